@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace korvel {
+
+/// A local date and time of day, as the computer's clock shows it.
+struct Moment {
+  int year = 2000;
+  int month = 1;   ///< 1..12
+  int day = 1;     ///< 1..31
+  int hour = 0;    ///< 0..23
+  int minute = 0;  ///< 0..59
+  int second = 0;  ///< 0..59
+
+  friend bool operator==(const Moment&, const Moment&) = default;
+};
+
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+bool IsValidMoment(const Moment& m);
+
+/// Seconds since 1970-01-01 00:00 of the same wall clock; lets moments be moved on by whole seconds.
+std::int64_t ToWallSeconds(const Moment& m);
+Moment FromWallSeconds(std::int64_t seconds);
+
+/// The same time of day on the next calendar day.
+Moment NextDay(const Moment& m);
+
+/// Reads "YYYY-MM-DD HH:MM"; nothing for a malformed or impossible moment.
+std::optional<Moment> ParseMoment(std::string_view text);
+
+}  // namespace korvel
