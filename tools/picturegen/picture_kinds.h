@@ -1,0 +1,30 @@
+#pragma once
+// picturegen draws the pictures of the resource modules and the about-box banner
+// at build time, so that none of them is a committed binary. A table
+// (picture_table.h) names each picture, its size, its kind and its content; the
+// kind (below) turns size and content into an image, which main.cpp writes as BMP
+// for the modules' BITMAP resources or as PNG for Qt resources. A new sort of
+// picture is one more row in kPictureKinds and one more paint function.
+
+#include <QStringView>
+
+#include <string_view>
+
+class QFont;
+class QImage;
+class QSize;
+class QString;
+
+namespace korvel::picturegen {
+
+struct PictureKind {
+  /// As written in the kind column of a picture table.
+  std::string_view name;
+  /// Draws the row's content into a new image of the row's size.
+  QImage (*draw)(QSize size, const QFont& font, const QString& content);
+};
+
+/// The kind called `name`, or nullptr if there is none.
+const PictureKind* FindPictureKind(QStringView name);
+
+}  // namespace korvel::picturegen
