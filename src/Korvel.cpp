@@ -1,1 +1,75 @@
-int main() { return 0; }
+// Ломеран: start-up only. Reads the command line, picks the clock, creates the windows
+// in their fixed order and runs the event loop.
+#include <QMessageBox>
+#include <QStringList>
+#include <cstdio>
+#include <memory>
+
+#include "calendar/clock.h"
+#include "shell/application.h"
+#include "shell/command_line.h"
+#include "shell/date_line.h"
+#include "shell/json_report.h"
+#include "shell/snapshot.h"
+#include "shell/startup.h"
+
+using namespace korvel;
+
+namespace {
+
+std::unique_ptr<Clock> MakeClock(const Options& options) {
+  if (options.at) return std::make_unique<SimulatedClock>(*options.at);
+  return std::make_unique<SystemClock>();
+}
+
+void PrintTo(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
+
+int PrintJson(const Clock& clock) {
+  const Moment now = clock.Now();
+  if (const auto refusal = DateGuardMessage(now.year)) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(refusal->size()), refusal->data());
+    return 1;
+  }
+  std::fputs(MomentJson(now).constData(), stdout);
+  return 0;
+}
+
+// The date guard's message box; the program ends after it.
+void RefuseInMessageBox(const QString& message) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), message, QMessageBox::Ok);
+  box.exec();
+  QApplication::exit(1);
+}
+
+// Nobody can answer a message box while the windows are photographed.
+void RefuseOnStandardError(const QString& message) {
+  PrintTo(stderr, message + u'\n');
+  QApplication::exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const ParsedCommandLine parsed = ParseCommandLine(arguments);
+  if (parsed.exit) {
+    PrintTo(parsed.exit->toStandardError ? stderr : stdout, parsed.exit->text);
+    return parsed.exit->status;
+  }
+  const Options& options = parsed.options;
+  const std::unique_ptr<Clock> clock = MakeClock(options);
+  if (options.mode == Options::Mode::Json) return PrintJson(*clock);
+
+  Application app(argc, argv);
+  // Windows hide rather than close; the program ends with the main window alone.
+  QApplication::setQuitOnLastWindowClosed(false);
+  const bool snapshot = options.mode == Options::Mode::Snapshot;
+  if (snapshot) Application::SetErrorSink([](const QString& message) { PrintTo(stderr, message + u'\n'); });
+
+  Windows windows(*clock, snapshot ? RefuseOnStandardError : RefuseInMessageBox);
+  if (windows.dateRefused()) return 1;
+  if (snapshot) return RunSnapshot(windows.set(), options.snapshotDir);
+  windows.set().MainForm->show();
+  return QApplication::exec();
+}

@@ -1,0 +1,41 @@
+// Resource look-ups on the build's own modules, and start-up to the main window shown.
+#include <QDir>
+
+#include "bench/support/measure.h"
+#include "calendar/clock.h"
+#include "shell/Unit_Main.h"
+#include "shell/application.h"
+#include "shell/resource_module.h"
+#include "shell/startup.h"
+
+using namespace korvel;
+
+int main(int argc, char** argv) {
+  const auto startedAt = std::chrono::steady_clock::now();
+  Application app(argc, argv);
+  QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
+
+  SimulatedClock clock({2004, 2, 29, 23, 15, 0}, SimulatedClock::Pace::Stopped);
+  {
+    Windows windows(clock, [](const QString&) {});
+    windows.set().MainForm->show();
+    QApplication::processEvents();
+    const std::chrono::duration<double, std::milli> toShown = std::chrono::steady_clock::now() - startedAt;
+    std::printf("%-44s %12.3f ms (first start, offscreen)\n", "start to main window shown", toShown.count());
+  }
+
+  bench::Measure("ModuleText (open Kzw.dll, id 233, release)", 200, [] {
+    const ResourceModule module(QStringLiteral("Kzw.dll"));
+    bench::Keep(ModuleText(module, 233));
+  });
+  bench::Measure("ModulePicture (open Kwzg.dll, GAN_01, release)", 200, [] {
+    const ResourceModule module(QStringLiteral("Kwzg.dll"));
+    bench::Keep(ModulePicture(module, "GAN_01"));
+  });
+  bench::Measure("all nine windows created, main shown", 5, [&] {
+    Windows windows(clock, [](const QString&) {});
+    windows.set().MainForm->show();
+    QApplication::processEvents();
+  });
+  return 0;
+}

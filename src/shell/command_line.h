@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "calendar/moment.h"
+
+namespace korvel {
+
+/// What the program was asked to do. Without options it simply runs.
+struct Options {
+  enum class Mode { Run, Json, Snapshot };
+  Mode mode = Mode::Run;
+  std::optional<Moment> at;  ///< start the clock here instead of now
+  QString snapshotDir;
+};
+
+/// A command line that ends the program at once: help, version, or a mistake.
+struct ImmediateExit {
+  int status = 0;
+  QString text;
+  bool toStandardError = false;
+};
+
+struct ParsedCommandLine {
+  Options options;
+  std::optional<ImmediateExit> exit;
+};
+
+/// Reads the arguments after the program name.
+ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace korvel

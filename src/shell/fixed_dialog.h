@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace korvel {
+
+/// Every window of the program: a fixed-size dialog centred on the desktop when first
+/// shown. Its refresh, FormCreate, runs each time it turns from hidden to visible;
+/// showing a window that is already visible only raises it (ShowOrRaise).
+class FixedDialog : public QWidget {
+ public:
+  enum class TitleButtons { None, Close };
+  enum class Background { System, Silver, Grey, ToolTip };
+
+  FixedDialog(const QString& caption, QSize clientSize, TitleButtons buttons, Background background);
+
+  /// Recomputes what the window shows. Windows that never change keep the empty default.
+  virtual void FormCreate() {}
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool placed_ = false;
+};
+
+/// Shows a hidden window (which refreshes it) or brings a visible one to the front.
+void ShowOrRaise(QWidget* window);
+
+/// A label with the given objectName, text and text colour.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour);
+
+}  // namespace korvel

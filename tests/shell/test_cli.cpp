@@ -1,0 +1,115 @@
+#include <QDir>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The program and resdump as a user runs them from build/app.
+class TestCli : public QObject {
+  Q_OBJECT
+
+  struct Run {
+    int status;
+    QByteArray out;
+    QByteArray err;
+  };
+
+  static Run Start(const char* program, const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QString::fromLatin1(program)), arguments);
+    if (!process.waitForFinished(60000)) process.kill();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+  }
+
+ private slots:
+  void json();
+  void exitStatuses_data();
+  void exitStatuses();
+  void snapshot();
+  void resdump_data();
+  void resdump();
+  void resdumpSavesABitmap();
+};
+
+void TestCli::json() {
+  const Run run = Start("Korvel", {"--at", "2004-02-29 23:15", "--json"});
+  QCOMPARE(run.status, 0);
+  const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+  QCOMPARE(report["moment"].toString(), "2004-02-29T23:15");
+  QCOMPARE(report["day"].toObject()["ganName"].toString(), "Цзи (6)");
+  QCOMPARE(report["hour"].toObject()["label"].toString(), "23:00—1:00");
+}
+
+void TestCli::exitStatuses_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QString>("stderrHolds");
+  QTest::newRow("year after the range") << QStringList{"--at", "2011-01-01 00:00", "--json"} << 1
+                                        << "Программа работает только до 2010 года.";
+  QTest::newRow("year before the range") << QStringList{"--at", "1999-12-31 23:59", "--json"} << 1
+                                         << "Дата на Вашем компьютере установлена неправильно.";
+  QTest::newRow("impossible moment") << QStringList{"--at", "2004-02-30 10:00", "--json"} << 2 << "2004-02-30";
+  QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "--bogus";
+  QTest::newRow("help") << QStringList{"--help"} << 0 << "";
+}
+
+void TestCli::exitStatuses() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, status);
+  QFETCH(QString, stderrHolds);
+  const Run run = Start("Korvel", arguments);
+  QCOMPARE(run.status, status);
+  QVERIFY2(QString::fromUtf8(run.err).contains(stderrHolds), run.err.constData());
+  if (status == 1) QCOMPARE(run.out, QByteArray());
+}
+
+void TestCli::snapshot() {
+  QTemporaryDir dir;
+  const Run run = Start("Korvel", {"--at", "2004-02-29 23:15", "--snapshot", dir.path()});
+  QCOMPARE(run.status, 0);
+  // Qt's own notices may appear; the program's messages are all in Russian.
+  QVERIFY2(!QString::fromUtf8(run.err).contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))), run.err.constData());
+  for (const char* name : {"main.png", "about.png"})
+    QVERIFY2(!QImage(QDir(dir.path()).filePath(QString::fromLatin1(name))).isNull(), name);
+}
+
+void TestCli::resdump_data() {
+  const QString app = QStringLiteral(KORVEL_APP_DIR);
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QString>("outHolds");
+  QTest::newRow("list") << QStringList{app + "/Kwzg.dll"} << 0 << "bitmap ZHI_12 24x24";
+  QTest::newRow("string") << QStringList{app + "/Kzw.dll", "string", "233"} << 0 << "Цзу-сань-ли";
+  QTest::newRow("absent string") << QStringList{app + "/Kzw.dll", "string", "105"} << 1 << "";
+  QTest::newRow("absent bitmap") << QStringList{app + "/Kwzg.dll", "bitmap", "GAN_11", "/dev/null"} << 1 << "";
+  QTest::newRow("not a module") << QStringList{app + "/Korvel"} << 2 << "";
+  QTest::newRow("no such file") << QStringList{app + "/nothing.dll"} << 2 << "";
+  QTest::newRow("wrong usage") << QStringList{} << 2 << "";
+}
+
+void TestCli::resdump() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, status);
+  QFETCH(QString, outHolds);
+  const Run run = Start("resdump", arguments);
+  QCOMPARE(run.status, status);
+  QVERIFY(QString::fromUtf8(run.out).contains(outHolds));
+  QCOMPARE(run.err.isEmpty(), status == 0);
+}
+
+void TestCli::resdumpSavesABitmap() {
+  QTemporaryDir dir;
+  const QString png = dir.filePath("gan.png");
+  QCOMPARE(Start("resdump", {QStringLiteral(KORVEL_APP_DIR "/Kwzg.dll"), "bitmap", "GAN_01", png}).status, 0);
+  QCOMPARE(QImage(png).size(), QSize(24, 24));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Set-up, build, run and check Ломеран on Debian 12. Every command first installs
+# what is missing (apt-get, as root or through sudo) and rebuilds only what changed.
+#   tools/dev.sh run [OPTIONS]   build and start the program (options go to Korvel)
+#   tools/dev.sh test            build with warnings as errors and run the test suite
+#   tools/dev.sh sanitize        the test suite once more under ASan and UBSan
+#   tools/dev.sh fuzz [SECONDS]  a short run of every libFuzzer harness (default 60 s each)
+#   tools/dev.sh bench           build optimised and print the benchmark figures
+#   tools/dev.sh ci              test, sanitize and fuzz: what CI runs
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev binutils-mingw-w64-x86-64 fonts-arphic-ukai)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+install_missing() {
+  local missing=() package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Sanitized builds run their own tools (the picture generator) and tests; Qt's and
+# fontconfig's caches live until exit, and leaks are not what these runs look for.
+
+# build DIR [CMAKE OPTIONS...]: configure (cheap when nothing changed) and build.
+build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir.configure.log" 2>&1 ||
+    { cat "$dir.configure.log"; return 1; }
+  cmake --build "$dir"
+}
+
+run_tests() {
+  local dir=$1
+  shift
+  ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"
+}
+
+fuzz() {
+  local seconds=${1:-60}
+  export ASAN_OPTIONS=detect_leaks=0
+  install_missing "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+  CC=clang CXX=clang++ build build-fuzz -DKORVEL_FUZZ=ON -DKORVEL_SANITIZE=ON -DBUILD_TESTING=OFF
+  local harness corpus
+  for harness in build-fuzz/src/formats/*/fuzz_*; do
+    corpus="build-fuzz/corpus/$(basename "$harness")"
+    mkdir -p "$corpus"
+    case $harness in
+      *fuzz_pe) cp -f build-fuzz/app/*.dll "$corpus"/ ;;
+      *fuzz_rtf) [ -d tests/formats/rtf/pass ] && cp -f tests/formats/rtf/pass/* "$corpus"/ ;;
+    esac
+    echo "Fuzzing $(basename "$harness") for $seconds s"
+    "$harness" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
+  done
+}
+
+command=${1:-}
+[ $# -gt 0 ] && shift
+case $command in
+  run)
+    install_missing "${BUILD_PACKAGES[@]}"
+    build build
+    exec build/app/Korvel "$@"
+    ;;
+  test)
+    install_missing "${BUILD_PACKAGES[@]}"
+    build build -DKORVEL_WERROR=ON
+    run_tests build
+    ;;
+  sanitize)
+    install_missing "${BUILD_PACKAGES[@]}"
+    export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+    build build-asan -DKORVEL_SANITIZE=ON -DKORVEL_WERROR=ON
+    run_tests build-asan
+    ;;
+  fuzz) fuzz "$@" ;;
+  bench)
+    install_missing "${BUILD_PACKAGES[@]}"
+    build build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    for benchmark in build-bench/bench/*/bench_*; do
+      [ -x "$benchmark" ] && QT_QPA_PLATFORM=offscreen "$benchmark"
+    done
+    ;;
+  ci)
+    "$0" test
+    "$0" sanitize
+    "$0" fuzz "${FUZZ_SECONDS:-60}"
+    ;;
+  *)
+    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
+    exit 2
+    ;;
+esac

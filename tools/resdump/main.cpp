@@ -1,0 +1,75 @@
+// resdump: what a resource module holds, as the program reads it.
+//   resdump MODULE                      one line per resource
+//   resdump MODULE string ID            that string, exactly as the program shows it
+//   resdump MODULE bitmap NAME OUT.png  that picture, saved as PNG
+// Exit status 1 when the resource is not there, 2 when the module cannot be read.
+#include <QCoreApplication>
+#include <QImage>
+#include <cstdio>
+
+#include "formats/pe/resource_file.h"
+#include "shell/resource_module.h"
+#include "shell/user_error.h"
+
+using namespace korvel;
+
+namespace {
+
+constexpr int kMissing = 1;
+constexpr int kUnreadable = 2;
+
+int Fail(int status, const QString& message) {
+  std::fprintf(stderr, "resdump: %s\n", message.toUtf8().constData());
+  return status;
+}
+
+int List(const ResourceModule& module) {
+  for (const pe::ResourceEntry& entry : module.file()->Entries()) {
+    if (entry.kind == pe::ResourceEntry::Kind::String)
+      std::printf("string %u %zu\n", entry.id, entry.length);
+    else if (entry.valid)
+      std::printf("bitmap %s %dx%d %d\n", entry.name.c_str(), entry.bitmap.width, entry.bitmap.height,
+                  entry.bitmap.bitsPerPixel);
+    else
+      std::printf("bitmap %s invalid\n", entry.name.c_str());
+  }
+  return 0;
+}
+
+int PrintString(const ResourceModule& module, const QString& idText) {
+  bool ok = false;
+  const int id = idText.toInt(&ok);
+  if (!ok || id < 0 || id > 0xFFFF) return Fail(kMissing, QStringLiteral("no string %1").arg(idText));
+  const QString text = ModuleText(module, id);
+  if (text.isEmpty()) return Fail(kMissing, QStringLiteral("no string %1 in %2").arg(id).arg(module.fileName()));
+  std::fputs(text.toUtf8().constData(), stdout);
+  return 0;
+}
+
+int SaveBitmap(const ResourceModule& module, const QString& name, const QString& output) {
+  try {
+    if (!ModulePicture(module, name.toStdString()).save(output, "PNG"))
+      return Fail(kUnreadable, QStringLiteral("cannot write %1").arg(output));
+  } catch (const UserError& error) {
+    return Fail(kMissing, error.message());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList arguments = QCoreApplication::arguments().mid(1);
+  const bool listing = arguments.size() == 1;
+  const bool string = arguments.size() == 3 && arguments[1] == u"string";
+  const bool bitmap = arguments.size() == 4 && arguments[1] == u"bitmap";
+  if (!listing && !string && !bitmap)
+    return Fail(kUnreadable, QStringLiteral("usage: resdump MODULE [string ID | bitmap NAME OUT.png]"));
+
+  const ResourceModule module(arguments[0], ResourceModule::ExactPath{});
+  if (!module.isOpen()) return Fail(kUnreadable, QStringLiteral("cannot read module %1").arg(arguments[0]));
+  if (listing) return List(module);
+  if (string) return PrintString(module, arguments[2]);
+  return SaveBitmap(module, arguments[2], arguments[3]);
+}
