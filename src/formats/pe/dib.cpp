@@ -1,0 +1,153 @@
+#include "formats/pe/dib.h"
+
+#include <algorithm>
+#include <array>
+
+#include "formats/pe/limits.h"
+
+namespace korvel::pe {
+namespace {
+
+constexpr std::uint32_t kCoreHeaderSize = 12;  // BITMAPCOREHEADER
+constexpr std::uint32_t kInfoHeaderSize = 40;  // BITMAPINFOHEADER
+// BITMAPV2INFOHEADER and later carry the colour masks inside the header.
+constexpr std::uint32_t kHeaderWithMasksSize = 52;
+// Far above BITMAPV5HEADER's 124; keeps every checked DIB, and so its .bmp file, below 4 GiB.
+constexpr std::uint32_t kMaxHeaderSize = 4096;
+constexpr std::uint32_t kMasksSize = 3 * sizeof(std::uint32_t);
+constexpr std::uint32_t kFileHeaderSize = 14;
+
+constexpr std::uint32_t kBiRgb = 0;
+constexpr std::uint32_t kBiBitfields = 3;
+constexpr std::array<std::uint16_t, 6> kBitDepths = {1, 4, 8, 16, 24, 32};
+constexpr std::uint16_t kMaxIndexedDepth = 8;
+
+static_assert(kFileHeaderSize + kMaxHeaderSize + kMasksSize + kMaxPaletteEntries * 4 +
+                      (kMaxBitmapSide * 32 + 31) / 32 * 4 * kMaxBitmapSide <=
+                  0xffffffff,
+              "a .bmp file records its size in 32 bits");
+
+struct CoreHeader {
+  std::uint32_t size;
+  std::uint16_t width;
+  std::uint16_t height;
+  std::uint16_t planes;
+  std::uint16_t bitCount;
+};
+static_assert(sizeof(CoreHeader) == kCoreHeaderSize);
+
+struct InfoHeader {
+  std::uint32_t size;
+  std::int32_t width;
+  std::int32_t height;  ///< negative for rows stored top-down
+  std::uint16_t planes;
+  std::uint16_t bitCount;
+  std::uint32_t compression;
+  std::uint32_t sizeImage;
+  std::int32_t xPelsPerMeter;
+  std::int32_t yPelsPerMeter;
+  std::uint32_t colorsUsed;
+  std::uint32_t colorsImportant;
+};
+static_assert(sizeof(InfoHeader) == kInfoHeaderSize);
+
+/// What the checks need, whichever of the two header kinds the DIB has.
+struct Header {
+  std::uint32_t size;
+  std::int64_t width;
+  std::int64_t height;
+  std::uint16_t planes;
+  std::uint16_t bitCount;
+  std::uint32_t compression;
+  std::uint32_t colorsUsed;
+  std::uint32_t paletteEntrySize;  ///< RGBTRIPLE after a core header, RGBQUAD after the others
+};
+
+Result<Header> ReadHeader(const ByteView& dib) {
+  const auto size = dib.Read<std::uint32_t>(0);
+  if (!size) return size.error();
+  if (*size == kCoreHeaderSize) {
+    const auto core = dib.Read<CoreHeader>(0);
+    if (!core) return core.error();
+    return Header{*size, core->width, core->height, core->planes, core->bitCount, kBiRgb, 0, 3};
+  }
+  if (*size < kInfoHeaderSize || *size > kMaxHeaderSize || !dib.Contains(0, *size)) return dib.Fail(0);
+  const auto info = dib.Read<InfoHeader>(0);
+  if (!info) return info.error();
+  return Header{*size, info->width, info->height, info->planes, info->bitCount, info->compression, info->colorsUsed, 4};
+}
+
+// A negative height stores the rows top-down.
+std::int64_t Rows(const Header& header) { return header.height < 0 ? -header.height : header.height; }
+
+bool SaneSize(const Header& header) {
+  const std::int64_t rows = Rows(header);
+  return header.planes == 1 && header.width > 0 && header.width <= kMaxBitmapSide && rows > 0 &&
+         rows <= kMaxBitmapSide && std::find(kBitDepths.begin(), kBitDepths.end(), header.bitCount) != kBitDepths.end();
+}
+
+// Bytes of colour masks after the header; nothing when the format has none in that place.
+Result<std::uint64_t> MasksSize(const ByteView& dib, const Header& header) {
+  if (header.compression == kBiRgb) return 0;
+  const bool bitfields = header.compression == kBiBitfields && (header.bitCount == 16 || header.bitCount == 32);
+  if (!bitfields || (header.size > kInfoHeaderSize && header.size < kHeaderWithMasksSize)) return dib.Fail(0);
+  return header.size == kInfoHeaderSize ? kMasksSize : 0;
+}
+
+// An indexed DIB has a colour for each value, or as many as it says it uses; a direct-colour
+// one may carry an optional table the pixels do not refer to.
+Result<std::uint64_t> PaletteEntries(const ByteView& dib, const Header& header) {
+  if (header.bitCount > kMaxIndexedDepth) {
+    if (header.colorsUsed > kMaxPaletteEntries) return dib.Fail(0);
+    return header.colorsUsed;
+  }
+  const std::uint32_t values = 1u << header.bitCount;
+  if (header.colorsUsed > values) return dib.Fail(0);
+  return header.colorsUsed == 0 ? values : header.colorsUsed;
+}
+
+void AppendU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+}  // namespace
+
+Result<DibLayout> CheckDib(const ByteView& checked) {
+  const ByteView dib = checked.Reporting(ErrorCode::BadBitmap);
+  const auto header = ReadHeader(dib);
+  if (!header) return header.error();
+  if (!SaneSize(*header)) return dib.Fail(0);
+  const auto masks = MasksSize(dib, *header);
+  if (!masks) return masks.error();
+  const auto entries = PaletteEntries(dib, *header);
+  if (!entries) return entries.error();
+
+  // Rows are padded to whole 32-bit words.
+  const auto rows = static_cast<std::uint64_t>(Rows(*header));
+  const std::uint64_t stride = (static_cast<std::uint64_t>(header->width) * header->bitCount + 31) / 32 * 4;
+  DibLayout layout;
+  layout.info = BitmapInfo{static_cast<int>(header->width), static_cast<int>(rows), header->bitCount};
+  layout.headerSize = header->size + *masks;
+  layout.paletteSize = *entries * header->paletteEntrySize;
+  layout.pixelSize = stride * rows;
+  if (layout.Size() > dib.size()) return dib.Fail(0);
+  return layout;
+}
+
+Result<std::vector<std::uint8_t>> BmpFile(const ByteView& dib) {
+  const auto layout = CheckDib(dib);
+  if (!layout) return layout.error();
+  const auto body = dib.bytes().first(layout->Size());
+  std::vector<std::uint8_t> file;
+  file.reserve(kFileHeaderSize + body.size());
+  file.push_back('B');
+  file.push_back('M');
+  AppendU32(file, static_cast<std::uint32_t>(kFileHeaderSize + body.size()));  // bfSize
+  AppendU32(file, 0);                                                          // bfReserved1 and 2
+  // bfOffBits: where the pixels start
+  AppendU32(file, static_cast<std::uint32_t>(kFileHeaderSize + layout->headerSize + layout->paletteSize));
+  file.insert(file.end(), body.begin(), body.end());
+  return file;
+}
+
+}  // namespace korvel::pe

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "formats/pe/byte_view.h"
+#include "formats/pe/result.h"
+
+namespace korvel::pe {
+
+struct BitmapInfo {
+  int width = 0;
+  int height = 0;  ///< rows, whichever way up they are stored
+  int bitsPerPixel = 0;
+};
+
+/// The parts of a DIB that passed CheckDib, in bytes.
+struct DibLayout {
+  BitmapInfo info;
+  std::uint64_t headerSize = 0;  ///< with the colour masks that follow a 40-byte BI_BITFIELDS header
+  std::uint64_t paletteSize = 0;
+  std::uint64_t pixelSize = 0;
+
+  std::uint64_t Size() const { return headerSize + paletteSize + pixelSize; }
+};
+
+/// Checks a bitmap resource (a DIB: header, colour table, pixels, no file header) before
+/// anything is allocated for it: a header we know, sane dimensions, an uncompressed or
+/// bit-field format, and every byte of palette and pixels present.
+Result<DibLayout> CheckDib(const ByteView& dib);
+
+/// A complete .bmp file: a BITMAPFILEHEADER followed by the DIB, once it passes CheckDib.
+Result<std::vector<std::uint8_t>> BmpFile(const ByteView& dib);
+
+}  // namespace korvel::pe

@@ -1,0 +1,39 @@
+#include <cstdlib>
+
+#include "formats/pe/resource_file.h"
+
+namespace korvel::pe {
+namespace {
+
+// The listing and the look-ups must agree; when they do not, the reader has a bug.
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+void ExerciseEntry(const ResourceFile& file, const ResourceEntry& entry) {
+  if (entry.kind == ResourceEntry::Kind::String) {
+    const auto text = file.String(entry.id);
+    Require(text && text->size() == entry.length);
+    return;
+  }
+  const auto info = file.Bitmap(entry.name);
+  const auto bmp = file.BitmapFile(entry.name);
+  Require(info.has_value() == entry.valid && bmp.has_value() == entry.valid);
+  if (info) Require(info->width == entry.bitmap.width && info->height == entry.bitmap.height);
+}
+
+}  // namespace
+
+void ExerciseResourceFile(const std::uint8_t* data, std::size_t size) {
+  const auto file = ResourceFile::Parse(std::vector<std::uint8_t>(data, data + size));
+  if (!file) {
+    Require(!Describe(file.error()).empty());
+    return;
+  }
+  for (const ResourceEntry& entry : file->Entries()) ExerciseEntry(*file, entry);
+  // Look-ups of what is not listed must fail as cleanly.
+  for (const std::uint32_t id : {0u, 15u, 16u, 0xffffffffu}) (void)file->String(id);
+  (void)file->BitmapFile("");
+}
+
+}  // namespace korvel::pe

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace korvel::pe {
+
+// Bounds on what a module may claim, so that a hostile file costs little time and memory.
+// Each lies far above what the program's own modules use.
+
+/// The Windows loader refuses images with more sections than this.
+constexpr std::uint32_t kMaxSections = 96;
+/// Entries (named and numbered together) in one resource directory.
+constexpr std::uint32_t kMaxDirectoryEntries = 4096;
+/// UTF-16 units in a resource name.
+constexpr std::uint32_t kMaxNameLength = 256;
+/// Width and height of a bitmap, in pixels.
+constexpr std::int64_t kMaxBitmapSide = 16384;
+/// Colour table entries of a bitmap (an 8-bit DIB needs 256 at most).
+constexpr std::uint32_t kMaxPaletteEntries = 256;
+
+}  // namespace korvel::pe

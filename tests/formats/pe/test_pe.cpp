@@ -1,0 +1,412 @@
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <optional>
+
+#include "dib_writer.h"
+#include "formats/pe/resource_file.h"
+#include "formats/pe/string_table.h"
+#include "module_builder.h"
+
+using namespace korvel::pe;
+using namespace korvel::pe::test;
+
+using Bytes = std::vector<std::uint8_t>;
+
+/// What a broken-module row asks of the module once it opens.
+enum class Lookup { Open, FirstString, Picture };
+
+Q_DECLARE_METATYPE(Bytes)
+Q_DECLARE_METATYPE(Lookup)
+Q_DECLARE_METATYPE(ErrorCode)
+Q_DECLARE_METATYPE(DibFormat)
+
+namespace korvel::pe {
+// Lets QCOMPARE show error codes as words.
+char* toString(const ErrorCode& code) { return qstrdup(Describe(Error{code}).c_str()); }
+}  // namespace korvel::pe
+
+namespace {
+
+// Block 6 has the number of RT_STRING, so a directory that points back at the root
+// finds the string type again where it looks for the block.
+constexpr std::uint32_t kFirstId = 80;
+constexpr std::size_t kDirectoryHeaderSize = 16;
+constexpr std::size_t kEntrySize = 8;
+constexpr std::uint32_t kNameBit = 0x80000000;
+
+// DIB header fields, counted from the start of the header.
+constexpr std::size_t kDibWidth = 4;
+constexpr std::size_t kDibHeight = 8;
+constexpr std::size_t kDibPlanes = 12;
+constexpr std::size_t kDibBitCount = 14;
+constexpr std::size_t kDibCompression = 16;
+constexpr std::size_t kDibColoursUsed = 32;
+
+/// The module most rows start from: one string block and one bitmap.
+TestModule BaseModule() {
+  return BuildModule({
+      {kStringType, "", StringBlockId(kFirstId), kRussian, StringBlock({u"Восемьдесят", u"", u"82"})},
+      {kBitmapType, "W_A", 0, kRussian, WriteDib(DibFormat{})},
+  });
+}
+
+Bytes ModuleWithStrings(const Bytes& block) {
+  return BuildModule({{kStringType, "", StringBlockId(kFirstId), kRussian, block}}).bytes;
+}
+
+Bytes ModuleWithPicture(const Bytes& dib, const std::string& name = "W_A") {
+  return BuildModule({{kBitmapType, name, 0, kRussian, dib}}).bytes;
+}
+
+Bytes Patched(Bytes bytes, std::size_t offset, std::uint32_t value) {
+  Put32(bytes, offset, value);
+  return bytes;
+}
+
+Bytes Patched16(Bytes bytes, std::size_t offset, std::uint16_t value) {
+  Put16(bytes, offset, value);
+  return bytes;
+}
+
+Bytes Prefix(const Bytes& bytes, std::size_t size) {
+  return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+}
+
+std::optional<Error> Failure(const Bytes& bytes, Lookup lookup) {
+  const auto file = ResourceFile::Parse(bytes);
+  if (!file) return file.error();
+  if (lookup == Lookup::FirstString) {
+    const auto text = file->String(kFirstId);
+    if (!text) return text.error();
+  }
+  if (lookup == Lookup::Picture) {
+    const auto bmp = file->BitmapFile("W_A");
+    if (!bmp) return bmp.error();
+  }
+  return std::nullopt;
+}
+
+QString Text(const Result<std::u16string>& text) {
+  return text ? QString::fromStdU16String(*text) : QString::fromStdString(Describe(text.error()));
+}
+
+std::optional<ResourceFile> Open(const Bytes& bytes) {
+  auto file = ResourceFile::Parse(bytes);
+  if (!file) return std::nullopt;
+  return std::move(*file);
+}
+
+QStringList Listing(const ResourceFile& file) {
+  QStringList lines;
+  for (const ResourceEntry& entry : file.Entries()) {
+    if (entry.kind == ResourceEntry::Kind::String) {
+      lines << QStringLiteral("string %1: %2 units").arg(entry.id).arg(entry.length);
+    } else if (!entry.valid) {
+      lines << QStringLiteral("bitmap %1: invalid").arg(QString::fromStdString(entry.name));
+    } else {
+      lines << QStringLiteral("bitmap %1: %2x%3, %4 bits")
+                   .arg(QString::fromStdString(entry.name))
+                   .arg(entry.bitmap.width)
+                   .arg(entry.bitmap.height)
+                   .arg(entry.bitmap.bitsPerPixel);
+    }
+  }
+  return lines;
+}
+
+// Decodes the bitmap as the shell does and compares every pixel with the picture.
+void VerifyPicture(const ResourceFile& file, const std::string& name, const DibFormat& format) {
+  const auto bmp = file.BitmapFile(name);
+  QVERIFY2(bmp, bmp ? "" : Describe(bmp.error()).c_str());
+  QCOMPARE(Get32(*bmp, 2), bmp->size());  // bfSize
+  // bfOffBits: the pixels end the file. (Qt reads on past a short offset, so decoding alone
+  // would not notice one.)
+  const std::size_t stride = (static_cast<std::size_t>(format.width) * format.bitsPerPixel + 31) / 32 * 4;
+  QCOMPARE(Get32(*bmp, 10), bmp->size() - stride * static_cast<std::size_t>(std::abs(format.height)));
+  const QImage image = QImage::fromData(bmp->data(), static_cast<int>(bmp->size()), "BMP");
+  QVERIFY(!image.isNull());
+  QCOMPARE(image.size(), QSize(format.width, std::abs(format.height)));
+  // Qt widens a 5-bit channel without filling the low bits; the top bit of each channel
+  // still tells the picture's colours apart.
+  constexpr QRgb kTopBits = 0x808080;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      QCOMPARE(QString::number(image.pixel(x, y) & kTopBits, 16),
+               QString::number(PictureColour(format, x, y) & kTopBits, 16));
+}
+
+Bytes ReadFixture() {
+  QFile file(QStringLiteral(KORVEL_PE_FIXTURE));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  return Bytes(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+class TestPe : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void strings_data();
+  void strings();
+  void pictures_data();
+  void pictures();
+  void listsWhatLookupsFind();
+  void brokenModules_data();
+  void brokenModules();
+  void everyPrefixOfABuiltModuleFails();
+  void fixtureModule();
+  void fixturePrefixes();
+  void describeNamesCodeAndOffset();
+};
+
+void TestPe::strings_data() {
+  QTest::addColumn<Bytes>("module");
+  QTest::addColumn<std::uint32_t>("id");
+  QTest::addColumn<QString>("expected");
+
+  const TestModule base = BaseModule();
+  std::vector<std::u16string> sixteen(15, u"x");
+  sixteen.push_back(u"шестнадцатый");
+  const auto twoLanguages = [](std::uint16_t first, std::uint16_t second) {
+    return BuildModule({{kStringType, "", 1, first, StringBlock({u"первый"})},
+                        {kStringType, "", 1, second, StringBlock({u"второй"})}})
+        .bytes;
+  };
+
+  QTest::newRow("first slot of block 6") << base.bytes << kFirstId << "Восемьдесят";
+  QTest::newRow("third slot, after an empty one") << base.bytes << kFirstId + 2 << "82";
+  QTest::newRow("last slot of a block") << ModuleWithStrings(StringBlock(sixteen)) << kFirstId + 15 << "шестнадцатый";
+  QTest::newRow("embedded zero: the whole string")
+      << ModuleWithStrings(StringBlock({std::u16string(u"ab\0cd", 5)})) << kFirstId
+      << QString::fromStdU16String(std::u16string(u"ab\0cd", 5));
+  QTest::newRow("Russian chosen over English stored first") << twoLanguages(kEnglish, kRussian) << 0u << "второй";
+  QTest::newRow("Russian of another country still Russian") << twoLanguages(kEnglish, 0x819) << 0u << "второй";
+  QTest::newRow("no Russian: the first language") << twoLanguages(kGerman, kEnglish) << 0u << "первый";
+  QTest::newRow("PE32 image") << BuildModule({{kStringType, "", 1, kRussian, StringBlock({u"PE32"})}}, kPe32).bytes
+                              << 0u << "PE32";
+  QTest::newRow("VirtualSize 0: SizeOfRawData counts")
+      << Patched(base.bytes, base.sectionHeader + 8, 0) << kFirstId << "Восемьдесят";
+}
+
+void TestPe::strings() {
+  QFETCH(Bytes, module);
+  QFETCH(std::uint32_t, id);
+  QFETCH(QString, expected);
+  const auto file = Open(module);
+  QVERIFY(file);
+  QCOMPARE(Text(file->String(id)), expected);
+}
+
+void TestPe::pictures_data() {
+  QTest::addColumn<DibFormat>("format");
+  QTest::newRow("1 bit") << DibFormat{3, 2, 1};
+  QTest::newRow("4 bits, 8-colour table, odd width") << DibFormat{5, 3, 4};
+  QTest::newRow("8 bits, top-down") << DibFormat{4, -3, 8};
+  QTest::newRow("16 bits 5-5-5") << DibFormat{3, 2, 16};
+  QTest::newRow("16 bits 5-6-5 bit fields after the header") << DibFormat{3, 2, 16, 3};
+  QTest::newRow("24 bits, rows padded") << DibFormat{5, 2, 24};
+  QTest::newRow("32 bits") << DibFormat{2, 2, 32};
+  QTest::newRow("32 bits, bit fields, top-down") << DibFormat{2, -2, 32, 3};
+  QTest::newRow("core header, 8 bits") << DibFormat{3, 2, 8, 0, 12};
+  QTest::newRow("core header, 24 bits") << DibFormat{3, 2, 24, 0, 12};
+  QTest::newRow("V4 header holding the masks, 16 bits") << DibFormat{3, 2, 16, 3, 108};
+  QTest::newRow("V5 header, 4 bits") << DibFormat{3, 2, 4, 0, 124};
+}
+
+void TestPe::pictures() {
+  QFETCH(DibFormat, format);
+  const auto file = Open(ModuleWithPicture(WriteDib(format), "W_PIC"));
+  QVERIFY(file);
+  // Names compare as Windows compares them: ASCII letters in any case.
+  const auto info = file->Bitmap("w_pic");
+  QVERIFY2(info, info ? "" : Describe(info.error()).c_str());
+  QCOMPARE(info->width, format.width);
+  QCOMPARE(info->height, std::abs(format.height));
+  QCOMPARE(info->bitsPerPixel, int{format.bitsPerPixel});
+  VerifyPicture(*file, "W_Pic", format);
+}
+
+void TestPe::listsWhatLookupsFind() {
+  Bytes broken = WriteDib(DibFormat{});
+  Put16(broken, kDibPlanes, 2);
+  const TestModule module = BuildModule({
+      {kStringType, "", StringBlockId(kFirstId), kRussian, StringBlock({u"Восемьдесят", u"", u"82"})},
+      {kStringType, "", 1, kRussian,
+       StringBlock({u"zero", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, u"15"})},
+      {kBitmapType, "W_B", 0, kRussian, WriteDib(DibFormat{})},
+      {kBitmapType, "W_a", 0, kRussian, broken},
+      // Found by no name look-up: "W_B" comes first, and numbered bitmaps are not named.
+      {kBitmapType, "w_b", 0, kRussian, broken},
+      {kBitmapType, "", 7, kRussian, WriteDib(DibFormat{})},
+  });
+  const auto file = Open(module.bytes);
+  QVERIFY(file);
+  const QStringList expected = {
+      "string 0: 4 units",  "string 15: 2 units",  "string 80: 11 units",
+      "string 82: 2 units", "bitmap W_a: invalid", "bitmap W_B: 3x2, 24 bits",
+  };
+  QCOMPARE(Listing(*file), expected);
+  QVERIFY(file->Bitmap("W_B"));
+  ExerciseResourceFile(module.bytes.data(), module.bytes.size());
+}
+
+void TestPe::brokenModules_data() {
+  QTest::addColumn<Bytes>("module");
+  QTest::addColumn<Lookup>("lookup");
+  QTest::addColumn<ErrorCode>("expected");
+
+  const TestModule base = BaseModule();
+  const Bytes& good = base.bytes;
+  const std::size_t optional = base.coffHeader + 20;
+  const std::size_t root = base.resources;
+  const std::size_t bitmapType = root + kDirectoryHeaderSize;  // RT_BITMAP sorts first
+  const std::size_t stringType = bitmapType + kEntrySize;      // then RT_STRING
+  const std::size_t bitmapItems = root + (Get32(good, bitmapType + 4) & ~kSubdirectory);
+  const std::size_t bitmapName = root + (Get32(good, bitmapItems + kDirectoryHeaderSize) & ~kNameBit);
+  const std::size_t pictureData = base.dataEntries[0];
+  const std::size_t blockData = base.dataEntries[1];
+  const auto dib = [](std::size_t offset, std::uint32_t value, DibFormat format = {}) {
+    return ModuleWithPicture(Patched(WriteDib(format), offset, value));
+  };
+  const auto dib16 = [](std::size_t offset, std::uint16_t value) {
+    return ModuleWithPicture(Patched16(WriteDib(DibFormat{}), offset, value));
+  };
+
+  const auto open = Lookup::Open;
+  QTest::newRow("empty file") << Bytes{} << open << ErrorCode::NotPe;
+  QTest::newRow("no MZ") << Patched16(good, 0, 0x4b4f) << open << ErrorCode::NotPe;
+  QTest::newRow("cut inside the DOS header") << Prefix(good, 0x30) << open << ErrorCode::Truncated;
+  QTest::newRow("e_lfanew past the end") << Patched(good, 0x3c, static_cast<std::uint32_t>(good.size()) + 16) << open
+                                         << ErrorCode::NotPe;
+  QTest::newRow("e_lfanew negative as a LONG") << Patched(good, 0x3c, 0xfffffff0) << open << ErrorCode::NotPe;
+  QTest::newRow("no PE signature") << Patched(good, 0x40, 0x00004550 + 1) << open << ErrorCode::NotPe;
+  QTest::newRow("cut inside the COFF header") << Prefix(good, base.coffHeader + 10) << open << ErrorCode::Truncated;
+  QTest::newRow("cut inside the optional header") << Prefix(good, optional + 50) << open << ErrorCode::Truncated;
+  QTest::newRow("cut inside the section table")
+      << Prefix(good, base.sectionHeader + 20) << open << ErrorCode::Truncated;
+  QTest::newRow("unknown optional header magic") << Patched16(good, optional, 0x107) << open << ErrorCode::BadHeader;
+  QTest::newRow("97 sections") << Patched16(good, base.coffHeader + 2, 97) << open << ErrorCode::BadHeader;
+  QTest::newRow("optional header too short for its directories")
+      << Patched16(good, base.coffHeader + 16, 112 + 8) << open << ErrorCode::BadHeader;
+  QTest::newRow("two data directories, none for resources")
+      << Patched(good, base.directoryCount, 2) << open << ErrorCode::NoResources;
+  QTest::newRow("empty resource data directory")
+      << Patched(good, base.resourceDirectory, 0) << open << ErrorCode::NoResources;
+  QTest::newRow("resources outside every section")
+      << Patched(good, base.resourceDirectory, 0x9000) << open << ErrorCode::BadHeader;
+  QTest::newRow("section data past the end")
+      << Patched(good, base.sectionHeader + 20, 0x10000) << open << ErrorCode::BadSection;
+  QTest::newRow("section offset wrapping 32 bits")
+      << Patched(good, base.sectionHeader + 20, 0xffffff00) << open << ErrorCode::BadSection;
+  QTest::newRow("cut inside the resource section") << Prefix(good, good.size() - 4) << open << ErrorCode::BadSection;
+  QTest::newRow("VirtualSize shorter than the root directory")
+      << Patched(good, base.sectionHeader + 8, 8) << open << ErrorCode::BadDirectory;
+  QTest::newRow("root directory of 65535 entries")
+      << Patched16(good, root + 14, 0xffff) << open << ErrorCode::TooManyEntries;
+  QTest::newRow("named and numbered counts summing past 16 bits")
+      << Patched(good, root + 12, 0xffffffff) << open << ErrorCode::TooManyEntries;
+  QTest::newRow("root entries past the section") << Patched16(good, root + 14, 4000) << open << ErrorCode::BadDirectory;
+
+  const auto string = Lookup::FirstString;
+  QTest::newRow("string type pointing back at the root")
+      << Patched(good, stringType + 4, kSubdirectory) << string << ErrorCode::BadDirectory;
+  QTest::newRow("string type leading to a data entry")
+      << Patched(good, stringType + 4, 0) << string << ErrorCode::BadDirectory;
+  QTest::newRow("subdirectory past the section")
+      << Patched(good, stringType + 4, kSubdirectory | 0x7ffffff0) << string << ErrorCode::BadDirectory;
+  QTest::newRow("data entry longer than its section")
+      << Patched(good, blockData + 4, 0x10000) << string << ErrorCode::BadDirectory;
+  QTest::newRow("data entry outside every section")
+      << Patched(good, blockData, 0x50000) << string << ErrorCode::BadDirectory;
+  QTest::newRow("string length past the block")
+      << ModuleWithStrings({0xff, 0xff, 'a', 0}) << string << ErrorCode::BadString;
+  QTest::newRow("string cut inside its last unit") << ModuleWithStrings({1, 0, 'a'}) << string << ErrorCode::BadString;
+  QTest::newRow("empty block") << ModuleWithStrings({}) << string << ErrorCode::BadString;
+  QTest::newRow("zero-length string is absent")
+      << ModuleWithStrings(StringBlock({u""})) << string << ErrorCode::NotFound;
+  QTest::newRow("no string table") << ModuleWithPicture(WriteDib(DibFormat{})) << string << ErrorCode::NotFound;
+  QTest::newRow("no such block") << BuildModule({{kStringType, "", 1, kRussian, StringBlock({u"x"})}}).bytes << string
+                                 << ErrorCode::NotFound;
+
+  const auto picture = Lookup::Picture;
+  QTest::newRow("no such bitmap") << ModuleWithPicture(WriteDib(DibFormat{}), "W_B") << picture << ErrorCode::NotFound;
+  QTest::newRow("bitmap name past the section")
+      << Patched(good, bitmapItems + kDirectoryHeaderSize, kNameBit | 0x7ffffff0) << picture << ErrorCode::BadDirectory;
+  QTest::newRow("bitmap name longer than allowed")
+      << Patched16(good, bitmapName, 257) << picture << ErrorCode::BadDirectory;
+  QTest::newRow("bitmap data cut short") << Patched(good, pictureData + 4, 30) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("DIB header size 0xffffffff") << dib(0, 0xffffffff) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("DIB header size 20") << dib(0, 20) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("DIB header past the data") << dib(0, 4000) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("two planes") << dib16(kDibPlanes, 2) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("7 bits per pixel") << dib16(kDibBitCount, 7) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("0 bits per pixel") << dib16(kDibBitCount, 0) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("zero width") << dib(kDibWidth, 0) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("negative width") << dib(kDibWidth, 0xfffffffd) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("zero height") << dib(kDibHeight, 0) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("height INT32_MIN") << dib(kDibHeight, 0x80000000) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("width 16385") << dib(kDibWidth, 16385) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("16384 square: stride times rows past the data")
+      << ModuleWithPicture(Patched(Patched(WriteDib(DibFormat{}), kDibWidth, 16384), kDibHeight, 16384)) << picture
+      << ErrorCode::BadBitmap;
+  QTest::newRow("RLE8 compression") << dib(kDibCompression, 1, DibFormat{3, 2, 8}) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("bit fields at 24 bits") << dib(kDibCompression, 3) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("colour table larger than 8 bits index")
+      << dib(kDibColoursUsed, 257, DibFormat{3, 2, 8}) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("full 8-bit colour table past the data")
+      << dib(kDibColoursUsed, 0, DibFormat{3, 2, 8}) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("pixels cut short") << ModuleWithPicture(Prefix(WriteDib(DibFormat{}), 40 + 2 * 12 - 1)) << picture
+                                    << ErrorCode::BadBitmap;
+  QTest::newRow("core header cut short") << ModuleWithPicture({12, 0, 0, 0, 3, 0}) << picture << ErrorCode::BadBitmap;
+}
+
+void TestPe::brokenModules() {
+  QFETCH(Bytes, module);
+  QFETCH(Lookup, lookup);
+  QFETCH(ErrorCode, expected);
+  const std::optional<Error> error = Failure(module, lookup);
+  QVERIFY2(error, "the broken module was accepted");
+  QCOMPARE(error->code, expected);
+  ExerciseResourceFile(module.data(), module.size());
+}
+
+void TestPe::everyPrefixOfABuiltModuleFails() {
+  // The built module ends where its resource section does, so every shorter file lacks something.
+  const Bytes module = BaseModule().bytes;
+  for (std::size_t size = 0; size < module.size(); ++size) {
+    const Bytes prefix = Prefix(module, size);
+    QVERIFY2(!ResourceFile::Parse(prefix), qPrintable(QStringLiteral("%1 of %2 bytes").arg(size).arg(module.size())));
+    ExerciseResourceFile(prefix.data(), prefix.size());
+  }
+}
+
+void TestPe::fixtureModule() {
+  const auto file = Open(ReadFixture());
+  QVERIFY(file);
+  QCOMPARE(Text(file->String(1)), "Привет, мир");
+  QCOMPARE(Text(file->String(17)), "Семнадцать знаков");
+  const QStringList expected = {"string 1: 11 units", "string 17: 17 units", "bitmap W_FIXTURE: 5x3, 4 bits"};
+  QCOMPARE(Listing(*file), expected);
+  VerifyPicture(*file, "W_FIXTURE", kFixtureFormat);
+}
+
+void TestPe::fixturePrefixes() {
+  // ld pads the last section, so a file cut in the padding still holds every resource.
+  const Bytes module = ReadFixture();
+  QVERIFY(!module.empty());
+  for (std::size_t size = 0; size <= module.size(); ++size) {
+    const Bytes prefix = Prefix(module, size);
+    ExerciseResourceFile(prefix.data(), prefix.size());
+    if (const auto file = Open(prefix)) QCOMPARE(Text(file->String(1)), "Привет, мир");
+  }
+}
+
+void TestPe::describeNamesCodeAndOffset() {
+  QCOMPARE(Describe(Error{ErrorCode::BadDirectory, 0x1234}), "bad resource directory at offset 0x1234");
+}
+
+QTEST_GUILESS_MAIN(TestPe)
+#include "test_pe.moc"
