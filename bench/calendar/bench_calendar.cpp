@@ -1,31 +1,25 @@
-// The four sign functions over every hour of one year.
+// The four sign functions, each called for every hour of the leap year 2004.
+#include <vector>
+
 #include "bench/support/measure.h"
 #include "calendar/day_hour_signs.h"
 #include "calendar/moment.h"
 
 using namespace korvel;
 
-namespace {
-
-template <class Function>
-void OverAYear(const char* name, Function function) {
-  bench::Measure(name, 1, [&] {
-    Moment m{2004, 1, 1, 0, 0, 0};
-    for (int hour = 0; hour < 366 * 24; ++hour) {
-      bench::Keep(function(m));
-      m = FromWallSeconds(ToWallSeconds(m) + 3600);
-    }
-  });
-}
-
-}  // namespace
-
 int main() {
-  std::printf("calendar: one call per hour of 2004 (8784 calls, with moving the moment on)\n");
-  OverAYear("CalcDayGan x 8784", CalcDayGan);
-  OverAYear("CalcDayZhi x 8784", CalcDayZhi);
-  OverAYear("CalcHourGan x 8784", CalcHourGan);
-  OverAYear("CalcHourZhi x 8784", CalcHourZhi);
-  OverAYear("moving the moment alone x 8784", [](const Moment& m) { return m.hour; });
+  std::vector<Moment> hours;
+  for (Moment m{2004, 1, 1, 0, 0, 0}; m.year == 2004; m = FromWallSeconds(ToWallSeconds(m) + 3600)) hours.push_back(m);
+
+  const auto overTheYear = [&](const char* name, auto function) {
+    bench::Measure(name, 1, [&] {
+      for (const Moment& m : hours) bench::Keep(function(m));
+    });
+  };
+  std::printf("calendar: each function called for the %zu hours of 2004\n", hours.size());
+  overTheYear("CalcDayGan, whole year", CalcDayGan);
+  overTheYear("CalcDayZhi, whole year", CalcDayZhi);
+  overTheYear("CalcHourGan, whole year", CalcHourGan);
+  overTheYear("CalcHourZhi, whole year", CalcHourZhi);
   return 0;
 }

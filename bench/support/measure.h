@@ -19,7 +19,7 @@ void Measure(const char* name, int callsPerRound, Operation&& operation, int rou
     perCall.push_back(elapsed.count() / callsPerRound);
   }
   std::sort(perCall.begin(), perCall.end());
-  std::printf("%-44s %12.3f µs per call (median of %d rounds of %d)\n", name, perCall[perCall.size() / 2], rounds,
+  std::printf("%-44s %12.3f µs each (median of %d rounds of %d runs)\n", name, perCall[perCall.size() / 2], rounds,
               callsPerRound);
 }
 

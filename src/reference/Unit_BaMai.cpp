@@ -2,6 +2,8 @@
 
 namespace korvel {
 
-TBaMai::TBaMai() : FixedDialog(QStringLiteral("Таблица точек пересечения восьми сосудов"), QSize(632, 397), TitleButtons::None, Background::Silver) {}
+TBaMai::TBaMai()
+    : FixedDialog(QStringLiteral("Таблица точек пересечения восьми сосудов"), QSize(632, 397), TitleButtons::None,
+                  Background::Silver) {}
 
 }  // namespace korvel

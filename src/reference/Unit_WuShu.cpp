@@ -2,6 +2,7 @@
 
 namespace korvel {
 
-TWuShu::TWuShu() : FixedDialog(QStringLiteral("Таблица Пяти шу-точек"), QSize(632, 397), TitleButtons::None, Background::Silver) {}
+TWuShu::TWuShu()
+    : FixedDialog(QStringLiteral("Таблица Пяти шу-точек"), QSize(632, 397), TitleButtons::None, Background::Silver) {}
 
 }  // namespace korvel

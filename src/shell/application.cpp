@@ -7,9 +7,7 @@
 namespace korvel {
 namespace {
 
-void ShowInMessageBox(const QString& message) {
-  QMessageBox::critical(nullptr, QStringLiteral("Ломеран"), message);
-}
+void ShowInMessageBox(const QString& message) { QMessageBox::critical(nullptr, QStringLiteral("Ломеран"), message); }
 
 Application::ErrorSink& Sink() {
   static Application::ErrorSink sink = ShowInMessageBox;

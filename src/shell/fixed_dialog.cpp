@@ -19,9 +19,14 @@ Qt::WindowFlags FlagsFor(FixedDialog::TitleButtons buttons) {
 void Paint(QWidget* window, FixedDialog::Background background) {
   QPalette palette = window->palette();
   switch (background) {
-    case FixedDialog::Background::System: return;
-    case FixedDialog::Background::Silver: palette.setColor(QPalette::Window, colours::kSilver); break;
-    case FixedDialog::Background::Grey: palette.setColor(QPalette::Window, colours::kGrey); break;
+    case FixedDialog::Background::System:
+      return;
+    case FixedDialog::Background::Silver:
+      palette.setColor(QPalette::Window, colours::kSilver);
+      break;
+    case FixedDialog::Background::Grey:
+      palette.setColor(QPalette::Window, colours::kGrey);
+      break;
     case FixedDialog::Background::ToolTip:
       palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
       break;

@@ -1,9 +1,10 @@
 #include "shell/headed_frame.h"
 
+#include <qdrawutil.h>
+
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <qdrawutil.h>
 
 #include "shell/colours.h"
 #include "shell/fixed_dialog.h"
@@ -20,7 +21,9 @@ void SetBold(QWidget* widget) {
 }
 
 HeadedFrame::HeadedFrame(QWidget* parent, const QString& heading, const char* headingName)
-    : QWidget(parent), heading_(MakeLabel(this, headingName, heading, colours::kHeading)), body_(new QVBoxLayout(this)) {
+    : QWidget(parent),
+      heading_(MakeLabel(this, headingName, heading, colours::kHeading)),
+      body_(new QVBoxLayout(this)) {
   SetBold(heading_);
   // The heading breaks the frame's top line, so it paints the window's background.
   heading_->setAutoFillBackground(true);

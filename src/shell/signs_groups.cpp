@@ -26,7 +26,7 @@ QLabel* MakePicture(QWidget* parent, const char* name) {
 
 // One "caption  name  picture" row in a group's grid.
 SignRow AddRow(HeadedFrame* group, QGridLayout* grid, int row, const char* captionName, const QString& caption,
-           const char* labelName, const char* pictureName) {
+               const char* labelName, const char* pictureName) {
   grid->addWidget(MakeLabel(group, captionName, caption, group->palette().color(QPalette::WindowText)), row, 0);
   QLabel* name = MakeLabel(group, labelName, QString(), colours::kComputed);
   name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -8,8 +8,7 @@ namespace korvel {
 
 TZiWu::TZiWu(WindowSet& windows)
     : FixedDialog(QStringLiteral("Метод выливания и вливания Цзы-у по «небесным стволам»"), QSize(632, 397),
-                  TitleButtons::None,
-                  Background::Silver),
+                  TitleButtons::None, Background::Silver),
       Button1(new QPushButton(QStringLiteral("Назад"), this)),
       windows_(windows) {
   Button1->setObjectName(QStringLiteral("Button1"));

@@ -72,8 +72,8 @@ void TestCalendar::dayCountRunsOnAcrossTheRange() {
 // Hour stems by day stem and double-hour, as the classical table lists them.
 void TestCalendar::hourStemTable() {
   constexpr int kTable[5][12] = {
-      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2}, {3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4},
-      {5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8},
+      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2},  {3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4},
+      {5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6},  {7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8},
       {9, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
   };
   // Walk ten consecutive days from 1 Jan 2001 (stem 1) through all 24 hours of each.

@@ -2,15 +2,15 @@
 #include <QPushButton>
 
 #include "calendar/clock.h"
+#include "reference/Unit_BaMai.h"
+#include "reference/Unit_HelpText.h"
+#include "reference/Unit_Point.h"
+#include "reference/Unit_WuShu.h"
 #include "shell/Unit_Main.h"
 #include "shell/Unit_about.h"
 #include "shell/startup.h"
 #include "support/window_test.h"
 #include "tortoise/Unit_LingGui.h"
-#include "reference/Unit_BaMai.h"
-#include "reference/Unit_HelpText.h"
-#include "reference/Unit_Point.h"
-#include "reference/Unit_WuShu.h"
 #include "ziwu/Unit_ReportDays.h"
 #include "ziwu/Unit_ZiWu.h"
 

@@ -52,8 +52,7 @@ void TestShellCore::dateGuard() {
   QFETCH(int, year);
   QFETCH(QString, message);
   const auto refusal = DateGuardMessage(year);
-  QCOMPARE(refusal ? QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())) : QString(),
-           message);
+  QCOMPARE(refusal ? QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())) : QString(), message);
 }
 
 void TestShellCore::commandLine_data() {

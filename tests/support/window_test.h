@@ -53,7 +53,7 @@ class ModuleFolder {
 #define KORVEL_WINDOW_TEST_MAIN(TestClass)                 \
   int main(int argc, char** argv) {                        \
     qputenv("QT_QPA_PLATFORM", "offscreen");               \
-    korvel::Application app(argc, argv);                  \
+    korvel::Application app(argc, argv);                   \
     korvel::Application::setQuitOnLastWindowClosed(false); \
     TestClass test;                                        \
     return QTest::qExec(&test, argc, argv);                \

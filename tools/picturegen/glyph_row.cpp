@@ -6,7 +6,6 @@
 #include <QPen>
 #include <QRectF>
 #include <QString>
-
 #include <algorithm>
 
 namespace korvel::picturegen {
@@ -46,8 +45,8 @@ QPainterPath Placed(const QPainterPath& outline, const QRectF& slot) {
 
 }  // namespace
 
-void PaintGlyphRow(QPainter& painter, const QRectF& area, Qt::Orientation direction,
-                   const QFont& font, const QString& text) {
+void PaintGlyphRow(QPainter& painter, const QRectF& area, Qt::Orientation direction, const QFont& font,
+                   const QString& text) {
   const QList<uint> characters = text.toUcs4();
   const auto count = static_cast<qreal>(characters.size());
   const bool across = direction == Qt::Horizontal;
@@ -62,8 +61,7 @@ void PaintGlyphRow(QPainter& painter, const QRectF& area, Qt::Orientation direct
   QPointF corner = area.topLeft() + (across ? QPointF(lead, 0) : QPointF(0, lead));
   const QPen outline(painter.brush(), kEmbolden);
   for (const uint character : characters) {
-    const QPainterPath glyph =
-        Placed(Outline(font, static_cast<char32_t>(character)), QRectF(corner, slotSize));
+    const QPainterPath glyph = Placed(Outline(font, static_cast<char32_t>(character)), QRectF(corner, slotSize));
     painter.fillPath(glyph, painter.brush());
     painter.strokePath(glyph, outline);
     corner += advance;

@@ -13,7 +13,7 @@ namespace korvel::picturegen {
 /// one another along `direction` and centred as a group in `area`. A slot is as broad
 /// as the area and at most as long, so all characters share one size and keep the
 /// proportions the font gives them; each is centred on its ink in its slot.
-void PaintGlyphRow(QPainter& painter, const QRectF& area, Qt::Orientation direction,
-                   const QFont& font, const QString& text);
+void PaintGlyphRow(QPainter& painter, const QRectF& area, Qt::Orientation direction, const QFont& font,
+                   const QString& text);
 
 }  // namespace korvel::picturegen

@@ -7,7 +7,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
-
 #include <cstdio>
 
 #include "picturegen/picture_kinds.h"
@@ -35,30 +34,24 @@ int main(int argc, char* argv[]) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Draws the pictures of a picture table."));
   parser.addHelpOption();
-  const QCommandLineOption fontOption(QStringLiteral("font"), QStringLiteral("Font file."),
-                                      QStringLiteral("file"));
-  const QCommandLineOption familyOption(QStringLiteral("family"),
-                                        QStringLiteral("Family to use from the font file."),
+  const QCommandLineOption fontOption(QStringLiteral("font"), QStringLiteral("Font file."), QStringLiteral("file"));
+  const QCommandLineOption familyOption(QStringLiteral("family"), QStringLiteral("Family to use from the font file."),
                                         QStringLiteral("name"));
-  const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Output folder."),
-                                     QStringLiteral("dir"));
-  const QCommandLineOption formatOption(QStringLiteral("format"),
-                                        QStringLiteral("Image format, bmp or png."),
+  const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Output folder."), QStringLiteral("dir"));
+  const QCommandLineOption formatOption(QStringLiteral("format"), QStringLiteral("Image format, bmp or png."),
                                         QStringLiteral("format"), QStringLiteral("bmp"));
   parser.addOptions({fontOption, familyOption, outOption, formatOption});
   parser.addPositionalArgument(QStringLiteral("table"), QStringLiteral("Picture table (.tsv)."));
   parser.process(app);
 
   const QString format = parser.value(formatOption);
-  if (parser.positionalArguments().size() != 1 || !parser.isSet(fontOption) ||
-      !parser.isSet(familyOption) || !parser.isSet(outOption) ||
-      (format != u"bmp" && format != u"png")) {
+  if (parser.positionalArguments().size() != 1 || !parser.isSet(fontOption) || !parser.isSet(familyOption) ||
+      !parser.isSet(outOption) || (format != u"bmp" && format != u"png")) {
     return Fail(parser.helpText());
   }
   const QString family = parser.value(familyOption);
   if (!LoadFont(parser.value(fontOption), family)) {
-    return Fail(QStringLiteral("%1 does not hold the family '%2'")
-                    .arg(parser.value(fontOption), family));
+    return Fail(QStringLiteral("%1 does not hold the family '%2'").arg(parser.value(fontOption), family));
   }
   const PictureTable table = ReadPictureTable(parser.positionalArguments().constFirst());
   if (!table.error.isEmpty()) {

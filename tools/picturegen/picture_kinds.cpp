@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
-
 #include <algorithm>
 #include <array>
 
@@ -20,8 +19,8 @@ QImage Canvas(QSize size, QColor ground) {
   return image;
 }
 
-void PaintCharacters(QImage& image, const QRectF& area, Qt::Orientation direction,
-                     QColor ink, const QFont& font, const QString& content) {
+void PaintCharacters(QImage& image, const QRectF& area, Qt::Orientation direction, QColor ink, const QFont& font,
+                     const QString& content) {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(ink);
@@ -52,11 +51,9 @@ QImage DrawBanner(QSize size, const QFont& font, const QString& content) {
     painter.fillRect(image.rect().adjusted(kFrame, kFrame, -kFrame, -kFrame), gold);
     painter.setPen(red);
     // A cosmetic pen covers the right and bottom pixel past the rectangle, hence -1.
-    painter.drawRect(image.rect().adjusted(kRuleInset, kRuleInset, -kRuleInset - 1,
-                                           -kRuleInset - 1));
+    painter.drawRect(image.rect().adjusted(kRuleInset, kRuleInset, -kRuleInset - 1, -kRuleInset - 1));
   }
-  const QRectF area =
-      QRectF(image.rect()).adjusted(kTextInset, kTextInset, -kTextInset, -kTextInset);
+  const QRectF area = QRectF(image.rect()).adjusted(kTextInset, kTextInset, -kTextInset, -kTextInset);
   PaintCharacters(image, area, Qt::Vertical, red, font, content);
   return image;
 }
@@ -69,11 +66,9 @@ constexpr std::array kPictureKinds{
 }  // namespace
 
 const PictureKind* FindPictureKind(QStringView name) {
-  const auto* found = std::find_if(kPictureKinds.begin(), kPictureKinds.end(),
-                                   [name](const PictureKind& kind) {
-                                     return name == QLatin1StringView(kind.name.data(),
-                                                                      kind.name.size());
-                                   });
+  const auto* found = std::find_if(kPictureKinds.begin(), kPictureKinds.end(), [name](const PictureKind& kind) {
+    return name == QLatin1StringView(kind.name.data(), kind.name.size());
+  });
   return found == kPictureKinds.end() ? nullptr : found;
 }
 

@@ -7,7 +7,6 @@
 // picture is one more row in kPictureKinds and one more paint function.
 
 #include <QStringView>
-
 #include <string_view>
 
 class QFont;

@@ -24,8 +24,7 @@ QSize ParseSize(const QString& text) {
     return {};
   }
   const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
-  const bool inRange = size.width() >= 1 && size.height() >= 1 && size.width() <= kMaxSide &&
-                       size.height() <= kMaxSide;
+  const bool inRange = size.width() >= 1 && size.height() >= 1 && size.width() <= kMaxSide && size.height() <= kMaxSide;
   return inRange ? size : QSize();
 }
 
