@@ -29,11 +29,21 @@ QImage Picture(const QWidget* window, const char* name) {
   return label ? label->pixmap().toImage() : QImage();
 }
 
-// Windows under a stopped clock, refusals recorded instead of ending the program.
+// Windows under a stopped clock in a folder of their own; errors and refusals are
+// recorded instead of shown.
 struct Session {
   explicit Session(const Moment& start)
       : clock(start, SimulatedClock::Pace::Stopped),
         windows(clock, [this](const QString& message) { refusals << message; }) {}
+
+  // Leaves the main window for the about box and comes back, which takes a new moment.
+  void ReturnToMainWindow() {
+    windows.set().MainForm->AboutButton->click();
+    windows.set().AboutBox->OKButton->click();
+  }
+
+  ModuleFolder modules;
+  ErrorRecorder errors;
   SimulatedClock clock;
   QStringList refusals;
   Windows windows;
@@ -70,8 +80,6 @@ void TestMainWindow::showsTheSigns_data() {
 void TestMainWindow::showsTheSigns() {
   QFETCH(Moment, moment);
   QFETCH(QStringList, expected);
-  ModuleFolder modules;
-  ErrorRecorder errors;
   Session session(moment);
   const TMainForm* main = session.windows.set().MainForm;
   QCOMPARE((QStringList{Text(main, "Label_Today"), Text(main, "Label_DayGan"), Text(main, "Label_DayZhi"),
@@ -79,7 +87,7 @@ void TestMainWindow::showsTheSigns() {
            expected);
   for (const char* picture : {"Image_Dgan", "Image_Dzhi", "Image_Hgan", "Image_Hzhi"})
     QCOMPARE(Picture(main, picture).size(), QSize(24, 24));
-  QCOMPARE(errors.messages, QStringList{});
+  QCOMPARE(session.errors.messages, QStringList{});
 }
 
 void TestMainWindow::guardAtStart_data() {
@@ -95,8 +103,6 @@ void TestMainWindow::guardAtStart_data() {
 void TestMainWindow::guardAtStart() {
   QFETCH(Moment, moment);
   QFETCH(QString, refusal);
-  ModuleFolder modules;
-  ErrorRecorder errors;
   Session session(moment);
   QCOMPARE(session.refusals, refusal.isEmpty() ? QStringList{} : QStringList{refusal});
   QCOMPARE(session.windows.dateRefused(), !refusal.isEmpty());
@@ -106,21 +112,16 @@ void TestMainWindow::guardAtStart() {
 }
 
 void TestMainWindow::guardOnLaterShowing() {
-  ModuleFolder modules;
-  ErrorRecorder errors;
   Session session({2010, 12, 31, 23, 59, 0});
   TMainForm* main = session.windows.set().MainForm;
   main->show();
   session.clock.Set({2011, 1, 1, 0, 0, 0});
-  main->AboutButton->click();
-  session.windows.set().AboutBox->OKButton->click();
+  session.ReturnToMainWindow();
   QCOMPARE(session.refusals, QStringList{"Программа работает только до 2010 года."});
   QCOMPARE(Text(main, "Label_Today"), "31 декабря 2010 года   23:59");
 }
 
 void TestMainWindow::reshowTakesANewMoment() {
-  ModuleFolder modules;
-  ErrorRecorder errors;
   Session session({2004, 2, 29, 22, 30, 0});
   TMainForm* main = session.windows.set().MainForm;
   main->show();
@@ -136,8 +137,6 @@ void TestMainWindow::reshowTakesANewMoment() {
 }
 
 void TestMainWindow::navigation() {
-  ModuleFolder modules;
-  ErrorRecorder errors;
   Session session({2005, 6, 15, 10, 0, 0});
   WindowSet& set = session.windows.set();
   set.MainForm->show();
@@ -158,17 +157,14 @@ void TestMainWindow::navigation() {
 }
 
 void TestMainWindow::brokenModuleStopsAtThePicture() {
-  ModuleFolder modules;
-  ErrorRecorder errors;
   Session session({2005, 6, 15, 10, 0, 0});  // 7, 7, 8, 6
   TMainForm* main = session.windows.set().MainForm;
   main->show();
   const QImage dayStemBefore = Picture(main, "Image_Dgan");
-  modules.CutInHalf("Kwzg.dll");
+  session.modules.CutInHalf("Kwzg.dll");
   session.clock.Set({2004, 1, 1, 12, 0, 0});  // 6, 4, 7, 7
-  main->AboutButton->click();
-  session.windows.set().AboutBox->OKButton->click();
-  QCOMPARE(errors.messages, QStringList{"Не найден рисунок GAN_06 в Kwzg.dll"});
+  session.ReturnToMainWindow();
+  QCOMPARE(session.errors.messages, QStringList{"Не найден рисунок GAN_06 в Kwzg.dll"});
   QVERIFY(main->isVisible());
   QCOMPARE(Text(main, "Label_Today"), "1 января 2004 года   12:0");
   QCOMPARE(Text(main, "Label_DayGan"), "Цзи (6)");
@@ -179,8 +175,6 @@ void TestMainWindow::brokenModuleStopsAtThePicture() {
 }
 
 void TestMainWindow::windowsHaveTheirCaptions() {
-  ModuleFolder modules;
-  ErrorRecorder errors;
   Session session({2005, 6, 15, 10, 0, 0});
   const WindowSet& set = session.windows.set();
   const struct {
@@ -204,7 +198,7 @@ void TestMainWindow::windowsHaveTheirCaptions() {
     QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
   }
   QVERIFY(set.MainForm->windowFlags() & Qt::WindowCloseButtonHint);
-  QCOMPARE(errors.messages, QStringList{});
+  QCOMPARE(session.errors.messages, QStringList{});
 }
 
 KORVEL_WINDOW_TEST_MAIN(TestMainWindow)
