@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace korvel::rtf {
+
+/// The control words the interpreter acts on. Aliases share one value (\lin and \li).
+enum class Word {
+  None,  // destinations and symbols that need no action of their own
+  // document
+  Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont,
+  // character formatting
+  Plain, Bold, Italic, Underline, UnderlineNone, Strike, Caps, SmallCaps, Hidden, FontSize, Font,
+  Foreground, Background, Subscript, Superscript, NoSuperSub,
+  // paragraphs
+  Par, Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify, LeftIndent, RightIndent, FirstIndent,
+  SpaceBefore, SpaceAfter, LineSpacing, LineMultiple, Line, Tab, Page, PageBreakBefore,
+  // Unicode
+  Unicode, UnicodeSkip, Ignorable,
+  // font and colour tables
+  Charset, CodePage, FamilyModern, FamilyOther, Red, Green, Blue,
+  // tables
+  RowDefaults, CellRight, InTable, Cell, Row, NestedCell, NestedRow, TableLevel, RowLeft,
+  CellBorderTop, CellBorderLeft, CellBorderBottom, CellBorderRight,
+  RowBorderTop, RowBorderLeft, RowBorderBottom, RowBorderRight, RowBorderInnerH, RowBorderInnerV, ParagraphBorder,
+  BorderSingle, BorderThick, BorderDouble, BorderDotted, BorderDashed, BorderNone, BorderWidth, BorderColor,
+  CellMergeFirst, CellMergeNext, CellVMergeFirst, CellVMergeNext, CellShading,
+  // pictures
+  PictPng, PictJpeg, PictOther, PictGoalWidth, PictGoalHeight, PictScaleX, PictScaleY,
+};
+
+enum class WordKind {
+  Flag,         ///< acts without a parameter
+  Toggle,       ///< on, or off with parameter 0
+  Value,        ///< takes its parameter, or the default when it has none
+  Symbol,       ///< stands for one character, the row's value
+  Destination,  ///< starts a destination, the row's destination
+};
+
+/// Where the text of a group goes.
+enum class Destination {
+  Text,        ///< the document (body text, field results, shape results)
+  Skip,        ///< nowhere: headers, footnotes, field instructions, unknown \* groups
+  FontTable,
+  ColorTable,
+  Picture,
+};
+
+struct ControlWord {
+  std::string_view name;
+  Word word;
+  WordKind kind;
+  std::int32_t value = 0;                     ///< default parameter, or a symbol's character
+  Destination destination = Destination::Text;  ///< for destinations
+};
+
+/// The row for a control word or control symbol (by its one character), or nullptr.
+const ControlWord* FindControlWord(std::string_view name);
+
+}  // namespace korvel::rtf

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace korvel::rtf {
+
+// What the interpreter reports, with every table reference already resolved.
+// Lengths are in twips (1/1440 inch), as RTF writes them.
+
+struct Rgb {
+  std::uint8_t red = 0, green = 0, blue = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+enum class VerticalPosition { Normal, Subscript, Superscript };
+enum class FontFamily { Any, Monospace };
+
+struct TextFormat {
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strike = false;
+  bool caps = false;
+  bool smallCaps = false;
+  VerticalPosition vertical = VerticalPosition::Normal;
+  int fontSize = 24;                ///< half-points, as \fs gives it
+  std::u16string_view fontName;     ///< empty when the font table names none
+  FontFamily family = FontFamily::Any;
+  std::optional<Rgb> foreground;    ///< none: the default text colour
+  std::optional<Rgb> background;
+  friend bool operator==(const TextFormat&, const TextFormat&) = default;
+};
+
+enum class Alignment { Left, Center, Right, Justify };
+
+struct ParagraphFormat {
+  Alignment alignment = Alignment::Left;
+  int leftIndent = 0;
+  int rightIndent = 0;
+  int firstLineIndent = 0;
+  int spaceBefore = 0;
+  int spaceAfter = 0;
+  int lineSpacing = 0;       ///< \sl: 0 single; > 0 at least; < 0 exactly; with lineMultiple, 240 is single
+  bool lineMultiple = false;
+  bool pageBreakBefore = false;  ///< \pagebb, or a \page came before this paragraph
+  friend bool operator==(const ParagraphFormat&, const ParagraphFormat&) = default;
+};
+
+enum class BorderStyle { None, Solid, Double, Dotted, Dashed };
+
+struct BorderLine {
+  BorderStyle style = BorderStyle::None;
+  int width = 0;  ///< twips; 0 with a style means a hairline
+  std::optional<Rgb> color = {};
+};
+
+enum class Merge { None, First, Continue };
+
+struct CellDefinition {
+  int right = 0;  ///< right edge, from the page margin
+  BorderLine top = {}, left = {}, bottom = {}, rightBorder = {};
+  Merge horizontal = Merge::None;
+  Merge vertical = Merge::None;
+  std::optional<Rgb> shading = {};
+};
+
+struct RowDefinition {
+  int left = 0;  ///< \trleft: left edge of the first cell
+  std::vector<CellDefinition> cells;
+};
+
+enum class PictureType { Png, Jpeg, Other };
+
+struct Picture {
+  PictureType type = PictureType::Other;
+  std::string_view data;
+  int goalWidth = 0;   ///< twips, before scaling; 0 when not given
+  int goalHeight = 0;
+  int scaleX = 100;    ///< percent
+  int scaleY = 100;
+};
+
+}  // namespace korvel::rtf

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "formats/rtf/code_pages.h"
+#include "formats/rtf/color_table.h"
+#include "formats/rtf/control_words.h"
+#include "formats/rtf/font_table.h"
+#include "formats/rtf/group_state.h"
+#include "formats/rtf/listener.h"
+#include "formats/rtf/pending_text.h"
+#include "formats/rtf/picture_reader.h"
+#include "formats/rtf/row_reader.h"
+#include "formats/rtf/tokenizer.h"
+
+namespace korvel::rtf {
+
+/// Gives the tokens their meaning: keeps a GroupState per open group, sends each
+/// group's text to its destination, and reports the document to a Listener. Reads
+/// any input to its end in one pass; nothing in the input can make it fail.
+class Interpreter {
+ public:
+  Interpreter(Listener& listener, CodePageDecoder& decoder);
+
+  void Run(std::string_view input);
+
+ private:
+  void Dispatch(const Token& token);
+  bool SkipFallback(Token& token);
+  void GroupStart();
+  void GroupEnd();
+  void EndDestination(Destination ended);
+  void OnControlWord(const Token& token);
+  void OnControlSymbol(char symbol);
+  void StartDestination(Destination destination);
+  void BodyWord(Word word, int value, bool on);
+  bool CharacterWord(Word word, int value, bool on);
+  bool ParagraphWord(Word word, int value);
+  bool TableWord(Word word, int value);
+  void FontTableWord(Word word, int value);
+  void ColorTableWord(Word word, int value);
+  void AddText(std::string_view bytes);
+  void AddCharacter(char16_t c);
+  void AddUnicode(std::int32_t value);
+
+  void FlushText();
+  void BeforeContent();
+  void EndParagraph();
+  void EndCell();
+  void EndRow();
+  void EndDocument();
+
+  GroupState& State() { return stack_.back(); }
+  const GroupState& State() const { return stack_.back(); }
+  const Font* CurrentFont() const;
+  int CodePage() const;
+  TextFormat CurrentTextFormat() const;
+  ParagraphFormat CurrentParagraphFormat();
+
+  Listener& listener_;
+  CodePageDecoder& decoder_;
+  PendingText text_;
+  FontTable fonts_;
+  ColorTable colors_;
+  RowReader rowReader_;
+  PictureReader picture_;
+  std::vector<GroupState> stack_;
+
+  int ansiCodePage_ = kDefaultCodePage;
+  int defaultFont_ = 0;
+  int skippedDepth_ = 0;       ///< groups entered beyond kMaxGroupDepth, skipped whole
+  int fallbackToSkip_ = 0;     ///< characters after \uN still to skip
+  bool ignorableNext_ = false; ///< a \* came: an unknown destination word skips its group
+  bool pageBreakBefore_ = false;
+  bool inRow_ = false;         ///< a row's content has started and its \row not come
+  bool inTable_ = false;       ///< rows have been reported since the last TableEnd
+};
+
+}  // namespace korvel::rtf

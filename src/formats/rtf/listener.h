@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "formats/rtf/formats.h"
+
+namespace korvel::rtf {
+
+/// What the interpreter tells a builder, in document order. References (font names,
+/// picture data) live only for the call.
+class Listener {
+ public:
+  virtual ~Listener() = default;
+
+  virtual void Text(std::u16string_view text, const TextFormat& format) = 0;
+  virtual void Image(const Picture& picture) = 0;
+  /// The current paragraph ends with this format; another one follows.
+  virtual void ParagraphEnd(const ParagraphFormat& format) = 0;
+
+  /// Content of a table row follows; `row` is the definition in force at its start.
+  virtual void RowStart(const RowDefinition& row) = 0;
+  /// The current cell's last paragraph ends with this format.
+  virtual void CellEnd(const ParagraphFormat& format) = 0;
+  /// `row` is the definition in force at \row, which Word may repeat there.
+  virtual void RowEnd(const RowDefinition& row) = 0;
+  /// The rows since the last TableEnd form one table.
+  virtual void TableEnd() = 0;
+
+  /// The input is over; the last paragraph has this format.
+  virtual void DocumentEnd(const ParagraphFormat& format) = 0;
+};
+
+}  // namespace korvel::rtf

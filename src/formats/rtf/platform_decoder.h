@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringDecoder>
+#include <map>
+
+#include "formats/rtf/code_pages.h"
+
+namespace korvel::rtf {
+
+/// Decodes Windows-1251 and -1252 by our own tables and other code pages with Qt's
+/// converters (ICU in Debian's Qt); a code page neither knows is read as Windows-1252.
+class PlatformDecoder final : public CodePageDecoder {
+ public:
+  void Decode(int codePage, std::string_view bytes, std::u16string& out) override;
+
+ private:
+  QStringDecoder* Converter(int codePage);
+
+  std::map<int, QStringDecoder> converters_;  ///< opened on first use; invalid ones kept to avoid retrying
+};
+
+}  // namespace korvel::rtf

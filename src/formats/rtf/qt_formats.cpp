@@ -1,0 +1,106 @@
+#include "formats/rtf/qt_formats.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QString>
+
+namespace korvel::rtf {
+
+namespace {
+
+double ToPixels(int twips) { return twips / kTwipsPerPixel; }
+
+QTextFrameFormat::BorderStyle ToQtBorderStyle(BorderStyle style) {
+  switch (style) {
+    case BorderStyle::None: return QTextFrameFormat::BorderStyle_None;
+    case BorderStyle::Solid: return QTextFrameFormat::BorderStyle_Solid;
+    case BorderStyle::Double: return QTextFrameFormat::BorderStyle_Double;
+    case BorderStyle::Dotted: return QTextFrameFormat::BorderStyle_Dotted;
+    case BorderStyle::Dashed: return QTextFrameFormat::BorderStyle_Dashed;
+  }
+  return QTextFrameFormat::BorderStyle_None;
+}
+
+struct QtBorder {
+  double width;
+  QTextFrameFormat::BorderStyle style;
+  QBrush brush;
+};
+
+// A styled border without \brdrw is Word's hairline, one pixel.
+QtBorder ToQtBorder(const BorderLine& line) {
+  if (line.style == BorderStyle::None) return {0.0, QTextFrameFormat::BorderStyle_None, QBrush()};
+  return {std::max(1.0, ToPixels(line.width)), ToQtBorderStyle(line.style),
+          QBrush(line.color ? ToQColor(*line.color) : QColor(Qt::black))};
+}
+
+}  // namespace
+
+QColor ToQColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+QTextCharFormat ToCharFormat(const TextFormat& format) {
+  QTextCharFormat f;
+  if (format.bold) f.setFontWeight(QFont::Bold);
+  if (format.italic) f.setFontItalic(true);
+  if (format.underline) f.setFontUnderline(true);
+  if (format.strike) f.setFontStrikeOut(true);
+  if (format.caps) f.setFontCapitalization(QFont::AllUppercase);
+  if (format.smallCaps) f.setFontCapitalization(QFont::SmallCaps);
+  if (format.vertical == VerticalPosition::Subscript) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+  if (format.vertical == VerticalPosition::Superscript) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  f.setFontPointSize(format.fontSize / 2.0);
+  if (!format.fontName.empty())
+    f.setFontFamilies(QStringList{QString::fromUtf16(format.fontName.data(), static_cast<qsizetype>(format.fontName.size()))});
+  if (format.family == FontFamily::Monospace) f.setFontStyleHint(QFont::Monospace);
+  if (format.foreground) f.setForeground(ToQColor(*format.foreground));
+  if (format.background) f.setBackground(ToQColor(*format.background));
+  return f;
+}
+
+QTextBlockFormat ToBlockFormat(const ParagraphFormat& format) {
+  QTextBlockFormat f;
+  switch (format.alignment) {
+    case Alignment::Left: f.setAlignment(Qt::AlignLeft); break;
+    case Alignment::Center: f.setAlignment(Qt::AlignHCenter); break;
+    case Alignment::Right: f.setAlignment(Qt::AlignRight); break;
+    case Alignment::Justify: f.setAlignment(Qt::AlignJustify); break;
+  }
+  if (format.leftIndent != 0) f.setLeftMargin(ToPixels(format.leftIndent));
+  if (format.rightIndent != 0) f.setRightMargin(ToPixels(format.rightIndent));
+  if (format.firstLineIndent != 0) f.setTextIndent(ToPixels(format.firstLineIndent));
+  if (format.spaceBefore != 0) f.setTopMargin(ToPixels(format.spaceBefore));
+  if (format.spaceAfter != 0) f.setBottomMargin(ToPixels(format.spaceAfter));
+  // \slN\slmult1 is N/240 lines; without \slmult, N > 0 is "at least", N < 0 "exactly".
+  if (format.lineSpacing > 0 && format.lineMultiple)
+    f.setLineHeight(format.lineSpacing * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+  else if (format.lineSpacing > 0)
+    f.setLineHeight(ToPixels(format.lineSpacing), QTextBlockFormat::MinimumHeight);
+  else if (format.lineSpacing < 0)
+    f.setLineHeight(ToPixels(-format.lineSpacing), QTextBlockFormat::FixedHeight);
+  if (format.pageBreakBefore) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  return f;
+}
+
+QTextTableCellFormat ToCellFormat(const CellDefinition& cell) {
+  QTextTableCellFormat f;
+  const QtBorder top = ToQtBorder(cell.top);
+  const QtBorder left = ToQtBorder(cell.left);
+  const QtBorder bottom = ToQtBorder(cell.bottom);
+  const QtBorder right = ToQtBorder(cell.rightBorder);
+  f.setTopBorder(top.width);
+  f.setTopBorderStyle(top.style);
+  f.setTopBorderBrush(top.brush);
+  f.setLeftBorder(left.width);
+  f.setLeftBorderStyle(left.style);
+  f.setLeftBorderBrush(left.brush);
+  f.setBottomBorder(bottom.width);
+  f.setBottomBorderStyle(bottom.style);
+  f.setBottomBorderBrush(bottom.brush);
+  f.setRightBorder(right.width);
+  f.setRightBorderStyle(right.style);
+  f.setRightBorderBrush(right.brush);
+  if (cell.shading) f.setBackground(ToQColor(*cell.shading));
+  return f;
+}
+
+}  // namespace korvel::rtf

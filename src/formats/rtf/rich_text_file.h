@@ -1,0 +1,39 @@
+#pragma once
+
+// The RTF reader and writer. The program's help texts and ten-day templates are RTF
+// files that users may edit in any word processor, so the reader takes what WordPad,
+// Word and LibreOffice write and treats every file as hostile data.
+//
+// Data flow of reading: Tokenizer splits the bytes (control words, symbols, groups,
+// text, \bin data). Interpreter keeps a GroupState per open group, looks each word up
+// in the control_words table, sends text to the group's destination (body, font table,
+// colour table, picture, skipped) and reports the document to a Listener with fonts
+// and colours resolved. Those two are plain C++; 8-bit text is decoded through a
+// CodePageDecoder (our own Windows-1251/-1252 tables, Qt's converters for others).
+// DocumentBuilder implements the Listener with QTextCursor into a QTextDocument,
+// gathering table rows in a TableBuilder until each table is complete. limits.h bounds
+// what a file may claim. Writing goes the other way in rtf_writer.h.
+
+#include <QByteArrayView>
+#include <cstdint>
+
+class QString;
+class QTextDocument;
+
+namespace korvel::rtf {
+
+/// Files above this are refused rather than read; the program's own are a few KiB.
+constexpr std::int64_t kMaxFileSize = 64 * 1024 * 1024;
+
+enum class LoadFailure { None, CannotOpen, TooLarge };
+
+/// Reads RTF into document, replacing its content; a file not beginning with "{\rtf" is
+/// read as plain text (UTF-8 when valid UTF-8, else Windows-1251). On failure the
+/// document is left untouched.
+LoadFailure LoadFile(const QString& path, QTextDocument& document);
+
+/// The same from bytes: what LoadFile, rtfdump, the tests and the fuzzer share.
+/// Never fails: whatever the bytes, the document shows what could be read.
+void LoadBytes(QByteArrayView bytes, QTextDocument& document);
+
+}  // namespace korvel::rtf

@@ -1,0 +1,336 @@
+#include "formats/rtf/rtf_writer.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+#include <cmath>
+
+#include "formats/rtf/code_pages.h"
+#include "formats/rtf/qt_formats.h"
+
+namespace korvel::rtf {
+
+namespace {
+
+/// The text width of an A4 page with Word's default margins, for tables whose
+/// columns have no fixed width.
+constexpr int kPageTextWidth = 9638;
+
+int ToTwips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
+
+class RtfWriter {
+ public:
+  explicit RtfWriter(const QTextDocument& document) : document_(document) {
+    Font(document.defaultFont().family());  // \f0, the \deff font
+  }
+
+  QByteArray Write();
+
+ private:
+  void WriteFrame(const QTextFrame& frame);
+  void WriteTable(const QTextTable& table);
+  void WriteRowDefinition(const QTextTable& table, int row, const std::vector<int>& edges);
+  void WriteCellBorders(const QTextTable& table, const QTextTableCellFormat& cell);
+  void WriteBlocks(const std::vector<QTextBlock>& blocks, bool inTable, const char* last);
+  void WriteParagraphFormat(const QTextBlockFormat& format, bool inTable);
+  void WriteFragment(const QTextFragment& fragment);
+  void WriteCharFormat(const QTextCharFormat& format);
+  void WriteImage(const QTextImageFormat& format);
+  void WriteText(const QString& text);
+  void Append(const char* control, int value);
+
+  int Font(const QString& family);
+  int Color(const QColor& color);
+
+  const QTextDocument& document_;
+  QByteArray body_;
+  QStringList fonts_;
+  QList<QRgb> colors_;  ///< \colortbl from entry 1; entry 0 is the default colour
+};
+
+/// Blocks of a frame in order, nested frames (tables in table cells) flattened.
+void CollectBlocks(QTextFrame::iterator it, std::vector<QTextBlock>& blocks) {
+  for (; !it.atEnd(); ++it) {
+    if (const QTextFrame* frame = it.currentFrame())
+      CollectBlocks(frame->begin(), blocks);
+    else
+      blocks.push_back(it.currentBlock());
+  }
+}
+
+QByteArray RtfWriter::Write() {
+  WriteFrame(*document_.rootFrame());
+  QByteArray out = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1{\\fonttbl";
+  for (qsizetype i = 0; i < fonts_.size(); ++i) {
+    out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset204 ";
+    for (const QChar c : fonts_[i]) {
+      const int byte = EncodeWindows1251(c.unicode());
+      if (byte < 0 || byte == ';' || byte == '{' || byte == '}' || byte == '\\') out += '?';
+      else if (byte < 0x80) out += static_cast<char>(byte);
+      else out += "\\'" + QByteArray::number(byte, 16);
+    }
+    out += ";}";
+  }
+  out += "}{\\colortbl;";
+  for (const QRgb rgb : colors_)
+    out += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb)) + "\\blue" +
+           QByteArray::number(qBlue(rgb)) + ';';
+  out += "}\r\n";
+  out += body_;
+  out += "}\r\n";
+  return out;
+}
+
+void RtfWriter::WriteFrame(const QTextFrame& frame) {
+  for (auto it = frame.begin(); !it.atEnd(); ++it) {
+    if (const auto* table = qobject_cast<const QTextTable*>(it.currentFrame())) {
+      WriteTable(*table);
+    } else if (const QTextFrame* inner = it.currentFrame()) {
+      WriteFrame(*inner);
+    } else {
+      WriteBlocks({it.currentBlock()}, false, "\\par");
+    }
+  }
+}
+
+// Column edges in twips from the table's width constraints.
+std::vector<int> ColumnEdges(const QTextTable& table) {
+  const QList<QTextLength> widths = table.format().columnWidthConstraints();
+  const int columns = table.columns();
+  std::vector<int> edges{0};
+  for (int c = 0; c < columns; ++c) {
+    const QTextLength width = c < widths.size() ? widths[c] : QTextLength();
+    int twips = kPageTextWidth / columns;
+    if (width.type() == QTextLength::FixedLength) twips = ToTwips(width.rawValue());
+    if (width.type() == QTextLength::PercentageLength)
+      twips = static_cast<int>(std::lround(kPageTextWidth * width.rawValue() / 100.0));
+    edges.push_back(edges.back() + std::max(twips, 1));
+  }
+  return edges;
+}
+
+void RtfWriter::WriteTable(const QTextTable& table) {
+  const std::vector<int> edges = ColumnEdges(table);
+  for (int r = 0; r < table.rows(); ++r) {
+    WriteRowDefinition(table, r, edges);
+    for (int c = 0; c < table.columns(); ++c) {
+      const QTextTableCell cell = table.cellAt(r, c);
+      if (cell.column() != c) continue;  // inside a cell spanning from the left
+      std::vector<QTextBlock> blocks;
+      if (cell.row() == r) CollectBlocks(cell.begin(), blocks);  // a cell spanning from above is empty here
+      WriteBlocks(blocks, true, "\\cell");
+    }
+    body_ += "\\row\r\n";
+  }
+}
+
+void RtfWriter::WriteRowDefinition(const QTextTable& table, int row, const std::vector<int>& edges) {
+  body_ += "\\trowd\\trgaph45\\trleft0";
+  for (int c = 0; c < table.columns(); ++c) {
+    const QTextTableCell cell = table.cellAt(row, c);
+    if (cell.column() != c) continue;
+    if (cell.rowSpan() > 1) body_ += cell.row() == row ? "\\clvmgf" : "\\clvmrg";
+    const QTextTableCellFormat format = cell.format().toTableCellFormat();
+    WriteCellBorders(table, format);
+    if (format.hasProperty(QTextFormat::BackgroundBrush)) Append("\\clcbpat", Color(format.background().color()));
+    Append("\\cellx", edges[static_cast<std::size_t>(c + cell.columnSpan())]);
+  }
+  body_ += "\r\n";
+}
+
+// A cell's own border, else the table's.
+void RtfWriter::WriteCellBorders(const QTextTable& table, const QTextTableCellFormat& cell) {
+  struct Side {
+    const char* word;
+    QTextFormat::Property width, style, brush;
+  };
+  static constexpr Side kSides[] = {
+      {"\\clbrdrt", QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
+       QTextFormat::TableCellTopBorderBrush},
+      {"\\clbrdrl", QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
+       QTextFormat::TableCellLeftBorderBrush},
+      {"\\clbrdrb", QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
+       QTextFormat::TableCellBottomBorderBrush},
+      {"\\clbrdrr", QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
+       QTextFormat::TableCellRightBorderBrush},
+  };
+  const QTextTableFormat tableFormat = table.format();
+  for (const Side& side : kSides) {
+    const double width = cell.hasProperty(side.width) ? cell.doubleProperty(side.width) : tableFormat.border();
+    const int style = cell.hasProperty(side.style) ? cell.intProperty(side.style) : tableFormat.borderStyle();
+    const QBrush brush = cell.hasProperty(side.brush) ? cell.brushProperty(side.brush) : tableFormat.borderBrush();
+    if (width <= 0 || style == QTextFrameFormat::BorderStyle_None) continue;
+    body_ += side.word;
+    switch (style) {
+      case QTextFrameFormat::BorderStyle_Double: body_ += "\\brdrdb"; break;
+      case QTextFrameFormat::BorderStyle_Dotted: body_ += "\\brdrdot"; break;
+      case QTextFrameFormat::BorderStyle_Dashed: body_ += "\\brdrdash"; break;
+      default: body_ += "\\brdrs"; break;
+    }
+    Append("\\brdrw", ToTwips(width));
+    if (brush.style() != Qt::NoBrush) Append("\\brdrcf", Color(brush.color()));
+  }
+}
+
+// Each block a paragraph; the last one ends with `last` (\par, or \cell in a table).
+void RtfWriter::WriteBlocks(const std::vector<QTextBlock>& blocks, bool inTable, const char* last) {
+  if (blocks.empty()) {
+    body_ += inTable ? "\\pard\\intbl" : "\\pard";
+    body_ += last;
+    body_ += "\r\n";
+    return;
+  }
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    WriteParagraphFormat(blocks[i].blockFormat(), inTable);
+    for (auto it = blocks[i].begin(); !it.atEnd(); ++it) WriteFragment(it.fragment());
+    body_ += i + 1 < blocks.size() ? "\\par" : last;
+    body_ += "\r\n";
+  }
+}
+
+void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, bool inTable) {
+  body_ += "\\pard\\plain";
+  if (inTable) body_ += "\\intbl";
+  const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
+  if (alignment & Qt::AlignHCenter) body_ += "\\qc";
+  else if (alignment & Qt::AlignRight) body_ += "\\qr";
+  else if (alignment & Qt::AlignJustify) body_ += "\\qj";
+  if (format.leftMargin() != 0) Append("\\li", ToTwips(format.leftMargin()));
+  if (format.rightMargin() != 0) Append("\\ri", ToTwips(format.rightMargin()));
+  if (format.textIndent() != 0) Append("\\fi", ToTwips(format.textIndent()));
+  if (format.topMargin() != 0) Append("\\sb", ToTwips(format.topMargin()));
+  if (format.bottomMargin() != 0) Append("\\sa", ToTwips(format.bottomMargin()));
+  switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+      Append("\\sl", static_cast<int>(std::lround(format.lineHeight() * 240.0 / 100.0)));
+      body_ += "\\slmult1";
+      break;
+    case QTextBlockFormat::MinimumHeight: Append("\\sl", ToTwips(format.lineHeight())); break;
+    case QTextBlockFormat::FixedHeight: Append("\\sl", -ToTwips(format.lineHeight())); break;
+    default: break;
+  }
+  if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) body_ += "\\pagebb";
+  body_ += ' ';
+}
+
+void RtfWriter::WriteFragment(const QTextFragment& fragment) {
+  const QTextCharFormat format = fragment.charFormat();
+  if (format.isImageFormat()) {
+    WriteImage(format.toImageFormat());
+    return;
+  }
+  body_ += '{';
+  WriteCharFormat(format);
+  WriteText(fragment.text());
+  body_ += '}';
+}
+
+void RtfWriter::WriteCharFormat(const QTextCharFormat& format) {
+  const QStringList families = format.fontFamilies().toStringList();
+  if (!families.isEmpty()) Append("\\f", Font(families.front()));
+  const double size = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
+                                                                      : document_.defaultFont().pointSizeF();
+  if (size > 0) Append("\\fs", static_cast<int>(std::lround(size * 2)));
+  if (format.fontWeight() >= QFont::DemiBold) body_ += "\\b";
+  if (format.fontItalic()) body_ += "\\i";
+  if (format.fontUnderline()) body_ += "\\ul";
+  if (format.fontStrikeOut()) body_ += "\\strike";
+  if (format.fontCapitalization() == QFont::AllUppercase) body_ += "\\caps";
+  if (format.fontCapitalization() == QFont::SmallCaps) body_ += "\\scaps";
+  if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) body_ += "\\sub";
+  if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) body_ += "\\super";
+  if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
+    Append("\\cf", Color(format.foreground().color()));
+  if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
+    Append("\\chcbpat", Color(format.background().color()));
+  body_ += ' ';
+}
+
+// Pictures the document holds as resources, as PNG at their shown size.
+void RtfWriter::WriteImage(const QTextImageFormat& format) {
+  const QVariant resource = document_.resource(QTextDocument::ImageResource, QUrl(format.name()));
+  const QImage image = resource.value<QImage>();
+  if (image.isNull()) return;
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return;
+  body_ += "{\\pict\\pngblip";
+  Append("\\picw", image.width());
+  Append("\\pich", image.height());
+  Append("\\picwgoal", ToTwips(format.width() > 0 ? format.width() : image.width()));
+  Append("\\pichgoal", ToTwips(format.height() > 0 ? format.height() : image.height()));
+  body_ += "\r\n";
+  const QByteArray hex = png.toHex();
+  for (qsizetype i = 0; i < hex.size(); i += 128) body_ += hex.mid(i, 128) + "\r\n";
+  body_ += '}';
+}
+
+void RtfWriter::WriteText(const QString& text) {
+  for (const QChar qc : text) {
+    const char16_t c = qc.unicode();
+    switch (c) {
+      case u'\\': body_ += "\\\\"; continue;
+      case u'{': body_ += "\\{"; continue;
+      case u'}': body_ += "\\}"; continue;
+      case u'\t': body_ += "\\tab "; continue;
+      case 0x2028: body_ += "\\line "; continue;
+      case 0x00A0: body_ += "\\~"; continue;
+      case 0x00AD: body_ += "\\-"; continue;
+      case 0x2011: body_ += "\\_"; continue;
+      default: break;
+    }
+    if (c >= 0x20 && c < 0x7F) {
+      body_ += static_cast<char>(c);
+      continue;
+    }
+    // \uN takes a signed 16-bit number; the byte after it is for readers without Unicode.
+    Append("\\u", c > 0x7FFF ? c - 0x10000 : c);
+    const int fallback = EncodeWindows1251(c);
+    if (fallback >= 0x80) body_ += "\\'" + QByteArray::number(fallback, 16);
+    else body_ += '?';
+  }
+}
+
+void RtfWriter::Append(const char* control, int value) {
+  body_ += control;
+  body_ += QByteArray::number(value);
+}
+
+int RtfWriter::Font(const QString& family) {
+  qsizetype index = fonts_.indexOf(family);
+  if (index < 0) {
+    index = fonts_.size();
+    fonts_.append(family);
+  }
+  return static_cast<int>(index);
+}
+
+int RtfWriter::Color(const QColor& color) {
+  const QRgb rgb = color.rgb() | 0xFF000000u;
+  qsizetype index = colors_.indexOf(rgb);
+  if (index < 0) {
+    index = colors_.size();
+    colors_.append(rgb);
+  }
+  return static_cast<int>(index) + 1;
+}
+
+}  // namespace
+
+QByteArray WriteRtf(const QTextDocument& document) { return RtfWriter(document).Write(); }
+
+QByteArray WriteRtf(const QTextDocumentFragment& fragment) {
+  QTextDocument document;
+  QTextCursor(&document).insertFragment(fragment);
+  return WriteRtf(document);
+}
+
+}  // namespace korvel::rtf

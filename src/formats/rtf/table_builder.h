@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QTextBlockFormat>
+#include <functional>
+#include <vector>
+
+#include "formats/rtf/formats.h"
+
+namespace korvel::rtf {
+
+class BlockWriter;
+
+/// One table, gathered row by row and written as a QTextTable when it ends: only then
+/// are all rows' cell edges known, and QTextTable is cheap to build whole but not to
+/// grow. The columns are all the cell edges of all rows, so that rows of different
+/// cells (how Word writes merged-looking cells) line up; \clmrg and \clvmrg cells join
+/// the cell before or above.
+class TableBuilder {
+ public:
+  /// What a cell holds: the writer calls to replay into it, and its last paragraph's format.
+  struct Content {
+    std::vector<std::function<void(BlockWriter&)>> calls;
+    QTextBlockFormat lastFormat;
+    bool hasText = false;
+  };
+
+  void StartRow(const RowDefinition& row);
+  /// The cell being read, to record into.
+  Content& CurrentCell();
+  void EndCell(const QTextBlockFormat& lastFormat);
+  void EndRow(const RowDefinition& row);
+  /// Writes the table where the writer stands; the writer continues after it.
+  void Write(BlockWriter& writer);
+
+ private:
+  struct Row {
+    RowDefinition definition;
+    std::vector<Content> cells = {};
+    bool cellOpen = false;  ///< content has come since the last \cell
+  };
+  struct PlacedCell;
+  struct Layout;
+
+  Layout Arrange();
+  std::vector<PlacedCell> Place(Row& row) const;
+
+  std::vector<Row> rows_;
+};
+
+}  // namespace korvel::rtf

@@ -1,0 +1,40 @@
+// rtfdump: an RTF file as the program reads it.
+//   rtfdump --text FILE   the plain text the view exposes, UTF-8, as is
+//   rtfdump --html FILE   the document as Qt's HTML, to see formats and tables
+// Exit status 2 on wrong usage or when the file cannot be read.
+#include <QCoreApplication>
+#include <QString>
+#include <QTextDocument>
+#include <cstdio>
+
+#include "formats/rtf/rich_text_file.h"
+
+namespace {
+
+constexpr int kFailed = 2;
+
+int Fail(const QString& message) {
+  std::fprintf(stderr, "rtfdump: %s\n", message.toUtf8().constData());
+  return kFailed;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  const QStringList arguments = app.arguments();
+  if (arguments.size() != 3 || (arguments[1] != "--text" && arguments[1] != "--html"))
+    return Fail(QStringLiteral("usage: rtfdump --text|--html FILE"));
+  const QString& path = arguments[2];
+  QTextDocument document;
+  switch (korvel::rtf::LoadFile(path, document)) {
+    case korvel::rtf::LoadFailure::None: break;
+    case korvel::rtf::LoadFailure::CannotOpen: return Fail(QStringLiteral("cannot open %1").arg(path));
+    case korvel::rtf::LoadFailure::TooLarge:
+      return Fail(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(korvel::rtf::kMaxFileSize));
+  }
+  const QString output = arguments[1] == "--text" ? document.toPlainText() : document.toHtml();
+  const QByteArray bytes = output.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+  return 0;
+}
