@@ -11,6 +11,7 @@
 #include "calendar/current_moment.h"
 #include "shell/Unit_about.h"
 #include "shell/colours.h"
+#include "shell/utf8.h"
 #include "shell/date_line.h"
 #include "shell/headed_frame.h"
 #include "shell/window_set.h"
@@ -22,12 +23,6 @@ namespace {
 
 constexpr SignsCaptionNames kCaptionNames{"StaticText4", "StaticText1", "StaticText2",
                                           "StaticText3", "StaticText7", "StaticText6"};
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
 
 // The raised frame at the right that holds the two method buttons.
 QFrame* MethodFrame(QWidget* parent, QPushButton* ziwu, QPushButton* tortoise) {
@@ -91,7 +86,7 @@ void TMainForm::FormCreate() {
   moment_.Store(now);
   if (const auto message = DateGuardMessage(now.year)) {
     dateRefused_ = true;
-    refuse_(QString::fromUtf8(message->data(), static_cast<qsizetype>(message->size())));
+    refuse_(Utf8(*message));
     return;
   }
   Label_Today->setText(QString::fromStdString(TodayText(now.day, now.month, now.year, now.hour, now.minute)));

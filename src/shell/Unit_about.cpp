@@ -10,12 +10,11 @@
 #include "shell/Unit_Main.h"
 #include "shell/about_credits.h"
 #include "shell/colours.h"
+#include "shell/utf8.h"
 #include "shell/window_set.h"
 
 namespace korvel {
 namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QLabel* RightAligned(QWidget* parent, const char* name, const QString& text, int pointSize,
                      const QColor& colour = QColor(Qt::black)) {
@@ -67,6 +66,7 @@ TAboutBox::TAboutBox(WindowSet& windows)
   Image2->setPixmap(QPixmap(QStringLiteral(":/about/banner.png")));
   OKButton->setObjectName(QStringLiteral("OKButton"));
   OKButton->setDefault(true);
+  SetFocusOnShow(OKButton);
 
   auto* column = new QVBoxLayout;
   column->addWidget(ProductName(this));
@@ -75,9 +75,9 @@ TAboutBox::TAboutBox(WindowSet& windows)
   column->addSpacing(10);
   column->addWidget(RightAligned(this, "StaticText4", QStringLiteral("Перевод с китайского"), 0));
   column->addWidget(RightAligned(this, "StaticText5", QStringLiteral("и составление программы:"), 0));
-  column->addWidget(RightAligned(this, "StaticText6", Text(kAboutCredits.author), 0));
-  column->addWidget(RightAligned(this, "StaticText8", Text(kAboutCredits.place), 0));
-  column->addWidget(RightAligned(this, "StaticText7", Text(kAboutCredits.contact), 0, colours::kComputed));
+  column->addWidget(RightAligned(this, "StaticText6", Utf8(kAboutCredits.author), 0));
+  column->addWidget(RightAligned(this, "StaticText8", Utf8(kAboutCredits.place), 0));
+  column->addWidget(RightAligned(this, "StaticText7", Utf8(kAboutCredits.contact), 0, colours::kComputed));
   column->addStretch();
   column->addWidget(OKButton, 0, Qt::AlignRight);
 
@@ -87,11 +87,6 @@ TAboutBox::TAboutBox(WindowSet& windows)
   page->addLayout(column, 1);
 
   connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
-}
-
-void TAboutBox::showEvent(QShowEvent* event) {
-  FixedDialog::showEvent(event);
-  OKButton->setFocus();
 }
 
 void TAboutBox::OKButtonClick() {

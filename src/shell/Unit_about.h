@@ -16,9 +16,6 @@ class TAboutBox : public FixedDialog {
   QLabel* Image2;
   QPushButton* OKButton;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void OKButtonClick();
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -51,6 +52,7 @@ void FixedDialog::showEvent(QShowEvent* event) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
       move(screen->availableGeometry().center() - rect().center());
   }
+  if (focusOnShow_ != nullptr) focusOnShow_->setFocus();
   // A spontaneous show is the window system restoring the window, not a new showing.
   if (!event->spontaneous()) FormCreate();
 }
@@ -64,10 +66,28 @@ void ShowOrRaise(QWidget* window) {
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
+  SetTextColour(label, colour);
+  return label;
+}
+
+void SetTextColour(QLabel* label, const QColor& colour) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
-  return label;
+}
+
+QLabel* MakePicture(QWidget* parent, const char* name, QSize size) {
+  auto* picture = new QLabel(parent);
+  picture->setObjectName(QString::fromLatin1(name));
+  picture->setFixedSize(size);
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return picture;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
 }
 
 }  // namespace korvel

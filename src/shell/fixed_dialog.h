@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 
 namespace korvel {
 
@@ -19,11 +20,15 @@ class FixedDialog : public QWidget {
   /// Recomputes what the window shows. Windows that never change keep the empty default.
   virtual void FormCreate() {}
 
+  /// The control that holds the keyboard focus whenever the window opens.
+  void SetFocusOnShow(QWidget* control) { focusOnShow_ = control; }
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   bool placed_ = false;
+  QWidget* focusOnShow_ = nullptr;
 };
 
 /// Shows a hidden window (which refreshes it) or brings a visible one to the front.
@@ -31,5 +36,14 @@ void ShowOrRaise(QWidget* window);
 
 /// A label with the given objectName, text and text colour.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour);
+
+/// Sets a label's text colour.
+void SetTextColour(QLabel* label, const QColor& colour);
+
+/// A picture control: shows a bitmap at its own size from the top left, never stretched.
+QLabel* MakePicture(QWidget* parent, const char* name, QSize size);
+
+/// A push button with the given objectName.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);
 
 }  // namespace korvel

@@ -8,21 +8,14 @@
 #include "calendar/day_hour_signs.h"
 #include "shell/colours.h"
 #include "shell/fixed_dialog.h"
+#include "shell/utf8.h"
 #include "shell/headed_frame.h"
 #include "shell/resource_module.h"
 
 namespace korvel {
 namespace {
 
-constexpr int kPictureSize = 24;
-
-QLabel* MakePicture(QWidget* parent, const char* name) {
-  auto* picture = new QLabel(parent);
-  picture->setObjectName(QString::fromLatin1(name));
-  picture->setFixedSize(kPictureSize, kPictureSize);
-  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return picture;
-}
+constexpr QSize kPictureSize(24, 24);
 
 // One "caption  name  picture" row in a group's grid.
 SignRow AddRow(HeadedFrame* group, QGridLayout* grid, int row, const char* captionName, const QString& caption,
@@ -32,7 +25,7 @@ SignRow AddRow(HeadedFrame* group, QGridLayout* grid, int row, const char* capti
   name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   name->setMinimumWidth(70);
   grid->addWidget(name, row, 1);
-  QLabel* picture = MakePicture(group, pictureName);
+  QLabel* picture = MakePicture(group, pictureName, kPictureSize);
   grid->addWidget(picture, row, 2);
   return {name, picture};
 }
@@ -49,7 +42,7 @@ HeadedFrame* MakeGroup(QWidget* parent, const QString& heading, const char* head
 QGridLayout* GridOf(HeadedFrame* group) { return static_cast<QGridLayout*>(group->body()->itemAt(0)->layout()); }
 
 void Show(const SignRow& row, const ResourceModule& module, std::string_view text, std::string_view pictureName) {
-  row.name->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  row.name->setText(Utf8(text));
   row.picture->setPixmap(QPixmap::fromImage(ModulePicture(module, pictureName)));
 }
 

@@ -9,6 +9,7 @@
 #include "shell/Unit_Main.h"
 #include "shell/Unit_about.h"
 #include "shell/window_set.h"
+#include "tortoise/Unit_LingGui.h"
 
 namespace korvel {
 namespace {
@@ -51,6 +52,9 @@ int RunSnapshot(WindowSet& windows, const QString& folder) {
   camera.Click(windows.MainForm->AboutButton);
   camera.Take(windows.AboutBox, "about.png");
   camera.Click(windows.AboutBox->OKButton);
+  camera.Click(windows.MainForm->Button5);
+  camera.Take(windows.LingGui, "linggui.png");
+  camera.Click(windows.LingGui->Button1);
   return camera.failed() ? 1 : 0;
 }
 

@@ -26,7 +26,7 @@ Windows::Windows(const Clock& clock, TMainForm::DateRefusal refuse) {
   set_.MainForm = Create<TMainForm>(set_, moment_, clock, std::move(refuse));
   if (dateRefused()) return;
   set_.AboutBox = Create<TAboutBox>(set_);
-  set_.LingGui = Create<TLingGui>(set_);
+  set_.LingGui = Create<TLingGui>(set_, moment_);
   set_.ZiWu = Create<TZiWu>(set_);
   set_.WuShu = Create<TWuShu>();
   set_.Point = Create<TPoint>();

@@ -1,21 +1,151 @@
 #include "tortoise/Unit_LingGui.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
+#include "calendar/current_moment.h"
+#include "reference/Unit_BaMai.h"
+#include "reference/Unit_HelpText.h"
+#include "shell/colours.h"
+#include "shell/headed_frame.h"
 #include "shell/navigation.h"
+#include "shell/resource_module.h"
+#include "shell/utf8.h"
+#include "shell/window_set.h"
+#include "tortoise/linggui.h"
 
 namespace korvel {
+namespace {
 
-TLingGui::TLingGui(WindowSet& windows)
-    : FixedDialog(QStringLiteral("Восемь методов Священной черепахи"), QSize(632, 397), TitleButtons::None,
-                  Background::Silver),
-      Button1(new QPushButton(QStringLiteral("Назад"), this)),
-      windows_(windows) {
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->move(520, 355);
-  connect(Button1, &QPushButton::clicked, this, &TLingGui::Button1Click);
+constexpr int kColumnWidth = 200;
+
+// " ОТКРЫТАЯ ТОЧКА: ": the point, its trigram and characters, the vessel it opens.
+HeadedFrame* OpenPointGroup(QWidget* parent, QLabel* point, QLabel* trigram, QLabel* characters, QLabel* vessel) {
+  auto* group = new HeadedFrame(parent, QStringLiteral(" ОТКРЫТАЯ ТОЧКА: "));
+  auto* pictures = new QHBoxLayout;
+  pictures->addWidget(trigram);
+  pictures->addSpacing(8);
+  pictures->addWidget(characters);
+  pictures->addStretch();
+  group->body()->addWidget(point);
+  group->body()->addLayout(pictures);
+  group->body()->addWidget(MakeLabel(group, "", QStringLiteral("связана с сосудом"), Qt::black));
+  group->body()->addWidget(vessel);
+  return group;
 }
 
+QPlainTextEdit* MakeMemo(QWidget* parent) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setObjectName(QStringLiteral("Memo2"));
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setFixedWidth(kColumnWidth);
+  return memo;
+}
+
+QPixmap Picture(const ResourceModule& module, std::string_view name) {
+  return QPixmap::fromImage(ModulePicture(module, name));
+}
+
+}  // namespace
+
+TLingGui::TLingGui(WindowSet& windows, const CurrentMoment& moment)
+    : FixedDialog(QStringLiteral("Восемь методов Священной черепахи"), QSize(632, 397), TitleButtons::None,
+                  Background::Silver),
+      Label_Point(MakeLabel(this, "Label_Point", QString(), colours::kComputed)),
+      Image_T(MakePicture(this, "Image_T", {24, 24})),
+      Image_Wen(MakePicture(this, "Image_Wen", {64, 24})),
+      Label_Mai(MakeLabel(this, "Label_Mai", QString(), colours::kComputed)),
+      Image_Bmp(MakePicture(this, "Image_Bmp", {180, 216})),
+      Memo2(MakeMemo(this)),
+      Button1(MakeButton(this, "Button1", QStringLiteral("Назад"))),
+      Button2(MakeButton(this, "Button2", QStringLiteral("Таблица Восьми точек"))),
+      Button3(MakeButton(this, "Button3", QStringLiteral("Об этом методе"))),
+      windows_(windows),
+      moment_(moment),
+      signs_(this),
+      outlook_(this, "Label_NextHour", "Label_Next", false) {
+  auto* left = new QVBoxLayout;
+  left->addWidget(signs_.dayGroup());
+  left->addWidget(signs_.hourGroup());
+  left->addWidget(OpenPointGroup(this, Label_Point, Image_T, Image_Wen, Label_Mai));
+  left->addStretch();
+  left->addWidget(Button2);
+  left->addWidget(Button3);
+
+  auto* middle = new QVBoxLayout;
+  middle->addWidget(Image_Bmp, 0, Qt::AlignHCenter);
+  middle->addWidget(Memo2, 1);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(outlook_.group(), 1);
+  right->addWidget(Button1);
+
+  auto* columns = new QHBoxLayout(this);
+  columns->setContentsMargins(8, 6, 8, 8);
+  columns->addLayout(left, 1);
+  columns->addLayout(middle);
+  columns->addLayout(right, 1);
+
+  SetFocusOnShow(Button1);
+  connect(Button1, &QPushButton::clicked, this, &TLingGui::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TLingGui::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TLingGui::Button3Click);
+}
+
+void TLingGui::FormCreate() {
+  const DayHourGanZhi signs = GanZhiOf(moment_.Get());
+  signs_.Print(moment_.Get());
+  const ConfluentPoint& point = LingGuiPoint(LingGuiRemainder(signs), signs.dayZhi);
+  Label_Point->setText(Utf8(point.label));
+  Label_Mai->setText(Utf8(point.vessel));
+  {
+    const ResourceModule module(QStringLiteral("Klg.dll"));
+    Memo2->setPlainText(ModuleText(module, point.descriptionId));
+    Memo2->repaint();
+    Image_Bmp->setPixmap(Picture(module, point.figure));
+    Image_Wen->setPixmap(Picture(module, point.characters));
+    Image_T->setPixmap(Picture(module, point.trigram));
+  }
+  Next_Point();
+  Next2_Point();
+  Next3_Point();
+  Next4_Point();
+  Next5_Point();
+  Next6_Point();
+  Next7_Point();
+}
+
+// Each row takes its signs straight from the current ones, not from the row before.
+void TLingGui::FillRow(int k) {
+  const DayHourGanZhi now = GanZhiOf(moment_.Get());
+  outlook_.point(k)->setText(Utf8(LingGuiPointAfter(now, k).label));
+  outlook_.time(k)->setText(Utf8(DoubleHourLabel(BranchAfter(now.hourZhi, k))));
+}
+
+void TLingGui::Next_Point() { FillRow(1); }
+void TLingGui::Next2_Point() { FillRow(2); }
+void TLingGui::Next3_Point() { FillRow(3); }
+void TLingGui::Next4_Point() { FillRow(4); }
+void TLingGui::Next5_Point() { FillRow(5); }
+void TLingGui::Next6_Point() { FillRow(6); }
+void TLingGui::Next7_Point() { FillRow(7); }
+
 void TLingGui::Button1Click() { BackToMainWindow(this, windows_); }
+
+void TLingGui::Button2Click() {
+  hide();
+  ShowOrRaise(windows_.BaMai);
+}
+
+void TLingGui::Button3Click() {
+  ShowOrRaise(windows_.HelpText);
+  windows_.HelpText->LingGuiHelp();
+}
 
 }  // namespace korvel

@@ -38,11 +38,11 @@ struct Session {
 
   // Leaves the main window for the about box and comes back, which takes a new moment.
   void ReturnToMainWindow() {
-    windows.set().MainForm->AboutButton->click();
-    windows.set().AboutBox->OKButton->click();
+    Click(windows.set().MainForm->AboutButton);
+    Click(windows.set().AboutBox->OKButton);
   }
 
-  ModuleFolder modules;
+  DataFolder modules;
   ErrorRecorder errors;
   SimulatedClock clock;
   QStringList refusals;
@@ -126,10 +126,10 @@ void TestMainWindow::reshowTakesANewMoment() {
   TMainForm* main = session.windows.set().MainForm;
   main->show();
   session.clock.Set({2004, 2, 29, 23, 15, 0});
-  main->Button3->click();
+  Click(main->Button3);
   QVERIFY(!main->isVisible());
   QCOMPARE(Text(main, "Label_Today"), "29 февраля 2004 года   22:30");
-  session.windows.set().ZiWu->Button1->click();
+  Click(session.windows.set().ZiWu->Button1);
   QVERIFY(main->isVisible());
   QCOMPARE(Text(main, "Label_Today"), "29 февраля 2004 года   23:15");
   QCOMPARE(Text(main, "Label_DayGan"), "Цзи (6)");
@@ -140,18 +140,18 @@ void TestMainWindow::navigation() {
   Session session({2005, 6, 15, 10, 0, 0});
   WindowSet& set = session.windows.set();
   set.MainForm->show();
-  set.MainForm->Button3->click();
+  Click(set.MainForm->Button3);
   QVERIFY(set.ZiWu->isVisible() && !set.MainForm->isVisible());
-  set.ZiWu->Button1->click();
+  Click(set.ZiWu->Button1);
   QVERIFY(!set.ZiWu->isVisible() && set.MainForm->isVisible());
-  set.MainForm->Button5->click();
+  Click(set.MainForm->Button5);
   QVERIFY(set.LingGui->isVisible() && !set.MainForm->isVisible());
-  set.LingGui->Button1->click();
+  Click(set.LingGui->Button1);
   QVERIFY(!set.LingGui->isVisible() && set.MainForm->isVisible());
-  set.MainForm->AboutButton->click();
+  Click(set.MainForm->AboutButton);
   QVERIFY(set.AboutBox->isVisible() && !set.MainForm->isVisible());
   QCOMPARE(QApplication::focusWidget() == set.AboutBox->OKButton || !set.AboutBox->isActiveWindow(), true);
-  set.AboutBox->OKButton->click();
+  Click(set.AboutBox->OKButton);
   QVERIFY(!set.AboutBox->isVisible() && set.MainForm->isVisible());
   QCOMPARE(set.AboutBox->Image2->pixmap().size(), QSize(75, 200));
 }

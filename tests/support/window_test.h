@@ -1,7 +1,8 @@
 #pragma once
 // What the window tests share: the application with the program's error handler, a
-// recorder in place of its message boxes, and a working folder holding the modules.
+// recorder in place of its message boxes, and a working folder holding the data files.
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -11,6 +12,10 @@
 #include "shell/application.h"
 
 namespace korvel::testing {
+
+/// Clicks as the user does, through the application's event handling, so that an error
+/// raised by the button's handler reaches the error handler rather than the test.
+inline void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 /// Collects the messages the application's error handler would show.
 class ErrorRecorder {
@@ -22,16 +27,17 @@ class ErrorRecorder {
   QStringList messages;
 };
 
-/// A fresh working directory with copies of the build's modules, which the program
-/// finds there; a test may break or remove them.
-class ModuleFolder {
+/// A fresh working directory with copies of the modules and data files the build puts
+/// beside the program, which the program finds there; a test may break or remove them.
+class DataFolder {
  public:
-  ModuleFolder() : previous_(QDir::currentPath()) {
-    for (const char* name : {"Kwzg.dll", "Kzw.dll", "Klg.dll"})
-      QFile::copy(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QString::fromLatin1(name)), path(name));
+  DataFolder() : previous_(QDir::currentPath()) {
+    const QDir app(QStringLiteral(KORVEL_APP_DIR));
+    for (const QString& name : app.entryList({QStringLiteral("*.dll"), QStringLiteral("*.dat")}, QDir::Files))
+      QFile::copy(app.filePath(name), dir_.filePath(name));
     QDir::setCurrent(dir_.path());
   }
-  ~ModuleFolder() { QDir::setCurrent(previous_); }
+  ~DataFolder() { QDir::setCurrent(previous_); }
 
   QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
 

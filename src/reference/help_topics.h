@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace korvel {
+
+/// One text of the help window: its title and the data file that holds it.
+struct HelpTopic {
+  std::string_view title;
+  std::string_view file;
+};
+
+// The Ziwu topic writes "Цзы-У" with a capital У, unlike the Ziwu window's caption.
+inline constexpr HelpTopic kZiWuHelp{"Метод выливания и вливания Цзы-У по «небесным стволам»", "Ziwu.dat"};
+inline constexpr HelpTopic kLingGuiHelp{"Восемь методов Священной черепахи", "Linggui.dat"};
+inline constexpr HelpTopic kWuShuHelp{"Пять шу-точек", "Wushu.dat"};
+inline constexpr HelpTopic kBaMaiHelp{"Восемь точек слияния с восемью сосудами", "Bamai.dat"};
+
+}  // namespace korvel

@@ -1,0 +1,33 @@
+#include "shell/rich_text_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextEdit>
+
+#include "formats/rtf/rich_text_file.h"
+#include "shell/user_error.h"
+
+namespace korvel {
+namespace {
+
+QString FindDataFile(const QString& fileName) {
+  if (QFile::exists(fileName) || QCoreApplication::instance() == nullptr) return fileName;
+  const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+  return QFile::exists(besideProgram) ? besideProgram : fileName;
+}
+
+}  // namespace
+
+void LoadRichTextFile(QTextEdit* view, const QString& fileName) {
+  switch (rtf::LoadFile(FindDataFile(fileName), *view->document())) {
+    case rtf::LoadFailure::None: return;
+    case rtf::LoadFailure::CannotOpen: throw UserError(QStringLiteral("Не удалось открыть файл %1").arg(fileName));
+    case rtf::LoadFailure::TooLarge:
+      throw UserError(QStringLiteral("Файл %1 слишком велик: больше %2 МБ")
+                          .arg(fileName)
+                          .arg(rtf::kMaxFileSize / (1024 * 1024)));
+  }
+}
+
+}  // namespace korvel

@@ -1,0 +1,14 @@
+#pragma once
+
+class QString;
+class QTextEdit;
+
+namespace korvel {
+
+/// Replaces the whole content of a rich-text view with a data file: RTF, or plain text
+/// when the file is not RTF. The file is looked up in the working directory first, then
+/// beside the program. A file that cannot be read raises a UserError naming it, and the
+/// view keeps what it showed.
+void LoadRichTextFile(QTextEdit* view, const QString& fileName);
+
+}  // namespace korvel
