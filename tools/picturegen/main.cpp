@@ -1,4 +1,5 @@
-// picturegen --font FILE --family NAME --out DIR [--format bmp|png] TABLE.tsv
+// picturegen --font FILE --family NAME --label-font FILE… --label-family NAME
+//            [--regions FILE --locations FILE] --out DIR [--format bmp|png] TABLE.tsv
 // writes DIR/NAME.bmp (or .png) for every row of the table.
 
 #include <QCommandLineParser>
@@ -8,8 +9,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
+#include <utility>
 
+#include "picturegen/atlas.h"
 #include "picturegen/picture_kinds.h"
+#include "picturegen/picture_sources.h"
 #include "picturegen/picture_table.h"
 
 using namespace korvel::picturegen;
@@ -21,10 +25,15 @@ int Fail(const QString& message) {
   return 1;
 }
 
-// The family must come from the given file, not from whatever the system would substitute.
-bool LoadFont(const QString& file, const QString& family) {
-  const int id = QFontDatabase::addApplicationFont(file);
-  return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family);
+// The family must come from the given files, not from whatever the system would substitute.
+QString LoadFont(const QStringList& files, const QString& family) {
+  for (const QString& file : files) {
+    const int id = QFontDatabase::addApplicationFont(file);
+    if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(family)) {
+      return QStringLiteral("%1 does not hold the family '%2'").arg(file, family);
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -40,18 +49,41 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Output folder."), QStringLiteral("dir"));
   const QCommandLineOption formatOption(QStringLiteral("format"), QStringLiteral("Image format, bmp or png."),
                                         QStringLiteral("format"), QStringLiteral("bmp"));
-  parser.addOptions({fontOption, familyOption, outOption, formatOption});
+  const QCommandLineOption labelFontOption(QStringLiteral("label-font"),
+                                           QStringLiteral("Font file of the labels, repeated for each style."),
+                                           QStringLiteral("file"));
+  const QCommandLineOption labelFamilyOption(QStringLiteral("label-family"),
+                                             QStringLiteral("Family to use from the label font files."),
+                                             QStringLiteral("name"));
+  const QCommandLineOption regionsOption(QStringLiteral("regions"), QStringLiteral("Region drawings of the limbs."),
+                                         QStringLiteral("file"));
+  const QCommandLineOption locationsOption(QStringLiteral("locations"),
+                                           QStringLiteral("Where each point lies on the regions (.tsv)."),
+                                           QStringLiteral("file"));
+  parser.addOptions({fontOption, familyOption, labelFontOption, labelFamilyOption, regionsOption, locationsOption,
+                     outOption, formatOption});
   parser.addPositionalArgument(QStringLiteral("table"), QStringLiteral("Picture table (.tsv)."));
   parser.process(app);
 
   const QString format = parser.value(formatOption);
-  if (parser.positionalArguments().size() != 1 || !parser.isSet(fontOption) || !parser.isSet(familyOption) ||
-      !parser.isSet(outOption) || (format != u"bmp" && format != u"png")) {
+  const bool required = parser.isSet(fontOption) && parser.isSet(familyOption) && parser.isSet(labelFontOption) &&
+                        parser.isSet(labelFamilyOption) && parser.isSet(outOption);
+  if (parser.positionalArguments().size() != 1 || !required || (format != u"bmp" && format != u"png") ||
+      parser.isSet(regionsOption) != parser.isSet(locationsOption)) {
     return Fail(parser.helpText());
   }
-  const QString family = parser.value(familyOption);
-  if (!LoadFont(parser.value(fontOption), family)) {
-    return Fail(QStringLiteral("%1 does not hold the family '%2'").arg(parser.value(fontOption), family));
+  for (const auto& [files, family] : {std::pair(parser.values(fontOption), parser.value(familyOption)),
+                                      std::pair(parser.values(labelFontOption), parser.value(labelFamilyOption))}) {
+    if (const QString error = LoadFont(files, family); !error.isEmpty()) {
+      return Fail(error);
+    }
+  }
+  Atlas atlas;
+  if (parser.isSet(regionsOption)) {
+    if (const QString error = ReadAtlas(parser.value(regionsOption), parser.value(locationsOption), atlas);
+        !error.isEmpty()) {
+      return Fail(error);
+    }
   }
   const PictureTable table = ReadPictureTable(parser.positionalArguments().constFirst());
   if (!table.error.isEmpty()) {
@@ -61,10 +93,15 @@ int main(int argc, char* argv[]) {
   if (!out.mkpath(QStringLiteral("."))) {
     return Fail(QStringLiteral("cannot create %1").arg(out.path()));
   }
-  const QFont font(family);
+  const PictureSources sources{QFont(parser.value(familyOption)), QFont(parser.value(labelFamilyOption)),
+                               parser.isSet(regionsOption) ? &atlas : nullptr};
   for (const PictureRow& row : table.rows) {
+    const QImage image = row.kind->draw(row.size, sources, row.content);
+    if (image.isNull()) {
+      return Fail(QStringLiteral("%1: cannot draw '%2' as a picture of this kind").arg(row.name, row.content));
+    }
     const QString path = out.filePath(row.name + u'.' + format);
-    if (!row.kind->draw(row.size, font, row.content).save(path, qPrintable(format))) {
+    if (!image.save(path, qPrintable(format))) {
       return Fail(QStringLiteral("cannot write %1").arg(path));
     }
   }

@@ -3,11 +3,15 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QString>
 #include <algorithm>
 #include <array>
 
+#include "picturegen/atlas.h"
 #include "picturegen/glyph_row.h"
+#include "picturegen/location_picture.h"
+#include "picturegen/picture_sources.h"
 
 namespace korvel::picturegen {
 namespace {
@@ -29,17 +33,17 @@ void PaintCharacters(QImage& image, const QRectF& area, Qt::Orientation directio
 
 // Black characters side by side on white, one pixel clear of the edge: the stem and
 // branch signs (24 by 24) and the point names (64 by 24).
-QImage DrawText(QSize size, const QFont& font, const QString& content) {
+QImage DrawText(QSize size, const PictureSources& sources, const QString& content) {
   constexpr qreal kMargin = 1;
   QImage image = Canvas(size, Qt::white);
   const QRectF area = QRectF(image.rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
-  PaintCharacters(image, area, Qt::Horizontal, Qt::black, font, content);
+  PaintCharacters(image, area, Qt::Horizontal, Qt::black, sources.characters, content);
   return image;
 }
 
 // Red characters read top to bottom on gold, inside a broad red frame with a thin
 // red rule a little way within it, as on a hanging scroll.
-QImage DrawBanner(QSize size, const QFont& font, const QString& content) {
+QImage DrawBanner(QSize size, const PictureSources& sources, const QString& content) {
   const QColor red(0xb0, 0x10, 0x10);
   const QColor gold(0xe8, 0xc0, 0x50);
   constexpr int kFrame = 3;
@@ -54,13 +58,60 @@ QImage DrawBanner(QSize size, const QFont& font, const QString& content) {
     painter.drawRect(image.rect().adjusted(kRuleInset, kRuleInset, -kRuleInset - 1, -kRuleInset - 1));
   }
   const QRectF area = QRectF(image.rect()).adjusted(kTextInset, kTextInset, -kTextInset, -kTextInset);
-  PaintCharacters(image, area, Qt::Vertical, red, font, content);
+  PaintCharacters(image, area, Qt::Vertical, red, sources.characters, content);
+  return image;
+}
+
+// A trigram's lines from the bottom up, '1' unbroken (yang) and '0' broken (yin), drawn
+// black on white. Lines and the gaps between them are one unit thick, and so is the
+// break in a broken line; everything falls on whole pixels, so the lines stay sharp.
+QImage DrawTrigram(QSize size, const PictureSources&, const QString& content) {
+  static const QRegularExpression lines(QStringLiteral("^[01]+$"));
+  if (!lines.match(content).hasMatch()) {
+    return {};
+  }
+  constexpr int kMargin = 2;
+  const auto count = static_cast<int>(content.size());
+  const int unit = (size.height() - 2 * kMargin) / (2 * count - 1);
+  const int width = size.width() - 2 * kMargin;
+  const int halfWidth = (width - unit) / 2;
+  if (unit < 1 || halfWidth < 1) {
+    return {};
+  }
+  // What rounding leaves over goes equally above and below.
+  const int bottom = size.height() - (size.height() - (2 * count - 1) * unit) / 2;
+  QImage image = Canvas(size, Qt::white);
+  QPainter painter(&image);
+  for (int i = 0; i < count; ++i) {
+    const QRect line(kMargin, bottom - (2 * i + 1) * unit, width, unit);
+    if (content[i] == u'1') {
+      painter.fillRect(line, Qt::black);
+    } else {
+      painter.fillRect(line.adjusted(0, 0, -(width - halfWidth), 0), Qt::black);
+      painter.fillRect(line.adjusted(width - halfWidth, 0, 0, 0), Qt::black);
+    }
+  }
+  return image;
+}
+
+// The region drawing that holds the point whose key is the content, with the point
+// marked and labelled.
+QImage DrawLocation(QSize size, const PictureSources& sources, const QString& content) {
+  const Location* location = sources.atlas != nullptr ? sources.atlas->location(content) : nullptr;
+  if (location == nullptr) {
+    return {};
+  }
+  QImage image = Canvas(size, Qt::white);
+  QPainter painter(&image);
+  PaintLocation(painter, image.rect(), *sources.atlas->region(location->region), *location, sources.labels);
   return image;
 }
 
 constexpr std::array kPictureKinds{
     PictureKind{"text", DrawText},
     PictureKind{"banner", DrawBanner},
+    PictureKind{"trigram", DrawTrigram},
+    PictureKind{"location", DrawLocation},
 };
 
 }  // namespace

@@ -3,24 +3,28 @@
 // at build time, so that none of them is a committed binary. A table
 // (picture_table.h) names each picture, its size, its kind and its content; the
 // kind (below) turns size and content into an image, which main.cpp writes as BMP
-// for the modules' BITMAP resources or as PNG for Qt resources. A new sort of
-// picture is one more row in kPictureKinds and one more paint function.
+// for the modules' BITMAP resources or as PNG for Qt resources. The location
+// pictures draw on an atlas (atlas.h): region drawings of the limbs (region_file.h)
+// and where each point lies on them (location_table.h). A new sort of picture is one
+// more row in kPictureKinds and one more paint function.
 
 #include <QStringView>
 #include <string_view>
 
-class QFont;
 class QImage;
 class QSize;
 class QString;
 
 namespace korvel::picturegen {
 
+struct PictureSources;
+
 struct PictureKind {
   /// As written in the kind column of a picture table.
   std::string_view name;
-  /// Draws the row's content into a new image of the row's size.
-  QImage (*draw)(QSize size, const QFont& font, const QString& content);
+  /// Draws the row's content into a new image of the row's size; a null image when the
+  /// content is not something this kind can draw.
+  QImage (*draw)(QSize size, const PictureSources& sources, const QString& content);
 };
 
 /// The kind called `name`, or nullptr if there is none.

@@ -1,8 +1,8 @@
 #include "picturegen/picture_table.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
+#include "picturegen/data_lines.h"
 #include "picturegen/picture_kinds.h"
 
 namespace korvel::picturegen {
@@ -53,24 +53,15 @@ QString ParseRow(const QString& line, PictureRow& row) {
 }  // namespace
 
 PictureTable ReadPictureTable(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    return {{}, QStringLiteral("%1: %2").arg(path, file.errorString())};
-  }
   PictureTable table;
-  const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const QString& line = lines[i];
-    if (line.trimmed().isEmpty() || line.startsWith(u'#')) {
-      continue;
-    }
+  table.error = ReadDataLines(path, [&table](const QString& line) {
     PictureRow row;
-    if (const QString reason = ParseRow(line, row); !reason.isEmpty()) {
-      table.error = QStringLiteral("%1:%2: %3").arg(path).arg(i + 1).arg(reason);
-      return table;
+    QString reason = ParseRow(line, row);
+    if (reason.isEmpty()) {
+      table.rows.append(row);
     }
-    table.rows.append(row);
-  }
+    return reason;
+  });
   return table;
 }
 

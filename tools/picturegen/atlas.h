@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "picturegen/location_table.h"
+#include "picturegen/region_file.h"
+
+namespace korvel::picturegen {
+
+/// The region drawings and where every point lies on them: what the "location" kind
+/// draws from.
+struct Atlas {
+  QList<Region> regions;
+  QList<Location> locations;
+
+  /// nullptr when there is none of that name or key.
+  const Region* region(const QString& name) const;
+  const Location* location(const QString& key) const;
+};
+
+/// Reads both files into `atlas`; returns why it could not, including a location on a
+/// region the file does not draw or a key given twice. Empty on success.
+QString ReadAtlas(const QString& regionPath, const QString& locationPath, Atlas& atlas);
+
+}  // namespace korvel::picturegen
