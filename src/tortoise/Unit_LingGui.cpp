@@ -45,6 +45,10 @@ QPlainTextEdit* MakeMemo(QWidget* parent) {
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setFixedWidth(kColumnWidth);
+  // Without scroll bars the whole description must fit the box beneath the picture.
+  QFont font = memo->font();
+  font.setPointSizeF(font.pointSizeF() * 0.8);
+  memo->setFont(font);
   return memo;
 }
 
