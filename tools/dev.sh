@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev binutils-mingw-w64-x86-64 fonts-arphic-ukai)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev binutils-mingw-w64-x86-64 fonts-arphic-ukai fonts-dejavu-core)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 install_missing() {
@@ -86,7 +86,7 @@ case $command in
     install_missing "${BUILD_PACKAGES[@]}"
     build build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     for benchmark in build-bench/bench/*/bench_*; do
-      [ -x "$benchmark" ] && QT_QPA_PLATFORM=offscreen "$benchmark"
+      if [ -f "$benchmark" ] && [ -x "$benchmark" ]; then QT_QPA_PLATFORM=offscreen "$benchmark"; fi
     done
     ;;
   ci)
