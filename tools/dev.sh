@@ -51,14 +51,17 @@ fuzz() {
   CC=clang CXX=clang++ build build-fuzz -DKORVEL_FUZZ=ON -DKORVEL_SANITIZE=ON -DBUILD_TESTING=OFF
   local harness corpus
   for harness in build-fuzz/src/formats/*/fuzz_*; do
+    [ -f "$harness" ] && [ -x "$harness" ] || continue
     corpus="build-fuzz/corpus/$(basename "$harness")"
     mkdir -p "$corpus"
     case $harness in
-      *fuzz_pe) cp -f build-fuzz/app/*.dll "$corpus"/ ;;
+      # The smallest real module: the large ones only slow each run down.
+      *fuzz_pe) cp -f build-fuzz/app/Kwzg.dll "$corpus"/ ;;
       *fuzz_rtf) [ -d tests/formats/rtf/pass ] && cp -f tests/formats/rtf/pass/* "$corpus"/ ;;
     esac
     echo "Fuzzing $(basename "$harness") for $seconds s"
-    "$harness" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
+    "$harness" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" 2>&1 |
+      tail -n 12
   done
 }
 
