@@ -1,4 +1,5 @@
-// Resource look-ups on the build's own modules, and start-up to the main window shown.
+// Resource look-ups on the build's own modules, start-up to the main window shown, and
+// the refresh of each window that recomputes itself when shown.
 #include <QDir>
 
 #include "bench/support/measure.h"
@@ -7,6 +8,7 @@
 #include "shell/application.h"
 #include "shell/resource_module.h"
 #include "shell/startup.h"
+#include "tortoise/Unit_LingGui.h"
 
 using namespace korvel;
 
@@ -32,6 +34,11 @@ int main(int argc, char** argv) {
     const ResourceModule module(QStringLiteral("Kwzg.dll"));
     bench::Keep(ModulePicture(module, "GAN_01"));
   });
+  {
+    Windows windows(clock, [](const QString&) {});
+    bench::Measure("main window refresh (FormCreate)", 200, [&] { windows.set().MainForm->FormCreate(); });
+    bench::Measure("tortoise window refresh (FormCreate)", 200, [&] { windows.set().LingGui->FormCreate(); });
+  }
   bench::Measure("all nine windows created, main shown", 5, [&] {
     Windows windows(clock, [](const QString&) {});
     windows.set().MainForm->show();
