@@ -3,46 +3,18 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 #include "shell/resource_module.h"
 #include "shell/user_error.h"
+#include "tests/data/points_read.h"
 
 using namespace korvel;
+using namespace korvel::testing;
 
 namespace {
 
-// The test's own list of the points whose pictures the program reads: the 71 catalogued
-// points in the module the catalogue names, and Houxi and Zulinqi once more in Klg.dll,
-// where the tortoise window reads all eight confluent points.
-struct PicturedPoint {
-  std::string_view module;
-  std::string_view key;
-};
-
-constexpr std::array kPicturedPoints = std::to_array<PicturedPoint>({
-    {"Kzw.dll", "Wangu"},    {"Kzw.dll", "Weizhong"},     {"Kzw.dll", "Guanchong"},   {"Kzw.dll", "Dadu"},
-    {"Kzw.dll", "Dadun"},    {"Kzw.dll", "Daling"},       {"Kzw.dll", "Yemen"},       {"Kzw.dll", "Rangu"},
-    {"Kzw.dll", "Yinbai"},   {"Kzw.dll", "Yingu"},        {"Kzw.dll", "Yinlingquan"}, {"Kzw.dll", "Kunlun"},
-    {"Kzw.dll", "Laogong"},  {"Kzw.dll", "Lidui"},        {"Kzw.dll", "Lingdao"},     {"Kzw.dll", "Neiting"},
-    {"Kzw.dll", "Sanjian"},  {"Kzw.dll", "Xingjian"},     {"Kzw.dll", "Xiangu"},      {"Kzw.dll", "Xiaohai"},
-    {"Kzw.dll", "Xiaxi"},    {"Kzw.dll", "Taibai"},       {"Kzw.dll", "Taixi"},       {"Kzw.dll", "Taichong"},
-    {"Kzw.dll", "Taiyuan"},  {"Kzw.dll", "Tianjing"},     {"Kzw.dll", "Fuliu"},       {"Kzw.dll", "Houxi"},
-    {"Kzw.dll", "Jiexi"},    {"Kzw.dll", "Jinggu"},       {"Kzw.dll", "Jingqu"},      {"Kzw.dll", "Zulinqi"},
-    {"Kzw.dll", "Zusanli"},  {"Kzw.dll", "Zutonggu"},     {"Kzw.dll", "Zuqiaoyin"},   {"Kzw.dll", "Jianshi"},
-    {"Kzw.dll", "Quze"},     {"Kzw.dll", "Ququan"},       {"Kzw.dll", "Quchi"},       {"Kzw.dll", "Qiuxu"},
-    {"Kzw.dll", "Qiangu"},   {"Kzw.dll", "Zhigou"},       {"Kzw.dll", "Zhiyin"},      {"Kzw.dll", "Zhongfeng"},
-    {"Kzw.dll", "Zhongzhu"}, {"Kzw.dll", "Zhongchong"},   {"Kzw.dll", "Chize"},       {"Kzw.dll", "Chongyang"},
-    {"Kzw.dll", "Shangqiu"}, {"Kzw.dll", "Shangyang"},    {"Kzw.dll", "Shaofu"},      {"Kzw.dll", "Shaohai"},
-    {"Kzw.dll", "Shaoze"},   {"Kzw.dll", "Shaochong"},    {"Kzw.dll", "Shaoshang"},   {"Kzw.dll", "Shugu"},
-    {"Kzw.dll", "Shenmen"},  {"Kzw.dll", "Erjian"},       {"Kzw.dll", "Yuji"},        {"Kzw.dll", "Yongquan"},
-    {"Kzw.dll", "Yanggu"},   {"Kzw.dll", "Yanglingquan"}, {"Kzw.dll", "Yangxi"},      {"Kzw.dll", "Yangfu"},
-    {"Kzw.dll", "Yangchi"},  {"Klg.dll", "LieQue"},       {"Klg.dll", "GongSun"},     {"Klg.dll", "ShenMai"},
-    {"Klg.dll", "ZhaoHai"},  {"Klg.dll", "WaiGuan"},      {"Klg.dll", "NeiGuan"},     {"Klg.dll", "Houxi"},
-    {"Klg.dll", "Zulinqi"},
-});
-
-// The eight trigrams with their lines from the bottom up, 1 unbroken and 0 broken.
+// The eight trigrams with their lines from the bottom up, 1 unbroken and 0 broken, as the
+// classics draw them; the test's own list, to check the pictures against.
 struct Trigram {
   std::string_view picture;
   std::string_view lines;
@@ -65,12 +37,6 @@ constexpr QSize kTrigramSize(24, 24);
 
 QString ModulePath(std::string_view module) {
   return QStringLiteral(KORVEL_APP_DIR "/") + QString::fromUtf8(module.data(), static_cast<qsizetype>(module.size()));
-}
-
-std::string PictureName(std::string_view prefix, std::string_view key) {
-  std::string name(prefix);
-  for (const char letter : key) name += static_cast<char>(letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter);
-  return name;
 }
 
 // The picture as the program loads it; a null image, with the error's message, when it is missing.
@@ -129,14 +95,11 @@ void TestPictures::picturePresent_data() {
   QTest::addColumn<QString>("picture");
   QTest::addColumn<QSize>("size");
   QTest::addColumn<bool>("marked");
-  for (const PicturedPoint& point : kPicturedPoints) {
-    for (const auto& [prefix, size, marked] :
-         {std::tuple("W_", kCharactersSize, false), std::tuple("B_", kLocationSize, true)}) {
-      const std::string name = PictureName(prefix, point.key);
-      const QString module = QString::fromUtf8(point.module.data(), static_cast<qsizetype>(point.module.size()));
-      QTest::addRow("%s in %s", name.c_str(), qPrintable(module))
-          << module << QString::fromStdString(name) << size << marked;
-    }
+  for (const PointRead& point : PointsTheProgramReads()) {
+    QTest::addRow("%s in %s", qPrintable(point.characters), qPrintable(point.module))
+        << point.module << point.characters << kCharactersSize << false;
+    QTest::addRow("%s in %s", qPrintable(point.location), qPrintable(point.module))
+        << point.module << point.location << kLocationSize << true;
   }
   for (const Trigram& trigram : kTrigrams) {
     const std::string name(trigram.picture);
