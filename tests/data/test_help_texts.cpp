@@ -47,14 +47,14 @@ int CountHeadings(const QTextDocument& document) {
 int CountTables(const QTextDocument& document) {
   int tables = 0;
   for (const QTextFrame* frame : document.rootFrame()->childFrames())
-    if (const auto* table = qobject_cast<const QTextTable*>(frame); table && table->rows() >= 2 && table->columns() >= 2)
+    if (const auto* table = qobject_cast<const QTextTable*>(frame);
+        table && table->rows() >= 2 && table->columns() >= 2)
       ++tables;
   return tables;
 }
 
 qsizetype CountCyrillic(const QString& text) {
-  return std::count_if(text.cbegin(), text.cend(),
-                       [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+  return std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
 
 }  // namespace

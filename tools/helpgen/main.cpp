@@ -1,0 +1,37 @@
+// helpgen: a help text of the program, Markdown in, RTF out.
+//   helpgen INPUT.md OUTPUT
+// Runs at build time (QT_QPA_PLATFORM=offscreen): the fonts that fit the table columns
+// need a QGuiApplication. Exit status 2 on wrong usage or when a file cannot be used.
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextDocument>
+#include <cstdio>
+
+#include "formats/rtf/rtf_writer.h"
+#include "helpgen/help_document.h"
+
+namespace {
+
+constexpr int kFailed = 2;
+
+int Fail(const QString& message) {
+  std::fprintf(stderr, "helpgen: %s\n", message.toUtf8().constData());
+  return kFailed;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  const QStringList arguments = app.arguments();
+  if (arguments.size() != 3) return Fail(QStringLiteral("usage: helpgen INPUT.md OUTPUT"));
+  QFile input(arguments[1]);
+  if (!input.open(QIODevice::ReadOnly)) return Fail(QStringLiteral("cannot read %1").arg(arguments[1]));
+  QTextDocument document;
+  korvel::helpgen::BuildHelpDocument(QString::fromUtf8(input.readAll()), document);
+  QFile output(arguments[2]);
+  const QByteArray rtf = korvel::rtf::WriteRtf(document);
+  if (!output.open(QIODevice::WriteOnly) || output.write(rtf) != rtf.size())
+    return Fail(QStringLiteral("cannot write %1").arg(arguments[2]));
+  return 0;
+}
