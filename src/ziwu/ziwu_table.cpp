@@ -1,0 +1,130 @@
+#include "ziwu/ziwu_table.h"
+
+#include "reference/point_catalogue.h"
+#include "ziwu/ziwu_rows.h"
+
+namespace korvel {
+namespace ziwu {
+namespace {
+
+constexpr int Wrap(int cell) { return (cell - 1 + kZiWuCells) % kZiWuCells + 1; }
+
+constexpr const OpenCell* FindOpen(int cell) {
+  for (const OpenCell& open : kOpenCells)
+    if (open.cell == cell) return &open;
+  return nullptr;
+}
+
+constexpr const PassingCell* FindPassing(int cell) {
+  for (const PassingCell& passing : kPassingCells)
+    if (passing.cell == cell) return &passing;
+  return nullptr;
+}
+
+// "канала печени" for "Тай-чун (F.3)": the channel of the code in a point's name.
+constexpr std::string_view ChannelOf(std::string_view pointText) {
+  const std::size_t open = pointText.find('(');
+  const std::string_view code = pointText.substr(open + 1, pointText.find('.') - open - 1);
+  for (const ChannelRow& channel : kChannels)
+    if (channel.code == code) return channel.text;
+  return {};
+}
+
+constexpr std::string_view kSanJiao = "канала Сань-цзяо";
+constexpr std::string_view kPericardium = "канала перикарда";
+
+// Each stem's run: six open points at every second double-hour from its start cell,
+// 11 × s for stems 1..9 and 120 for stem 10. The first five carry the five shu types in
+// their order, the first lies on the duty channel, the sixth on Сань-цзяо (odd stems) or
+// the pericardium (even stems). The passing points belong to the third cell of the run:
+// the first on the duty channel, a second only for stems 9 and 10.
+constexpr bool RunsFollowTheRules() {
+  int found = 0;
+  for (const DutyPeriod& period : kDutyPeriods) {
+    if (period.startCell != (period.stem == 10 ? kZiWuCells : 11 * period.stem)) return false;
+    for (int i = 0; i < 6; ++i) {
+      const OpenCell* open = FindOpen(Wrap(period.startCell + 2 * i));
+      if (open == nullptr) return false;
+      ++found;
+      if (i < 5 && open->wushu != kWuShu[static_cast<std::size_t>(i)]) return false;
+      if (i == 0 && open->channel != period.duty) return false;
+      if (i == 5 && open->channel != (period.stem % 2 == 1 ? kSanJiao : kPericardium)) return false;
+    }
+    const PassingCell* passing = FindPassing(Wrap(period.startCell + 4));
+    if (passing == nullptr || ChannelOf(passing->points[0]) != period.duty) return false;
+    const bool second = !passing->points[1].empty();
+    if (second != (period.stem >= 9)) return false;
+    if (second && ChannelOf(passing->points[1]) != (period.stem == 9 ? kSanJiao : kPericardium)) return false;
+  }
+  return found == static_cast<int>(kOpenCells.size());
+}
+
+constexpr bool OpenCellsAreDistinctAndInOrder() {
+  for (std::size_t i = 1; i < kOpenCells.size(); ++i)
+    if (kOpenCells[i - 1].cell >= kOpenCells[i].cell) return false;
+  for (std::size_t i = 0; i < kOpenCells.size(); ++i)
+    for (std::size_t j = i + 1; j < kOpenCells.size(); ++j)
+      if (kOpenCells[i].key == kOpenCells[j].key) return false;
+  for (int cell = 110; cell <= 119; ++cell)
+    if (FindOpen(cell) != nullptr) return false;
+  return true;
+}
+
+static_assert(RunsFollowTheRules());
+static_assert(OpenCellsAreDistinctAndInOrder());
+
+// The duty channel of a cell: that of the last period begun at or before it, counting on
+// from cell 120 to cell 1.
+constexpr std::string_view DutyOf(int cell) {
+  const DutyPeriod* latest = &kDutyPeriods.back();  // stem 10's period runs on into cells 1..10
+  for (const DutyPeriod& period : kDutyPeriods)
+    if (period.startCell <= cell) latest = &period;
+  return latest->duty;
+}
+
+ZiWuCell MakeCell(int number) {
+  ZiWuCell cell;
+  cell.number = number;
+  cell.dayStem = (number - 1) / kBranchCount + 1;
+  cell.hourBranch = (number - 1) % kBranchCount + 1;
+  cell.duty = DutyOf(number);
+  if (const OpenCell* open = FindOpen(number)) {
+    const CataloguePoint* point = FindPoint(open->key);
+    cell.point = open->key;
+    cell.pointText = point->displayName;
+    cell.descriptionId = point->descriptionId;
+    cell.wushu = open->wushu;
+    cell.channel = open->channel;
+    if (const PassingCell* passing = FindPassing(number)) cell.passing = passing->points;
+  }
+  return cell;
+}
+
+}  // namespace
+}  // namespace ziwu
+
+const std::array<ZiWuCell, kZiWuCells>& ZiWuTable() {
+  static const std::array<ZiWuCell, kZiWuCells> table = [] {
+    std::array<ZiWuCell, kZiWuCells> cells;
+    for (int n = 1; n <= kZiWuCells; ++n) cells[static_cast<std::size_t>(n - 1)] = ziwu::MakeCell(n);
+    return cells;
+  }();
+  return table;
+}
+
+const ZiWuCell& ZiWuCellAt(int number) { return ZiWuTable()[static_cast<std::size_t>(number - 1)]; }
+
+std::array<NextOpening, 7> ZiWuNextOpenings(int number) {
+  std::array<NextOpening, 7> outlook;
+  for (int k = 1; k <= 7; ++k) {
+    const ZiWuCell& next = ZiWuCellAt((number - 1 + k) % kZiWuCells + 1);
+    NextOpening& entry = outlook[static_cast<std::size_t>(k - 1)];
+    entry.time = DoubleHourLabel(next.hourBranch);
+    entry.noPoint = !next.hasPoint();
+    entry.text = entry.noPoint ? "открытых точек нет" : std::string(next.pointText);
+    if (next.passingCount() > 0) entry.text += " + ...";
+  }
+  return outlook;
+}
+
+}  // namespace korvel
