@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <string>
 
@@ -34,10 +35,14 @@ void LoadBytes(QByteArrayView bytes, QTextDocument& document) {
   // memory in proportion to the file.
   const bool undo = document.isUndoRedoEnabled();
   document.setUndoRedoEnabled(false);
+  // One edit block: a view showing the document lays it out once, not after every piece.
+  QTextCursor batch(&document);
+  batch.beginEditBlock();
   document.clear();
   DocumentBuilder builder(document);
   PlatformDecoder decoder;
   Interpreter(builder, decoder).Run(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+  batch.endEditBlock();
   document.setUndoRedoEnabled(undo);
 }
 
