@@ -1,5 +1,6 @@
 // Ломеран: start-up only. Reads the command line, picks the clock, creates the windows
 // in their fixed order and runs the event loop.
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QStringList>
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 #include "calendar/clock.h"
 #include "shell/application.h"
+#include "shell/check_data.h"
 #include "shell/command_line.h"
 #include "shell/date_line.h"
 #include "shell/json_report.h"
@@ -31,6 +33,16 @@ int PrintJson(const Clock& clock) {
     return 1;
   }
   std::fputs(MomentJson(now).constData(), stdout);
+  return 0;
+}
+
+// Looks at the data only, so it needs no windows and no display.
+int PrintDataCheck(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const DataCheck check = CheckData();
+  for (const QString& problem : check.problems) PrintTo(stdout, problem + u'\n');
+  if (!check.problems.isEmpty()) return 1;
+  PrintTo(stdout, Summary(check) + u'\n');
   return 0;
 }
 
@@ -60,6 +72,7 @@ int main(int argc, char** argv) {
   const Options& options = parsed.options;
   const std::unique_ptr<Clock> clock = MakeClock(options);
   if (options.mode == Options::Mode::Json) return PrintJson(*clock);
+  if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
 
   Application app(argc, argv);
   // Windows hide rather than close; the program ends with the main window alone.

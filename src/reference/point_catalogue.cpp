@@ -1,7 +1,5 @@
 #include "reference/point_catalogue.h"
 
-#include <algorithm>
-
 namespace korvel {
 namespace {
 
@@ -12,12 +10,6 @@ std::string Picture(std::string_view prefix, std::string_view key) {
 }
 
 }  // namespace
-
-const CataloguePoint* FindPoint(std::string_view key) {
-  const auto found =
-      std::find_if(kPointCatalogue.begin(), kPointCatalogue.end(), [&](const CataloguePoint& p) { return p.key == key; });
-  return found == kPointCatalogue.end() ? nullptr : &*found;
-}
 
 std::string_view ModuleFileName(PointModule module) { return module == PointModule::Kzw ? "Kzw.dll" : "Klg.dll"; }
 

@@ -5,6 +5,7 @@
 // "B_" (its location) and the key in capitals, from the same module. The reference
 // windows (the point card, the five shu and eight vessels tables) open points by key.
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -102,8 +103,26 @@ inline constexpr std::array kPointCatalogue{KORVEL_POINT_CATALOGUE(KORVEL_CATALO
 
 static_assert(kPointCatalogue.size() == 71);
 
-/// The catalogue entry of a key, or nullptr.
-const CataloguePoint* FindPoint(std::string_view key);
+/// Whether a key is in the catalogue. The tables' compile-time checks use this rather
+/// than comparing FindPoint with nullptr, which GCC cannot evaluate under the sanitizers.
+constexpr bool IsCatalogued(std::string_view key) {
+  return std::any_of(kPointCatalogue.begin(), kPointCatalogue.end(),
+                     [&](const CataloguePoint& p) { return p.key == key; });
+}
+
+/// The catalogue entry of a key, or nullptr. Usable at compile time, so the tables that
+/// name points by key can check every key they hold.
+constexpr const CataloguePoint* FindPoint(std::string_view key) {
+  const auto found =
+      std::find_if(kPointCatalogue.begin(), kPointCatalogue.end(), [&](const CataloguePoint& p) { return p.key == key; });
+  return found == kPointCatalogue.end() ? nullptr : &*found;
+}
+
+/// The display name without the space and the parenthesised channel code: "Шао-шан"
+/// for "Шао-шан (P.11)".
+constexpr std::string_view ShortName(const CataloguePoint& point) {
+  return point.displayName.substr(0, point.displayName.find(" ("));
+}
 
 /// "Kzw.dll" or "Klg.dll".
 std::string_view ModuleFileName(PointModule module);

@@ -14,6 +14,7 @@ const char kHelp[] =
     "  --at \"ГГГГ-ММ-ДД ЧЧ:ММ\"  часы программы идут от этого местного момента\n"
     "  --json                    вывести расчёт для текущего момента в JSON и выйти\n"
     "  --snapshot КАТАЛОГ        пройти по окнам и сохранить их снимки PNG в каталог\n"
+    "  --check-data              проверить модули и файлы данных, не открывая окон\n"
     "  --help                    эта справка\n"
     "  --version                 версия программы\n";
 
@@ -43,6 +44,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
       parsed.exit = ImmediateExit{0, QStringLiteral("Ломеран 1.0\n"), false};
     } else if (argument == u"--json") {
       options.mode = Options::Mode::Json;
+    } else if (argument == u"--check-data") {
+      options.mode = Options::Mode::CheckData;
     } else if (name == u"--at" || name == u"--snapshot") {
       const auto value = ValueOf(arguments, i, name);
       if (!value) return {options, Mistake(QStringLiteral("Параметру %1 нужно значение.").arg(name))};

@@ -9,7 +9,7 @@ namespace korvel {
 
 /// What the program was asked to do. Without options it simply runs.
 struct Options {
-  enum class Mode { Run, Json, Snapshot };
+  enum class Mode { Run, Json, Snapshot, CheckData };
   Mode mode = Mode::Run;
   std::optional<Moment> at;  ///< start the clock here instead of now
   QString snapshotDir;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -82,6 +83,19 @@ QLabel* MakePicture(QWidget* parent, const char* name, QSize size) {
   picture->setFixedSize(size);
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return picture;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, int width) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setObjectName(QStringLiteral("Memo2"));
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setFixedWidth(width);
+  QFont font = memo->font();
+  font.setPointSizeF(font.pointSizeF() * 0.8);
+  memo->setFont(font);
+  return memo;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace korvel {
@@ -42,6 +43,10 @@ void SetTextColour(QLabel* label, const QColor& colour);
 
 /// A picture control: shows a bitmap at its own size from the top left, never stretched.
 QLabel* MakePicture(QWidget* parent, const char* name, QSize size);
+
+/// The description box of the method windows, "Memo2": editable, word-wrapped, without
+/// scroll bars, in a smaller font so that a whole description fits beneath the pictures.
+QPlainTextEdit* MakeMemo(QWidget* parent, int width);
 
 /// A push button with the given objectName.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPixmap>
 
 #include "formats/pe/resource_file.h"
 #include "shell/user_error.h"
@@ -63,6 +64,10 @@ QImage ModulePicture(const ResourceModule& module, std::string_view name) {
   QImage image = QImage::fromData(bmp->data(), static_cast<int>(bmp->size()), "BMP");
   if (image.isNull()) throw MissingPictureError(pictureName, module.fileName());
   return image;
+}
+
+QPixmap ModulePixmap(const ResourceModule& module, std::string_view name) {
+  return QPixmap::fromImage(ModulePicture(module, name));
 }
 
 }  // namespace korvel

@@ -5,6 +5,7 @@
 #include <string_view>
 
 class QImage;
+class QPixmap;
 
 namespace korvel {
 
@@ -45,5 +46,8 @@ QString ModuleText(const ResourceModule& module, int id);
 
 /// The bitmap of that name; raises MissingPictureError when it is absent or unreadable.
 QImage ModulePicture(const ResourceModule& module, std::string_view name);
+
+/// The same, ready for a picture control.
+QPixmap ModulePixmap(const ResourceModule& module, std::string_view name);
 
 }  // namespace korvel

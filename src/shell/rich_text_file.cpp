@@ -9,15 +9,12 @@
 #include "shell/user_error.h"
 
 namespace korvel {
-namespace {
 
 QString FindDataFile(const QString& fileName) {
   if (QFile::exists(fileName) || QCoreApplication::instance() == nullptr) return fileName;
   const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
   return QFile::exists(besideProgram) ? besideProgram : fileName;
 }
-
-}  // namespace
 
 void LoadRichTextFile(QTextEdit* view, const QString& fileName) {
   switch (rtf::LoadFile(FindDataFile(fileName), *view->document())) {

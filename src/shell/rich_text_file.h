@@ -11,4 +11,8 @@ namespace korvel {
 /// view keeps what it showed.
 void LoadRichTextFile(QTextEdit* view, const QString& fileName);
 
+/// Where a data file is read from: the working directory, else beside the program; the
+/// bare name when it is in neither.
+QString FindDataFile(const QString& fileName);
+
 }  // namespace korvel

@@ -43,7 +43,7 @@ QGridLayout* GridOf(HeadedFrame* group) { return static_cast<QGridLayout*>(group
 
 void Show(const SignRow& row, const ResourceModule& module, std::string_view text, std::string_view pictureName) {
   row.name->setText(Utf8(text));
-  row.picture->setPixmap(QPixmap::fromImage(ModulePicture(module, pictureName)));
+  row.picture->setPixmap(ModulePixmap(module, pictureName));
 }
 
 }  // namespace

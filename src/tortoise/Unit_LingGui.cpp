@@ -38,23 +38,6 @@ HeadedFrame* OpenPointGroup(QWidget* parent, QLabel* point, QLabel* trigram, QLa
   return group;
 }
 
-QPlainTextEdit* MakeMemo(QWidget* parent) {
-  auto* memo = new QPlainTextEdit(parent);
-  memo->setObjectName(QStringLiteral("Memo2"));
-  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo->setFixedWidth(kColumnWidth);
-  // Without scroll bars the whole description must fit the box beneath the picture.
-  QFont font = memo->font();
-  font.setPointSizeF(font.pointSizeF() * 0.8);
-  memo->setFont(font);
-  return memo;
-}
-
-QPixmap Picture(const ResourceModule& module, std::string_view name) {
-  return QPixmap::fromImage(ModulePicture(module, name));
-}
 
 }  // namespace
 
@@ -66,7 +49,7 @@ TLingGui::TLingGui(WindowSet& windows, const CurrentMoment& moment)
       Image_Wen(MakePicture(this, "Image_Wen", {64, 24})),
       Label_Mai(MakeLabel(this, "Label_Mai", QString(), colours::kComputed)),
       Image_Bmp(MakePicture(this, "Image_Bmp", {180, 216})),
-      Memo2(MakeMemo(this)),
+      Memo2(MakeMemo(this, kColumnWidth)),
       Button1(MakeButton(this, "Button1", QStringLiteral("Назад"))),
       Button2(MakeButton(this, "Button2", QStringLiteral("Таблица Восьми точек"))),
       Button3(MakeButton(this, "Button3", QStringLiteral("Об этом методе"))),
@@ -112,9 +95,9 @@ void TLingGui::FormCreate() {
     const ResourceModule module(QStringLiteral("Klg.dll"));
     Memo2->setPlainText(ModuleText(module, point.descriptionId));
     Memo2->repaint();
-    Image_Bmp->setPixmap(Picture(module, point.figure));
-    Image_Wen->setPixmap(Picture(module, point.characters));
-    Image_T->setPixmap(Picture(module, point.trigram));
+    Image_Bmp->setPixmap(ModulePixmap(module, point.figure));
+    Image_Wen->setPixmap(ModulePixmap(module, point.characters));
+    Image_T->setPixmap(ModulePixmap(module, point.trigram));
   }
   Next_Point();
   Next2_Point();

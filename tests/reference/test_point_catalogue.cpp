@@ -1,0 +1,106 @@
+#include <QSet>
+#include <QTest>
+
+#include "reference/eight_vessels_table.h"
+#include "reference/five_shu_table.h"
+#include "reference/point_catalogue.h"
+
+using namespace korvel;
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+class TestPointCatalogue : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void keysAndIds();
+  void pictureNames_data();
+  void pictureNames();
+  void cellCaptions_data();
+  void cellCaptions();
+  void vessels();
+};
+
+// Kzw.dll's 65 points carry 201..265 in catalogue order; the six two-capital keys come
+// from Klg.dll with the tortoise method's ids.
+void TestPointCatalogue::keysAndIds() {
+  QSet<QString> keys;
+  QList<int> kzwIds;
+  QList<int> klgIds;
+  QStringList klgKeys;
+  for (const CataloguePoint& point : kPointCatalogue) {
+    keys << Q(point.key);
+    QCOMPARE(FindPoint(point.key), &point);
+    if (point.module == PointModule::Kzw) {
+      kzwIds << point.descriptionId;
+    } else {
+      klgIds << point.descriptionId;
+      klgKeys << Q(point.key);
+    }
+  }
+  QCOMPARE(keys.size(), 71);
+  QList<int> expectedKzw;
+  for (int id = 201; id <= 265; ++id) expectedKzw << id;
+  QCOMPARE(kzwIds, expectedKzw);
+  QCOMPARE(klgIds, (QList<int>{109, 106, 101, 102, 103, 108}));
+  QCOMPARE(klgKeys, (QStringList{"LieQue", "GongSun", "ShenMai", "ZhaoHai", "WaiGuan", "NeiGuan"}));
+  QCOMPARE(FindPoint("zusanli"), nullptr);
+  QCOMPARE(ModuleFileName(PointModule::Klg), "Klg.dll");
+}
+
+void TestPointCatalogue::pictureNames_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("characters");
+  QTest::addColumn<QString>("location");
+  QTest::newRow("one capital") << "Zusanli"
+                               << "W_ZUSANLI"
+                               << "B_ZUSANLI";
+  QTest::newRow("two capitals, from Klg.dll") << "LieQue"
+                                              << "W_LIEQUE"
+                                              << "B_LIEQUE";
+  QTest::newRow("the first point") << "Wangu"
+                                   << "W_WANGU"
+                                   << "B_WANGU";
+}
+
+void TestPointCatalogue::pictureNames() {
+  QFETCH(QString, key);
+  QFETCH(QString, characters);
+  QFETCH(QString, location);
+  QCOMPARE(QString::fromStdString(CharactersPicture(key.toStdString())), characters);
+  QCOMPARE(QString::fromStdString(LocationPicture(key.toStdString())), location);
+}
+
+void TestPointCatalogue::cellCaptions_data() {
+  QTest::addColumn<int>("row");
+  QTest::addColumn<int>("column");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("first cell") << 1 << 1 << "Шао-шан";
+  QTest::newRow("three syllables") << 4 << 5 << "Инь-лин-цюань";
+  QTest::newRow("a confluent point") << 11 << 3 << "Цзу-линь-ци";
+  QTest::newRow("last cell") << 12 << 5 << "Вэй-чжун";
+}
+
+void TestPointCatalogue::cellCaptions() {
+  QFETCH(int, row);
+  QFETCH(int, column);
+  QFETCH(QString, caption);
+  const FiveShuCell& cell = kFiveShuCells[static_cast<std::size_t>((row - 1) * kFiveShuColumns + column - 1)];
+  QCOMPARE(Q(ShortName(PointOf(cell))), caption);
+  QVERIFY(Q(PointOf(cell).displayName).startsWith(caption + " ("));
+}
+
+// The vessels come from the tortoise method's table; they must read as the window lists them.
+void TestPointCatalogue::vessels() {
+  QStringList vessels;
+  for (const VesselRow& row : kVesselRows) vessels << Q(VesselOf(row.key));
+  QCOMPARE(vessels, (QStringList{"Чун-май", "Инь-вэй-май", "Дай-май", "Ян-вэй-май", "Ду-май", "Ян-цяо-май", "Жэнь-май",
+                                 "Инь-цяо-май"}));
+}
+
+QTEST_GUILESS_MAIN(TestPointCatalogue)
+#include "test_point_catalogue.moc"
