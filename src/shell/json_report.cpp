@@ -9,6 +9,7 @@
 #include "shell/fixed_dialog.h"
 #include "shell/utf8.h"
 #include "tortoise/linggui.h"
+#include "ziwu/ziwu_table.h"
 
 namespace korvel {
 namespace {
@@ -35,6 +36,28 @@ QJsonObject LingGui(const Moment& m) {
           {"next", next}};
 }
 
+QJsonValue TextOrNull(bool present, std::string_view text) { return present ? QJsonValue(Utf8(text)) : QJsonValue(); }
+
+QJsonObject ZiWu(const Moment& m) {
+  const int number = ZiWuCellNumber(CalcDayGan(m), CalcHourZhi(m));
+  const ZiWuCell& cell = ZiWuCellAt(number);
+  QJsonArray passing;
+  for (int i = 0; i < cell.passingCount(); ++i) passing.append(Utf8(cell.passing[static_cast<std::size_t>(i)]));
+  QJsonArray next;
+  for (const NextOpening& entry : ZiWuNextOpenings(number))
+    next.append(QJsonObject{
+        {"time", Utf8(entry.time)}, {"text", QString::fromStdString(entry.text)}, {"noPoint", entry.noPoint}});
+  return {{"cell", number},
+          {"point", TextOrNull(cell.hasPoint(), cell.pointText)},
+          {"key", TextOrNull(cell.hasPoint(), cell.point)},
+          {"wushu", Utf8(cell.wushu)},
+          {"channel", Utf8(cell.channel)},
+          {"passing", passing},
+          {"duty", Utf8(cell.duty)},
+          {"descriptionId", cell.hasPoint() ? QJsonValue(cell.descriptionId) : QJsonValue()},
+          {"next", next}};
+}
+
 }  // namespace
 
 QByteArray MomentJson(const Moment& m) {
@@ -46,6 +69,7 @@ QByteArray MomentJson(const Moment& m) {
       {"day", Signs(CalcDayGan(m), CalcDayZhi(m))},
       {"hour", hour},
       {"linggui", LingGui(m)},
+      {"ziwu", ZiWu(m)},
   };
   return QJsonDocument(report).toJson(QJsonDocument::Indented);
 }

@@ -6,10 +6,18 @@
 #include <QPushButton>
 #include <cstdio>
 
+#include "reference/Unit_BaMai.h"
+#include "reference/Unit_HelpText.h"
+#include "reference/Unit_Point.h"
+#include "reference/Unit_WuShu.h"
+#include "reference/colour_button.h"
 #include "shell/Unit_Main.h"
 #include "shell/Unit_about.h"
+#include "shell/application.h"
 #include "shell/window_set.h"
 #include "tortoise/Unit_LingGui.h"
+#include "ziwu/Unit_ReportDays.h"
+#include "ziwu/Unit_ZiWu.h"
 
 namespace korvel {
 namespace {
@@ -18,8 +26,9 @@ class Camera {
  public:
   explicit Camera(const QString& folder) : folder_(folder) {}
 
+  // A handler's failure (a missing picture) is reported as a click would report it.
   void Click(QAbstractButton* button) {
-    button->click();
+    ReportErrors([button] { button->click(); });
     QApplication::processEvents();
   }
 
@@ -54,7 +63,24 @@ int RunSnapshot(WindowSet& windows, const QString& folder) {
   camera.Click(windows.AboutBox->OKButton);
   camera.Click(windows.MainForm->Button5);
   camera.Take(windows.LingGui, "linggui.png");
+  camera.Click(windows.LingGui->Button2);
+  camera.Take(windows.BaMai, "bamai.png");
+  camera.Click(windows.BaMai->Button1);
   camera.Click(windows.LingGui->Button1);
+  camera.Click(windows.MainForm->Button3);
+  camera.Take(windows.ZiWu, "ziwu.png");
+  camera.Click(windows.ZiWu->Button3);
+  camera.Take(windows.ReportDays, "report.png");
+  camera.Click(windows.ReportDays->Button1);
+  camera.Click(windows.ZiWu->Button2);
+  camera.Take(windows.WuShu, "wushu.png");
+  camera.Click(windows.WuShu->ColorButton1_1);
+  camera.Take(windows.Point, "point.png");
+  camera.Click(windows.WuShu->Button2);
+  camera.Take(windows.HelpText, "help.png");
+  // "Назад" closes the card and the help window with the table.
+  camera.Click(windows.WuShu->Button1);
+  camera.Click(windows.ZiWu->Button1);
   return camera.failed() ? 1 : 0;
 }
 

@@ -27,11 +27,11 @@ Windows::Windows(const Clock& clock, TMainForm::DateRefusal refuse) {
   if (dateRefused()) return;
   set_.AboutBox = Create<TAboutBox>(set_);
   set_.LingGui = Create<TLingGui>(set_, moment_);
-  set_.ZiWu = Create<TZiWu>(set_);
-  set_.WuShu = Create<TWuShu>();
+  set_.ZiWu = Create<TZiWu>(set_, moment_);
+  set_.WuShu = Create<TWuShu>(set_);
   set_.Point = Create<TPoint>();
-  set_.BaMai = Create<TBaMai>();
-  set_.ReportDays = Create<TReportDays>();
+  set_.BaMai = Create<TBaMai>(set_);
+  set_.ReportDays = Create<TReportDays>(set_, moment_);
   set_.HelpText = Create<THelpText>();
 }
 

@@ -9,17 +9,22 @@ namespace {
 
 constexpr int Wrap(int cell) { return (cell - 1 + kZiWuCells) % kZiWuCells + 1; }
 
-constexpr const OpenCell* FindOpen(int cell) {
-  for (const OpenCell& open : kOpenCells)
-    if (open.cell == cell) return &open;
-  return nullptr;
+constexpr int kNone = -1;
+
+// Indices rather than pointers: comparing pointers into the tables is not a constant
+// expression once the sanitizers instrument it.
+template <class Rows>
+constexpr int IndexOfCell(const Rows& rows, int cell) {
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].cell == cell) return static_cast<int>(i);
+  return kNone;
 }
 
-constexpr const PassingCell* FindPassing(int cell) {
-  for (const PassingCell& passing : kPassingCells)
-    if (passing.cell == cell) return &passing;
-  return nullptr;
-}
+constexpr int FindOpen(int cell) { return IndexOfCell(kOpenCells, cell); }
+constexpr int FindPassing(int cell) { return IndexOfCell(kPassingCells, cell); }
+
+constexpr const OpenCell& OpenAt(int index) { return kOpenCells[static_cast<std::size_t>(index)]; }
+constexpr const PassingCell& PassingAt(int index) { return kPassingCells[static_cast<std::size_t>(index)]; }
 
 // "канала печени" for "Тай-чун (F.3)": the channel of the code in a point's name.
 constexpr std::string_view ChannelOf(std::string_view pointText) {
@@ -43,18 +48,21 @@ constexpr bool RunsFollowTheRules() {
   for (const DutyPeriod& period : kDutyPeriods) {
     if (period.startCell != (period.stem == 10 ? kZiWuCells : 11 * period.stem)) return false;
     for (int i = 0; i < 6; ++i) {
-      const OpenCell* open = FindOpen(Wrap(period.startCell + 2 * i));
-      if (open == nullptr) return false;
+      const int index = FindOpen(Wrap(period.startCell + 2 * i));
+      if (index == kNone) return false;
+      const OpenCell& open = OpenAt(index);
       ++found;
-      if (i < 5 && open->wushu != kWuShu[static_cast<std::size_t>(i)]) return false;
-      if (i == 0 && open->channel != period.duty) return false;
-      if (i == 5 && open->channel != (period.stem % 2 == 1 ? kSanJiao : kPericardium)) return false;
+      if (i < 5 && open.wushu != kWuShu[static_cast<std::size_t>(i)]) return false;
+      if (i == 0 && open.channel != period.duty) return false;
+      if (i == 5 && open.channel != (period.stem % 2 == 1 ? kSanJiao : kPericardium)) return false;
     }
-    const PassingCell* passing = FindPassing(Wrap(period.startCell + 4));
-    if (passing == nullptr || ChannelOf(passing->points[0]) != period.duty) return false;
-    const bool second = !passing->points[1].empty();
+    const int index = FindPassing(Wrap(period.startCell + 4));
+    if (index == kNone) return false;
+    const PassingCell& passing = PassingAt(index);
+    if (ChannelOf(passing.points[0]) != period.duty) return false;
+    const bool second = !passing.points[1].empty();
     if (second != (period.stem >= 9)) return false;
-    if (second && ChannelOf(passing->points[1]) != (period.stem == 9 ? kSanJiao : kPericardium)) return false;
+    if (second && ChannelOf(passing.points[1]) != (period.stem == 9 ? kSanJiao : kPericardium)) return false;
   }
   return found == static_cast<int>(kOpenCells.size());
 }
@@ -66,7 +74,7 @@ constexpr bool OpenCellsAreDistinctAndInOrder() {
     for (std::size_t j = i + 1; j < kOpenCells.size(); ++j)
       if (kOpenCells[i].key == kOpenCells[j].key) return false;
   for (int cell = 110; cell <= 119; ++cell)
-    if (FindOpen(cell) != nullptr) return false;
+    if (FindOpen(cell) != kNone) return false;
   return true;
 }
 
@@ -76,10 +84,10 @@ static_assert(OpenCellsAreDistinctAndInOrder());
 // The duty channel of a cell: that of the last period begun at or before it, counting on
 // from cell 120 to cell 1.
 constexpr std::string_view DutyOf(int cell) {
-  const DutyPeriod* latest = &kDutyPeriods.back();  // stem 10's period runs on into cells 1..10
+  std::string_view duty = kDutyPeriods.back().duty;  // stem 10's period runs on into cells 1..10
   for (const DutyPeriod& period : kDutyPeriods)
-    if (period.startCell <= cell) latest = &period;
-  return latest->duty;
+    if (period.startCell <= cell) duty = period.duty;
+  return duty;
 }
 
 ZiWuCell MakeCell(int number) {
@@ -88,14 +96,15 @@ ZiWuCell MakeCell(int number) {
   cell.dayStem = (number - 1) / kBranchCount + 1;
   cell.hourBranch = (number - 1) % kBranchCount + 1;
   cell.duty = DutyOf(number);
-  if (const OpenCell* open = FindOpen(number)) {
-    const CataloguePoint* point = FindPoint(open->key);
-    cell.point = open->key;
+  if (const int index = FindOpen(number); index != kNone) {
+    const OpenCell& open = OpenAt(index);
+    const CataloguePoint* point = FindPoint(open.key);
+    cell.point = open.key;
     cell.pointText = point->displayName;
     cell.descriptionId = point->descriptionId;
-    cell.wushu = open->wushu;
-    cell.channel = open->channel;
-    if (const PassingCell* passing = FindPassing(number)) cell.passing = passing->points;
+    cell.wushu = open.wushu;
+    cell.channel = open.channel;
+    if (const int passing = FindPassing(number); passing != kNone) cell.passing = PassingAt(passing).points;
   }
   return cell;
 }

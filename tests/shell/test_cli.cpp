@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,11 +19,16 @@ class TestCli : public QObject {
   };
 
   static Run Start(const char* program, const QStringList& arguments) {
+    return StartAt(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QString::fromLatin1(program)), arguments, {});
+  }
+
+  static Run StartAt(const QString& program, const QStringList& arguments, const QString& workingDirectory) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(environment);
-    process.start(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QString::fromLatin1(program)), arguments);
+    process.setWorkingDirectory(workingDirectory);
+    process.start(program, arguments);
     if (!process.waitForFinished(60000)) process.kill();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
             process.readAllStandardError()};
@@ -33,6 +39,8 @@ class TestCli : public QObject {
   void exitStatuses_data();
   void exitStatuses();
   void snapshot();
+  void checkData_data();
+  void checkData();
   void resdump_data();
   void resdump();
   void resdumpSavesABitmap();
@@ -76,8 +84,83 @@ void TestCli::snapshot() {
   QCOMPARE(run.status, 0);
   // Qt's own notices may appear; the program's messages are all in Russian.
   QVERIFY2(!QString::fromUtf8(run.err).contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))), run.err.constData());
-  for (const char* name : {"main.png", "about.png", "linggui.png"})
+  for (const char* name :
+       {"main.png", "about.png", "linggui.png", "bamai.png", "wushu.png", "point.png", "help.png", "ziwu.png", "report.png"})
     QVERIFY2(!QImage(QDir(dir.path()).filePath(QString::fromLatin1(name))).isNull(), name);
+}
+
+// A folder holding a copy of the program with the build's modules and help texts, so
+// that the program finds them beside itself as a user's installation would.
+class Installation {
+ public:
+  Installation() {
+    const QDir app(QStringLiteral(KORVEL_APP_DIR));
+    for (const QString& name : app.entryList({"Korvel", "*.dll", "*.dat"}, QDir::Files))
+      QFile::copy(app.filePath(name), dir_.filePath(name));
+  }
+  QString path(const QString& name) const { return dir_.filePath(name); }
+
+  void Replace(const QString& name, const QString& with) const {
+    QFile::remove(path(name));
+    QFile::copy(with, path(name));
+  }
+
+  void RemoveTemplates() const {
+    for (const QString& name : QDir(dir_.path()).entryList({"gan*.dat"}, QDir::Files)) QFile::remove(path(name));
+  }
+
+  void Write(const QString& name, const QByteArray& bytes) const {
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+  }
+
+  QString folder() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+void TestCli::checkData_data() {
+  QTest::addColumn<QString>("breakage");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QStringList>("lines");
+  QTest::newRow("everything in place") << "" << 0 << QStringList{"Данные в порядке."};
+  QTest::newRow("Kwzg.dll without one picture") << "picture" << 1 << QStringList{"Kwzg.dll: нет рисунка ZHI_05"};
+  QTest::newRow("no module") << "module" << 1 << QStringList{"Klg.dll: модуль не найден или не читается"};
+  QTest::newRow("a help text that is not RTF")
+      << "help" << 1 << QStringList{"Bamai.dat: не в формате RTF (не начинается с {\\rtf)"};
+  QTest::newRow("a template placeholder twice, another missing")
+      << "template" << 1
+      << QStringList{"gan03.dat: DAY_04 должен встречаться ровно один раз, а встречается: 2",
+                     "gan03.dat: DAY_05 должен встречаться ровно один раз, а встречается: 0"};
+  QStringList noTemplates;
+  for (int stem = 1; stem <= 10; ++stem)
+    noTemplates << QStringLiteral("gan%1.dat: файл не найден или не читается").arg(stem, 2, 10, QChar('0'));
+  QTest::newRow("no templates") << "templates" << 1 << noTemplates;
+}
+
+// One line per problem, each naming the file and what it lacks; a summary when none.
+void TestCli::checkData() {
+  QFETCH(QString, breakage);
+  QFETCH(int, status);
+  QFETCH(QStringList, lines);
+  const Installation installation;
+  if (breakage == "templates") installation.RemoveTemplates();
+  if (breakage == "picture") installation.Replace("Kwzg.dll", QStringLiteral(KWZG_WITHOUT_ZHI_05));
+  if (breakage == "module") QFile::remove(installation.path("Klg.dll"));
+  if (breakage == "help") installation.Write("Bamai.dat", "plain text");
+  if (breakage == "template")
+    installation.Write("gan03.dat", "{\\rtf1 DAY_01 DAY_02 DAY_03 DAY_04 DAY_04 DAY_06 DAY_07 DAY_08 DAY_09 DAY_10}");
+  const Run run = StartAt(installation.path("Korvel"), {"--check-data"}, installation.folder());
+  QCOMPARE(run.status, status);
+  const QStringList out = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+  if (status == 0) {
+    QCOMPARE(out.size(), 1);
+    QVERIFY2(out[0].startsWith(lines[0]), qPrintable(out[0]));
+  } else {
+    QCOMPARE(out, lines);
+  }
 }
 
 void TestCli::resdump_data() {

@@ -1,3 +1,4 @@
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -20,6 +21,7 @@ class TestShellCore : public QObject {
   void commandLine_data();
   void commandLine();
   void json();
+  void jsonWithoutOpenPoint();
 };
 
 void TestShellCore::todayText_data() {
@@ -108,6 +110,31 @@ void TestShellCore::json() {
   QCOMPARE(hour["ganName"].toString(), "Цзя (1)");
   QCOMPARE(hour["zhiName"].toString(), "Цзы (1)");
   QCOMPARE(hour["label"].toString(), "23:00—1:00");
+  // Day stem 6, double-hour 1: cell 61, Yangfu, on the gall bladder's duty (stem 5's period).
+  const QJsonObject ziwu = report["ziwu"].toObject();
+  QCOMPARE(ziwu["cell"].toInt(), 61);
+  QCOMPARE(ziwu["point"].toString(), "Ян-фу (VB.38)");
+  QCOMPARE(ziwu["key"].toString(), "Yangfu");
+  QCOMPARE(ziwu["descriptionId"].toInt(), 264);
+  QCOMPARE(ziwu["duty"].toString(), "канала желудка");
+  QCOMPARE(ziwu["next"].toArray().size(), 7);
+  QCOMPARE(ziwu["next"].toArray()[0].toObject()["noPoint"].toBool(), true);
+  const QJsonObject linggui = report["linggui"].toObject();
+  QCOMPARE(linggui["point"].toString(), "Гун-сунь (RP.4)");
+  QCOMPARE(linggui["number"].toInt(), 6);
+  QCOMPARE(linggui["next"].toArray().size(), 7);
+}
+
+// Where no point opens, the point, its key and its description are null.
+void TestShellCore::jsonWithoutOpenPoint() {
+  // 1 Jan 2001 is a day of stem 1; 00:30 is its cell 1.
+  const QJsonObject ziwu = QJsonDocument::fromJson(MomentJson({2001, 1, 1, 0, 30, 0})).object()["ziwu"].toObject();
+  QCOMPARE(ziwu["cell"].toInt(), 1);
+  QVERIFY(ziwu["point"].isNull() && ziwu["key"].isNull() && ziwu["descriptionId"].isNull());
+  QCOMPARE(ziwu["wushu"].toString(), QString());
+  QCOMPARE(ziwu["passing"].toArray().size(), 0);
+  QCOMPARE(ziwu["duty"].toString(), "канала почек");
+  QCOMPARE(ziwu["next"].toArray()[0].toObject()["text"].toString(), "Син-цзянь (F.2)");
 }
 
 QTEST_GUILESS_MAIN(TestShellCore)

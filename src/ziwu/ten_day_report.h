@@ -1,0 +1,39 @@
+#pragma once
+// The ten-day report without its window: which ten dates a report opened at a moment
+// shows, which template holds the run of ten days from a day stem, and the writing of
+// the dates over the placeholders of a loaded template. templategen writes the
+// placeholders and file names from here too, so template and report cannot disagree.
+
+#include <QDate>
+#include <QLocale>
+#include <array>
+
+#include "calendar/moment.h"
+#include "calendar/stems_branches.h"
+
+class QString;
+class QTextDocument;
+
+namespace korvel {
+
+constexpr int kReportDays = 10;
+
+using ReportDateList = std::array<QDate, kReportDays>;
+
+/// The dates of a report opened at this moment: the moment's own day, or from 23:00 the
+/// next one, as CalcDayGan counts it (so the dates agree with the template the day stem
+/// chose); then the nine calendar days that follow.
+ReportDateList ReportDates(const Moment& moment);
+
+/// "DAY_01" … "DAY_10": the six characters a template holds where date `day` (1..10) goes.
+QString ReportPlaceholder(int day);
+
+/// "gan01.dat" … "gan10.dat": the template of the ten days whose first day has this stem.
+QString ReportTemplateName(Stem firstDayStem);
+
+/// Writes each date, as the locale's short date, over the first occurrence of its
+/// placeholder, so that it takes the placeholder's character format. A placeholder not
+/// found is skipped; a second occurrence stays as it is.
+void WriteReportDates(QTextDocument& document, const ReportDateList& dates, const QLocale& locale = QLocale::system());
+
+}  // namespace korvel

@@ -1,0 +1,41 @@
+// templategen: the ten templates of the ten-day report, from the Ziwu table.
+//   templategen OUTDIR
+// Writes gan01.dat … gan10.dat into OUTDIR. Runs at build time (QT_QPA_PLATFORM=offscreen):
+// the fonts of the document need a QGuiApplication. Exit status 2 on wrong usage or
+// when a file cannot be written.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextDocument>
+#include <cstdio>
+
+#include "formats/rtf/rtf_writer.h"
+#include "templategen/report_template.h"
+#include "ziwu/ten_day_report.h"
+
+namespace {
+
+constexpr int kFailed = 2;
+
+int Fail(const QString& message) {
+  std::fprintf(stderr, "templategen: %s\n", message.toUtf8().constData());
+  return kFailed;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  const QStringList arguments = app.arguments();
+  if (arguments.size() != 2) return Fail(QStringLiteral("usage: templategen OUTDIR"));
+  const QDir out(arguments[1]);
+  for (korvel::Stem stem = 1; stem <= korvel::kStemCount; ++stem) {
+    QTextDocument document;
+    korvel::templategen::BuildReportTemplate(stem, document);
+    const QByteArray rtf = korvel::rtf::WriteRtf(document);
+    QFile output(out.filePath(korvel::ReportTemplateName(stem)));
+    if (!output.open(QIODevice::WriteOnly) || output.write(rtf) != rtf.size())
+      return Fail(QStringLiteral("cannot write %1").arg(output.fileName()));
+  }
+  return 0;
+}

@@ -1,0 +1,175 @@
+#include "templategen/report_template.h"
+
+#include <QColor>
+#include <QFont>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <array>
+
+#include "shell/utf8.h"
+#include "ziwu/ten_day_report.h"
+#include "ziwu/ziwu_table.h"
+
+namespace korvel::templategen {
+
+namespace {
+
+/// Arial is on every Windows, and fontconfig gives a metric twin of it elsewhere. The
+/// writer keeps only real point sizes, so every run of text carries one.
+constexpr char kFamily[] = "Arial";
+constexpr double kTitleSize = 14.0;
+constexpr double kDaySize = 11.0;
+constexpr double kBodySize = 10.0;
+constexpr double kSmallSize = 9.0;
+
+/// The program's colours: navy headings, red where no point opens.
+constexpr QRgb kNavy = 0x000080;
+constexpr QRgb kNotice = 0xFF0000;
+constexpr QRgb kBlack = 0x000000;
+constexpr QRgb kRuleColor = 0x808080;
+constexpr QRgb kHeaderShade = 0xE4E4E4;
+constexpr double kRuleWidth = 1.0;
+constexpr double kCellPadding = 3.0;
+
+struct Column {
+  const char* heading;
+  double width;  ///< pixels; the writer turns them into \cellx edges
+};
+
+// 560 pixels in all: the report window's 632 less its margins, frame and scroll bar;
+// the same fits an A4 page in a word processor. Each column holds its longest text on
+// one line, with room for padding, rule and a reader whose font runs a little wider.
+constexpr std::array<Column, 4> kColumns{{
+    {"Время", 94.0},
+    {"Открытая точка", 176.0},
+    {"Тип точки", 110.0},
+    {"Канал", 180.0},
+}};
+constexpr int kTimeColumn = 0;
+constexpr int kPointColumn = 1;
+constexpr int kWushuColumn = 2;
+constexpr int kChannelColumn = 3;
+
+QTextCharFormat Text(double pointSize, bool bold = false, QRgb colour = kBlack) {
+  QTextCharFormat format;
+  format.setFontFamilies({QString::fromLatin1(kFamily)});
+  format.setFontPointSize(pointSize);
+  format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+  format.setForeground(QColor(colour));
+  return format;
+}
+
+QTextBlockFormat Spacing(double top, double bottom) {
+  QTextBlockFormat format;
+  format.setTopMargin(top);
+  format.setBottomMargin(bottom);
+  return format;
+}
+
+// Each paragraph outside the tables goes into the empty block the document ends with:
+// Qt keeps one after every table.
+void StartParagraph(QTextCursor& cursor, const QTextBlockFormat& format) {
+  cursor.movePosition(QTextCursor::End);
+  if (!cursor.block().text().isEmpty()) cursor.insertBlock();
+  cursor.setBlockFormat(format);
+}
+
+void WriteTitle(QTextCursor& cursor) {
+  StartParagraph(cursor, Spacing(0.0, 2.0));
+  cursor.insertText(QStringLiteral("Таблица открытых точек на ближайшие 10 дней"), Text(kTitleSize, true, kNavy));
+  StartParagraph(cursor, Spacing(0.0, 2.0));
+  cursor.insertText(QStringLiteral("Метод выливания и вливания Цзы-у по «небесным стволам»"), Text(kBodySize));
+  // The double-hour 23:00—1:00 opens the day, so on the calendar it begins the evening before.
+  StartParagraph(cursor, Spacing(0.0, 0.0));
+  cursor.insertText(QStringLiteral("Сутки начинаются в 23:00: первый час каждой даты, 23:00—1:00, "
+                                   "идет с вечера предыдущего дня."),
+                    Text(kSmallSize));
+}
+
+void WriteDayHeading(QTextCursor& cursor, int day, Stem stem) {
+  StartParagraph(cursor, Spacing(12.0, 4.0));
+  cursor.insertText(ReportPlaceholder(day), Text(kDaySize, true, kNavy));
+  cursor.insertText(QStringLiteral(" — небесный ствол дня: "), Text(kDaySize));
+  cursor.insertText(Utf8(StemName(stem)), Text(kDaySize, true));
+}
+
+QTextTableFormat TableFormat() {
+  QTextTableFormat format;
+  format.setBorder(kRuleWidth);
+  format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+  format.setBorderBrush(QColor(kRuleColor));
+  format.setBorderCollapse(true);
+  format.setCellSpacing(0);
+  format.setCellPadding(kCellPadding);
+  format.setHeaderRowCount(1);
+  QList<QTextLength> widths;
+  for (const Column& column : kColumns) widths.append(QTextLength(QTextLength::FixedLength, column.width));
+  format.setColumnWidthConstraints(widths);
+  return format;
+}
+
+QTextCursor CellCursor(const QTextTable& table, int row, int column) {
+  return table.cellAt(row, column).firstCursorPosition();
+}
+
+void WriteHeaderRow(QTextTable& table) {
+  for (int c = 0; c < table.columns(); ++c) {
+    QTextTableCell cell = table.cellAt(0, c);
+    QTextTableCellFormat format = cell.format().toTableCellFormat();
+    format.setBackground(QColor(kHeaderShade));
+    cell.setFormat(format);
+    CellCursor(table, 0, c)
+        .insertText(QString::fromUtf8(kColumns[static_cast<std::size_t>(c)].heading), Text(kBodySize, true));
+  }
+}
+
+// The points that pass with the open point go beneath it in its cell, one a line, so
+// that no name is broken at its hyphen.
+void WritePassing(QTextCursor& cursor, const ZiWuCell& cell) {
+  for (int i = 0; i < cell.passingCount(); ++i) {
+    QString line = Utf8(cell.passing[static_cast<std::size_t>(i)]);
+    if (i == 0) line.prepend(QStringLiteral("Проходит: "));
+    if (i + 1 < cell.passingCount()) line += u',';
+    cursor.insertBlock(QTextBlockFormat(), Text(kSmallSize));
+    cursor.insertText(line, Text(kSmallSize));
+  }
+}
+
+void WriteDoubleHour(QTextTable& table, int row, const ZiWuCell& cell) {
+  CellCursor(table, row, kTimeColumn).insertText(Utf8(DoubleHourLabel(cell.hourBranch)), Text(kBodySize));
+  if (!cell.hasPoint()) {
+    table.mergeCells(row, kPointColumn, 1, kChannelColumn - kPointColumn + 1);
+    CellCursor(table, row, kPointColumn)
+        .insertText(QStringLiteral("открытых точек нет"), Text(kBodySize, false, kNotice));
+    return;
+  }
+  QTextCursor point = CellCursor(table, row, kPointColumn);
+  point.insertText(Utf8(cell.pointText), Text(kBodySize, true));
+  if (cell.passingCount() > 0) WritePassing(point, cell);
+  CellCursor(table, row, kWushuColumn).insertText(Utf8(cell.wushu), Text(kBodySize));
+  CellCursor(table, row, kChannelColumn).insertText(Utf8(cell.channel), Text(kBodySize));
+}
+
+void WriteDayTable(QTextCursor& cursor, Stem stem) {
+  cursor.movePosition(QTextCursor::End);
+  QTextTable* table = cursor.insertTable(1 + kBranchCount, static_cast<int>(kColumns.size()), TableFormat());
+  WriteHeaderRow(*table);
+  for (Branch b = 1; b <= kBranchCount; ++b) WriteDoubleHour(*table, b, ZiWuCellAt(ZiWuCellNumber(stem, b)));
+}
+
+}  // namespace
+
+void BuildReportTemplate(Stem firstDayStem, QTextDocument& document) {
+  document.clear();
+  document.setDefaultFont(QFont(QString::fromLatin1(kFamily), static_cast<int>(kBodySize)));
+  QTextCursor cursor(&document);
+  WriteTitle(cursor);
+  for (int day = 1; day <= kReportDays; ++day) {
+    const Stem stem = (firstDayStem - 1 + day - 1) % kStemCount + 1;
+    WriteDayHeading(cursor, day, stem);
+    WriteDayTable(cursor, stem);
+  }
+}
+
+}  // namespace korvel::templategen
