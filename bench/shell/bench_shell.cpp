@@ -9,6 +9,7 @@
 #include "shell/resource_module.h"
 #include "shell/startup.h"
 #include "tortoise/Unit_LingGui.h"
+#include "ziwu/Unit_ZiWu.h"
 
 using namespace korvel;
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     Windows windows(clock, [](const QString&) {});
     bench::Measure("main window refresh (FormCreate)", 200, [&] { windows.set().MainForm->FormCreate(); });
     bench::Measure("tortoise window refresh (FormCreate)", 200, [&] { windows.set().LingGui->FormCreate(); });
+    bench::Measure("Ziwu window refresh (FormCreate)", 200, [&] { windows.set().ZiWu->FormCreate(); });
   }
   bench::Measure("all nine windows created, main shown", 5, [&] {
     Windows windows(clock, [](const QString&) {});
