@@ -1,6 +1,7 @@
 #include "shell/fixed_dialog.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -96,6 +97,14 @@ QPlainTextEdit* MakeMemo(QWidget* parent, int width) {
   font.setPointSizeF(font.pointSizeF() * 0.8);
   memo->setFont(font);
   return memo;
+}
+
+void LayOutMethodColumns(QWidget* window, QLayout* left, QLayout* middle, QLayout* right) {
+  auto* columns = new QHBoxLayout(window);
+  columns->setContentsMargins(8, 6, 8, 8);
+  columns->addLayout(left, 1);
+  columns->addLayout(middle);
+  columns->addLayout(right, 1);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLayout;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -47,6 +48,10 @@ QLabel* MakePicture(QWidget* parent, const char* name, QSize size);
 /// The description box of the method windows, "Memo2": editable, word-wrapped, without
 /// scroll bars, in a smaller font so that a whole description fits beneath the pictures.
 QPlainTextEdit* MakeMemo(QWidget* parent, int width);
+
+/// The three columns of a method window: signs and point at the left, pictures and
+/// description in the middle, the following double-hours at the right.
+void LayOutMethodColumns(QWidget* window, QLayout* left, QLayout* middle, QLayout* right);
 
 /// A push button with the given objectName.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);

@@ -87,11 +87,7 @@ TZiWu::TZiWu(WindowSet& windows, const CurrentMoment& moment)
   right->addWidget(Button3);
   right->addWidget(Button1);
 
-  auto* columns = new QHBoxLayout(this);
-  columns->setContentsMargins(8, 6, 8, 8);
-  columns->addLayout(left, 1);
-  columns->addLayout(middle);
-  columns->addLayout(right, 1);
+  LayOutMethodColumns(this, left, middle, right);
 
   SetFocusOnShow(Button1);
   connect(Button1, &QPushButton::clicked, this, &TZiWu::Button1Click);
