@@ -23,9 +23,10 @@ const QByteArray kHeader =
 QByteArray TextHeavy() {
   QByteArray rtf = kHeader;
   while (rtf.size() < kTargetSize)
-    rtf += "\\pard\\qj\\fi709\\sa120\\f0\\fs24 \\'d2\\'ee\\'f7\\'ea\\'e8 {\\b\\cf2 \\'f6\\'e7\\'e8\\'ed} "
-           "\\u1080\\'e8\\u1085\\'ed, {\\i \\u1096\\'f8\\u1091\\'f3} and plain words between them, "
-           "{\\f1\\fs20 Arial text}\\par\r\n";
+    rtf +=
+        "\\pard\\qj\\fi709\\sa120\\f0\\fs24 \\'d2\\'ee\\'f7\\'ea\\'e8 {\\b\\cf2 \\'f6\\'e7\\'e8\\'ed} "
+        "\\u1080\\'e8\\u1085\\'ed, {\\i \\u1096\\'f8\\u1091\\'f3} and plain words between them, "
+        "{\\f1\\fs20 Arial text}\\par\r\n";
   return rtf + "}";
 }
 
@@ -33,8 +34,10 @@ QByteArray TextHeavy() {
 QByteArray TableHeavy() {
   QByteArray row = "\\trowd\\trgaph108\\trleft-108";
   for (int c = 1; c <= 5; ++c)
-    row += "\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 "
-           "\\cellx" + QByteArray::number(c * 1900);
+    row +=
+        "\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 "
+        "\\cellx" +
+        QByteArray::number(c * 1900);
   row += "\r\n\\pard\\intbl\\f0\\fs20 ";
   for (int c = 1; c <= 5; ++c) row += "\\'d6\\'e7\\'fb {\\b 23:00}\\cell ";
   row += "\\row\r\n";

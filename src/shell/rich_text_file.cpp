@@ -18,12 +18,13 @@ QString FindDataFile(const QString& fileName) {
 
 void LoadRichTextFile(QTextEdit* view, const QString& fileName) {
   switch (rtf::LoadFile(FindDataFile(fileName), *view->document())) {
-    case rtf::LoadFailure::None: return;
-    case rtf::LoadFailure::CannotOpen: throw UserError(QStringLiteral("Не удалось открыть файл %1").arg(fileName));
+    case rtf::LoadFailure::None:
+      return;
+    case rtf::LoadFailure::CannotOpen:
+      throw UserError(QStringLiteral("Не удалось открыть файл %1").arg(fileName));
     case rtf::LoadFailure::TooLarge:
-      throw UserError(QStringLiteral("Файл %1 слишком велик: больше %2 МБ")
-                          .arg(fileName)
-                          .arg(rtf::kMaxFileSize / (1024 * 1024)));
+      throw UserError(
+          QStringLiteral("Файл %1 слишком велик: больше %2 МБ").arg(fileName).arg(rtf::kMaxFileSize / (1024 * 1024)));
   }
 }
 

@@ -8,9 +8,9 @@
 #include "calendar/day_hour_signs.h"
 #include "shell/colours.h"
 #include "shell/fixed_dialog.h"
-#include "shell/utf8.h"
 #include "shell/headed_frame.h"
 #include "shell/resource_module.h"
+#include "shell/utf8.h"
 
 namespace korvel {
 namespace {

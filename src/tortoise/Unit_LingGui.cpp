@@ -38,7 +38,6 @@ HeadedFrame* OpenPointGroup(QWidget* parent, QLabel* point, QLabel* trigram, QLa
   return group;
 }
 
-
 }  // namespace
 
 TLingGui::TLingGui(WindowSet& windows, const CurrentMoment& moment)

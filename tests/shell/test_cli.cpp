@@ -84,8 +84,8 @@ void TestCli::snapshot() {
   QCOMPARE(run.status, 0);
   // Qt's own notices may appear; the program's messages are all in Russian.
   QVERIFY2(!QString::fromUtf8(run.err).contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))), run.err.constData());
-  for (const char* name :
-       {"main.png", "about.png", "linggui.png", "bamai.png", "wushu.png", "point.png", "help.png", "ziwu.png", "report.png"})
+  for (const char* name : {"main.png", "about.png", "linggui.png", "bamai.png", "wushu.png", "point.png", "help.png",
+                           "ziwu.png", "report.png"})
     QVERIFY2(!QImage(QDir(dir.path()).filePath(QString::fromLatin1(name))).isNull(), name);
 }
 

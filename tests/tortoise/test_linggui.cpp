@@ -29,18 +29,25 @@ void TestLingGui::openPoint_data() {
   QTest::addColumn<QString>("vessel");
   QTest::addColumn<int>("descriptionId");
 
-  QTest::newRow("day 1/1, hour 1/1: 35 mod 9 = 8")
-      << DayHourGanZhi{1, 1, 1, 1} << 8 << "Нэй-гуань (MC.6)" << "T_GEN" << "Инь-вэй-май" << 108;
-  QTest::newRow("day 1/1, hour 5/5: 27 mod 9 = 0 opens 9")
-      << DayHourGanZhi{1, 1, 5, 5} << 0 << "Ле-цюэ (P.7)" << "T_LI" << "Жэнь-май" << 109;
-  QTest::newRow("day 2/2, hour 8/6: 30 mod 6 = 0 opens 6")
-      << DayHourGanZhi{2, 2, 8, 6} << 0 << "Гун-сунь (RP.4)" << "T_QIAN" << "Чун-май" << 106;
-  QTest::newRow("day 10/12, hour 8/10: 27 mod 6 = 3")
-      << DayHourGanZhi{10, 12, 8, 10} << 3 << "Вай-гуань (TR.5)" << "T_ZHEN" << "Ян-вэй-май" << 103;
+  QTest::newRow("day 1/1, hour 1/1: 35 mod 9 = 8") << DayHourGanZhi{1, 1, 1, 1} << 8 << "Нэй-гуань (MC.6)"
+                                                   << "T_GEN"
+                                                   << "Инь-вэй-май" << 108;
+  QTest::newRow("day 1/1, hour 5/5: 27 mod 9 = 0 opens 9") << DayHourGanZhi{1, 1, 5, 5} << 0 << "Ле-цюэ (P.7)"
+                                                           << "T_LI"
+                                                           << "Жэнь-май" << 109;
+  QTest::newRow("day 2/2, hour 8/6: 30 mod 6 = 0 opens 6") << DayHourGanZhi{2, 2, 8, 6} << 0 << "Гун-сунь (RP.4)"
+                                                           << "T_QIAN"
+                                                           << "Чун-май" << 106;
+  QTest::newRow("day 10/12, hour 8/10: 27 mod 6 = 3") << DayHourGanZhi{10, 12, 8, 10} << 3 << "Вай-гуань (TR.5)"
+                                                      << "T_ZHEN"
+                                                      << "Ян-вэй-май" << 103;
   QTest::newRow("remainder 5 opens the point of 2: day 10/12, hour 10/12")
-      << DayHourGanZhi{10, 12, 10, 12} << 5 << "Чжао-хай (R.6)" << "T_KUN" << "Инь-цяо-май" << 102;
-  QTest::newRow("remainder 1: day 10/12, hour 9/11")
-      << DayHourGanZhi{10, 12, 9, 11} << 1 << "Шэнь-май (V.62)" << "T_KAN" << "Ян-цяо-май" << 101;
+      << DayHourGanZhi{10, 12, 10, 12} << 5 << "Чжао-хай (R.6)"
+      << "T_KUN"
+      << "Инь-цяо-май" << 102;
+  QTest::newRow("remainder 1: day 10/12, hour 9/11") << DayHourGanZhi{10, 12, 9, 11} << 1 << "Шэнь-май (V.62)"
+                                                     << "T_KAN"
+                                                     << "Ян-цяо-май" << 101;
 }
 
 void TestLingGui::openPoint() {
@@ -69,9 +76,9 @@ void TestLingGui::followingDoubleHours() {
     int remainder;
     const char* point;
   } expected[] = {
-      {{10, 12, 9, 11}, 1, "Шэнь-май (V.62)"},    {{10, 12, 10, 12}, 5, "Чжао-хай (R.6)"},
-      {{1, 1, 1, 1}, 8, "Нэй-гуань (MC.6)"},      {{1, 1, 2, 2}, 6, "Гун-сунь (RP.4)"},
-      {{1, 1, 3, 3}, 4, "Цзу-линь-ци (VB.41)"},   {{1, 1, 4, 4}, 2, "Чжао-хай (R.6)"},
+      {{10, 12, 9, 11}, 1, "Шэнь-май (V.62)"},  {{10, 12, 10, 12}, 5, "Чжао-хай (R.6)"},
+      {{1, 1, 1, 1}, 8, "Нэй-гуань (MC.6)"},    {{1, 1, 2, 2}, 6, "Гун-сунь (RP.4)"},
+      {{1, 1, 3, 3}, 4, "Цзу-линь-ци (VB.41)"}, {{1, 1, 4, 4}, 2, "Чжао-хай (R.6)"},
       {{1, 1, 5, 5}, 0, "Ле-цюэ (P.7)"},
   };
   for (int k = 1; k <= 7; ++k) {

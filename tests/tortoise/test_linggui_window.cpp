@@ -103,8 +103,8 @@ void TestLingGuiWindow::rowsFromTheFirstDoubleHour() {
   const TLingGui* window = session.window();
   QCOMPARE(Text(window, "Label_DayGan"), "Цзя (1)");
   QStringList times;
-  for (const char* name : {"Label_NextHour", "Label_NextHour2", "Label_NextHour3", "Label_NextHour4",
-                           "Label_NextHour5", "Label_NextHour6", "Label_NextHour7"})
+  for (const char* name : {"Label_NextHour", "Label_NextHour2", "Label_NextHour3", "Label_NextHour4", "Label_NextHour5",
+                           "Label_NextHour6", "Label_NextHour7"})
     times << Text(window, name);
   QCOMPARE(times, (QStringList{"1:00—3:00", "3:00—5:00", "5:00—7:00", "7:00—9:00", "9:00—11:00", "11:00—13:00",
                                "13:00—15:00"}));

@@ -48,7 +48,8 @@ QLabel* Row(const TZiWu* window, const char* kind, int row) {
 
 QStringList Rows(const TZiWu* window) {
   QStringList rows;
-  for (int row = 1; row <= 7; ++row) rows << Row(window, "NextHour", row)->text() + ' ' + Row(window, "Next", row)->text();
+  for (int row = 1; row <= 7; ++row)
+    rows << Row(window, "NextHour", row)->text() + ' ' + Row(window, "Next", row)->text();
   return rows;
 }
 
@@ -78,14 +79,14 @@ void TestZiWuWindow::cellWithoutPoint() {
   QCOMPARE(w->Label_NoPoint->text(), "Открытых точек нет");
   QVERIFY(IsRed(w->Label_NoPoint));
   for (const QWidget* hidden : std::initializer_list<const QWidget*>{w->Label_Point, w->Label_Wushu, w->Label_Channel,
-                                                                      w->Memo2, w->Image_Wen, w->Image_Bmp})
+                                                                     w->Memo2, w->Image_Wen, w->Image_Bmp})
     QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
   QCOMPARE(w->Label10->text() + w->Label11->text() + w->Label12->text(), QString());
   QCOMPARE(w->Label_Duty->text(), "канала почек");
-  QCOMPARE(Rows(w), (QStringList{"1:00—3:00 Син-цзянь (F.2)", "3:00—5:00 открытых точек нет",
-                                 "5:00—7:00 Шэнь-мэнь (C.7) + ...", "7:00—9:00 открытых точек нет",
-                                 "9:00—11:00 Шан-цю (RP.5)", "11:00—13:00 открытых точек нет",
-                                 "13:00—15:00 Чи-цзэ (P.5)"}));
+  QCOMPARE(Rows(w),
+           (QStringList{"1:00—3:00 Син-цзянь (F.2)", "3:00—5:00 открытых точек нет", "5:00—7:00 Шэнь-мэнь (C.7) + ...",
+                        "7:00—9:00 открытых точек нет", "9:00—11:00 Шан-цю (RP.5)", "11:00—13:00 открытых точек нет",
+                        "13:00—15:00 Чи-цзэ (P.5)"}));
   for (int row = 1; row <= 7; ++row) QCOMPARE(IsRed(Row(w, "Next", row)), row % 2 == 0);
   QCOMPARE(session.errors.messages, QStringList{});
 }

@@ -28,8 +28,10 @@ int main(int argc, char* argv[]) {
   const QString& path = arguments[2];
   QTextDocument document;
   switch (korvel::rtf::LoadFile(path, document)) {
-    case korvel::rtf::LoadFailure::None: break;
-    case korvel::rtf::LoadFailure::CannotOpen: return Fail(QStringLiteral("cannot open %1").arg(path));
+    case korvel::rtf::LoadFailure::None:
+      break;
+    case korvel::rtf::LoadFailure::CannotOpen:
+      return Fail(QStringLiteral("cannot open %1").arg(path));
     case korvel::rtf::LoadFailure::TooLarge:
       return Fail(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(korvel::rtf::kMaxFileSize));
   }

@@ -8,30 +8,30 @@ namespace korvel::rtf {
 namespace {
 
 struct Charset {
-  int charset;   ///< the Windows LOGFONT charset number RTF writes after \fcharset
+  int charset;  ///< the Windows LOGFONT charset number RTF writes after \fcharset
   int codePage;
 };
 
 // Windows GDI charsets. 0 (ANSI) and 1 (DEFAULT) mean the document's own code page,
 // which is why they are not listed; Word also writes ANSI fonts over \ansicpg1251 text.
 constexpr Charset kCharsets[] = {
-    {2, 1252},     // SYMBOL: the byte values of the symbol font, read as Western text
-    {77, 10000},   // MAC
-    {128, 932},    // SHIFTJIS
-    {129, 949},    // HANGUL
-    {134, 936},    // GB2312
-    {136, 950},    // CHINESEBIG5
-    {161, 1253},   // GREEK
-    {162, 1254},   // TURKISH
-    {163, 1258},   // VIETNAMESE
-    {177, 1255},   // HEBREW
-    {178, 1256},   // ARABIC
-    {186, 1257},   // BALTIC
-    {204, 1251},   // RUSSIAN: Windows-1251 Cyrillic
-    {222, 874},    // THAI
-    {238, 1250},   // EASTEUROPE
-    {254, 437},    // PC437
-    {255, 850},    // OEM
+    {2, 1252},    // SYMBOL: the byte values of the symbol font, read as Western text
+    {77, 10000},  // MAC
+    {128, 932},   // SHIFTJIS
+    {129, 949},   // HANGUL
+    {134, 936},   // GB2312
+    {136, 950},   // CHINESEBIG5
+    {161, 1253},  // GREEK
+    {162, 1254},  // TURKISH
+    {163, 1258},  // VIETNAMESE
+    {177, 1255},  // HEBREW
+    {178, 1256},  // ARABIC
+    {186, 1257},  // BALTIC
+    {204, 1251},  // RUSSIAN: Windows-1251 Cyrillic
+    {222, 874},   // THAI
+    {238, 1250},  // EASTEUROPE
+    {254, 437},   // PC437
+    {255, 850},   // OEM
 };
 
 }  // namespace

@@ -51,19 +51,27 @@ constexpr HighHalf kWindows1252 = {
 
 struct CodePageInfo {
   int number;
-  const char* platformName;     ///< what the platform's converter calls it
-  const HighHalf* builtIn;      ///< nullptr where the platform decodes it
+  const char* platformName;  ///< what the platform's converter calls it
+  const HighHalf* builtIn;   ///< nullptr where the platform decodes it
 };
 
 constexpr CodePageInfo kCodePages[] = {
-    {437, "IBM437", nullptr},         {850, "IBM850", nullptr},
-    {874, "windows-874", nullptr},    {932, "Shift_JIS", nullptr},
-    {936, "GBK", nullptr},            {949, "windows-949", nullptr},
-    {950, "Big5", nullptr},           {1250, "windows-1250", nullptr},
-    {1251, "windows-1251", &kWindows1251}, {1252, "windows-1252", &kWindows1252},
-    {1253, "windows-1253", nullptr},  {1254, "windows-1254", nullptr},
-    {1255, "windows-1255", nullptr},  {1256, "windows-1256", nullptr},
-    {1257, "windows-1257", nullptr},  {1258, "windows-1258", nullptr},
+    {437, "IBM437", nullptr},
+    {850, "IBM850", nullptr},
+    {874, "windows-874", nullptr},
+    {932, "Shift_JIS", nullptr},
+    {936, "GBK", nullptr},
+    {949, "windows-949", nullptr},
+    {950, "Big5", nullptr},
+    {1250, "windows-1250", nullptr},
+    {1251, "windows-1251", &kWindows1251},
+    {1252, "windows-1252", &kWindows1252},
+    {1253, "windows-1253", nullptr},
+    {1254, "windows-1254", nullptr},
+    {1255, "windows-1255", nullptr},
+    {1256, "windows-1256", nullptr},
+    {1257, "windows-1257", nullptr},
+    {1258, "windows-1258", nullptr},
     {10000, "macintosh", nullptr},
 };
 

@@ -9,25 +9,101 @@ namespace korvel::rtf {
 enum class Word {
   None,  // destinations and symbols that need no action of their own
   // document
-  Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont,
+  Ansi,
+  Mac,
+  Pc,
+  Pca,
+  AnsiCodePage,
+  DefaultFont,
   // character formatting
-  Plain, Bold, Italic, Underline, UnderlineNone, Strike, Caps, SmallCaps, Hidden, FontSize, Font,
-  Foreground, Background, Subscript, Superscript, NoSuperSub,
+  Plain,
+  Bold,
+  Italic,
+  Underline,
+  UnderlineNone,
+  Strike,
+  Caps,
+  SmallCaps,
+  Hidden,
+  FontSize,
+  Font,
+  Foreground,
+  Background,
+  Subscript,
+  Superscript,
+  NoSuperSub,
   // paragraphs
-  Par, Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify, LeftIndent, RightIndent, FirstIndent,
-  SpaceBefore, SpaceAfter, LineSpacing, LineMultiple, Line, Tab, Page, PageBreakBefore,
+  Par,
+  Pard,
+  AlignLeft,
+  AlignCenter,
+  AlignRight,
+  AlignJustify,
+  LeftIndent,
+  RightIndent,
+  FirstIndent,
+  SpaceBefore,
+  SpaceAfter,
+  LineSpacing,
+  LineMultiple,
+  Line,
+  Tab,
+  Page,
+  PageBreakBefore,
   // Unicode
-  Unicode, UnicodeSkip, Ignorable,
+  Unicode,
+  UnicodeSkip,
+  Ignorable,
   // font and colour tables
-  Charset, CodePage, FamilyModern, FamilyOther, Red, Green, Blue,
+  Charset,
+  CodePage,
+  FamilyModern,
+  FamilyOther,
+  Red,
+  Green,
+  Blue,
   // tables
-  RowDefaults, CellRight, InTable, Cell, Row, NestedCell, NestedRow, TableLevel, RowLeft,
-  CellBorderTop, CellBorderLeft, CellBorderBottom, CellBorderRight,
-  RowBorderTop, RowBorderLeft, RowBorderBottom, RowBorderRight, RowBorderInnerH, RowBorderInnerV, ParagraphBorder,
-  BorderSingle, BorderThick, BorderDouble, BorderDotted, BorderDashed, BorderNone, BorderWidth, BorderColor,
-  CellMergeFirst, CellMergeNext, CellVMergeFirst, CellVMergeNext, CellShading,
+  RowDefaults,
+  CellRight,
+  InTable,
+  Cell,
+  Row,
+  NestedCell,
+  NestedRow,
+  TableLevel,
+  RowLeft,
+  CellBorderTop,
+  CellBorderLeft,
+  CellBorderBottom,
+  CellBorderRight,
+  RowBorderTop,
+  RowBorderLeft,
+  RowBorderBottom,
+  RowBorderRight,
+  RowBorderInnerH,
+  RowBorderInnerV,
+  ParagraphBorder,
+  BorderSingle,
+  BorderThick,
+  BorderDouble,
+  BorderDotted,
+  BorderDashed,
+  BorderNone,
+  BorderWidth,
+  BorderColor,
+  CellMergeFirst,
+  CellMergeNext,
+  CellVMergeFirst,
+  CellVMergeNext,
+  CellShading,
   // pictures
-  PictPng, PictJpeg, PictOther, PictGoalWidth, PictGoalHeight, PictScaleX, PictScaleY,
+  PictPng,
+  PictJpeg,
+  PictOther,
+  PictGoalWidth,
+  PictGoalHeight,
+  PictScaleX,
+  PictScaleY,
 };
 
 enum class WordKind {
@@ -40,8 +116,8 @@ enum class WordKind {
 
 /// Where the text of a group goes.
 enum class Destination {
-  Text,        ///< the document (body text, field results, shape results)
-  Skip,        ///< nowhere: headers, footnotes, field instructions, unknown \* groups
+  Text,  ///< the document (body text, field results, shape results)
+  Skip,  ///< nowhere: headers, footnotes, field instructions, unknown \* groups
   FontTable,
   ColorTable,
   Picture,
@@ -51,7 +127,7 @@ struct ControlWord {
   std::string_view name;
   Word word;
   WordKind kind;
-  std::int32_t value = 0;                     ///< default parameter, or a symbol's character
+  std::int32_t value = 0;                       ///< default parameter, or a symbol's character
   Destination destination = Destination::Text;  ///< for destinations
 };
 

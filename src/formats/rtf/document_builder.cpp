@@ -17,17 +17,22 @@ QString WithoutStructure(std::u16string_view text) {
   QString result = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
   for (QChar& c : result) {
     const char16_t u = c.unicode();
-    if (u == u'\n' || u == u'\r' || u == 0x2029) c = QChar(0x2028);
-    else if (u == 0xFDD0 || u == 0xFDD1) c = QChar(0xFFFD);  // QTextBeginningOfFrame, QTextEndOfFrame
+    if (u == u'\n' || u == u'\r' || u == 0x2029)
+      c = QChar(0x2028);
+    else if (u == 0xFDD0 || u == 0xFDD1)
+      c = QChar(0xFFFD);  // QTextBeginningOfFrame, QTextEndOfFrame
   }
   return result;
 }
 
 const char* QtImageFormat(PictureType type) {
   switch (type) {
-    case PictureType::Png: return "PNG";
-    case PictureType::Jpeg: return "JPEG";
-    case PictureType::Other: return nullptr;  // metafiles and DIBs Qt cannot read
+    case PictureType::Png:
+      return "PNG";
+    case PictureType::Jpeg:
+      return "JPEG";
+    case PictureType::Other:
+      return nullptr;  // metafiles and DIBs Qt cannot read
   }
   return nullptr;
 }
@@ -39,8 +44,7 @@ double DisplaySize(int goal, int scale, int pixels) {
 
 }  // namespace
 
-DocumentBuilder::DocumentBuilder(QTextDocument& document)
-    : document_(document), writer_(QTextCursor(&document)) {}
+DocumentBuilder::DocumentBuilder(QTextDocument& document) : document_(document), writer_(QTextCursor(&document)) {}
 
 const QTextCharFormat& DocumentBuilder::CharFormat(const TextFormat& format) {
   if (cacheValid_ && format == cachedFormat_) return cachedCharFormat_;
@@ -63,9 +67,9 @@ void DocumentBuilder::Write(std::function<void(BlockWriter&)> call, bool isText)
 }
 
 void DocumentBuilder::Text(std::u16string_view text, const TextFormat& format) {
-  Write([text = WithoutStructure(text), charFormat = CharFormat(format)](BlockWriter& writer) {
-    writer.Text(text, charFormat);
-  }, true);
+  Write([text = WithoutStructure(text),
+         charFormat = CharFormat(format)](BlockWriter& writer) { writer.Text(text, charFormat); },
+        true);
 }
 
 void DocumentBuilder::Image(const Picture& picture) {

@@ -40,8 +40,7 @@ void FontTable::AddName(std::string_view bytes) {
 void FontTable::Finish(CodePageDecoder& decoder, int ansiCodePage) {
   for (Entry* entry : undecoded_) {
     entry->font.name.clear();
-    decoder.Decode(entry->font.codePage != 0 ? entry->font.codePage : ansiCodePage, entry->nameBytes,
-                   entry->font.name);
+    decoder.Decode(entry->font.codePage != 0 ? entry->font.codePage : ansiCodePage, entry->nameBytes, entry->font.name);
     entry->nameBytes.clear();
   }
   undecoded_.clear();

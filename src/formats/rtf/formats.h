@@ -26,10 +26,10 @@ struct TextFormat {
   bool caps = false;
   bool smallCaps = false;
   VerticalPosition vertical = VerticalPosition::Normal;
-  int fontSize = 24;                ///< half-points, as \fs gives it
-  std::u16string_view fontName;     ///< empty when the font table names none
+  int fontSize = 24;             ///< half-points, as \fs gives it
+  std::u16string_view fontName;  ///< empty when the font table names none
   FontFamily family = FontFamily::Any;
-  std::optional<Rgb> foreground;    ///< none: the default text colour
+  std::optional<Rgb> foreground;  ///< none: the default text colour
   std::optional<Rgb> background;
   friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };
@@ -43,7 +43,7 @@ struct ParagraphFormat {
   int firstLineIndent = 0;
   int spaceBefore = 0;
   int spaceAfter = 0;
-  int lineSpacing = 0;       ///< \sl: 0 single; > 0 at least; < 0 exactly; with lineMultiple, 240 is single
+  int lineSpacing = 0;  ///< \sl: 0 single; > 0 at least; < 0 exactly; with lineMultiple, 240 is single
   bool lineMultiple = false;
   bool pageBreakBefore = false;  ///< \pagebb, or a \page came before this paragraph
   friend bool operator==(const ParagraphFormat&, const ParagraphFormat&) = default;
@@ -77,9 +77,9 @@ enum class PictureType { Png, Jpeg, Other };
 struct Picture {
   PictureType type = PictureType::Other;
   std::string_view data;
-  int goalWidth = 0;   ///< twips, before scaling; 0 when not given
+  int goalWidth = 0;  ///< twips, before scaling; 0 when not given
   int goalHeight = 0;
-  int scaleX = 100;    ///< percent
+  int scaleX = 100;  ///< percent
   int scaleY = 100;
 };
 

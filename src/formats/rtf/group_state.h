@@ -16,8 +16,8 @@ struct CharacterState {
   bool hidden = false;  ///< \v text is not shown
   VerticalPosition vertical = VerticalPosition::Normal;
   int fontSize = 24;
-  int font = -1;        ///< -1: the \deff font
-  int foreground = 0;   ///< colour table index; 0 is the default colour
+  int font = -1;       ///< -1: the \deff font
+  int foreground = 0;  ///< colour table index; 0 is the default colour
   int background = 0;
 };
 

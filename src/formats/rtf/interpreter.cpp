@@ -37,33 +37,48 @@ bool Interpreter::SkipFallback(Token& token) {
   if (fallbackToSkip_ == 0) return false;
   switch (token.kind) {
     case Token::Kind::GroupStart:
-    case Token::Kind::GroupEnd: fallbackToSkip_ = 0; return false;
+    case Token::Kind::GroupEnd:
+      fallbackToSkip_ = 0;
+      return false;
     case Token::Kind::Text: {
       const std::size_t skipped = std::min<std::size_t>(token.text.size(), static_cast<std::size_t>(fallbackToSkip_));
       fallbackToSkip_ -= static_cast<int>(skipped);
       token.text.remove_prefix(skipped);
       return token.text.empty();
     }
-    default: --fallbackToSkip_; return true;
+    default:
+      --fallbackToSkip_;
+      return true;
   }
 }
 
 void Interpreter::Dispatch(const Token& token) {
   switch (token.kind) {
-    case Token::Kind::GroupStart: GroupStart(); break;
-    case Token::Kind::GroupEnd: GroupEnd(); break;
-    case Token::Kind::ControlWord: OnControlWord(token); break;
-    case Token::Kind::ControlSymbol: OnControlSymbol(token.symbol); break;
+    case Token::Kind::GroupStart:
+      GroupStart();
+      break;
+    case Token::Kind::GroupEnd:
+      GroupEnd();
+      break;
+    case Token::Kind::ControlWord:
+      OnControlWord(token);
+      break;
+    case Token::Kind::ControlSymbol:
+      OnControlSymbol(token.symbol);
+      break;
     case Token::Kind::HexByte: {
       const char byte = static_cast<char>(token.byte);
       if (byte != '\0') AddText(std::string_view(&byte, 1));
       break;
     }
-    case Token::Kind::Text: AddText(token.text); break;
+    case Token::Kind::Text:
+      AddText(token.text);
+      break;
     case Token::Kind::Binary:
       if (State().destination == Destination::Picture) picture_.AddBinary(token.text);
       break;
-    case Token::Kind::End: break;
+    case Token::Kind::End:
+      break;
   }
   if (token.kind != Token::Kind::ControlSymbol) ignorableNext_ = false;
 }
@@ -121,11 +136,20 @@ void Interpreter::OnControlWord(const Token& token) {
   const int value = token.hasParameter ? token.parameter : row->value;
   const bool on = row->kind != WordKind::Toggle || !token.hasParameter || token.parameter != 0;
   switch (State().destination) {
-    case Destination::Text: BodyWord(row->word, value, on); break;
-    case Destination::FontTable: FontTableWord(row->word, value); break;
-    case Destination::ColorTable: ColorTableWord(row->word, value); break;
-    case Destination::Picture: picture_.Handle(row->word, value); break;
-    case Destination::Skip: break;
+    case Destination::Text:
+      BodyWord(row->word, value, on);
+      break;
+    case Destination::FontTable:
+      FontTableWord(row->word, value);
+      break;
+    case Destination::ColorTable:
+      ColorTableWord(row->word, value);
+      break;
+    case Destination::Picture:
+      picture_.Handle(row->word, value);
+      break;
+    case Destination::Skip:
+      break;
   }
 }
 
@@ -149,39 +173,85 @@ void Interpreter::BodyWord(Word word, int value, bool on) {
   if (CharacterWord(word, value, on) || ParagraphWord(word, value) || TableWord(word, value)) return;
   if (rowReader_.Handle(word, value, colors_)) return;
   switch (word) {
-    case Word::Ansi: ansiCodePage_ = 1252; break;
-    case Word::Mac: ansiCodePage_ = 10000; break;
-    case Word::Pc: ansiCodePage_ = 437; break;
-    case Word::Pca: ansiCodePage_ = 850; break;
+    case Word::Ansi:
+      ansiCodePage_ = 1252;
+      break;
+    case Word::Mac:
+      ansiCodePage_ = 10000;
+      break;
+    case Word::Pc:
+      ansiCodePage_ = 437;
+      break;
+    case Word::Pca:
+      ansiCodePage_ = 850;
+      break;
     case Word::AnsiCodePage:
       if (value > 0) ansiCodePage_ = value;
       break;
-    case Word::DefaultFont: defaultFont_ = value; break;
-    case Word::UnicodeSkip: State().unicodeSkip = std::clamp(value, 0, 16); break;  // Word writes 0..2
-    default: break;
+    case Word::DefaultFont:
+      defaultFont_ = value;
+      break;
+    case Word::UnicodeSkip:
+      State().unicodeSkip = std::clamp(value, 0, 16);
+      break;  // Word writes 0..2
+    default:
+      break;
   }
 }
 
 bool Interpreter::CharacterWord(Word word, int value, bool on) {
   CharacterState& c = State().character;
   switch (word) {
-    case Word::Plain: c = {}; break;
-    case Word::Bold: c.bold = on; break;
-    case Word::Italic: c.italic = on; break;
-    case Word::Underline: c.underline = on; break;
-    case Word::UnderlineNone: c.underline = false; break;
-    case Word::Strike: c.strike = on; break;
-    case Word::Caps: c.caps = on; break;
-    case Word::SmallCaps: c.smallCaps = on; break;
-    case Word::Hidden: c.hidden = on; break;
-    case Word::FontSize: c.fontSize = std::clamp(value, 1, kMaxFontSize); break;
-    case Word::Font: c.font = value; break;
-    case Word::Foreground: c.foreground = value; break;
-    case Word::Background: c.background = value; break;
-    case Word::Subscript: c.vertical = VerticalPosition::Subscript; break;
-    case Word::Superscript: c.vertical = VerticalPosition::Superscript; break;
-    case Word::NoSuperSub: c.vertical = VerticalPosition::Normal; break;
-    default: return false;
+    case Word::Plain:
+      c = {};
+      break;
+    case Word::Bold:
+      c.bold = on;
+      break;
+    case Word::Italic:
+      c.italic = on;
+      break;
+    case Word::Underline:
+      c.underline = on;
+      break;
+    case Word::UnderlineNone:
+      c.underline = false;
+      break;
+    case Word::Strike:
+      c.strike = on;
+      break;
+    case Word::Caps:
+      c.caps = on;
+      break;
+    case Word::SmallCaps:
+      c.smallCaps = on;
+      break;
+    case Word::Hidden:
+      c.hidden = on;
+      break;
+    case Word::FontSize:
+      c.fontSize = std::clamp(value, 1, kMaxFontSize);
+      break;
+    case Word::Font:
+      c.font = value;
+      break;
+    case Word::Foreground:
+      c.foreground = value;
+      break;
+    case Word::Background:
+      c.background = value;
+      break;
+    case Word::Subscript:
+      c.vertical = VerticalPosition::Subscript;
+      break;
+    case Word::Superscript:
+      c.vertical = VerticalPosition::Superscript;
+      break;
+    case Word::NoSuperSub:
+      c.vertical = VerticalPosition::Normal;
+      break;
+    default:
+      return false;
   }
   return true;
 }
@@ -189,27 +259,60 @@ bool Interpreter::CharacterWord(Word word, int value, bool on) {
 bool Interpreter::ParagraphWord(Word word, int value) {
   ParagraphState& p = State().paragraph;
   switch (word) {
-    case Word::Par: EndParagraph(); break;
-    case Word::Pard: p = {}; break;
-    case Word::AlignLeft: p.format.alignment = Alignment::Left; break;
-    case Word::AlignCenter: p.format.alignment = Alignment::Center; break;
-    case Word::AlignRight: p.format.alignment = Alignment::Right; break;
-    case Word::AlignJustify: p.format.alignment = Alignment::Justify; break;
-    case Word::LeftIndent: p.format.leftIndent = ClampLength(value); break;
-    case Word::RightIndent: p.format.rightIndent = ClampLength(value); break;
-    case Word::FirstIndent: p.format.firstLineIndent = ClampLength(value); break;
-    case Word::SpaceBefore: p.format.spaceBefore = std::clamp(value, 0, kMaxLength); break;
-    case Word::SpaceAfter: p.format.spaceAfter = std::clamp(value, 0, kMaxLength); break;
-    case Word::LineSpacing: p.format.lineSpacing = ClampLength(value); break;
-    case Word::LineMultiple: p.format.lineMultiple = value != 0; break;
-    case Word::Line: AddCharacter(0x2028); break;  // QTextDocument's line break inside a paragraph
-    case Word::Tab: AddCharacter(u'\t'); break;
+    case Word::Par:
+      EndParagraph();
+      break;
+    case Word::Pard:
+      p = {};
+      break;
+    case Word::AlignLeft:
+      p.format.alignment = Alignment::Left;
+      break;
+    case Word::AlignCenter:
+      p.format.alignment = Alignment::Center;
+      break;
+    case Word::AlignRight:
+      p.format.alignment = Alignment::Right;
+      break;
+    case Word::AlignJustify:
+      p.format.alignment = Alignment::Justify;
+      break;
+    case Word::LeftIndent:
+      p.format.leftIndent = ClampLength(value);
+      break;
+    case Word::RightIndent:
+      p.format.rightIndent = ClampLength(value);
+      break;
+    case Word::FirstIndent:
+      p.format.firstLineIndent = ClampLength(value);
+      break;
+    case Word::SpaceBefore:
+      p.format.spaceBefore = std::clamp(value, 0, kMaxLength);
+      break;
+    case Word::SpaceAfter:
+      p.format.spaceAfter = std::clamp(value, 0, kMaxLength);
+      break;
+    case Word::LineSpacing:
+      p.format.lineSpacing = ClampLength(value);
+      break;
+    case Word::LineMultiple:
+      p.format.lineMultiple = value != 0;
+      break;
+    case Word::Line:
+      AddCharacter(0x2028);
+      break;  // QTextDocument's line break inside a paragraph
+    case Word::Tab:
+      AddCharacter(u'\t');
+      break;
     case Word::Page:
       EndParagraph();
       pageBreakBefore_ = true;
       break;
-    case Word::PageBreakBefore: p.format.pageBreakBefore = true; break;
-    default: return false;
+    case Word::PageBreakBefore:
+      p.format.pageBreakBefore = true;
+      break;
+    default:
+      return false;
   }
   return true;
 }
@@ -219,34 +322,63 @@ bool Interpreter::ParagraphWord(Word word, int value) {
 bool Interpreter::TableWord(Word word, int value) {
   ParagraphState& p = State().paragraph;
   switch (word) {
-    case Word::InTable: p.inTable = true; break;
-    case Word::TableLevel: p.inTable = value > 0; break;
-    case Word::Cell: EndCell(); break;
+    case Word::InTable:
+      p.inTable = true;
+      break;
+    case Word::TableLevel:
+      p.inTable = value > 0;
+      break;
+    case Word::Cell:
+      EndCell();
+      break;
     case Word::NestedCell:
-    case Word::NestedRow: EndParagraph(); break;
-    case Word::Row: EndRow(); break;
-    default: return false;
+    case Word::NestedRow:
+      EndParagraph();
+      break;
+    case Word::Row:
+      EndRow();
+      break;
+    default:
+      return false;
   }
   return true;
 }
 
 void Interpreter::FontTableWord(Word word, int value) {
   switch (word) {
-    case Word::Font: fonts_.Begin(value); break;
-    case Word::Charset: fonts_.SetCharset(value); break;
-    case Word::CodePage: fonts_.SetCodePage(value); break;
-    case Word::FamilyModern: fonts_.SetFamily(FontFamily::Monospace); break;
-    case Word::FamilyOther: fonts_.SetFamily(FontFamily::Any); break;
-    default: break;
+    case Word::Font:
+      fonts_.Begin(value);
+      break;
+    case Word::Charset:
+      fonts_.SetCharset(value);
+      break;
+    case Word::CodePage:
+      fonts_.SetCodePage(value);
+      break;
+    case Word::FamilyModern:
+      fonts_.SetFamily(FontFamily::Monospace);
+      break;
+    case Word::FamilyOther:
+      fonts_.SetFamily(FontFamily::Any);
+      break;
+    default:
+      break;
   }
 }
 
 void Interpreter::ColorTableWord(Word word, int value) {
   switch (word) {
-    case Word::Red: colors_.SetRed(value); break;
-    case Word::Green: colors_.SetGreen(value); break;
-    case Word::Blue: colors_.SetBlue(value); break;
-    default: break;
+    case Word::Red:
+      colors_.SetRed(value);
+      break;
+    case Word::Green:
+      colors_.SetGreen(value);
+      break;
+    case Word::Blue:
+      colors_.SetBlue(value);
+      break;
+    default:
+      break;
   }
 }
 
@@ -255,10 +387,17 @@ void Interpreter::AddText(std::string_view bytes) {
     case Destination::Text:
       if (!State().character.hidden) text_.AddBytes(CodePage(), bytes);
       break;
-    case Destination::FontTable: fonts_.AddName(bytes); break;
-    case Destination::ColorTable: colors_.AddText(bytes); break;
-    case Destination::Picture: picture_.AddHex(bytes); break;
-    case Destination::Skip: break;
+    case Destination::FontTable:
+      fonts_.AddName(bytes);
+      break;
+    case Destination::ColorTable:
+      colors_.AddText(bytes);
+      break;
+    case Destination::Picture:
+      picture_.AddHex(bytes);
+      break;
+    case Destination::Skip:
+      break;
   }
 }
 

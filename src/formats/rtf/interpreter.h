@@ -70,12 +70,12 @@ class Interpreter {
 
   int ansiCodePage_ = kDefaultCodePage;
   int defaultFont_ = 0;
-  int skippedDepth_ = 0;       ///< groups entered beyond kMaxGroupDepth, skipped whole
-  int fallbackToSkip_ = 0;     ///< characters after \uN still to skip
-  bool ignorableNext_ = false; ///< a \* came: an unknown destination word skips its group
+  int skippedDepth_ = 0;        ///< groups entered beyond kMaxGroupDepth, skipped whole
+  int fallbackToSkip_ = 0;      ///< characters after \uN still to skip
+  bool ignorableNext_ = false;  ///< a \* came: an unknown destination word skips its group
   bool pageBreakBefore_ = false;
-  bool inRow_ = false;         ///< a row's content has started and its \row not come
-  bool inTable_ = false;       ///< rows have been reported since the last TableEnd
+  bool inRow_ = false;    ///< a row's content has started and its \row not come
+  bool inTable_ = false;  ///< rows have been reported since the last TableEnd
 };
 
 }  // namespace korvel::rtf

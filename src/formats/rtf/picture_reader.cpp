@@ -25,15 +25,30 @@ void PictureReader::Begin() {
 
 bool PictureReader::Handle(Word word, int value) {
   switch (word) {
-    case Word::PictPng: picture_.type = PictureType::Png; break;
-    case Word::PictJpeg: picture_.type = PictureType::Jpeg; break;
-    case Word::PictOther: picture_.type = PictureType::Other; break;
-    case Word::PictGoalWidth: picture_.goalWidth = std::clamp(value, 0, kMaxLength); break;
-    case Word::PictGoalHeight: picture_.goalHeight = std::clamp(value, 0, kMaxLength); break;
+    case Word::PictPng:
+      picture_.type = PictureType::Png;
+      break;
+    case Word::PictJpeg:
+      picture_.type = PictureType::Jpeg;
+      break;
+    case Word::PictOther:
+      picture_.type = PictureType::Other;
+      break;
+    case Word::PictGoalWidth:
+      picture_.goalWidth = std::clamp(value, 0, kMaxLength);
+      break;
+    case Word::PictGoalHeight:
+      picture_.goalHeight = std::clamp(value, 0, kMaxLength);
+      break;
     // Word writes 1..1000 percent; more would only make a hostile picture huge.
-    case Word::PictScaleX: picture_.scaleX = std::clamp(value, 1, 1000); break;
-    case Word::PictScaleY: picture_.scaleY = std::clamp(value, 1, 1000); break;
-    default: return false;
+    case Word::PictScaleX:
+      picture_.scaleX = std::clamp(value, 1, 1000);
+      break;
+    case Word::PictScaleY:
+      picture_.scaleY = std::clamp(value, 1, 1000);
+      break;
+    default:
+      return false;
   }
   return true;
 }

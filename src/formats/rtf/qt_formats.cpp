@@ -12,11 +12,16 @@ double ToPixels(int twips) { return twips / kTwipsPerPixel; }
 
 QTextFrameFormat::BorderStyle ToQtBorderStyle(BorderStyle style) {
   switch (style) {
-    case BorderStyle::None: return QTextFrameFormat::BorderStyle_None;
-    case BorderStyle::Solid: return QTextFrameFormat::BorderStyle_Solid;
-    case BorderStyle::Double: return QTextFrameFormat::BorderStyle_Double;
-    case BorderStyle::Dotted: return QTextFrameFormat::BorderStyle_Dotted;
-    case BorderStyle::Dashed: return QTextFrameFormat::BorderStyle_Dashed;
+    case BorderStyle::None:
+      return QTextFrameFormat::BorderStyle_None;
+    case BorderStyle::Solid:
+      return QTextFrameFormat::BorderStyle_Solid;
+    case BorderStyle::Double:
+      return QTextFrameFormat::BorderStyle_Double;
+    case BorderStyle::Dotted:
+      return QTextFrameFormat::BorderStyle_Dotted;
+    case BorderStyle::Dashed:
+      return QTextFrameFormat::BorderStyle_Dashed;
   }
   return QTextFrameFormat::BorderStyle_None;
 }
@@ -50,7 +55,8 @@ QTextCharFormat ToCharFormat(const TextFormat& format) {
   if (format.vertical == VerticalPosition::Superscript) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
   f.setFontPointSize(format.fontSize / 2.0);
   if (!format.fontName.empty())
-    f.setFontFamilies(QStringList{QString::fromUtf16(format.fontName.data(), static_cast<qsizetype>(format.fontName.size()))});
+    f.setFontFamilies(
+        QStringList{QString::fromUtf16(format.fontName.data(), static_cast<qsizetype>(format.fontName.size()))});
   if (format.family == FontFamily::Monospace) f.setFontStyleHint(QFont::Monospace);
   if (format.foreground) f.setForeground(ToQColor(*format.foreground));
   if (format.background) f.setBackground(ToQColor(*format.background));
@@ -60,10 +66,18 @@ QTextCharFormat ToCharFormat(const TextFormat& format) {
 QTextBlockFormat ToBlockFormat(const ParagraphFormat& format) {
   QTextBlockFormat f;
   switch (format.alignment) {
-    case Alignment::Left: f.setAlignment(Qt::AlignLeft); break;
-    case Alignment::Center: f.setAlignment(Qt::AlignHCenter); break;
-    case Alignment::Right: f.setAlignment(Qt::AlignRight); break;
-    case Alignment::Justify: f.setAlignment(Qt::AlignJustify); break;
+    case Alignment::Left:
+      f.setAlignment(Qt::AlignLeft);
+      break;
+    case Alignment::Center:
+      f.setAlignment(Qt::AlignHCenter);
+      break;
+    case Alignment::Right:
+      f.setAlignment(Qt::AlignRight);
+      break;
+    case Alignment::Justify:
+      f.setAlignment(Qt::AlignJustify);
+      break;
   }
   if (format.leftIndent != 0) f.setLeftMargin(ToPixels(format.leftIndent));
   if (format.rightIndent != 0) f.setRightMargin(ToPixels(format.rightIndent));

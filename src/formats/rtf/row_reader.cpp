@@ -19,7 +19,9 @@ bool RowReader::Handle(Word word, int value, const ColorTable& colors) {
       cell_ = {};
       border_ = nullptr;
       break;
-    case Word::RowLeft: row_.left = ClampLength(value); break;
+    case Word::RowLeft:
+      row_.left = ClampLength(value);
+      break;
     case Word::CellRight:
       if (row_.cells.size() < static_cast<std::size_t>(kMaxCellsPerRow)) {
         cell_.right = ClampLength(value);
@@ -28,35 +30,66 @@ bool RowReader::Handle(Word word, int value, const ColorTable& colors) {
       cell_ = {};
       border_ = nullptr;
       break;
-    case Word::CellBorderTop: border_ = &cell_.top; break;
-    case Word::CellBorderLeft: border_ = &cell_.left; break;
-    case Word::CellBorderBottom: border_ = &cell_.bottom; break;
-    case Word::CellBorderRight: border_ = &cell_.rightBorder; break;
+    case Word::CellBorderTop:
+      border_ = &cell_.top;
+      break;
+    case Word::CellBorderLeft:
+      border_ = &cell_.left;
+      break;
+    case Word::CellBorderBottom:
+      border_ = &cell_.bottom;
+      break;
+    case Word::CellBorderRight:
+      border_ = &cell_.rightBorder;
+      break;
     case Word::RowBorderTop:
     case Word::RowBorderLeft:
     case Word::RowBorderBottom:
     case Word::RowBorderRight:
     case Word::RowBorderInnerH:
     case Word::RowBorderInnerV:
-    case Word::ParagraphBorder: border_ = &ignored_; break;
+    case Word::ParagraphBorder:
+      border_ = &ignored_;
+      break;
     case Word::BorderSingle:
-    case Word::BorderThick: SetBorderStyle(BorderStyle::Solid); break;
-    case Word::BorderDouble: SetBorderStyle(BorderStyle::Double); break;
-    case Word::BorderDotted: SetBorderStyle(BorderStyle::Dotted); break;
-    case Word::BorderDashed: SetBorderStyle(BorderStyle::Dashed); break;
-    case Word::BorderNone: SetBorderStyle(BorderStyle::None); break;
+    case Word::BorderThick:
+      SetBorderStyle(BorderStyle::Solid);
+      break;
+    case Word::BorderDouble:
+      SetBorderStyle(BorderStyle::Double);
+      break;
+    case Word::BorderDotted:
+      SetBorderStyle(BorderStyle::Dotted);
+      break;
+    case Word::BorderDashed:
+      SetBorderStyle(BorderStyle::Dashed);
+      break;
+    case Word::BorderNone:
+      SetBorderStyle(BorderStyle::None);
+      break;
     case Word::BorderWidth:
       if (border_ != nullptr) border_->width = std::clamp(value, 0, 255);  // Word's own upper limit
       break;
     case Word::BorderColor:
       if (border_ != nullptr) border_->color = colors.Find(value);
       break;
-    case Word::CellMergeFirst: cell_.horizontal = Merge::First; break;
-    case Word::CellMergeNext: cell_.horizontal = Merge::Continue; break;
-    case Word::CellVMergeFirst: cell_.vertical = Merge::First; break;
-    case Word::CellVMergeNext: cell_.vertical = Merge::Continue; break;
-    case Word::CellShading: cell_.shading = colors.Find(value); break;
-    default: return false;
+    case Word::CellMergeFirst:
+      cell_.horizontal = Merge::First;
+      break;
+    case Word::CellMergeNext:
+      cell_.horizontal = Merge::Continue;
+      break;
+    case Word::CellVMergeFirst:
+      cell_.vertical = Merge::First;
+      break;
+    case Word::CellVMergeNext:
+      cell_.vertical = Merge::Continue;
+      break;
+    case Word::CellShading:
+      cell_.shading = colors.Find(value);
+      break;
+    default:
+      return false;
   }
   return true;
 }

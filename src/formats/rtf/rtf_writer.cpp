@@ -72,9 +72,12 @@ QByteArray RtfWriter::Write() {
     out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset204 ";
     for (const QChar c : fonts_[i]) {
       const int byte = EncodeWindows1251(c.unicode());
-      if (byte < 0 || byte == ';' || byte == '{' || byte == '}' || byte == '\\') out += '?';
-      else if (byte < 0x80) out += static_cast<char>(byte);
-      else out += "\\'" + QByteArray::number(byte, 16);
+      if (byte < 0 || byte == ';' || byte == '{' || byte == '}' || byte == '\\')
+        out += '?';
+      else if (byte < 0x80)
+        out += static_cast<char>(byte);
+      else
+        out += "\\'" + QByteArray::number(byte, 16);
     }
     out += ";}";
   }
@@ -169,10 +172,18 @@ void RtfWriter::WriteCellBorders(const QTextTable& table, const QTextTableCellFo
     if (width <= 0 || style == QTextFrameFormat::BorderStyle_None) continue;
     body_ += side.word;
     switch (style) {
-      case QTextFrameFormat::BorderStyle_Double: body_ += "\\brdrdb"; break;
-      case QTextFrameFormat::BorderStyle_Dotted: body_ += "\\brdrdot"; break;
-      case QTextFrameFormat::BorderStyle_Dashed: body_ += "\\brdrdash"; break;
-      default: body_ += "\\brdrs"; break;
+      case QTextFrameFormat::BorderStyle_Double:
+        body_ += "\\brdrdb";
+        break;
+      case QTextFrameFormat::BorderStyle_Dotted:
+        body_ += "\\brdrdot";
+        break;
+      case QTextFrameFormat::BorderStyle_Dashed:
+        body_ += "\\brdrdash";
+        break;
+      default:
+        body_ += "\\brdrs";
+        break;
     }
     Append("\\brdrw", ToTwips(width));
     if (brush.style() != Qt::NoBrush) Append("\\brdrcf", Color(brush.color()));
@@ -199,9 +210,12 @@ void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, bool inTabl
   body_ += "\\pard\\plain";
   if (inTable) body_ += "\\intbl";
   const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
-  if (alignment & Qt::AlignHCenter) body_ += "\\qc";
-  else if (alignment & Qt::AlignRight) body_ += "\\qr";
-  else if (alignment & Qt::AlignJustify) body_ += "\\qj";
+  if (alignment & Qt::AlignHCenter)
+    body_ += "\\qc";
+  else if (alignment & Qt::AlignRight)
+    body_ += "\\qr";
+  else if (alignment & Qt::AlignJustify)
+    body_ += "\\qj";
   if (format.leftMargin() != 0) Append("\\li", ToTwips(format.leftMargin()));
   if (format.rightMargin() != 0) Append("\\ri", ToTwips(format.rightMargin()));
   if (format.textIndent() != 0) Append("\\fi", ToTwips(format.textIndent()));
@@ -212,9 +226,14 @@ void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, bool inTabl
       Append("\\sl", static_cast<int>(std::lround(format.lineHeight() * 240.0 / 100.0)));
       body_ += "\\slmult1";
       break;
-    case QTextBlockFormat::MinimumHeight: Append("\\sl", ToTwips(format.lineHeight())); break;
-    case QTextBlockFormat::FixedHeight: Append("\\sl", -ToTwips(format.lineHeight())); break;
-    default: break;
+    case QTextBlockFormat::MinimumHeight:
+      Append("\\sl", ToTwips(format.lineHeight()));
+      break;
+    case QTextBlockFormat::FixedHeight:
+      Append("\\sl", -ToTwips(format.lineHeight()));
+      break;
+    default:
+      break;
   }
   if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) body_ += "\\pagebb";
   body_ += ' ';
@@ -235,8 +254,8 @@ void RtfWriter::WriteFragment(const QTextFragment& fragment) {
 void RtfWriter::WriteCharFormat(const QTextCharFormat& format) {
   const QStringList families = format.fontFamilies().toStringList();
   if (!families.isEmpty()) Append("\\f", Font(families.front()));
-  const double size = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
-                                                                      : document_.defaultFont().pointSizeF();
+  const double size =
+      format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : document_.defaultFont().pointSizeF();
   if (size > 0) Append("\\fs", static_cast<int>(std::lround(size * 2)));
   if (format.fontWeight() >= QFont::DemiBold) body_ += "\\b";
   if (format.fontItalic()) body_ += "\\i";
@@ -277,15 +296,32 @@ void RtfWriter::WriteText(const QString& text) {
   for (const QChar qc : text) {
     const char16_t c = qc.unicode();
     switch (c) {
-      case u'\\': body_ += "\\\\"; continue;
-      case u'{': body_ += "\\{"; continue;
-      case u'}': body_ += "\\}"; continue;
-      case u'\t': body_ += "\\tab "; continue;
-      case 0x2028: body_ += "\\line "; continue;
-      case 0x00A0: body_ += "\\~"; continue;
-      case 0x00AD: body_ += "\\-"; continue;
-      case 0x2011: body_ += "\\_"; continue;
-      default: break;
+      case u'\\':
+        body_ += "\\\\";
+        continue;
+      case u'{':
+        body_ += "\\{";
+        continue;
+      case u'}':
+        body_ += "\\}";
+        continue;
+      case u'\t':
+        body_ += "\\tab ";
+        continue;
+      case 0x2028:
+        body_ += "\\line ";
+        continue;
+      case 0x00A0:
+        body_ += "\\~";
+        continue;
+      case 0x00AD:
+        body_ += "\\-";
+        continue;
+      case 0x2011:
+        body_ += "\\_";
+        continue;
+      default:
+        break;
     }
     if (c >= 0x20 && c < 0x7F) {
       body_ += static_cast<char>(c);
@@ -294,8 +330,10 @@ void RtfWriter::WriteText(const QString& text) {
     // \uN takes a signed 16-bit number; the byte after it is for readers without Unicode.
     Append("\\u", c > 0x7FFF ? c - 0x10000 : c);
     const int fallback = EncodeWindows1251(c);
-    if (fallback >= 0x80) body_ += "\\'" + QByteArray::number(fallback, 16);
-    else body_ += '?';
+    if (fallback >= 0x80)
+      body_ += "\\'" + QByteArray::number(fallback, 16);
+    else
+      body_ += '?';
   }
 }
 

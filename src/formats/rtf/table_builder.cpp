@@ -39,7 +39,7 @@ struct TableBuilder::PlacedCell {
 };
 
 struct TableBuilder::Layout {
-  std::vector<int> edges;                      ///< column edges, ascending
+  std::vector<int> edges;  ///< column edges, ascending
   std::vector<std::vector<PlacedCell>> rows;
 };
 
@@ -76,7 +76,8 @@ std::vector<TableBuilder::PlacedCell> TableBuilder::Place(Row& row) const {
   std::vector<PlacedCell> placed;
   int edge = row.definition.left;
   for (std::size_t i = 0; i < count; ++i) {
-    const CellDefinition definition = i < defined.size() ? defined[i] : CellDefinition{.right = edge + kDefaultCellWidth};
+    const CellDefinition definition =
+        i < defined.size() ? defined[i] : CellDefinition{.right = edge + kDefaultCellWidth};
     const int right = std::max(definition.right, edge + 1);
     const Content* content = i < row.cells.size() ? &row.cells[i] : nullptr;
     if (definition.horizontal == Merge::Continue && !placed.empty()) {
@@ -126,8 +127,8 @@ TableBuilder::Layout TableBuilder::Arrange() {
       cell.column = column(cell.left);
       cell.columnSpan = column(cell.right) - cell.column;
       PlacedCell* anchor = above[static_cast<std::size_t>(cell.column)];
-      if (cell.definition.vertical == Merge::Continue && anchor != nullptr &&
-          anchor->columnSpan == cell.columnSpan && anchor->row + anchor->rowSpan == cell.row) {
+      if (cell.definition.vertical == Merge::Continue && anchor != nullptr && anchor->columnSpan == cell.columnSpan &&
+          anchor->row + anchor->rowSpan == cell.row) {
         ++anchor->rowSpan;
         cell.covered = true;
         for (const Content* content : cell.contents)
@@ -153,9 +154,9 @@ void TableBuilder::Write(BlockWriter& writer) {
   format.setCellPadding(kCellPadding);
   QList<QTextLength> widths;
   for (int c = 0; c < columns; ++c)
-    widths.append(QTextLength(QTextLength::FixedLength,
-                              (layout.edges[static_cast<std::size_t>(c) + 1] - layout.edges[static_cast<std::size_t>(c)]) /
-                                  kTwipsPerPixel));
+    widths.append(QTextLength(
+        QTextLength::FixedLength,
+        (layout.edges[static_cast<std::size_t>(c) + 1] - layout.edges[static_cast<std::size_t>(c)]) / kTwipsPerPixel));
   format.setColumnWidthConstraints(widths);
   QTextTable* table = writer.Cursor().insertTable(tableRows, columns, format);
 

@@ -19,11 +19,11 @@ struct Token {
     End,
   };
   Kind kind = Kind::End;
-  std::string_view text = {};   ///< word name, text run or binary data
-  std::int32_t parameter = 0;   ///< the number after a control word, saturated to 32 bits
+  std::string_view text = {};  ///< word name, text run or binary data
+  std::int32_t parameter = 0;  ///< the number after a control word, saturated to 32 bits
   bool hasParameter = false;
-  char symbol = 0;              ///< the character of a control symbol
-  std::uint8_t byte = 0;        ///< the value of a hex byte
+  char symbol = 0;        ///< the character of a control symbol
+  std::uint8_t byte = 0;  ///< the value of a hex byte
 };
 
 /// Splits RTF bytes into tokens and knows nothing of their meaning, apart from \bin,

@@ -83,8 +83,11 @@ QStringList Signature(const QTextDocument& document) {
     const QTextBlockFormat b = block.blockFormat();
     QString line = QStringLiteral("block align=%1 margins=%2,%3,%4,%5,%6:")
                        .arg(int(b.alignment() & Qt::AlignHorizontal_Mask))
-                       .arg(b.leftMargin()).arg(b.rightMargin()).arg(b.textIndent())
-                       .arg(b.topMargin()).arg(b.bottomMargin());
+                       .arg(b.leftMargin())
+                       .arg(b.rightMargin())
+                       .arg(b.textIndent())
+                       .arg(b.topMargin())
+                       .arg(b.bottomMargin());
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat f = it.fragment().charFormat();
       if (f.isImageFormat()) {
@@ -92,8 +95,8 @@ QStringList Signature(const QTextDocument& document) {
         continue;
       }
       QStringList props;
-      for (const char* name : {"bold", "italic", "underline", "strike", "points", "family", "color", "background",
-                               "vertical", "capitals"})
+      for (const char* name :
+           {"bold", "italic", "underline", "strike", "points", "family", "color", "background", "vertical", "capitals"})
         props << CharProperty(f, name).toString();
       line += QStringLiteral(" [%1|%2]").arg(it.fragment().text(), props.join(','));
     }
@@ -108,7 +111,10 @@ QStringList Signature(const QTextDocument& document) {
         const QTextTableCell cell = table->cellAt(r, c);
         if (cell.row() == r && cell.column() == c)
           lines << QStringLiteral("cell %1,%2 span %3x%4 background %5")
-                       .arg(r).arg(c).arg(cell.rowSpan()).arg(cell.columnSpan())
+                       .arg(r)
+                       .arg(c)
+                       .arg(cell.rowSpan())
+                       .arg(cell.columnSpan())
                        .arg(CharProperty(cell.format(), "background").toString());
       }
   }
@@ -160,18 +166,21 @@ void TestRtf::passCorpus_data() {
       << QString("Метод выливания и вливания Цзы-У\nОткрытые точки «небесных стволов» меняются каждый час – “Zi”.");
   QTest::newRow("LibreOffice 7.4: table with a merged cell, colours, Cyrillic")
       << "libreoffice_table_cyrillic.rtf"
-      << QString("Таблица открытых точек\nОбычный текст, курсив, подчёркнутый и жирный.\nDAY_01\nШэнь-май (V.62)\nЦзы\n"
-                 "23–1\nХоу-си (IG.3)\nПосле таблицы.");
+      << QString(
+             "Таблица открытых точек\nОбычный текст, курсив, подчёркнутый и жирный.\nDAY_01\nШэнь-май (V.62)\nЦзы\n"
+             "23–1\nХоу-си (IG.3)\nПосле таблицы.");
   QTest::newRow("pandoc 2.17: cells ending in \\par\\cell get no empty line")
       << "pandoc_help_table.rtf"
-      << QString("Пять шу-точек\nТочки цзин, ин, шу, цзин и хэ расположены на конечностях.\nКанал\nЦзин\nИн\nP\nP.11\n"
-                 "P.10\nGI\nGI.1\nGI.2\n");
+      << QString(
+             "Пять шу-точек\nТочки цзин, ин, шу, цзин и хэ расположены на конечностях.\nКанал\nЦзин\nИн\nP\nP.11\n"
+             "P.10\nGI\nGI.1\nGI.2\n");
   QTest::newRow("Word: merged-looking cells keep every text")
       << "word_merged_cells.rtf" << QString("Таблица\nDAY_01\nЧасы\nЦзы\n23:00\nЧоу\n1:00\nКонец");
   QTest::newRow("Word 2000: nested table read as paragraphs of its cell")
       << "word_nested_table.rtf" << QString("\nouter A\ninner 1\ninner 2\nafter");
   QTest::newRow("nested groups changing formats")
-      << "nested_groups_formats.rtf" << QString("normal bold bold-italic plain again bold underlinebigmonobluegoneH2O x2caps");
+      << "nested_groups_formats.rtf"
+      << QString("normal bold bold-italic plain again bold underlinebigmonobluegoneH2O x2caps");
   QTest::newRow("unknown \\* destination, picture, field result, header")
       << "picture_and_destinations.rtf" << QString("before \uFFFC after link text end");
 }
@@ -189,45 +198,67 @@ void TestRtf::characterFormats_data() {
   QTest::addColumn<QVariant>("expected");
 
   const QByteArray nested = ReadCorpus("pass/nested_groups_formats.rtf");
-  QTest::newRow("{\\b ...} is bold") << nested << "bold " << "bold" << QVariant(true);
-  QTest::newRow("bold goes on into a nested group") << nested << "bold-italic" << "bold" << QVariant(true);
-  QTest::newRow("nested group adds italic") << nested << "bold-italic" << "italic" << QVariant(true);
-  QTest::newRow("\\plain clears bold in its group") << nested << "plain" << "bold" << QVariant(false);
-  QTest::newRow("closing the \\plain group restores italic") << nested << "again" << "italic" << QVariant(true);
-  QTest::newRow("text after the group is not bold") << nested << "normal" << "bold" << QVariant(false);
-  QTest::newRow("\\ul") << nested << "under" << "underline" << QVariant(true);
-  QTest::newRow("\\ulnone") << nested << "line" << "underline" << QVariant(false);
-  QTest::newRow("\\fs40 is 20 points") << nested << "big" << "points" << QVariant(20.0);
-  QTest::newRow("no \\fs is RTF's 12 points") << nested << "normal" << "points" << QVariant(12.0);
-  QTest::newRow("\\f1 from the font table") << nested << "mono" << "family" << QVariant("Courier New");
-  QTest::newRow("\\fmodern is monospace") << nested << "mono" << "monospace" << QVariant(true);
-  QTest::newRow("\\cf1 from the colour table") << nested << "blue" << "color" << QVariant("#0000ff");
-  QTest::newRow("\\strike") << nested << "gone" << "strike" << QVariant(true);
-  QTest::newRow("\\sub") << nested << "2O" << "vertical" << QVariant(int(QTextCharFormat::AlignSubScript));
-  QTest::newRow("\\super") << nested << "2c" << "vertical" << QVariant(int(QTextCharFormat::AlignSuperScript));
-  QTest::newRow("\\caps") << nested << "caps" << "capitals" << QVariant(int(QFont::AllUppercase));
+  QTest::newRow("{\\b ...} is bold") << nested << "bold "
+                                     << "bold" << QVariant(true);
+  QTest::newRow("bold goes on into a nested group") << nested << "bold-italic"
+                                                    << "bold" << QVariant(true);
+  QTest::newRow("nested group adds italic") << nested << "bold-italic"
+                                            << "italic" << QVariant(true);
+  QTest::newRow("\\plain clears bold in its group") << nested << "plain"
+                                                    << "bold" << QVariant(false);
+  QTest::newRow("closing the \\plain group restores italic") << nested << "again"
+                                                             << "italic" << QVariant(true);
+  QTest::newRow("text after the group is not bold") << nested << "normal"
+                                                    << "bold" << QVariant(false);
+  QTest::newRow("\\ul") << nested << "under"
+                        << "underline" << QVariant(true);
+  QTest::newRow("\\ulnone") << nested << "line"
+                            << "underline" << QVariant(false);
+  QTest::newRow("\\fs40 is 20 points") << nested << "big"
+                                       << "points" << QVariant(20.0);
+  QTest::newRow("no \\fs is RTF's 12 points") << nested << "normal"
+                                              << "points" << QVariant(12.0);
+  QTest::newRow("\\f1 from the font table") << nested << "mono"
+                                            << "family" << QVariant("Courier New");
+  QTest::newRow("\\fmodern is monospace") << nested << "mono"
+                                          << "monospace" << QVariant(true);
+  QTest::newRow("\\cf1 from the colour table") << nested << "blue"
+                                               << "color" << QVariant("#0000ff");
+  QTest::newRow("\\strike") << nested << "gone"
+                            << "strike" << QVariant(true);
+  QTest::newRow("\\sub") << nested << "2O"
+                         << "vertical" << QVariant(int(QTextCharFormat::AlignSubScript));
+  QTest::newRow("\\super") << nested << "2c"
+                           << "vertical" << QVariant(int(QTextCharFormat::AlignSuperScript));
+  QTest::newRow("\\caps") << nested << "caps"
+                          << "capitals" << QVariant(int(QFont::AllUppercase));
 
   const QByteArray wordpad = ReadCorpus("pass/wordpad_cyrillic_hex.rtf");
-  QTest::newRow("WordPad: \\cf1 red") << wordpad << "цзин" << "color" << QVariant("#ff0000");
-  QTest::newRow("WordPad: \\cf0 is the default colour") << wordpad << "Точки" << "color" << QVariant(QString());
-  QTest::newRow("WordPad: \\f1 named after its fcharset") << wordpad << "Точки" << "family"
-                                                           << QVariant("Times New Roman CYR");
-  QTest::newRow("Word: \\b\\fs32 heading") << ReadCorpus("pass/word_cyrillic_unicode.rtf") << "Метод" << "points"
-                                            << QVariant(16.0);
+  QTest::newRow("WordPad: \\cf1 red") << wordpad << "цзин"
+                                      << "color" << QVariant("#ff0000");
+  QTest::newRow("WordPad: \\cf0 is the default colour") << wordpad << "Точки"
+                                                        << "color" << QVariant(QString());
+  QTest::newRow("WordPad: \\f1 named after its fcharset") << wordpad << "Точки"
+                                                          << "family" << QVariant("Times New Roman CYR");
+  QTest::newRow("Word: \\b\\fs32 heading") << ReadCorpus("pass/word_cyrillic_unicode.rtf") << "Метод"
+                                           << "points" << QVariant(16.0);
   QTest::newRow("LibreOffice: \\cf17 dark red") << ReadCorpus("pass/libreoffice_table_cyrillic.rtf") << "Таблица"
                                                 << "color" << QVariant("#c00000");
   QTest::newRow("font name in \\'hh decoded by its fcharset")
-      << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset204 \\'d2\\'e0\\'e9\\'ec\\'f1;}}\\f0 x}") << "x" << "family"
-      << QVariant("Таймс");
+      << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset204 \\'d2\\'e0\\'e9\\'ec\\'f1;}}\\f0 x}") << "x"
+      << "family" << QVariant("Таймс");
   QTest::newRow("\\f index not in the table: default font")
-      << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f7 x}") << "x" << "family" << QVariant(QString());
+      << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f7 x}") << "x"
+      << "family" << QVariant(QString());
   QTest::newRow("\\cf index not in the table: default colour")
-      << QByteArray("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf9 x}") << "x" << "color" << QVariant(QString());
+      << QByteArray("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf9 x}") << "x"
+      << "color" << QVariant(QString());
   QTest::newRow("\\highlight") << QByteArray("{\\rtf1{\\colortbl;\\red255\\green255\\blue0;}\\highlight1 x}") << "x"
                                << "background" << QVariant("#ffff00");
-  QTest::newRow("\\b0 turns bold off") << QByteArray("{\\rtf1\\b a\\b0 x}") << "x" << "bold" << QVariant(false);
-  QTest::newRow("\\fs beyond Word's largest is clamped")
-      << QByteArray("{\\rtf1\\fs99999999999 x}") << "x" << "points" << QVariant(1638.0);
+  QTest::newRow("\\b0 turns bold off") << QByteArray("{\\rtf1\\b a\\b0 x}") << "x"
+                                       << "bold" << QVariant(false);
+  QTest::newRow("\\fs beyond Word's largest is clamped") << QByteArray("{\\rtf1\\fs99999999999 x}") << "x"
+                                                         << "points" << QVariant(1638.0);
 }
 
 void TestRtf::characterFormats() {
@@ -247,26 +278,34 @@ void TestRtf::paragraphFormats_data() {
   QTest::addColumn<QString>("property");
   QTest::addColumn<QVariant>("expected");
 
-  QTest::newRow("\\qc") << QByteArray("{\\rtf1\\pard\\qc x\\par}") << "x" << "alignment" << QVariant(int(Qt::AlignHCenter));
-  QTest::newRow("\\qr") << QByteArray("{\\rtf1\\pard\\qr x\\par}") << "x" << "alignment" << QVariant(int(Qt::AlignRight));
-  QTest::newRow("\\qj") << QByteArray("{\\rtf1\\pard\\qj x\\par}") << "x" << "alignment" << QVariant(int(Qt::AlignJustify));
-  QTest::newRow("\\pard resets alignment")
-      << QByteArray("{\\rtf1\\pard\\qc a\\par\\pard x\\par}") << "x" << "alignment" << QVariant(int(Qt::AlignLeft));
-  QTest::newRow("format in force at \\par counts")
-      << QByteArray("{\\rtf1\\pard x\\qr\\par}") << "x" << "alignment" << QVariant(int(Qt::AlignRight));
-  QTest::newRow("\\li720 is 48 px") << QByteArray("{\\rtf1\\pard\\li720 x\\par}") << "x" << "left" << QVariant(48.0);
-  QTest::newRow("\\ri") << QByteArray("{\\rtf1\\pard\\ri1440 x\\par}") << "x" << "right" << QVariant(96.0);
-  QTest::newRow("\\fi negative") << QByteArray("{\\rtf1\\pard\\fi-360 x\\par}") << "x" << "indent" << QVariant(-24.0);
-  QTest::newRow("\\sb") << QByteArray("{\\rtf1\\pard\\sb120 x\\par}") << "x" << "before" << QVariant(8.0);
-  QTest::newRow("\\sa") << QByteArray("{\\rtf1\\pard\\sa240 x\\par}") << "x" << "after" << QVariant(16.0);
+  QTest::newRow("\\qc") << QByteArray("{\\rtf1\\pard\\qc x\\par}") << "x"
+                        << "alignment" << QVariant(int(Qt::AlignHCenter));
+  QTest::newRow("\\qr") << QByteArray("{\\rtf1\\pard\\qr x\\par}") << "x"
+                        << "alignment" << QVariant(int(Qt::AlignRight));
+  QTest::newRow("\\qj") << QByteArray("{\\rtf1\\pard\\qj x\\par}") << "x"
+                        << "alignment" << QVariant(int(Qt::AlignJustify));
+  QTest::newRow("\\pard resets alignment") << QByteArray("{\\rtf1\\pard\\qc a\\par\\pard x\\par}") << "x"
+                                           << "alignment" << QVariant(int(Qt::AlignLeft));
+  QTest::newRow("format in force at \\par counts") << QByteArray("{\\rtf1\\pard x\\qr\\par}") << "x"
+                                                   << "alignment" << QVariant(int(Qt::AlignRight));
+  QTest::newRow("\\li720 is 48 px") << QByteArray("{\\rtf1\\pard\\li720 x\\par}") << "x"
+                                    << "left" << QVariant(48.0);
+  QTest::newRow("\\ri") << QByteArray("{\\rtf1\\pard\\ri1440 x\\par}") << "x"
+                        << "right" << QVariant(96.0);
+  QTest::newRow("\\fi negative") << QByteArray("{\\rtf1\\pard\\fi-360 x\\par}") << "x"
+                                 << "indent" << QVariant(-24.0);
+  QTest::newRow("\\sb") << QByteArray("{\\rtf1\\pard\\sb120 x\\par}") << "x"
+                        << "before" << QVariant(8.0);
+  QTest::newRow("\\sa") << QByteArray("{\\rtf1\\pard\\sa240 x\\par}") << "x"
+                        << "after" << QVariant(16.0);
   QTest::newRow("\\sl360\\slmult1: 150 %")
-      << QByteArray("{\\rtf1\\pard\\sl360\\slmult1 x\\par}") << "x" << "lineHeight"
-      << QVariant(QStringLiteral("%1 150").arg(QTextBlockFormat::ProportionalHeight));
+      << QByteArray("{\\rtf1\\pard\\sl360\\slmult1 x\\par}") << "x"
+      << "lineHeight" << QVariant(QStringLiteral("%1 150").arg(QTextBlockFormat::ProportionalHeight));
   QTest::newRow("\\sl-300: exactly 20 px")
-      << QByteArray("{\\rtf1\\pard\\sl-300 x\\par}") << "x" << "lineHeight"
-      << QVariant(QStringLiteral("%1 20").arg(QTextBlockFormat::FixedHeight));
-  QTest::newRow("\\page: next paragraph on a new page")
-      << QByteArray("{\\rtf1 a\\page x\\par}") << "x" << "pageBreak" << QVariant(true);
+      << QByteArray("{\\rtf1\\pard\\sl-300 x\\par}") << "x"
+      << "lineHeight" << QVariant(QStringLiteral("%1 20").arg(QTextBlockFormat::FixedHeight));
+  QTest::newRow("\\page: next paragraph on a new page") << QByteArray("{\\rtf1 a\\page x\\par}") << "x"
+                                                        << "pageBreak" << QVariant(true);
   QTest::newRow("Word: \\fi709 justified body") << ReadCorpus("pass/word_cyrillic_unicode.rtf") << "Открытые"
                                                 << "alignment" << QVariant(int(Qt::AlignJustify));
 }
@@ -296,12 +335,12 @@ void TestRtf::codePages_data() {
   QTest::newRow("font change mid-word switches code page")
       << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial;}}\\f0 \\'e9{\\f1 \\'e9}}") << "éй";
   QTest::newRow("raw 8-bit bytes use the code page too") << QByteArray("{\\rtf1\\ansicpg1251 \xcf\xf0\xe8}") << "При";
-  QTest::newRow("fcharset238: Windows-1250") << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset238 A;}}\\f0 \\'9a\\'e8}")
-                                             << "šč";
-  QTest::newRow("fcharset161: Windows-1253") << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset161 A;}}\\f0 \\'e1\\'e2}")
-                                             << "αβ";
-  QTest::newRow("fcharset128: Shift-JIS byte pair") << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset128 A;}}\\f0 \\'82\\'a0}")
-                                                    << "あ";
+  QTest::newRow("fcharset238: Windows-1250")
+      << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset238 A;}}\\f0 \\'9a\\'e8}") << "šč";
+  QTest::newRow("fcharset161: Windows-1253")
+      << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset161 A;}}\\f0 \\'e1\\'e2}") << "αβ";
+  QTest::newRow("fcharset128: Shift-JIS byte pair")
+      << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset128 A;}}\\f0 \\'82\\'a0}") << "あ";
   QTest::newRow("unknown code page: Windows-1252") << QByteArray("{\\rtf1\\ansicpg9999 \\'e9}") << "é";
   QTest::newRow("\\uN beside \\'hh") << QByteArray("{\\rtf1\\ansicpg1251 \\u1071\\'df\\'df}") << "ЯЯ";
 }
@@ -327,7 +366,8 @@ void TestRtf::badInput_data() {
   QTest::newRow("nesting beyond 1000 skipped") << Nested(1000, "deep") << "ab";
   QTest::newRow("control word stops at 32 letters, rest is text")
       << QByteArray("{\\rtf1 \\" + QByteArray(33, 'p') + " x}") << "p x";
-  QTest::newRow("parameter saturates, its digits are not text") << QByteArray("{\\rtf1 \\li99999999999999999999 x}") << "x";
+  QTest::newRow("parameter saturates, its digits are not text")
+      << QByteArray("{\\rtf1 \\li99999999999999999999 x}") << "x";
   QTest::newRow("\\uN beyond 16 bits: U+FFFD") << QByteArray("{\\rtf1 \\u99999999999?x}") << "\uFFFDx";
   QTest::newRow("\\bin0 ignored") << QByteArray("{\\rtf1 a\\bin0 b}") << "ab";
   QTest::newRow("\\bin negative ignored") << QByteArray("{\\rtf1 a\\bin-5 b}") << "ab";
@@ -343,15 +383,16 @@ void TestRtf::badInput_data() {
   QTest::newRow("\\uc is kept per group") << QByteArray("{\\rtf1 {\\uc0 \\u1055}\\u1056?}") << "ПР";
   QTest::newRow("bad hex digit: no byte, the characters are text") << QByteArray("{\\rtf1 a\\'zzb}") << "azzb";
   QTest::newRow("NUL bytes dropped") << QByteArray("{\\rtf1 a\0b\\'00c}", 16) << "abc";
-  QTest::newRow("\\itap jump clamped") << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap99999 deep\\cell\\row\\pard after}")
-                                       << "\ndeep\nafter";
+  QTest::newRow("\\itap jump clamped")
+      << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap99999 deep\\cell\\row\\pard after}") << "\ndeep\nafter";
   QTest::newRow("\\cell outside any table is a paragraph end") << QByteArray("{\\rtf1 a\\cell b\\row c}") << "a\nbc";
   QTest::newRow("unknown \\* destination skipped") << QByteArray("{\\rtf1 a{\\*\\madeup b{c}}d}") << "ad";
   QTest::newRow("\\* before a word that is no destination skips") << QByteArray("{\\rtf1 a{\\*\\b b}c}") << "ac";
   QTest::newRow("hidden text \\v not shown") << QByteArray("{\\rtf1 a{\\v hidden}b}") << "ab";
   // The plain text shows \\~ as a space and \\line as a line break, as QTextDocument does.
-  QTest::newRow("symbols") << QByteArray("{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote\\~\\-\\_\\{\\}\\\\}")
-                           << "—–•‘’“” \u00AD\u2011{}\\";
+  QTest::newRow("symbols")
+      << QByteArray("{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote\\~\\-\\_\\{\\}\\\\}")
+      << "—–•‘’“” \u00AD\u2011{}\\";
   QTest::newRow("\\line and \\tab") << QByteArray("{\\rtf1 a\\line b\\tab c}") << "a\nb\tc";
   QTest::newRow("\\u of a frame marker does not make a frame") << QByteArray("{\\rtf1 a\\u-560 ?b}") << "a\uFFFDb";
   QTest::newRow("the last \\par leaves no empty line") << QByteArray("{\\rtf1 a\\par}") << "a";
@@ -395,8 +436,8 @@ void TestRtf::mergedCellsLineUp() {
   QCOMPARE(day.columnSpan(), 2);  // \cellx4678 spans the \cellx2268 edge of the rows below
   QCOMPARE(CharProperty(day.format(), "background"), QVariant("#ffff00"));
   QCOMPARE(day.format().toTableCellFormat().topBorder(), 1.0);  // \brdrw10, under a pixel, drawn as one
-  QCOMPARE(table->cellAt(0, 2).rowSpan(), 2);                      // \clvmgf, \clvmrg
-  QCOMPARE(table->cellAt(2, 0).columnSpan(), 2);                   // \clmgf, \clmrg
+  QCOMPARE(table->cellAt(0, 2).rowSpan(), 2);                   // \clvmgf, \clvmrg
+  QCOMPARE(table->cellAt(2, 0).columnSpan(), 2);                // \clmgf, \clmrg
   QCOMPARE(table->cellAt(2, 0).firstCursorPosition().block().text(), QString("Чоу"));
   const QList<QTextLength> widths = table->format().columnWidthConstraints();
   QCOMPARE(widths.size(), 3);
