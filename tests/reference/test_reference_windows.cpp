@@ -24,12 +24,9 @@ namespace {
 
 enum class Table { WuShu, BaMai };
 
-// The windows in a folder of their own, the tables reached from the main window as a
-// user reaches them.
-struct Session {
-  Session() : clock({2005, 6, 15, 10, 0, 0}, SimulatedClock::Pace::Stopped), windows(clock, [](const QString&) {}) {}
-
-  WindowSet& set() { return windows.set(); }
+// The tables reached from the main window as a user reaches them.
+struct Session : WindowSession {
+  Session() : WindowSession({2005, 6, 15, 10, 0, 0}) {}
 
   FixedDialog* Open(Table table) {
     set().MainForm->show();
@@ -52,11 +49,6 @@ struct Session {
     QVERIFY2(control != nullptr, qPrintable(button));
     Click(control);
   }
-
-  DataFolder modules;
-  ErrorRecorder errors;
-  SimulatedClock clock;
-  Windows windows;
 };
 
 QString Description(const char* module, int id) { return ModuleText(ResourceModule(QString::fromLatin1(module)), id); }
@@ -235,8 +227,8 @@ void TestReferenceWindows::fillStopsAtAMissingPicture() {
   TPoint* card = session.set().Point;
   const QImage zusanli = Shown(card->Image_B);
   const QString description = Description("Kzw.dll", 255);
-  QVERIFY(QFile::remove(session.modules.path("Kzw.dll")));
-  QVERIFY(QFile::copy(QStringLiteral(KZW_WITHOUT_LOCATION), session.modules.path("Kzw.dll")));
+  QVERIFY(QFile::remove(session.files.path("Kzw.dll")));
+  QVERIFY(QFile::copy(QStringLiteral(KZW_WITHOUT_LOCATION), session.files.path("Kzw.dll")));
   Click(table->ColorButton1_1);
   QCOMPARE(session.errors.messages, QStringList{"Не найден рисунок B_SHAOSHANG в Kzw.dll"});
   QVERIFY(card->isVisible());

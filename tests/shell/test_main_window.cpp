@@ -29,24 +29,14 @@ QImage Picture(const QWidget* window, const char* name) {
   return label ? label->pixmap().toImage() : QImage();
 }
 
-// Windows under a stopped clock in a folder of their own; errors and refusals are
-// recorded instead of shown.
-struct Session {
-  explicit Session(const Moment& start)
-      : clock(start, SimulatedClock::Pace::Stopped),
-        windows(clock, [this](const QString& message) { refusals << message; }) {}
+struct Session : WindowSession {
+  using WindowSession::WindowSession;
 
   // Leaves the main window for the about box and comes back, which takes a new moment.
   void ReturnToMainWindow() {
     Click(windows.set().MainForm->AboutButton);
     Click(windows.set().AboutBox->OKButton);
   }
-
-  DataFolder modules;
-  ErrorRecorder errors;
-  SimulatedClock clock;
-  QStringList refusals;
-  Windows windows;
 };
 
 }  // namespace
@@ -161,7 +151,7 @@ void TestMainWindow::brokenModuleStopsAtThePicture() {
   TMainForm* main = session.windows.set().MainForm;
   main->show();
   const QImage dayStemBefore = Picture(main, "Image_Dgan");
-  session.modules.CutInHalf("Kwzg.dll");
+  session.files.CutInHalf("Kwzg.dll");
   session.clock.Set({2004, 1, 1, 12, 0, 0});  // 6, 4, 7, 7
   session.ReturnToMainWindow();
   QCOMPARE(session.errors.messages, QStringList{"Не найден рисунок GAN_06 в Kwzg.dll"});

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "calendar/clock.h"
 #include "shell/application.h"
+#include "shell/startup.h"
 
 namespace korvel::testing {
 
@@ -51,6 +53,22 @@ class DataFolder {
  private:
   QString previous_;
   QTemporaryDir dir_;
+};
+
+/// All nine windows, created as at start-up, in a folder of their own under a stopped
+/// clock; errors and date refusals are recorded instead of shown.
+struct WindowSession {
+  explicit WindowSession(const Moment& start)
+      : clock(start, SimulatedClock::Pace::Stopped),
+        windows(clock, [this](const QString& message) { refusals << message; }) {}
+
+  WindowSet& set() { return windows.set(); }
+
+  DataFolder files;
+  ErrorRecorder errors;
+  SimulatedClock clock;
+  QStringList refusals;
+  Windows windows;
 };
 
 }  // namespace korvel::testing

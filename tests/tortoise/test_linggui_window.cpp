@@ -15,9 +15,8 @@ using namespace korvel::testing;
 
 namespace {
 
-struct Session {
-  explicit Session(const Moment& start)
-      : clock(start, SimulatedClock::Pace::Stopped), windows(clock, [](const QString&) {}) {}
+struct Session : WindowSession {
+  using WindowSession::WindowSession;
   TLingGui* window() { return windows.set().LingGui; }
 
   // Opens the tortoise window from the main window, with a new moment.
@@ -25,11 +24,6 @@ struct Session {
     windows.set().MainForm->show();
     Click(windows.set().MainForm->Button5);
   }
-
-  DataFolder modules;
-  ErrorRecorder errors;
-  SimulatedClock clock;
-  Windows windows;
 };
 
 QString Text(const QWidget* window, const QString& name) { return window->findChild<QLabel*>(name)->text(); }
@@ -126,7 +120,7 @@ void TestLingGuiWindow::missingModuleStopsAtTheLargePicture() {
   session.Open();
   TLingGui* window = session.window();
   const QString rowBefore = Text(window, "Label_Next");
-  QFile::remove(session.modules.path("Klg.dll"));
+  QFile::remove(session.files.path("Klg.dll"));
   session.clock.Set({2004, 2, 29, 23, 15, 0});
   Click(window->Button1);
   Click(session.windows.set().MainForm->Button5);

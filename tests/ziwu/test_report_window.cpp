@@ -20,9 +20,8 @@ using namespace korvel::testing;
 
 namespace {
 
-struct Session {
-  explicit Session(const Moment& start)
-      : clock(start, SimulatedClock::Pace::Stopped), windows(clock, [](const QString&) {}) {}
+struct Session : WindowSession {
+  using WindowSession::WindowSession;
   TReportDays* report() { return windows.set().ReportDays; }
   TZiWu* ziwu() { return windows.set().ZiWu; }
 
@@ -38,11 +37,6 @@ struct Session {
     OpenZiWuAt(moment);
     Click(ziwu()->Button3);
   }
-
-  DataFolder files;
-  ErrorRecorder errors;
-  SimulatedClock clock;
-  Windows windows;
 };
 
 QStringList DateTexts(const Moment& moment) {

@@ -23,9 +23,8 @@ constexpr Moment kCell4{2001, 1, 1, 5, 30, 0};
 constexpr Moment kCell6{2001, 1, 1, 9, 30, 0};
 constexpr Moment kCell15{2001, 1, 2, 3, 30, 0};
 
-struct Session {
-  explicit Session(const Moment& start)
-      : clock(start, SimulatedClock::Pace::Stopped), windows(clock, [](const QString&) {}) {}
+struct Session : WindowSession {
+  using WindowSession::WindowSession;
   TZiWu* window() { return windows.set().ZiWu; }
 
   // Opens the Ziwu window from the main window, which takes the clock's moment.
@@ -35,11 +34,6 @@ struct Session {
     windows.set().MainForm->show();
     Click(windows.set().MainForm->Button3);
   }
-
-  DataFolder files;
-  ErrorRecorder errors;
-  SimulatedClock clock;
-  Windows windows;
 };
 
 QLabel* Row(const TZiWu* window, const char* kind, int row) {
