@@ -3,19 +3,9 @@
 #include <algorithm>
 
 #include "formats/rtf/limits.h"
+#include "formats/rtf/tokenizer.h"
 
 namespace korvel::rtf {
-
-namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
 
 void PictureReader::Begin() {
   picture_ = {};

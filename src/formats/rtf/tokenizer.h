@@ -6,6 +6,14 @@
 
 namespace korvel::rtf {
 
+/// The value of a hex digit, or -1: for \'hh escapes and picture data alike.
+constexpr int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 /// One lexical piece of an RTF file.
 struct Token {
   enum class Kind {
