@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/ruled_table.h"
 #include "helpgen/table_widths.h"
 
 namespace korvel::helpgen {
@@ -45,10 +46,6 @@ constexpr double kListIndent = 14.0;
 constexpr double kListItemSpacing = 2.0;
 
 constexpr char kJoinAbove[] = "^^";
-constexpr double kCellPadding = 3.0;
-constexpr double kRuleWidth = 1.0;
-constexpr QRgb kRuleColor = 0x808080;
-constexpr QRgb kHeaderShade = 0xE4E4E4;
 
 std::vector<QTextBlock> Blocks(const QTextDocument& document) {
   std::vector<QTextBlock> blocks;
@@ -151,20 +148,13 @@ void JoinMarkedCells(QTextTable& table) {
 // Ruled cells without spacing, a shaded header row and columns fitted to their text;
 // Qt's Markdown tables have a double outset border and no padding.
 void StyleTable(QTextTable& table) {
-  QTextTableFormat format = table.format();
-  format.setBorder(kRuleWidth);
-  format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-  format.setBorderBrush(QColor(kRuleColor));
-  format.setBorderCollapse(true);
-  format.setCellSpacing(0);
-  format.setCellPadding(kCellPadding);
-  format.setHeaderRowCount(1);
+  QTextTableFormat format = tools::RuledTableFormat(table.format());
   table.setFormat(format);
   JoinMarkedCells(table);
   for (int c = 0; c < table.columns(); ++c) {
     QTextTableCell cell = table.cellAt(0, c);
     QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-    cellFormat.setBackground(QColor(kHeaderShade));
+    cellFormat.setBackground(tools::kTableHeaderShade);
     cell.setFormat(cellFormat);
   }
   QList<QTextLength> widths;

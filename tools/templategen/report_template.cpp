@@ -7,6 +7,7 @@
 #include <QTextTable>
 #include <array>
 
+#include "common/ruled_table.h"
 #include "shell/utf8.h"
 #include "ziwu/ten_day_report.h"
 #include "ziwu/ziwu_table.h"
@@ -27,10 +28,6 @@ constexpr double kSmallSize = 9.0;
 constexpr QRgb kNavy = 0x000080;
 constexpr QRgb kNotice = 0xFF0000;
 constexpr QRgb kBlack = 0x000000;
-constexpr QRgb kRuleColor = 0x808080;
-constexpr QRgb kHeaderShade = 0xE4E4E4;
-constexpr double kRuleWidth = 1.0;
-constexpr double kCellPadding = 3.0;
 
 struct Column {
   const char* heading;
@@ -95,14 +92,7 @@ void WriteDayHeading(QTextCursor& cursor, int day, Stem stem) {
 }
 
 QTextTableFormat TableFormat() {
-  QTextTableFormat format;
-  format.setBorder(kRuleWidth);
-  format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-  format.setBorderBrush(QColor(kRuleColor));
-  format.setBorderCollapse(true);
-  format.setCellSpacing(0);
-  format.setCellPadding(kCellPadding);
-  format.setHeaderRowCount(1);
+  QTextTableFormat format = tools::RuledTableFormat();
   QList<QTextLength> widths;
   for (const Column& column : kColumns) widths.append(QTextLength(QTextLength::FixedLength, column.width));
   format.setColumnWidthConstraints(widths);
@@ -117,7 +107,7 @@ void WriteHeaderRow(QTextTable& table) {
   for (int c = 0; c < table.columns(); ++c) {
     QTextTableCell cell = table.cellAt(0, c);
     QTextTableCellFormat format = cell.format().toTableCellFormat();
-    format.setBackground(QColor(kHeaderShade));
+    format.setBackground(tools::kTableHeaderShade);
     cell.setFormat(format);
     CellCursor(table, 0, c)
         .insertText(QString::fromUtf8(kColumns[static_cast<std::size_t>(c)].heading), Text(kBodySize, true));

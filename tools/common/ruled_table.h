@@ -1,0 +1,24 @@
+#pragma once
+// The one look of the tables in the documents we generate (help texts, ten-day
+// templates): single grey rules, no spacing, some padding, a shaded header row.
+
+#include <QColor>
+#include <QTextTableFormat>
+
+namespace korvel::tools {
+
+inline const QColor kTableHeaderShade{0xE4, 0xE4, 0xE4};
+
+/// A table format with the rules and padding of our documents and one header row.
+inline QTextTableFormat RuledTableFormat(QTextTableFormat format = {}) {
+  format.setBorder(1.0);
+  format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+  format.setBorderBrush(QColor(0x80, 0x80, 0x80));
+  format.setBorderCollapse(true);
+  format.setCellSpacing(0);
+  format.setCellPadding(3.0);
+  format.setHeaderRowCount(1);
+  return format;
+}
+
+}  // namespace korvel::tools
