@@ -17,9 +17,9 @@ int main() {
     });
   };
   std::printf("calendar: each function called for the %zu hours of 2004\n", hours.size());
-  overTheYear("CalcDayGan, whole year", CalcDayGan);
-  overTheYear("CalcDayZhi, whole year", CalcDayZhi);
-  overTheYear("CalcHourGan, whole year", CalcHourGan);
-  overTheYear("CalcHourZhi, whole year", CalcHourZhi);
+  overTheYear("DayStem, whole year", DayStem);
+  overTheYear("DayBranch, whole year", DayBranch);
+  overTheYear("HourStem, whole year", HourStem);
+  overTheYear("HourBranch, whole year", HourBranch);
   return 0;
 }

@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
   TReportDays report(windows, moment);
   report.show();
   bench::Measure("ten-day report (load template, write dates)", 50,
-                 [&] { report.ShowReportFor(CalcDayGan(moment.Get())); });
+                 [&] { report.ShowReportFor(DayStem(moment.Get())); });
   return 0;
 }

@@ -74,14 +74,14 @@ int Wrap(int sum, int n) {
 
 Stem ZiStartStem(Stem dayStem) { return kZiStart[static_cast<std::size_t>(dayStem)]; }
 
-Stem CalcDayGan(const Moment& m) {
+Stem DayStem(const Moment& m) {
   const YearRow& year = YearOf(m);
   const MonthRow& month = MonthOf(m);
   const Stem stem = Wrap(year.dayStemBase + m.day + (year.leap ? month.stemLeap : month.stemCommon), kStemCount);
   return m.hour == 23 ? stem % kStemCount + 1 : stem;
 }
 
-Branch CalcDayZhi(const Moment& m) {
+Branch DayBranch(const Moment& m) {
   const YearRow& year = YearOf(m);
   const MonthRow& month = MonthOf(m);
   const Branch branch =
@@ -89,11 +89,11 @@ Branch CalcDayZhi(const Moment& m) {
   return m.hour == 23 ? branch % kBranchCount + 1 : branch;
 }
 
-Branch CalcHourZhi(const Moment& m) { return BranchOfHour(m.hour); }
+Branch HourBranch(const Moment& m) { return BranchOfHour(m.hour); }
 
-Stem CalcHourGan(const Moment& m) {
-  const Stem start = ZiStartStem(CalcDayGan(m));
-  return (start - 1 + CalcHourZhi(m) - 1) % kStemCount + 1;
+Stem HourStem(const Moment& m) {
+  const Stem start = ZiStartStem(DayStem(m));
+  return (start - 1 + HourBranch(m) - 1) % kStemCount + 1;
 }
 
 }  // namespace korvel

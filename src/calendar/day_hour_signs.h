@@ -14,9 +14,9 @@ Stem ZiStartStem(Stem dayStem);
 
 // The four signs of a moment of 2000..2010. From 23:00 the day signs are already
 // those of the next calendar day, as the sexagenary day begins at 23:00.
-Stem CalcDayGan(const Moment& m);
-Branch CalcDayZhi(const Moment& m);
-Stem CalcHourGan(const Moment& m);
-Branch CalcHourZhi(const Moment& m);
+Stem DayStem(const Moment& m);
+Branch DayBranch(const Moment& m);
+Stem HourStem(const Moment& m);
+Branch HourBranch(const Moment& m);
 
 }  // namespace korvel

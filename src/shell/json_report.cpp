@@ -39,7 +39,7 @@ QJsonObject LingGui(const Moment& m) {
 QJsonValue TextOrNull(bool present, std::string_view text) { return present ? QJsonValue(Utf8(text)) : QJsonValue(); }
 
 QJsonObject ZiWu(const Moment& m) {
-  const int number = ZiWuCellNumber(CalcDayGan(m), CalcHourZhi(m));
+  const int number = ZiWuCellNumber(DayStem(m), HourBranch(m));
   const ZiWuCell& cell = ZiWuCellAt(number);
   QJsonArray passing;
   for (int i = 0; i < cell.passingCount(); ++i) passing.append(Utf8(cell.passing[static_cast<std::size_t>(i)]));
@@ -61,12 +61,12 @@ QJsonObject ZiWu(const Moment& m) {
 }  // namespace
 
 QByteArray MomentJson(const Moment& m) {
-  QJsonObject hour = Signs(CalcHourGan(m), CalcHourZhi(m));
-  hour.insert("label", Utf8(DoubleHourLabel(CalcHourZhi(m))));
+  QJsonObject hour = Signs(HourStem(m), HourBranch(m));
+  hour.insert("label", Utf8(DoubleHourLabel(HourBranch(m))));
   const QJsonObject report{
       {"moment", QString::asprintf("%04d-%02d-%02dT%02d:%02d", m.year, m.month, m.day, m.hour, m.minute)},
       {"today", QString::fromStdString(TodayText(m.day, m.month, m.year, m.hour, m.minute))},
-      {"day", Signs(CalcDayGan(m), CalcDayZhi(m))},
+      {"day", Signs(DayStem(m), DayBranch(m))},
       {"hour", hour},
       {"linggui", LingGui(m)},
       {"ziwu", ZiWu(m)},

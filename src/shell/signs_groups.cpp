@@ -63,13 +63,13 @@ SignsGroups::SignsGroups(QWidget* parent, const SignsCaptionNames& names)
 
 void SignsGroups::Print(const Moment& moment) {
   const ResourceModule module(QStringLiteral("Kwzg.dll"));
-  const Stem dayGan = CalcDayGan(moment);
+  const Stem dayGan = DayStem(moment);
   Show(dayGan_, module, StemName(dayGan), StemPictureName(dayGan));
-  const Branch dayZhi = CalcDayZhi(moment);
+  const Branch dayZhi = DayBranch(moment);
   Show(dayZhi_, module, BranchName(dayZhi), BranchPictureName(dayZhi));
-  const Stem hourGan = CalcHourGan(moment);
+  const Stem hourGan = HourStem(moment);
   Show(hourGan_, module, StemName(hourGan), StemPictureName(hourGan));
-  const Branch hourZhi = CalcHourZhi(moment);
+  const Branch hourZhi = HourBranch(moment);
   Show(hourZhi_, module, BranchName(hourZhi), BranchPictureName(hourZhi));
 }
 

@@ -30,7 +30,7 @@ int DayZhiNumber(Branch branch) { return kDayZhiNumbers[At(branch)]; }
 int HourZhiNumber(Branch branch) { return kHourZhiNumbers[At(branch)]; }
 
 DayHourGanZhi GanZhiOf(const Moment& moment) {
-  return {CalcDayGan(moment), CalcDayZhi(moment), CalcHourGan(moment), CalcHourZhi(moment)};
+  return {DayStem(moment), DayBranch(moment), HourStem(moment), HourBranch(moment)};
 }
 
 int LingGuiRemainder(const DayHourGanZhi& s) {

@@ -118,8 +118,8 @@ void TZiWu::FormCreate() {
   repaint();
   const Moment& moment = moment_.Get();
   signs_.Print(moment);
-  const Stem dayStem = CalcDayGan(moment);
-  const Branch branch = CalcHourZhi(moment);
+  const Stem dayStem = DayStem(moment);
+  const Branch branch = HourBranch(moment);
   if (!IsStem(dayStem) || !IsBranch(branch)) return;
   const int number = ZiWuCellNumber(dayStem, branch);
   Zw(number);
@@ -203,7 +203,7 @@ void TZiWu::Button2Click() {
 // The report opens beside this window, for the day of the moment shown here.
 void TZiWu::Button3Click() {
   ShowOrRaise(windows_.ReportDays);
-  windows_.ReportDays->ShowReportFor(CalcDayGan(moment_.Get()));
+  windows_.ReportDays->ShowReportFor(DayStem(moment_.Get()));
 }
 
 void TZiWu::Button4Click() {

@@ -21,7 +21,7 @@ constexpr int kReportDays = 10;
 using ReportDateList = std::array<QDate, kReportDays>;
 
 /// The dates of a report opened at this moment: the moment's own day, or from 23:00 the
-/// next one, as CalcDayGan counts it (so the dates agree with the template the day stem
+/// next one, as DayStem counts it (so the dates agree with the template the day stem
 /// chose); then the nine calendar days that follow.
 ReportDateList ReportDates(const Moment& moment);
 

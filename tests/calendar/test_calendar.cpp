@@ -45,7 +45,7 @@ void TestCalendar::signs() {
   QFETCH(QString, moment);
   QFETCH(QList<int>, expected);
   const Moment m = *ParseMoment(moment.toStdString());
-  QCOMPARE((QList{CalcDayGan(m), CalcDayZhi(m), CalcHourGan(m), CalcHourZhi(m)}), expected);
+  QCOMPARE((QList{DayStem(m), DayBranch(m), HourStem(m), HourBranch(m)}), expected);
 }
 
 // The year and month tables must reproduce one continuous count of days: stem and
@@ -56,13 +56,13 @@ void TestCalendar::dayCountRunsOnAcrossTheRange() {
   while (noon.year <= kLastYear) {
     const Stem stem = (4 + days) % 10 + 1;
     const Branch branch = (6 + days) % 12 + 1;
-    if (CalcDayGan(noon) != stem || CalcDayZhi(noon) != branch)
+    if (DayStem(noon) != stem || DayBranch(noon) != branch)
       QFAIL(qPrintable(QStringLiteral("day %1-%2-%3").arg(noon.year).arg(noon.month).arg(noon.day)));
     // From 23:00 the day already carries the next day's signs.
     Moment late = noon;
     late.hour = 23;
-    QCOMPARE(CalcDayGan(late), stem % 10 + 1);
-    QCOMPARE(CalcDayZhi(late), branch % 12 + 1);
+    QCOMPARE(DayStem(late), stem % 10 + 1);
+    QCOMPARE(DayBranch(late), branch % 12 + 1);
     noon = NextDay(noon);
     ++days;
   }
@@ -82,8 +82,8 @@ void TestCalendar::hourStemTable() {
     for (int hour = 0; hour < 23; ++hour) {  // hour 23 belongs to the next day's stem
       Moment at = m;
       at.hour = hour;
-      const Stem dayStem = CalcDayGan(at);
-      QCOMPARE(CalcHourGan(at), kTable[(dayStem - 1) % 5][CalcHourZhi(at) - 1]);
+      const Stem dayStem = DayStem(at);
+      QCOMPARE(HourStem(at), kTable[(dayStem - 1) % 5][HourBranch(at) - 1]);
     }
   }
 }

@@ -101,7 +101,7 @@ void TestReportWindow::opensTheDaysOfTheZiWuWindow() {
   const TReportDays* report = session.report();
   QVERIFY(report->isVisible() && session.ziwu()->isVisible());
   QCOMPARE(ReportDates(moment).front(), first);
-  VerifyDatedDays(report->RichEdit1->toPlainText(), DateTexts(moment), CalcDayGan(moment));
+  VerifyDatedDays(report->RichEdit1->toPlainText(), DateTexts(moment), DayStem(moment));
   QVERIFY(report->RichEdit1->isReadOnly());
   QCOMPARE(report->RichEdit1->textCursor().position(), 0);
   QCOMPARE(session.errors.messages, QStringList{});
@@ -116,10 +116,10 @@ void TestReportWindow::clipboardHoldsTheDatedReport() {
 
   const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
   QVERIFY(copied != nullptr);
-  VerifyDatedDays(copied->text(), DateTexts(moment), CalcDayGan(moment));
+  VerifyDatedDays(copied->text(), DateTexts(moment), DayStem(moment));
   QTextDocument html;
   html.setHtml(copied->html());
-  VerifyDatedDays(html.toPlainText(), DateTexts(moment), CalcDayGan(moment));
+  VerifyDatedDays(html.toPlainText(), DateTexts(moment), DayStem(moment));
   for (const char* type : {"text/rtf", "application/rtf"}) {
     QTextDocument pasted;
     rtf::LoadBytes(copied->data(QString::fromLatin1(type)), pasted);
@@ -138,7 +138,7 @@ void TestReportWindow::missingTemplateKeepsTheReport() {
   Session session(first);
   session.OpenReportAt(first);
   const QString before = session.report()->RichEdit1->toPlainText();
-  const QString missing = ReportTemplateName(CalcDayGan(next));
+  const QString missing = ReportTemplateName(DayStem(next));
   QVERIFY(QFile::remove(missing));
 
   session.OpenReportAt(next);

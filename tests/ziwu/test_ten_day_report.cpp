@@ -71,7 +71,7 @@ void TestTenDayReport::dates() {
   QCOMPARE(dates.front(), first);
   QCOMPARE(dates.back(), last);
   for (std::size_t i = 1; i < dates.size(); ++i) QCOMPARE(dates[i - 1].daysTo(dates[i]), 1);
-  QCOMPARE(ReportTemplateName(CalcDayGan(moment)), templateFile);
+  QCOMPARE(ReportTemplateName(DayStem(moment)), templateFile);
 }
 
 void TestTenDayReport::placeholders_data() {
