@@ -8,7 +8,26 @@ target_compile_options(korvel_defaults INTERFACE
   $<$<BOOL:${KORVEL_FUZZ}>:-fsanitize=fuzzer-no-link>)
 target_link_options(korvel_defaults INTERFACE
   $<$<BOOL:${KORVEL_SANITIZE}>:-fsanitize=address,undefined>)
-target_include_directories(korvel_defaults INTERFACE "${PROJECT_SOURCE_DIR}/src")
+
+# korvel_layer_headers(target): the headers of the folder being configured become
+# visible, as "<folder under src>/name.h", to the target and to whatever links it, and
+# to nothing else. Each library's include root holds only a link to its own folder, so
+# an include of a layer the target does not link fails to compile.
+function(korvel_layer_headers target)
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(root "${PROJECT_BINARY_DIR}/include/${target}")
+  get_filename_component(parent "${root}/${folder}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  if(NOT IS_SYMLINK "${root}/${folder}")
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${folder}" SYMBOLIC)
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE "${root}")
+  else()
+    target_include_directories(${target} PUBLIC "${root}")
+  endif()
+endfunction()
 
 # korvel_app_target(target): put a user-facing executable into build/app.
 function(korvel_app_target target)

@@ -11,9 +11,9 @@ struct HelpTopic {
 };
 
 // The Ziwu topic writes "Цзы-У" with a capital У, unlike the Ziwu window's caption.
-inline constexpr HelpTopic kZiWuHelp{"Метод выливания и вливания Цзы-У по «небесным стволам»", "Ziwu.dat"};
-inline constexpr HelpTopic kLingGuiHelp{"Восемь методов Священной черепахи", "Linggui.dat"};
-inline constexpr HelpTopic kWuShuHelp{"Пять шу-точек", "Wushu.dat"};
-inline constexpr HelpTopic kBaMaiHelp{"Восемь точек слияния с восемью сосудами", "Bamai.dat"};
+inline constexpr HelpTopic kZiwuHelp{"Метод выливания и вливания Цзы-У по «небесным стволам»", "Ziwu.dat"};
+inline constexpr HelpTopic kTortoiseHelp{"Восемь методов Священной черепахи", "Linggui.dat"};
+inline constexpr HelpTopic kFiveShuHelp{"Пять шу-точек", "Wushu.dat"};
+inline constexpr HelpTopic kEightVesselsHelp{"Восемь точек слияния с восемью сосудами", "Bamai.dat"};
 
 }  // namespace korvel

@@ -11,8 +11,8 @@
 namespace korvel::ziwu {
 
 /// The five shu points in the order they follow one another along a channel.
-inline constexpr std::array<std::string_view, 5> kWuShu{"точка-исток", "точка-ручей", "точка-быстрина", "точка-река",
-                                                        "точка-устье"};
+inline constexpr std::array<std::string_view, 5> kFiveShuTypes{"точка-исток", "точка-ручей", "точка-быстрина",
+                                                               "точка-река", "точка-устье"};
 
 /// Channel codes of the point names and the channel texts of the window.
 struct ChannelRow {
@@ -38,7 +38,7 @@ inline constexpr std::array<ChannelRow, 12> kChannels{{
 struct OpenCell {
   int cell;
   std::string_view key;  ///< PointKey; name and description come from the point catalogue
-  std::string_view wushu;
+  std::string_view fiveShuType;
   std::string_view channel;
 };
 

@@ -1,13 +1,13 @@
 #include "ziwu/ziwu_table.h"
 
-#include "reference/point_catalogue.h"
+#include "catalogue/point_catalogue.h"
 #include "ziwu/ziwu_rows.h"
 
 namespace korvel {
 namespace ziwu {
 namespace {
 
-constexpr int Wrap(int cell) { return (cell - 1 + kZiWuCells) % kZiWuCells + 1; }
+constexpr int Wrap(int cell) { return (cell - 1 + kZiwuCells) % kZiwuCells + 1; }
 
 constexpr int kNone = -1;
 
@@ -46,13 +46,13 @@ constexpr std::string_view kPericardium = "канала перикарда";
 constexpr bool RunsFollowTheRules() {
   int found = 0;
   for (const DutyPeriod& period : kDutyPeriods) {
-    if (period.startCell != (period.stem == 10 ? kZiWuCells : 11 * period.stem)) return false;
+    if (period.startCell != (period.stem == 10 ? kZiwuCells : 11 * period.stem)) return false;
     for (int i = 0; i < 6; ++i) {
       const int index = FindOpen(Wrap(period.startCell + 2 * i));
       if (index == kNone) return false;
       const OpenCell& open = OpenAt(index);
       ++found;
-      if (i < 5 && open.wushu != kWuShu[static_cast<std::size_t>(i)]) return false;
+      if (i < 5 && open.fiveShuType != kFiveShuTypes[static_cast<std::size_t>(i)]) return false;
       if (i == 0 && open.channel != period.duty) return false;
       if (i == 5 && open.channel != (period.stem % 2 == 1 ? kSanJiao : kPericardium)) return false;
     }
@@ -90,8 +90,8 @@ constexpr std::string_view DutyOf(int cell) {
   return duty;
 }
 
-ZiWuCell MakeCell(int number) {
-  ZiWuCell cell;
+ZiwuCell MakeCell(int number) {
+  ZiwuCell cell;
   cell.number = number;
   cell.dayStem = (number - 1) / kBranchCount + 1;
   cell.hourBranch = (number - 1) % kBranchCount + 1;
@@ -102,7 +102,7 @@ ZiWuCell MakeCell(int number) {
     cell.point = open.key;
     cell.pointText = point->displayName;
     cell.descriptionId = point->descriptionId;
-    cell.wushu = open.wushu;
+    cell.fiveShuType = open.fiveShuType;
     cell.channel = open.channel;
     if (const int passing = FindPassing(number); passing != kNone) cell.passing = PassingAt(passing).points;
   }
@@ -112,21 +112,21 @@ ZiWuCell MakeCell(int number) {
 }  // namespace
 }  // namespace ziwu
 
-const std::array<ZiWuCell, kZiWuCells>& ZiWuTable() {
-  static const std::array<ZiWuCell, kZiWuCells> table = [] {
-    std::array<ZiWuCell, kZiWuCells> cells;
-    for (int n = 1; n <= kZiWuCells; ++n) cells[static_cast<std::size_t>(n - 1)] = ziwu::MakeCell(n);
+const std::array<ZiwuCell, kZiwuCells>& ZiwuTable() {
+  static const std::array<ZiwuCell, kZiwuCells> table = [] {
+    std::array<ZiwuCell, kZiwuCells> cells;
+    for (int n = 1; n <= kZiwuCells; ++n) cells[static_cast<std::size_t>(n - 1)] = ziwu::MakeCell(n);
     return cells;
   }();
   return table;
 }
 
-const ZiWuCell& ZiWuCellAt(int number) { return ZiWuTable()[static_cast<std::size_t>(number - 1)]; }
+const ZiwuCell& ZiwuCellAt(int number) { return ZiwuTable()[static_cast<std::size_t>(number - 1)]; }
 
-std::array<NextOpening, 7> ZiWuNextOpenings(int number) {
+std::array<NextOpening, 7> ZiwuNextOpenings(int number) {
   std::array<NextOpening, 7> outlook;
   for (int k = 1; k <= 7; ++k) {
-    const ZiWuCell& next = ZiWuCellAt((number - 1 + k) % kZiWuCells + 1);
+    const ZiwuCell& next = ZiwuCellAt((number - 1 + k) % kZiwuCells + 1);
     NextOpening& entry = outlook[static_cast<std::size_t>(k - 1)];
     entry.time = DoubleHourLabel(next.hourBranch);
     entry.noPoint = !next.hasPoint();

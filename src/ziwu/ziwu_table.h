@@ -2,7 +2,7 @@
 // The Ziwu method by heavenly stems: a fixed table of 120 cells, one for each double-hour
 // of the ten-day cycle (day stem × double-hour branch). A cell names the open point with
 // its five shu type and channel, the points that pass with it and the channel on duty, or
-// no point at all. The Ziwu window (Unit_ZiWu) looks up the cell of CurrentMoment and its
+// no point at all. The Ziwu window looks up the cell of CurrentMoment and its
 // outlook; the ten-day templates are written from the same table at build time.
 
 #include <array>
@@ -13,16 +13,16 @@
 
 namespace korvel {
 
-constexpr int kZiWuCells = 120;
+constexpr int kZiwuCells = 120;
 
 /// One double-hour of the ten-day cycle.
-struct ZiWuCell {
+struct ZiwuCell {
   int number = 0;  ///< 1..120
   Stem dayStem = 0;
   Branch hourBranch = 0;
   std::string_view point;                     ///< PointKey of the open point; empty when none opens
   std::string_view pointText;                 ///< its name as the window shows it, "Син-цзянь (F.2)"
-  std::string_view wushu;                     ///< five shu type, "точка-ручей"
+  std::string_view fiveShuType;               ///< five shu type, "точка-ручей"
   std::string_view channel;                   ///< "канала печени"
   int descriptionId = 0;                      ///< in Kzw.dll; 0 when none opens
   std::array<std::string_view, 2> passing{};  ///< points opening with it; empty texts unused
@@ -33,13 +33,13 @@ struct ZiWuCell {
 };
 
 /// The cell of a day stem and a double-hour branch: (s − 1) × 12 + b.
-constexpr int ZiWuCellNumber(Stem dayStem, Branch hourBranch) { return (dayStem - 1) * kBranchCount + hourBranch; }
+constexpr int ZiwuCellNumber(Stem dayStem, Branch hourBranch) { return (dayStem - 1) * kBranchCount + hourBranch; }
 
 /// The 120 cells, indexed by number − 1; built once from the constant tables.
-const std::array<ZiWuCell, kZiWuCells>& ZiWuTable();
+const std::array<ZiwuCell, kZiwuCells>& ZiwuTable();
 
 /// The cell with that number, 1..120.
-const ZiWuCell& ZiWuCellAt(int number);
+const ZiwuCell& ZiwuCellAt(int number);
 
 /// One of the following double-hours of the outlook.
 struct NextOpening {
@@ -49,6 +49,6 @@ struct NextOpening {
 };
 
 /// The 1st to 7th double-hours after cell n; after cell 120 come cells 1, 2, …
-std::array<NextOpening, 7> ZiWuNextOpenings(int number);
+std::array<NextOpening, 7> ZiwuNextOpenings(int number);
 
 }  // namespace korvel

@@ -7,9 +7,9 @@
 #include <QString>
 #include <string_view>
 
-#include "reference/point_catalogue.h"
-#include "shell/utf8.h"
-#include "tortoise/linggui.h"
+#include "catalogue/point_catalogue.h"
+#include "text/utf8.h"
+#include "tortoise/tortoise_method.h"
 
 namespace korvel::testing {
 

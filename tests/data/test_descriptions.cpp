@@ -1,8 +1,8 @@
 #include <QTest>
 #include <algorithm>
 
+#include "files/resource_module.h"
 #include "formats/pe/resource_file.h"
-#include "shell/resource_module.h"
 #include "tests/data/points_read.h"
 
 using namespace korvel;

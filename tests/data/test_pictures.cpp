@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/resource_module.h"
-#include "shell/user_error.h"
+#include "files/resource_module.h"
+#include "files/user_error.h"
 #include "tests/data/points_read.h"
 
 using namespace korvel;

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/resource_module.h"
+#include "files/resource_module.h"
 
 using namespace korvel;
 

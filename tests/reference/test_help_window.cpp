@@ -2,7 +2,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "reference/Unit_HelpText.h"
+#include "reference/help_topics.h"
+#include "reference/help_window.h"
 #include "support/window_test.h"
 
 using namespace korvel;
@@ -20,6 +21,8 @@ void Write(const char* name, const QByteArray& bytes) {
 const QByteArray kRtf =
     "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}"
     "\\pard\\f0\\fs20{\\b \\'cc\\'e5\\'f2\\'ee\\'e4} \\'d6\\'e7\\'fb\\par}";
+
+const QTextEdit* TextView(const HelpWindow& help) { return Find<QTextEdit>(&help, "textView"); }
 
 }  // namespace
 
@@ -49,56 +52,56 @@ class TestHelpWindow : public QObject {
 
 void TestHelpWindow::richTextKeepsItsFormatting() {
   Write("Ziwu.dat", kRtf);
-  THelpText help;
+  HelpWindow help;
   help.show();
-  help.ZiWuHelp();
+  help.showTopic(kZiwuHelp);
   QCOMPARE(help.windowTitle(), "Метод выливания и вливания Цзы-У по «небесным стволам»");
-  QCOMPARE(help.RichEdit1->toPlainText(), "Метод Цзы");
-  const QTextBlock block = help.RichEdit1->document()->firstBlock();
+  QCOMPARE(TextView(help)->toPlainText(), "Метод Цзы");
+  const QTextBlock block = TextView(help)->document()->firstBlock();
   QVERIFY(block.begin().fragment().charFormat().font().bold());
-  QVERIFY(help.RichEdit1->isReadOnly());
+  QVERIFY(TextView(help)->isReadOnly());
   QCOMPARE(errors_->messages, QStringList{});
 }
 
 void TestHelpWindow::plainTextIsShownAsIs() {
   Write("Wushu.dat", QStringLiteral("Пять шу-точек\n{не RTF}").toUtf8());
-  THelpText help;
+  HelpWindow help;
   help.show();
-  help.WuShuHelp();
+  help.showTopic(kFiveShuHelp);
   QCOMPARE(help.windowTitle(), "Пять шу-точек");
-  QCOMPARE(help.RichEdit1->toPlainText(), "Пять шу-точек\n{не RTF}");
+  QCOMPARE(TextView(help)->toPlainText(), "Пять шу-точек\n{не RTF}");
 }
 
 void TestHelpWindow::topicReplacesTopic() {
   Write("Linggui.dat", "first");
   Write("Bamai.dat", "second");
-  THelpText help;
+  HelpWindow help;
   help.show();
-  help.LingGuiHelp();
-  help.BaMaiHelp();
+  help.showTopic(kTortoiseHelp);
+  help.showTopic(kEightVesselsHelp);
   QCOMPARE(help.windowTitle(), "Восемь точек слияния с восемью сосудами");
-  QCOMPARE(help.RichEdit1->toPlainText(), "second");
+  QCOMPARE(TextView(help)->toPlainText(), "second");
 }
 
 void TestHelpWindow::missingFileKeepsTheText() {
   Write("Linggui.dat", "kept");
   QFile::remove("Bamai.dat");
-  THelpText help;
+  HelpWindow help;
   help.show();
-  help.LingGuiHelp();
-  ReportErrors([&] { help.BaMaiHelp(); });
+  help.showTopic(kTortoiseHelp);
+  ReportErrors([&] { help.showTopic(kEightVesselsHelp); });
   QCOMPARE(errors_->messages, QStringList{"Не удалось открыть файл Bamai.dat"});
   QCOMPARE(help.windowTitle(), "Восемь точек слияния с восемью сосудами");
-  QCOMPARE(help.RichEdit1->toPlainText(), "kept");
+  QCOMPARE(TextView(help)->toPlainText(), "kept");
   QVERIFY(help.isVisible());
 }
 
 void TestHelpWindow::closeAndTabOrder() {
-  THelpText help;
+  HelpWindow help;
   QCOMPARE(help.windowTitle(), QString());
   help.show();
-  QCOMPARE(help.nextInFocusChain(), static_cast<QWidget*>(help.Button1));
-  Click(help.Button1);
+  QCOMPARE(help.nextInFocusChain(), Find(&help, "closeButton"));
+  Click(&help, "closeButton");
   QVERIFY(!help.isVisible());
 }
 

@@ -1,9 +1,9 @@
 #include <QSet>
 #include <QTest>
 
+#include "catalogue/point_catalogue.h"
 #include "reference/eight_vessels_table.h"
 #include "reference/five_shu_table.h"
-#include "reference/point_catalogue.h"
 
 using namespace korvel;
 
@@ -89,15 +89,15 @@ void TestPointCatalogue::cellCaptions() {
   QFETCH(int, row);
   QFETCH(int, column);
   QFETCH(QString, caption);
-  const FiveShuCell& cell = kFiveShuCells[static_cast<std::size_t>((row - 1) * kFiveShuColumns + column - 1)];
-  QCOMPARE(Q(ShortName(PointOf(cell))), caption);
-  QVERIFY(Q(PointOf(cell).displayName).startsWith(caption + " ("));
+  const CataloguePoint& point = FiveShuPoint(row, column);
+  QCOMPARE(Q(ShortName(point)), caption);
+  QVERIFY(Q(point.displayName).startsWith(caption + " ("));
 }
 
-// The vessels come from the tortoise method's table; they must read as the window lists them.
+// The vessels the tortoise method shows, in the rows of the eight vessels table.
 void TestPointCatalogue::vessels() {
   QStringList vessels;
-  for (const VesselRow& row : kVesselRows) vessels << Q(VesselOf(row.key));
+  for (const std::string_view key : kVesselRowKeys) vessels << Q(VesselOf(key));
   QCOMPARE(vessels, (QStringList{"Чун-май", "Инь-вэй-май", "Дай-май", "Ян-вэй-май", "Ду-май", "Ян-цяо-май", "Жэнь-май",
                                  "Инь-цяо-май"}));
 }

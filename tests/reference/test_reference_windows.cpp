@@ -3,45 +3,45 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "app/main_window.h"
+#include "app/startup.h"
 #include "calendar/clock.h"
-#include "reference/Unit_BaMai.h"
-#include "reference/Unit_HelpText.h"
-#include "reference/Unit_Point.h"
-#include "reference/Unit_WuShu.h"
-#include "reference/colour_button.h"
-#include "shell/Unit_Main.h"
-#include "shell/resource_module.h"
-#include "shell/startup.h"
-#include "shell/utf8.h"
+#include "files/resource_module.h"
+#include "reference/eight_vessels_window.h"
+#include "reference/five_shu_window.h"
+#include "reference/help_window.h"
+#include "reference/point_card.h"
 #include "support/window_test.h"
-#include "tortoise/Unit_LingGui.h"
-#include "ziwu/Unit_ZiWu.h"
+#include "text/utf8.h"
+#include "tortoise/tortoise_window.h"
+#include "widgets/colour_button.h"
+#include "ziwu/ziwu_window.h"
 
 using namespace korvel;
 using namespace korvel::testing;
 
 namespace {
 
-enum class Table { WuShu, BaMai };
+enum class Table { FiveShu, EightVessels };
 
 // The tables reached from the main window as a user reaches them.
 struct Session : WindowSession {
   Session() : WindowSession({2005, 6, 15, 10, 0, 0}) {}
 
   FixedDialog* Open(Table table) {
-    set().MainForm->show();
-    if (table == Table::WuShu) {
-      Click(set().MainForm->Button3);
-      Click(set().ZiWu->Button2);
-      return set().WuShu;
+    set().main->show();
+    if (table == Table::FiveShu) {
+      Click(set().main, "ziwuButton");
+      Click(set().ziwu, "fiveShuButton");
+      return set().fiveShu;
     }
-    Click(set().MainForm->Button5);
-    Click(set().LingGui->Button2);
-    return set().BaMai;
+    Click(set().main, "tortoiseButton");
+    Click(set().tortoise, "eightVesselsButton");
+    return set().eightVessels;
   }
 
   QWidget* MethodWindow(Table table) {
-    return table == Table::WuShu ? static_cast<QWidget*>(set().ZiWu) : static_cast<QWidget*>(set().LingGui);
+    return table == Table::FiveShu ? static_cast<QWidget*>(set().ziwu) : static_cast<QWidget*>(set().tortoise);
   }
 
   void ClickPoint(Table table, const QString& button) {
@@ -53,9 +53,11 @@ struct Session : WindowSession {
 
 QString Description(const char* module, int id) { return ModuleText(ResourceModule(QString::fromLatin1(module)), id); }
 
-QImage Picture(const char* module, const char* name) {
+QImage ModuleImage(const char* module, const char* name) {
   return ModulePicture(ResourceModule(QString::fromLatin1(module)), name);
 }
+
+QPlainTextEdit* Description(const PointCard* card) { return Find<QPlainTextEdit>(card, "descriptionBox"); }
 
 QImage Shown(const QLabel* picture) { return picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -86,18 +88,19 @@ void TestReferenceWindows::buttonsOpenTheirCards_data() {
   QTest::addColumn<QString>("title");
   QTest::addColumn<QString>("module");
   QTest::addColumn<int>("descriptionId");
-  for (const FiveShuCell& cell : kFiveShuCells) {
-    const CataloguePoint& point = PointOf(cell);
-    const QString button = QStringLiteral("ColorButton%1_%2").arg(cell.row).arg(cell.column);
-    QTest::addRow("five shu %s: %s", qPrintable(button), qPrintable(Utf8(point.displayName)))
-        << Table::WuShu << button << Utf8(point.displayName) << Utf8(ModuleFileName(point.module))
-        << point.descriptionId;
-  }
-  for (const VesselRow& row : kVesselRows) {
-    const CataloguePoint& point = PointOf(row);
-    const QString button = QStringLiteral("ColorButton%1").arg(row.row);
+  for (int row = 1; row <= kFiveShuRows; ++row)
+    for (int column = 1; column <= kFiveShuColumns; ++column) {
+      const CataloguePoint& point = FiveShuPoint(row, column);
+      const QString button = QStringLiteral("cellButton%1_%2").arg(row).arg(column);
+      QTest::addRow("five shu %s: %s", qPrintable(button), qPrintable(Utf8(point.displayName)))
+          << Table::FiveShu << button << Utf8(point.displayName) << Utf8(ModuleFileName(point.module))
+          << point.descriptionId;
+    }
+  for (int row = 1; row <= kVesselRows; ++row) {
+    const CataloguePoint& point = VesselRowPoint(row);
+    const QString button = QStringLiteral("pointButton%1").arg(row);
     QTest::addRow("eight vessels %s: %s", qPrintable(button), qPrintable(Utf8(point.displayName)))
-        << Table::BaMai << button << Utf8(point.displayName) << Utf8(ModuleFileName(point.module))
+        << Table::EightVessels << button << Utf8(point.displayName) << Utf8(ModuleFileName(point.module))
         << point.descriptionId;
   }
 }
@@ -112,19 +115,19 @@ void TestReferenceWindows::buttonsOpenTheirCards() {
   const auto* control = session.Open(table)->findChild<QAbstractButton*>(button);
   QVERIFY(control != nullptr);
   // A five shu cell shows the name without its channel code, a vessel button the whole name.
-  if (table == Table::WuShu)
+  if (table == Table::FiveShu)
     QVERIFY2(title.startsWith(control->text() + " (") && !control->text().contains(' '), qPrintable(control->text()));
   else
     QCOMPARE(control->text(), title);
   session.ClickPoint(table, button);
-  const TPoint* card = session.set().Point;
+  const PointCard* card = session.set().pointCard;
   QVERIFY(card->isVisible());
   QCOMPARE(card->windowTitle(), title);
   const QString description = Description(qPrintable(module), descriptionId);
   QVERIFY(!description.isEmpty());
-  QCOMPARE(card->Memo1->toPlainText(), description);
-  QCOMPARE(card->Image_W->pixmap().size(), QSize(64, 24));
-  QCOMPARE(card->Image_B->pixmap().size(), QSize(180, 216));
+  QCOMPARE(Description(card)->toPlainText(), description);
+  QCOMPARE(Find<QLabel>(card, "charactersPicture")->pixmap().size(), QSize(64, 24));
+  QCOMPARE(Find<QLabel>(card, "locationPicture")->pixmap().size(), QSize(180, 216));
   QCOMPARE(session.errors.messages, QStringList{});
 }
 
@@ -136,10 +139,10 @@ void TestReferenceWindows::confluentPointsShowTheKzwCard_data() {
   QTest::addColumn<int>("kzwId");
   QTest::addColumn<int>("klgId");
   QTest::addColumn<QString>("key");
-  QTest::newRow("Цзу-линь-ци, five shu table") << Table::WuShu << "ColorButton11_3" << 232 << 104 << "ZULINQI";
-  QTest::newRow("Цзу-линь-ци, eight vessels table") << Table::BaMai << "ColorButton3" << 232 << 104 << "ZULINQI";
-  QTest::newRow("Хоу-си, five shu table") << Table::WuShu << "ColorButton9_3" << 228 << 107 << "HOUXI";
-  QTest::newRow("Хоу-си, eight vessels table") << Table::BaMai << "ColorButton5" << 228 << 107 << "HOUXI";
+  QTest::newRow("Цзу-линь-ци, five shu table") << Table::FiveShu << "cellButton11_3" << 232 << 104 << "ZULINQI";
+  QTest::newRow("Цзу-линь-ци, eight vessels table") << Table::EightVessels << "pointButton3" << 232 << 104 << "ZULINQI";
+  QTest::newRow("Хоу-си, five shu table") << Table::FiveShu << "cellButton9_3" << 228 << 107 << "HOUXI";
+  QTest::newRow("Хоу-си, eight vessels table") << Table::EightVessels << "pointButton5" << 228 << 107 << "HOUXI";
 }
 
 void TestReferenceWindows::confluentPointsShowTheKzwCard() {
@@ -150,51 +153,53 @@ void TestReferenceWindows::confluentPointsShowTheKzwCard() {
   QFETCH(QString, key);
   Session session;
   session.ClickPoint(table, button);
-  const TPoint* card = session.set().Point;
-  QCOMPARE(card->Memo1->toPlainText(), Description("Kzw.dll", kzwId));
-  QVERIFY(card->Memo1->toPlainText() != Description("Klg.dll", klgId));
-  QCOMPARE(Shown(card->Image_W), Picture("Kzw.dll", qPrintable("W_" + key)).convertToFormat(QImage::Format_RGB32));
-  QCOMPARE(Shown(card->Image_B), Picture("Kzw.dll", qPrintable("B_" + key)).convertToFormat(QImage::Format_RGB32));
+  const PointCard* card = session.set().pointCard;
+  QCOMPARE(Description(card)->toPlainText(), Description("Kzw.dll", kzwId));
+  QVERIFY(Description(card)->toPlainText() != Description("Klg.dll", klgId));
+  QCOMPARE(Shown(Find<QLabel>(card, "charactersPicture")),
+           ModuleImage("Kzw.dll", qPrintable("W_" + key)).convertToFormat(QImage::Format_RGB32));
+  QCOMPARE(Shown(Find<QLabel>(card, "locationPicture")),
+           ModuleImage("Kzw.dll", qPrintable("B_" + key)).convertToFormat(QImage::Format_RGB32));
 }
 
 void TestReferenceWindows::cardIsRefilledInPlace() {
   Session session;
-  TWuShu* table = static_cast<TWuShu*>(session.Open(Table::WuShu));
-  QCOMPARE(table->focusWidget(), table->Button1);
-  TPoint* card = session.set().Point;
+  FiveShuWindow* table = static_cast<FiveShuWindow*>(session.Open(Table::FiveShu));
+  QCOMPARE(table->focusWidget(), Find(table, "backButton"));
+  PointCard* card = session.set().pointCard;
   QCOMPARE(card->windowTitle(), QString());
-  Click(table->ColorButton1_1);
-  QCOMPARE(card->focusWidget(), card->Button1);
-  const QImage shaoshang = Shown(card->Image_B);
-  card->Memo1->setPlainText("typed by the user");
-  Click(table->ColorButton10_5);
-  QCOMPARE(session.set().Point, card);
+  Click(table->cellButton(1, 1));
+  QCOMPARE(card->focusWidget(), Find(card, "closeButton"));
+  const QImage shaoshang = Shown(Find<QLabel>(card, "locationPicture"));
+  Description(card)->setPlainText("typed by the user");
+  Click(table->cellButton(10, 5));
+  QCOMPARE(session.set().pointCard, card);
   QCOMPARE(card->windowTitle(), "Цзу-сань-ли (E.36)");
-  QCOMPARE(card->Memo1->toPlainText(), Description("Kzw.dll", 233));
-  QVERIFY(Shown(card->Image_B) != shaoshang);
+  QCOMPARE(Description(card)->toPlainText(), Description("Kzw.dll", 233));
+  QVERIFY(Shown(Find<QLabel>(card, "locationPicture")) != shaoshang);
   // The same point again reloads what the user typed over.
-  card->Memo1->setPlainText("typed again");
-  Click(table->ColorButton10_5);
-  QCOMPARE(card->Memo1->toPlainText(), Description("Kzw.dll", 233));
+  Description(card)->setPlainText("typed again");
+  Click(table->cellButton(10, 5));
+  QCOMPARE(Description(card)->toPlainText(), Description("Kzw.dll", 233));
   int cards = 0;
-  for (const QWidget* window : QApplication::topLevelWidgets()) cards += dynamic_cast<const TPoint*>(window) ? 1 : 0;
+  for (const QWidget* window : QApplication::topLevelWidgets()) cards += dynamic_cast<const PointCard*>(window) ? 1 : 0;
   QCOMPARE(cards, 1);
   // "Закрыть" hides the card and keeps what it showed; the table stays.
-  Click(card->Button1);
+  Click(card, "closeButton");
   QVERIFY(!card->isVisible() && table->isVisible());
   QCOMPARE(card->windowTitle(), "Цзу-сань-ли (E.36)");
-  Click(table->ColorButton1_1);
+  Click(table->cellButton(1, 1));
   QCOMPARE(card->windowTitle(), "Шао-шан (P.11)");
-  QCOMPARE(card->focusWidget(), card->Button1);
+  QCOMPARE(card->focusWidget(), Find(card, "closeButton"));
 }
 
 void TestReferenceWindows::backHidesCardAndHelp_data() {
   QTest::addColumn<Table>("table");
   QTest::addColumn<bool>("cardAndHelpOpen");
-  QTest::newRow("five shu table, card and help open") << Table::WuShu << true;
-  QTest::newRow("five shu table alone") << Table::WuShu << false;
-  QTest::newRow("eight vessels table, card and help open") << Table::BaMai << true;
-  QTest::newRow("eight vessels table alone") << Table::BaMai << false;
+  QTest::newRow("five shu table, card and help open") << Table::FiveShu << true;
+  QTest::newRow("five shu table alone") << Table::FiveShu << false;
+  QTest::newRow("eight vessels table, card and help open") << Table::EightVessels << true;
+  QTest::newRow("eight vessels table alone") << Table::EightVessels << false;
 }
 
 void TestReferenceWindows::backHidesCardAndHelp() {
@@ -204,111 +209,97 @@ void TestReferenceWindows::backHidesCardAndHelp() {
   FixedDialog* window = session.Open(table);
   WindowSet& set = session.set();
   if (cardAndHelpOpen) {
-    Click(window->findChild<QAbstractButton*>(table == Table::WuShu ? "ColorButton2_3" : "ColorButton7"));
-    Click(window->findChild<QPushButton*>("Button2"));
-    QVERIFY(set.Point->isVisible() && set.HelpText->isVisible() && window->isVisible());
-    QCOMPARE(set.HelpText->windowTitle(),
-             table == Table::WuShu ? "Пять шу-точек" : "Восемь точек слияния с восемью сосудами");
+    Click(window->findChild<QAbstractButton*>(table == Table::FiveShu ? "cellButton2_3" : "pointButton7"));
+    Click(window, "helpButton");
+    QVERIFY(set.pointCard->isVisible() && set.help->isVisible() && window->isVisible());
+    QCOMPARE(set.help->windowTitle(),
+             table == Table::FiveShu ? "Пять шу-точек" : "Восемь точек слияния с восемью сосудами");
   }
-  Click(window->findChild<QPushButton*>("Button1"));
+  Click(window, "backButton");
   QVERIFY(!window->isVisible());
-  QVERIFY(!set.Point->isVisible());
-  QVERIFY(!set.HelpText->isVisible());
+  QVERIFY(!set.pointCard->isVisible());
+  QVERIFY(!set.help->isVisible());
   QVERIFY(session.MethodWindow(table)->isVisible());
-  QVERIFY(!set.MainForm->isVisible());
+  QVERIFY(!set.main->isVisible());
 }
 
 // The card shows itself, sets its title and description and the characters picture,
 // then stops at the location picture the module lacks; the old location stays.
 void TestReferenceWindows::fillStopsAtAMissingPicture() {
   Session session;
-  TWuShu* table = static_cast<TWuShu*>(session.Open(Table::WuShu));
-  Click(table->ColorButton10_5);
-  TPoint* card = session.set().Point;
-  const QImage zusanli = Shown(card->Image_B);
+  FiveShuWindow* table = static_cast<FiveShuWindow*>(session.Open(Table::FiveShu));
+  Click(table->cellButton(10, 5));
+  PointCard* card = session.set().pointCard;
+  const QImage zusanli = Shown(Find<QLabel>(card, "locationPicture"));
   const QString description = Description("Kzw.dll", 255);
   QVERIFY(QFile::remove(session.files.path("Kzw.dll")));
   QVERIFY(QFile::copy(QStringLiteral(KZW_WITHOUT_LOCATION), session.files.path("Kzw.dll")));
-  Click(table->ColorButton1_1);
+  Click(table->cellButton(1, 1));
   QCOMPARE(session.errors.messages, QStringList{"Не найден рисунок B_SHAOSHANG в Kzw.dll"});
   QVERIFY(card->isVisible());
   QCOMPARE(card->windowTitle(), "Шао-шан (P.11)");
-  QCOMPARE(card->Memo1->toPlainText(), description);
-  QCOMPARE(Shown(card->Image_W), Picture("Kzw.dll", "W_SHAOSHANG").convertToFormat(QImage::Format_RGB32));
-  QCOMPARE(Shown(card->Image_B), zusanli);
+  QCOMPARE(Description(card)->toPlainText(), description);
+  QCOMPARE(Shown(Find<QLabel>(card, "charactersPicture")),
+           ModuleImage("Kzw.dll", "W_SHAOSHANG").convertToFormat(QImage::Format_RGB32));
+  QCOMPARE(Shown(Find<QLabel>(card, "locationPicture")), zusanli);
 }
 
 void TestReferenceWindows::labels_data() {
   QTest::addColumn<Table>("table");
-  QTest::addColumn<QString>("label");
-  QTest::addColumn<QString>("bevel");
+  QTest::addColumn<QString>("name");  // the label is name + "Label", its frame name + "Frame"
   QTest::addColumn<QString>("text");
-  QTest::newRow("five shu: first zang heading") << Table::WuShu << "Label1"
-                                                << "Bevel1"
+  QTest::newRow("five shu: first zang heading") << Table::FiveShu << "zangColumn1"
                                                 << "Истоки\n(Дерево)";
-  QTest::newRow("five shu: last fu heading") << Table::WuShu << "Label10"
-                                             << "Bevel10"
+  QTest::newRow("five shu: last fu heading") << Table::FiveShu << "fuColumn5"
                                              << "Устья\n(Земля)";
-  QTest::newRow("five shu: zang group") << Table::WuShu << "Label11"
-                                        << "Bevel11"
+  QTest::newRow("five shu: zang group") << Table::FiveShu << "zangGroup"
                                         << "Каналы цзан-органов";
-  QTest::newRow("five shu: row 1") << Table::WuShu << "Label12"
-                                   << "Bevel12"
+  QTest::newRow("five shu: row 1") << Table::FiveShu << "row1"
                                    << "легких";
-  QTest::newRow("five shu: fu group") << Table::WuShu << "Label18"
-                                      << "Bevel18"
+  QTest::newRow("five shu: fu group") << Table::FiveShu << "fuGroup"
                                       << "Каналы фу-органов";
-  QTest::newRow("five shu: row 10") << Table::WuShu << "Label22"
-                                    << "Bevel22"
+  QTest::newRow("five shu: row 10") << Table::FiveShu << "row10"
                                     << "желудка";
-  QTest::newRow("five shu: row 11") << Table::WuShu << "Label24"
-                                    << "Bevel23"
+  QTest::newRow("five shu: row 11") << Table::FiveShu << "row11"
                                     << "желчного пузыря";
-  QTest::newRow("five shu: row 12") << Table::WuShu << "Label25"
-                                    << "Bevel24"
+  QTest::newRow("five shu: row 12") << Table::FiveShu << "row12"
                                     << "мочевого пузыря";
-  QTest::newRow("vessels: places heading") << Table::BaMai << "Label3"
-                                           << "Bevel15"
+  QTest::newRow("vessels: places heading") << Table::EightVessels << "heading3"
                                            << "Места схождения (болезни)";
-  QTest::newRow("vessels: row 1") << Table::BaMai << "Label4"
-                                  << "Bevel1"
+  QTest::newRow("vessels: row 1") << Table::EightVessels << "vessel1"
                                   << "Чун-май";
-  QTest::newRow("vessels: row 7") << Table::BaMai << "Label11"
-                                  << "Bevel7"
+  QTest::newRow("vessels: row 7") << Table::EightVessels << "vessel7"
                                   << "Жэнь-май";
-  QTest::newRow("vessels: row 8") << Table::BaMai << "Label10"
-                                  << "Bevel8"
+  QTest::newRow("vessels: row 8") << Table::EightVessels << "vessel8"
                                   << "Инь-цяо-май";
-  QTest::newRow("vessels: pair 3") << Table::BaMai << "Label15"
-                                   << "Bevel11"
+  QTest::newRow("vessels: pair 3") << Table::EightVessels << "places3"
                                    << "лопатки, шея, уши, внутренние углы глаз";
-  QTest::newRow("vessels: pair 4") << Table::BaMai << "Label14"
-                                   << "Bevel12"
+  QTest::newRow("vessels: pair 4") << Table::EightVessels << "places4"
                                    << "горло, легкие, диафрагма";
 }
 
 void TestReferenceWindows::labels() {
   QFETCH(Table, table);
-  QFETCH(QString, label);
-  QFETCH(QString, bevel);
+  QFETCH(QString, name);
   QFETCH(QString, text);
   Session session;
   const FixedDialog* window = session.Open(table);
-  const auto* frame = window->findChild<QWidget*>(bevel);
+  const auto* frame = window->findChild<QWidget*>(name + "Frame");
   QVERIFY(frame != nullptr);
-  const auto* control = frame->findChild<QLabel*>(label);
+  const auto* control = frame->findChild<QLabel*>(name + "Label");
   QVERIFY(control != nullptr);
   QCOMPARE(control->text(), text);
-  QCOMPARE(window->findChildren<QLabel*>(label).size(), 1);
+  QCOMPARE(window->findChildren<QLabel*>(name + "Label").size(), 1);
 }
 
 // Every caption stands whole on its cell, and every cell inside the window.
 void TestReferenceWindows::cellsFitTheirCaptions() {
   Session session;
-  for (const FixedDialog* window : {session.Open(Table::WuShu), session.Open(Table::BaMai)}) {
+  for (const FixedDialog* window : {session.Open(Table::FiveShu), session.Open(Table::EightVessels)}) {
     QApplication::processEvents();
-    const QList<QAbstractButton*> cells = window->findChildren<QAbstractButton*>(QRegularExpression("^ColorButton"));
-    QCOMPARE(cells.size(), window == session.set().WuShu ? 60 : 8);
+    const QList<QAbstractButton*> cells =
+        window->findChildren<QAbstractButton*>(QRegularExpression("^(cell|point)Button"));
+    QCOMPARE(cells.size(), window == session.set().fiveShu ? 60 : 8);
     for (const QAbstractButton* cell : cells) {
       QVERIFY2(window->rect().contains(cell->geometry()), qPrintable(cell->objectName()));
       QVERIFY2(cell->fontMetrics().horizontalAdvance(cell->text()) < cell->width(), qPrintable(cell->text()));
@@ -318,8 +309,8 @@ void TestReferenceWindows::cellsFitTheirCaptions() {
 
 void TestReferenceWindows::pressedCellTurnsGrey() {
   Session session;
-  TWuShu* table = static_cast<TWuShu*>(session.Open(Table::WuShu));
-  ColourButton* cell = table->ColorButton1_1;
+  FiveShuWindow* table = static_cast<FiveShuWindow*>(session.Open(Table::FiveShu));
+  ColourButton* cell = table->cellButton(1, 1);
   const QPoint corner(1, 1);
   QCOMPARE(cell->grab().toImage().pixelColor(corner), QColor(Qt::white));
   QTest::mousePress(cell, Qt::LeftButton);

@@ -5,19 +5,41 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/application.h"
+#include "app/startup.h"
 #include "calendar/clock.h"
-#include "shell/application.h"
-#include "shell/startup.h"
 
 namespace korvel::testing {
+
+/// The control of that objectName in a window, as the tests reach every control. A
+/// missing one fails the test at the first use.
+template <class Control = QWidget>
+Control* Find(const QWidget* window, const char* name) {
+  auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+  if (control == nullptr) qFatal("no control %s in the window «%s»", name, qPrintable(window->windowTitle()));
+  return control;
+}
 
 /// Clicks as the user does, through the application's event handling, so that an error
 /// raised by the button's handler reaches the error handler rather than the test.
 inline void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+/// Clicks the button of that objectName in a window.
+inline void Click(const QWidget* window, const char* button) { Click(Find<QAbstractButton>(window, button)); }
+
+/// The text of a label, found by objectName.
+inline QString Text(const QWidget* window, const char* label) { return Find<QLabel>(window, label)->text(); }
+
+/// The picture a picture control shows, found by objectName.
+inline QImage Picture(const QWidget* window, const char* control) {
+  return Find<QLabel>(window, control)->pixmap().toImage();
+}
 
 /// Collects the messages the application's error handler would show.
 class ErrorRecorder {

@@ -2,7 +2,7 @@
 #include <QTextDocument>
 
 #include "formats/rtf/rich_text_file.h"
-#include "shell/utf8.h"
+#include "text/utf8.h"
 #include "ziwu/ten_day_report.h"
 #include "ziwu/ziwu_table.h"
 
@@ -15,7 +15,7 @@ namespace {
 QStringList DayTexts(Stem stem) {
   QStringList texts{Utf8(StemName(stem))};
   for (Branch b = 1; b <= kBranchCount; ++b) {
-    const ZiWuCell& cell = ZiWuCellAt(ZiWuCellNumber(stem, b));
+    const ZiwuCell& cell = ZiwuCellAt(ZiwuCellNumber(stem, b));
     texts << Utf8(DoubleHourLabel(b));
     if (!cell.hasPoint()) {
       texts << QStringLiteral("открытых точек нет");
@@ -23,7 +23,7 @@ QStringList DayTexts(Stem stem) {
     }
     texts << Utf8(cell.pointText);
     for (int i = 0; i < cell.passingCount(); ++i) texts << Utf8(cell.passing[static_cast<std::size_t>(i)]);
-    texts << Utf8(cell.wushu) << Utf8(cell.channel);
+    texts << Utf8(cell.fiveShuType) << Utf8(cell.channel);
   }
   return texts;
 }

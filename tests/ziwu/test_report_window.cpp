@@ -4,16 +4,16 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "app/main_window.h"
+#include "app/startup.h"
 #include "calendar/clock.h"
 #include "calendar/day_hour_signs.h"
 #include "formats/rtf/rich_text_file.h"
-#include "shell/Unit_Main.h"
-#include "shell/startup.h"
-#include "shell/utf8.h"
 #include "support/window_test.h"
-#include "ziwu/Unit_ReportDays.h"
-#include "ziwu/Unit_ZiWu.h"
+#include "text/utf8.h"
+#include "ziwu/report_window.h"
 #include "ziwu/ten_day_report.h"
+#include "ziwu/ziwu_window.h"
 
 using namespace korvel;
 using namespace korvel::testing;
@@ -22,22 +22,24 @@ namespace {
 
 struct Session : WindowSession {
   using WindowSession::WindowSession;
-  TReportDays* report() { return windows.set().ReportDays; }
-  TZiWu* ziwu() { return windows.set().ZiWu; }
+  ReportWindow* report() { return windows.set().report; }
+  ZiwuWindow* ziwu() { return windows.set().ziwu; }
 
   // The way a user gets there: the main window takes the moment, opens the Ziwu window,
   // whose «Расчет на 10 дней» opens the report.
-  void OpenZiWuAt(const Moment& moment) {
+  void OpenZiwuAt(const Moment& moment) {
     clock.Set(moment);
-    if (ziwu()->isVisible()) Click(ziwu()->Button1);
-    windows.set().MainForm->show();
-    Click(windows.set().MainForm->Button3);
+    if (ziwu()->isVisible()) Click(ziwu(), "backButton");
+    windows.set().main->show();
+    Click(windows.set().main, "ziwuButton");
   }
   void OpenReportAt(const Moment& moment) {
-    OpenZiWuAt(moment);
-    Click(ziwu()->Button3);
+    OpenZiwuAt(moment);
+    Click(ziwu(), "reportButton");
   }
 };
+
+const QTextEdit* View(const ReportWindow* report) { return Find<QTextEdit>(report, "reportView"); }
 
 QStringList DateTexts(const Moment& moment) {
   QStringList texts;
@@ -67,15 +69,15 @@ class TestReportWindow : public QObject {
   Q_OBJECT
 
  private slots:
-  void opensTheDaysOfTheZiWuWindow_data();
-  void opensTheDaysOfTheZiWuWindow();
+  void opensTheDaysOfTheZiwuWindow_data();
+  void opensTheDaysOfTheZiwuWindow();
   void clipboardHoldsTheDatedReport();
   void missingTemplateKeepsTheReport();
   void stemOutOfRangeDoesNothing();
-  void backShowsTheZiWuWindow();
+  void backShowsTheZiwuWindow();
 };
 
-void TestReportWindow::opensTheDaysOfTheZiWuWindow_data() {
+void TestReportWindow::opensTheDaysOfTheZiwuWindow_data() {
   QTest::addColumn<Moment>("moment");
   QTest::addColumn<Moment>("clockAtReport");
   QTest::addColumn<QDate>("first");
@@ -89,21 +91,21 @@ void TestReportWindow::opensTheDaysOfTheZiWuWindow_data() {
       << Moment{2004, 3, 5, 22, 0, 0} << Moment{2004, 3, 6, 0, 30, 0} << QDate(2004, 3, 5);
 }
 
-void TestReportWindow::opensTheDaysOfTheZiWuWindow() {
+void TestReportWindow::opensTheDaysOfTheZiwuWindow() {
   QFETCH(Moment, moment);
   QFETCH(Moment, clockAtReport);
   QFETCH(QDate, first);
   Session session(moment);
-  session.OpenZiWuAt(moment);
+  session.OpenZiwuAt(moment);
   session.clock.Set(clockAtReport);
-  Click(session.ziwu()->Button3);
+  Click(session.ziwu(), "reportButton");
 
-  const TReportDays* report = session.report();
+  const ReportWindow* report = session.report();
   QVERIFY(report->isVisible() && session.ziwu()->isVisible());
   QCOMPARE(ReportDates(moment).front(), first);
-  VerifyDatedDays(report->RichEdit1->toPlainText(), DateTexts(moment), DayStem(moment));
-  QVERIFY(report->RichEdit1->isReadOnly());
-  QCOMPARE(report->RichEdit1->textCursor().position(), 0);
+  VerifyDatedDays(View(report)->toPlainText(), DateTexts(moment), DayStem(moment));
+  QVERIFY(View(report)->isReadOnly());
+  QCOMPARE(View(report)->textCursor().position(), 0);
   QCOMPARE(session.errors.messages, QStringList{});
 }
 
@@ -111,8 +113,8 @@ void TestReportWindow::clipboardHoldsTheDatedReport() {
   const Moment moment{2004, 2, 28, 10, 0, 0};
   Session session(moment);
   session.OpenReportAt(moment);
-  TReportDays* report = session.report();
-  Click(report->Button2);
+  ReportWindow* report = session.report();
+  Click(report, "copyButton");
 
   const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
   QVERIFY(copied != nullptr);
@@ -123,11 +125,11 @@ void TestReportWindow::clipboardHoldsTheDatedReport() {
   for (const char* type : {"text/rtf", "application/rtf"}) {
     QTextDocument pasted;
     rtf::LoadBytes(copied->data(QString::fromLatin1(type)), pasted);
-    QCOMPARE(pasted.toPlainText(), report->RichEdit1->toPlainText());
+    QCOMPARE(pasted.toPlainText(), View(report)->toPlainText());
   }
-  const QTextCursor selection = report->RichEdit1->textCursor();
+  const QTextCursor selection = View(report)->textCursor();
   QCOMPARE(selection.selectionStart(), 0);
-  QCOMPARE(selection.selectionEnd(), report->RichEdit1->document()->characterCount() - 1);
+  QCOMPARE(selection.selectionEnd(), View(report)->document()->characterCount() - 1);
   QCOMPARE(session.errors.messages, QStringList{});
 }
 
@@ -137,13 +139,13 @@ void TestReportWindow::missingTemplateKeepsTheReport() {
   const Moment next{2004, 2, 29, 10, 0, 0};
   Session session(first);
   session.OpenReportAt(first);
-  const QString before = session.report()->RichEdit1->toPlainText();
+  const QString before = View(session.report())->toPlainText();
   const QString missing = ReportTemplateName(DayStem(next));
   QVERIFY(QFile::remove(missing));
 
   session.OpenReportAt(next);
   QVERIFY(session.report()->isVisible());
-  QCOMPARE(session.report()->RichEdit1->toPlainText(), before);
+  QCOMPARE(View(session.report())->toPlainText(), before);
   QCOMPARE(session.errors.messages.size(), 1);
   QVERIFY2(session.errors.messages.front().contains(missing), qPrintable(session.errors.messages.front()));
 }
@@ -152,23 +154,23 @@ void TestReportWindow::stemOutOfRangeDoesNothing() {
   const Moment moment{2004, 3, 5, 23, 30, 0};
   Session session(moment);
   session.OpenReportAt(moment);
-  const QString before = session.report()->RichEdit1->toPlainText();
-  for (const Stem stem : {0, 11, -1}) session.report()->ShowReportFor(stem);
-  QCOMPARE(session.report()->RichEdit1->toPlainText(), before);
+  const QString before = View(session.report())->toPlainText();
+  for (const Stem stem : {0, 11, -1}) session.report()->showReportFor(stem);
+  QCOMPARE(View(session.report())->toPlainText(), before);
   QCOMPARE(session.errors.messages, QStringList{});
 }
 
 // «Назад» brings the Ziwu window back, also when it was hidden meanwhile.
-void TestReportWindow::backShowsTheZiWuWindow() {
+void TestReportWindow::backShowsTheZiwuWindow() {
   const Moment moment{2004, 3, 5, 12, 0, 0};
   Session session(moment);
   session.OpenReportAt(moment);
-  Click(session.report()->Button1);
+  Click(session.report(), "backButton");
   QVERIFY(!session.report()->isVisible() && session.ziwu()->isVisible());
 
-  Click(session.ziwu()->Button3);
+  Click(session.ziwu(), "reportButton");
   session.ziwu()->hide();
-  Click(session.report()->Button1);
+  Click(session.report(), "backButton");
   QVERIFY(!session.report()->isVisible() && session.ziwu()->isVisible());
 }
 

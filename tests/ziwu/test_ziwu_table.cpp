@@ -1,12 +1,12 @@
 #include <QTest>
 
-#include "reference/point_catalogue.h"
-#include "shell/utf8.h"
+#include "catalogue/point_catalogue.h"
+#include "text/utf8.h"
 #include "ziwu/ziwu_table.h"
 
 using namespace korvel;
 
-class TestZiWuTable : public QObject {
+class TestZiwuTable : public QObject {
   Q_OBJECT
 
  private slots:
@@ -19,19 +19,19 @@ class TestZiWuTable : public QObject {
   void outlook();
 };
 
-void TestZiWuTable::cellNumbers() {
-  QCOMPARE(ZiWuCellNumber(1, 1), 1);
-  QCOMPARE(ZiWuCellNumber(2, 1), 13);
-  QCOMPARE(ZiWuCellNumber(10, 12), 120);
-  for (int n = 1; n <= kZiWuCells; ++n) {
-    const ZiWuCell& cell = ZiWuCellAt(n);
+void TestZiwuTable::cellNumbers() {
+  QCOMPARE(ZiwuCellNumber(1, 1), 1);
+  QCOMPARE(ZiwuCellNumber(2, 1), 13);
+  QCOMPARE(ZiwuCellNumber(10, 12), 120);
+  for (int n = 1; n <= kZiwuCells; ++n) {
+    const ZiwuCell& cell = ZiwuCellAt(n);
     QCOMPARE(cell.number, n);
-    QCOMPARE(ZiWuCellNumber(cell.dayStem, cell.hourBranch), n);
+    QCOMPARE(ZiwuCellNumber(cell.dayStem, cell.hourBranch), n);
   }
 }
 
 // The classical grid of open points, day stems by double-hours; empty: no point opens.
-void TestZiWuTable::openPointsByStemAndBranch() {
+void TestZiwuTable::openPointsByStemAndBranch() {
   const char* const grid[10][12] = {
       {"", "Xingjian", "", "Shenmen", "", "Shangqiu", "", "Chize", "", "Zhongchong", "Zuqiaoyin", ""},
       {"Qiangu", "", "Xiangu", "", "Yangxi", "", "Weizhong", "", "Yemen", "Dadun", "", "Shaofu"},
@@ -47,7 +47,7 @@ void TestZiWuTable::openPointsByStemAndBranch() {
   int open = 0;
   for (Stem s = 1; s <= 10; ++s)
     for (Branch b = 1; b <= 12; ++b) {
-      const ZiWuCell& cell = ZiWuCellAt(ZiWuCellNumber(s, b));
+      const ZiwuCell& cell = ZiwuCellAt(ZiwuCellNumber(s, b));
       QCOMPARE(Utf8(cell.point), QString::fromLatin1(grid[s - 1][b - 1]));
       open += cell.hasPoint() ? 1 : 0;
     }
@@ -56,11 +56,11 @@ void TestZiWuTable::openPointsByStemAndBranch() {
 
 // What the window shows of a cell comes with the point: its catalogue name and description,
 // a channel text naming the channel of its own code, and nothing at all where none opens.
-void TestZiWuTable::cellTexts() {
+void TestZiwuTable::cellTexts() {
   const QStringList wushu{"точка-исток", "точка-ручей", "точка-быстрина", "точка-река", "точка-устье"};
-  for (const ZiWuCell& cell : ZiWuTable()) {
+  for (const ZiwuCell& cell : ZiwuTable()) {
     if (!cell.hasPoint()) {
-      QVERIFY(cell.pointText.empty() && cell.wushu.empty() && cell.channel.empty());
+      QVERIFY(cell.pointText.empty() && cell.fiveShuType.empty() && cell.channel.empty());
       QCOMPARE(cell.descriptionId, 0);
       QCOMPARE(cell.passingCount(), 0);
       continue;
@@ -69,24 +69,24 @@ void TestZiWuTable::cellTexts() {
     QVERIFY(point != nullptr);
     QCOMPARE(Utf8(cell.pointText), Utf8(point->displayName));
     QCOMPARE(cell.descriptionId, point->descriptionId);
-    QVERIFY(wushu.contains(Utf8(cell.wushu)));
+    QVERIFY(wushu.contains(Utf8(cell.fiveShuType)));
   }
-  const ZiWuCell& xingjian = ZiWuCellAt(2);
+  const ZiwuCell& xingjian = ZiwuCellAt(2);
   QCOMPARE(Utf8(xingjian.pointText), "Син-цзянь (F.2)");
-  QCOMPARE(Utf8(xingjian.wushu), "точка-ручей");
+  QCOMPARE(Utf8(xingjian.fiveShuType), "точка-ручей");
   QCOMPARE(Utf8(xingjian.channel), "канала печени");
   QCOMPARE(xingjian.descriptionId, 218);
-  const ZiWuCell& shenmen = ZiWuCellAt(4);
+  const ZiwuCell& shenmen = ZiwuCellAt(4);
   QCOMPARE(Utf8(shenmen.pointText), "Шэнь-мэнь (C.7)");
   QCOMPARE(shenmen.passingCount(), 2);
   QCOMPARE(Utf8(shenmen.passing[0]), "Тай-си (R.3)");
   QCOMPARE(Utf8(shenmen.passing[1]), "Да-лин (MC.7)");
-  QCOMPARE(ZiWuCellAt(15).passingCount(), 1);
-  QCOMPARE(Utf8(ZiWuCellAt(81).passing[0]), "Хэ-гу (GI.4)");  // not a catalogued point
+  QCOMPARE(ZiwuCellAt(15).passingCount(), 1);
+  QCOMPARE(Utf8(ZiwuCellAt(81).passing[0]), "Хэ-гу (GI.4)");  // not a catalogued point
   QVERIFY(FindPoint("Hegu") == nullptr);
 }
 
-void TestZiWuTable::duty_data() {
+void TestZiwuTable::duty_data() {
   QTest::addColumn<int>("cell");
   QTest::addColumn<QString>("duty");
   QTest::newRow("cell 1, no point") << 1 << "канала почек";
@@ -100,13 +100,13 @@ void TestZiWuTable::duty_data() {
   QTest::newRow("cell 120, Yongquan") << 120 << "канала почек";
 }
 
-void TestZiWuTable::duty() {
+void TestZiwuTable::duty() {
   QFETCH(int, cell);
   QFETCH(QString, duty);
-  QCOMPARE(Utf8(ZiWuCellAt(cell).duty), duty);
+  QCOMPARE(Utf8(ZiwuCellAt(cell).duty), duty);
 }
 
-void TestZiWuTable::outlook_data() {
+void TestZiwuTable::outlook_data() {
   QTest::addColumn<int>("cell");
   QTest::addColumn<QString>("firstTime");
   QTest::addColumn<QStringList>("texts");
@@ -131,11 +131,11 @@ void TestZiWuTable::outlook_data() {
       << QStringList{none, "Син-цзянь (F.2)", none, "Шэнь-мэнь (C.7) + ...", none, "Шан-цю (RP.5)", none};
 }
 
-void TestZiWuTable::outlook() {
+void TestZiwuTable::outlook() {
   QFETCH(int, cell);
   QFETCH(QString, firstTime);
   QFETCH(QStringList, texts);
-  const auto entries = ZiWuNextOpenings(cell);
+  const auto entries = ZiwuNextOpenings(cell);
   QStringList got;
   for (const NextOpening& entry : entries) {
     got << QString::fromStdString(entry.text);
@@ -146,8 +146,8 @@ void TestZiWuTable::outlook() {
   // The time labels run on one double-hour at a time.
   for (int k = 1; k < 7; ++k)
     QCOMPARE(Utf8(entries[static_cast<std::size_t>(k)].time),
-             Utf8(DoubleHourLabel(BranchAfter(ZiWuCellAt(cell).hourBranch, k + 1))));
+             Utf8(DoubleHourLabel(BranchAfter(ZiwuCellAt(cell).hourBranch, k + 1))));
 }
 
-QTEST_GUILESS_MAIN(TestZiWuTable)
+QTEST_GUILESS_MAIN(TestZiwuTable)
 #include "test_ziwu_table.moc"

@@ -2,15 +2,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/main_window.h"
+#include "app/startup.h"
 #include "calendar/clock.h"
-#include "reference/Unit_HelpText.h"
-#include "reference/Unit_WuShu.h"
-#include "shell/Unit_Main.h"
-#include "shell/colours.h"
-#include "shell/startup.h"
+#include "reference/five_shu_window.h"
+#include "reference/help_window.h"
 #include "support/window_test.h"
-#include "ziwu/Unit_ReportDays.h"
-#include "ziwu/Unit_ZiWu.h"
+#include "widgets/colours.h"
+#include "ziwu/report_window.h"
+#include "ziwu/ziwu_window.h"
 
 using namespace korvel;
 using namespace korvel::testing;
@@ -25,25 +25,24 @@ constexpr Moment kCell15{2001, 1, 2, 3, 30, 0};
 
 struct Session : WindowSession {
   using WindowSession::WindowSession;
-  TZiWu* window() { return windows.set().ZiWu; }
+  ZiwuWindow* window() { return windows.set().ziwu; }
 
   // Opens the Ziwu window from the main window, which takes the clock's moment.
   void OpenAt(const Moment& moment) {
     clock.Set(moment);
-    if (window()->isVisible()) Click(window()->Button1);
-    windows.set().MainForm->show();
-    Click(windows.set().MainForm->Button3);
+    if (window()->isVisible()) Click(window(), "backButton");
+    windows.set().main->show();
+    Click(windows.set().main, "ziwuButton");
   }
 };
 
-QLabel* Row(const TZiWu* window, const char* kind, int row) {
-  return window->findChild<QLabel*>(QStringLiteral("Label_%1%2").arg(QString::fromLatin1(kind)).arg(row));
+QLabel* Row(const ZiwuWindow* window, const char* kind, int row) {
+  return window->findChild<QLabel*>(QStringLiteral("outlook%1%2").arg(QString::fromLatin1(kind)).arg(row));
 }
 
-QStringList Rows(const TZiWu* window) {
+QStringList Rows(const ZiwuWindow* window) {
   QStringList rows;
-  for (int row = 1; row <= 7; ++row)
-    rows << Row(window, "NextHour", row)->text() + ' ' + Row(window, "Next", row)->text();
+  for (int row = 1; row <= 7; ++row) rows << Row(window, "Time", row)->text() + ' ' + Row(window, "Point", row)->text();
   return rows;
 }
 
@@ -51,7 +50,7 @@ bool IsRed(const QLabel* label) { return label->palette().color(QPalette::Window
 
 }  // namespace
 
-class TestZiWuWindow : public QObject {
+class TestZiwuWindow : public QObject {
   Q_OBJECT
 
  private slots:
@@ -65,123 +64,127 @@ class TestZiWuWindow : public QObject {
   void buttons();
 };
 
-void TestZiWuWindow::cellWithoutPoint() {
+void TestZiwuWindow::cellWithoutPoint() {
   Session session(kCell1);
   session.OpenAt(kCell1);
-  const TZiWu* w = session.window();
-  QVERIFY(w->Label_NoPoint->isVisible());
-  QCOMPARE(w->Label_NoPoint->text(), "Открытых точек нет");
-  QVERIFY(IsRed(w->Label_NoPoint));
-  for (const QWidget* hidden : std::initializer_list<const QWidget*>{w->Label_Point, w->Label_Wushu, w->Label_Channel,
-                                                                     w->Memo2, w->Image_Wen, w->Image_Bmp})
+  const ZiwuWindow* w = session.window();
+  QVERIFY(Find<QLabel>(w, "noPointLabel")->isVisible());
+  QCOMPARE(Text(w, "noPointLabel"), "Открытых точек нет");
+  QVERIFY(IsRed(Find<QLabel>(w, "noPointLabel")));
+  for (const QWidget* hidden :
+       std::initializer_list<const QWidget*>{Find<QLabel>(w, "pointLabel"), Find<QLabel>(w, "fiveShuTypeLabel"),
+                                             Find<QLabel>(w, "channelLabel"), Find<QPlainTextEdit>(w, "descriptionBox"),
+                                             Find<QLabel>(w, "charactersPicture"), Find<QLabel>(w, "locationPicture")})
     QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
-  QCOMPARE(w->Label10->text() + w->Label11->text() + w->Label12->text(), QString());
-  QCOMPARE(w->Label_Duty->text(), "канала почек");
+  QCOMPARE(Text(w, "passingCaption") + Text(w, "firstPassingLabel") + Text(w, "secondPassingLabel"), QString());
+  QCOMPARE(Text(w, "dutyLabel"), "канала почек");
   QCOMPARE(Rows(w),
            (QStringList{"1:00—3:00 Син-цзянь (F.2)", "3:00—5:00 открытых точек нет", "5:00—7:00 Шэнь-мэнь (C.7) + ...",
                         "7:00—9:00 открытых точек нет", "9:00—11:00 Шан-цю (RP.5)", "11:00—13:00 открытых точек нет",
                         "13:00—15:00 Чи-цзэ (P.5)"}));
-  for (int row = 1; row <= 7; ++row) QCOMPARE(IsRed(Row(w, "Next", row)), row % 2 == 0);
+  for (int row = 1; row <= 7; ++row) QCOMPARE(IsRed(Row(w, "Point", row)), row % 2 == 0);
   QCOMPARE(session.errors.messages, QStringList{});
 }
 
-void TestZiWuWindow::cellWithPassingPoints() {
+void TestZiwuWindow::cellWithPassingPoints() {
   Session session(kCell4);
   session.OpenAt(kCell4);
-  const TZiWu* w = session.window();
-  QVERIFY(w->Label_Point->isVisible() && !w->Label_NoPoint->isVisible());
-  QCOMPARE(w->Label_Point->text(), "Шэнь-мэнь (C.7)");
-  QCOMPARE(w->Label_Wushu->text(), "точка-быстрина");
-  QCOMPARE(w->Label_Channel->text(), "канала сердца");
-  QCOMPARE((QStringList{w->Label10->text(), w->Label11->text(), w->Label12->text()}),
+  const ZiwuWindow* w = session.window();
+  QVERIFY(Find<QLabel>(w, "pointLabel")->isVisible() && !Find<QLabel>(w, "noPointLabel")->isVisible());
+  QCOMPARE(Text(w, "pointLabel"), "Шэнь-мэнь (C.7)");
+  QCOMPARE(Text(w, "fiveShuTypeLabel"), "точка-быстрина");
+  QCOMPARE(Text(w, "channelLabel"), "канала сердца");
+  QCOMPARE((QStringList{Text(w, "passingCaption"), Text(w, "firstPassingLabel"), Text(w, "secondPassingLabel")}),
            (QStringList{"Проходит:", "Тай-си (R.3)", "Да-лин (MC.7)"}));
-  QVERIFY(w->Memo2->toPlainText().contains("C.7"));
-  QCOMPARE(w->Image_Wen->pixmap().size(), QSize(64, 24));
-  QCOMPARE(w->Image_Bmp->pixmap().size(), QSize(180, 216));
+  QVERIFY(Find<QPlainTextEdit>(w, "descriptionBox")->toPlainText().contains("C.7"));
+  QCOMPARE(Find<QLabel>(w, "charactersPicture")->pixmap().size(), QSize(64, 24));
+  QCOMPARE(Find<QLabel>(w, "locationPicture")->pixmap().size(), QSize(180, 216));
   QCOMPARE(session.errors.messages, QStringList{});
 }
 
 // Each refresh shows exactly the current cell: the point or the notice, its own passing line.
-void TestZiWuWindow::nothingLeftOver() {
+void TestZiwuWindow::nothingLeftOver() {
   Session session(kCell4);
   session.OpenAt(kCell4);
   session.OpenAt(kCell1);
-  TZiWu* w = session.window();
-  QVERIFY(w->Label_NoPoint->isVisible() && !w->Image_Bmp->isVisible() && w->Label11->text().isEmpty());
+  ZiwuWindow* w = session.window();
+  QVERIFY(Find<QLabel>(w, "noPointLabel")->isVisible() && !Find<QLabel>(w, "locationPicture")->isVisible() &&
+          Text(w, "firstPassingLabel").isEmpty());
   session.OpenAt(kCell15);
-  QVERIFY(!w->Label_NoPoint->isVisible() && w->Image_Bmp->isVisible() && w->Memo2->isVisible());
-  QCOMPARE(w->Label_Point->text(), "Сянь-гу (E.43)");
-  QCOMPARE((QStringList{w->Label10->text(), w->Label11->text(), w->Label12->text()}),
+  QVERIFY(!Find<QLabel>(w, "noPointLabel")->isVisible() && Find<QLabel>(w, "locationPicture")->isVisible() &&
+          Find<QPlainTextEdit>(w, "descriptionBox")->isVisible());
+  QCOMPARE(Text(w, "pointLabel"), "Сянь-гу (E.43)");
+  QCOMPARE((QStringList{Text(w, "passingCaption"), Text(w, "firstPassingLabel"), Text(w, "secondPassingLabel")}),
            (QStringList{"Проходит:", "Цю-сюй (VB.40)", ""}));
   session.OpenAt(kCell6);
-  QCOMPARE(w->Label_Point->text(), "Шан-цю (RP.5)");
-  QCOMPARE(w->Label10->text() + w->Label11->text() + w->Label12->text(), QString());
+  QCOMPARE(Text(w, "pointLabel"), "Шан-цю (RP.5)");
+  QCOMPARE(Text(w, "passingCaption") + Text(w, "firstPassingLabel") + Text(w, "secondPassingLabel"), QString());
   for (int row = 1; row <= 7; ++row)
-    QCOMPARE(IsRed(Row(w, "Next", row)), Row(w, "Next", row)->text() == "открытых точек нет");
+    QCOMPARE(IsRed(Row(w, "Point", row)), Row(w, "Point", row)->text() == "открытых точек нет");
 }
 
-void TestZiWuWindow::dayBeginsAt23() {
+void TestZiwuWindow::dayBeginsAt23() {
   Session session(kCell4);
   session.OpenAt({2000, 12, 31, 23, 30, 0});  // already 1 January 2001, double-hour 1
-  QCOMPARE(session.window()->findChild<QLabel*>("Label_DayGan")->text(), "Цзя (1)");
-  QCOMPARE(session.window()->Label_Duty->text(), "канала почек");
-  QVERIFY(session.window()->Label_NoPoint->isVisible());
+  QCOMPARE(session.window()->findChild<QLabel*>("dayStemLabel")->text(), "Цзя (1)");
+  QCOMPARE(Text(session.window(), "dutyLabel"), "канала почек");
+  QVERIFY(Find<QLabel>(session.window(), "noPointLabel")->isVisible());
 }
 
 // 10 January 2001 has stem 10; 21:30 is cell 120, whose rows run on into stem 1's day.
-void TestZiWuWindow::stemTenRunsIntoTheNextDay() {
+void TestZiwuWindow::stemTenRunsIntoTheNextDay() {
   Session session(kCell4);
   session.OpenAt({2001, 1, 10, 21, 30, 0});
-  const TZiWu* w = session.window();
-  QCOMPARE(w->Label_Point->text(), "Юн-цюань (R.1)");
-  QCOMPARE(w->Label_Duty->text(), "канала почек");
+  const ZiwuWindow* w = session.window();
+  QCOMPARE(Text(w, "pointLabel"), "Юн-цюань (R.1)");
+  QCOMPARE(Text(w, "dutyLabel"), "канала почек");
   QCOMPARE(Rows(w).mid(0, 2), (QStringList{"23:00—1:00 открытых точек нет", "1:00—3:00 Син-цзянь (F.2)"}));
 }
 
-void TestZiWuWindow::showingAgainKeepsTheMoment() {
+void TestZiwuWindow::showingAgainKeepsTheMoment() {
   Session session(kCell4);
   session.OpenAt(kCell4);
-  const QStringList first = Rows(session.window()) << session.window()->Label_Point->text();
-  Click(session.window()->Button2);
+  const QStringList first = Rows(session.window()) << Text(session.window(), "pointLabel");
+  Click(session.window(), "fiveShuButton");
   session.clock.Set(kCell1);
   ShowOrRaise(session.window());
-  QCOMPARE(Rows(session.window()) << session.window()->Label_Point->text(), first);
+  QCOMPARE(Rows(session.window()) << Text(session.window(), "pointLabel"), first);
 }
 
-void TestZiWuWindow::missingModuleStopsAtTheLocationPicture() {
+void TestZiwuWindow::missingModuleStopsAtTheLocationPicture() {
   Session session(kCell4);
   session.OpenAt(kCell15);
-  TZiWu* w = session.window();
-  const QImage charactersBefore = w->Image_Wen->pixmap().toImage();
+  ZiwuWindow* w = session.window();
+  const QImage charactersBefore = Picture(w, "charactersPicture");
   const QStringList rowsBefore = Rows(w);
   QFile::remove(session.files.path("Kzw.dll"));
   session.OpenAt(kCell4);
   QCOMPARE(session.errors.messages, QStringList{"Не найден рисунок B_SHENMEN в Kzw.dll"});
-  QCOMPARE(w->Label_Point->text(), "Шэнь-мэнь (C.7)");
-  QCOMPARE(w->Memo2->toPlainText(), QString());
-  QCOMPARE(w->Image_Wen->pixmap().toImage(), charactersBefore);
+  QCOMPARE(Text(w, "pointLabel"), "Шэнь-мэнь (C.7)");
+  QCOMPARE(Find<QPlainTextEdit>(w, "descriptionBox")->toPlainText(), QString());
+  QCOMPARE(Picture(w, "charactersPicture"), charactersBefore);
   QCOMPARE(Rows(w), rowsBefore);
 }
 
-void TestZiWuWindow::buttons() {
+void TestZiwuWindow::buttons() {
   Session session(kCell4);
   session.OpenAt(kCell4);
   WindowSet& set = session.windows.set();
-  TZiWu* w = session.window();
-  QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->Button1));
-  Click(w->Button4);
-  QVERIFY(set.HelpText->isVisible());
-  QCOMPARE(set.HelpText->windowTitle(), "Метод выливания и вливания Цзы-У по «небесным стволам»");
-  Click(w->Button3);
-  QVERIFY(set.ReportDays->isVisible() && w->isVisible() && set.HelpText->isVisible());
-  Click(w->Button2);
-  QVERIFY(!w->isVisible() && set.WuShu->isVisible() && set.HelpText->isVisible());
+  ZiwuWindow* w = session.window();
+  QCOMPARE(w->focusWidget(), static_cast<QWidget*>(Find<QPushButton>(w, "backButton")));
+  Click(w, "helpButton");
+  QVERIFY(set.help->isVisible());
+  QCOMPARE(set.help->windowTitle(), "Метод выливания и вливания Цзы-У по «небесным стволам»");
+  Click(w, "reportButton");
+  QVERIFY(set.report->isVisible() && w->isVisible() && set.help->isVisible());
+  Click(w, "fiveShuButton");
+  QVERIFY(!w->isVisible() && set.fiveShu->isVisible() && set.help->isVisible());
   ShowOrRaise(w);
   // "Назад" closes the help window and leaves the report open.
-  Click(w->Button1);
-  QVERIFY(!w->isVisible() && !set.HelpText->isVisible() && set.ReportDays->isVisible());
-  QVERIFY(set.MainForm->isVisible());
+  Click(w, "backButton");
+  QVERIFY(!w->isVisible() && !set.help->isVisible() && set.report->isVisible());
+  QVERIFY(set.main->isVisible());
 }
 
-KORVEL_WINDOW_TEST_MAIN(TestZiWuWindow)
+KORVEL_WINDOW_TEST_MAIN(TestZiwuWindow)
 #include "test_ziwu_window.moc"

@@ -7,9 +7,9 @@
 #include <QImage>
 #include <cstdio>
 
+#include "files/resource_module.h"
+#include "files/user_error.h"
 #include "formats/pe/resource_file.h"
-#include "shell/resource_module.h"
-#include "shell/user_error.h"
 
 using namespace korvel;
 

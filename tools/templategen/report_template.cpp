@@ -8,7 +8,7 @@
 #include <array>
 
 #include "common/ruled_table.h"
-#include "shell/utf8.h"
+#include "text/utf8.h"
 #include "ziwu/ten_day_report.h"
 #include "ziwu/ziwu_table.h"
 
@@ -116,7 +116,7 @@ void WriteHeaderRow(QTextTable& table) {
 
 // The points that pass with the open point go beneath it in its cell, one a line, so
 // that no name is broken at its hyphen.
-void WritePassing(QTextCursor& cursor, const ZiWuCell& cell) {
+void WritePassing(QTextCursor& cursor, const ZiwuCell& cell) {
   for (int i = 0; i < cell.passingCount(); ++i) {
     QString line = Utf8(cell.passing[static_cast<std::size_t>(i)]);
     if (i == 0) line.prepend(QStringLiteral("Проходит: "));
@@ -126,7 +126,7 @@ void WritePassing(QTextCursor& cursor, const ZiWuCell& cell) {
   }
 }
 
-void WriteDoubleHour(QTextTable& table, int row, const ZiWuCell& cell) {
+void WriteDoubleHour(QTextTable& table, int row, const ZiwuCell& cell) {
   CellCursor(table, row, kTimeColumn).insertText(Utf8(DoubleHourLabel(cell.hourBranch)), Text(kBodySize));
   if (!cell.hasPoint()) {
     table.mergeCells(row, kPointColumn, 1, kChannelColumn - kPointColumn + 1);
@@ -137,7 +137,7 @@ void WriteDoubleHour(QTextTable& table, int row, const ZiWuCell& cell) {
   QTextCursor point = CellCursor(table, row, kPointColumn);
   point.insertText(Utf8(cell.pointText), Text(kBodySize, true));
   if (cell.passingCount() > 0) WritePassing(point, cell);
-  CellCursor(table, row, kWushuColumn).insertText(Utf8(cell.wushu), Text(kBodySize));
+  CellCursor(table, row, kWushuColumn).insertText(Utf8(cell.fiveShuType), Text(kBodySize));
   CellCursor(table, row, kChannelColumn).insertText(Utf8(cell.channel), Text(kBodySize));
 }
 
@@ -145,7 +145,7 @@ void WriteDayTable(QTextCursor& cursor, Stem stem) {
   cursor.movePosition(QTextCursor::End);
   QTextTable* table = cursor.insertTable(1 + kBranchCount, static_cast<int>(kColumns.size()), TableFormat());
   WriteHeaderRow(*table);
-  for (Branch b = 1; b <= kBranchCount; ++b) WriteDoubleHour(*table, b, ZiWuCellAt(ZiWuCellNumber(stem, b)));
+  for (Branch b = 1; b <= kBranchCount; ++b) WriteDoubleHour(*table, b, ZiwuCellAt(ZiwuCellNumber(stem, b)));
 }
 
 }  // namespace

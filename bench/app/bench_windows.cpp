@@ -1,0 +1,50 @@
+// Resource look-ups on the build's own modules, start-up to the main window shown, and
+// the refresh of each window that recomputes itself when shown.
+#include <QDir>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "bench/support/measure.h"
+#include "calendar/clock.h"
+#include "files/resource_module.h"
+#include "tortoise/tortoise_window.h"
+#include "ziwu/ziwu_window.h"
+
+using namespace korvel;
+
+int main(int argc, char** argv) {
+  const auto startedAt = std::chrono::steady_clock::now();
+  Application app(argc, argv);
+  QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
+
+  SimulatedClock clock({2004, 2, 29, 23, 15, 0}, SimulatedClock::Pace::Stopped);
+  {
+    Windows windows(clock, [](const QString&) {});
+    windows.set().main->show();
+    QApplication::processEvents();
+    const std::chrono::duration<double, std::milli> toShown = std::chrono::steady_clock::now() - startedAt;
+    std::printf("%-44s %12.3f ms (first start, offscreen)\n", "start to main window shown", toShown.count());
+  }
+
+  bench::Measure("ModuleText (open Kzw.dll, id 233, release)", 200, [] {
+    const ResourceModule module(QStringLiteral("Kzw.dll"));
+    bench::Keep(ModuleText(module, 233));
+  });
+  bench::Measure("ModulePicture (open Kwzg.dll, GAN_01, release)", 200, [] {
+    const ResourceModule module(QStringLiteral("Kwzg.dll"));
+    bench::Keep(ModulePicture(module, "GAN_01"));
+  });
+  {
+    Windows windows(clock, [](const QString&) {});
+    bench::Measure("main window refresh", 200, [&] { windows.set().main->refresh(); });
+    bench::Measure("tortoise window refresh", 200, [&] { windows.set().tortoise->refresh(); });
+    bench::Measure("Ziwu window refresh", 200, [&] { windows.set().ziwu->refresh(); });
+  }
+  bench::Measure("all nine windows created, main shown", 5, [&] {
+    Windows windows(clock, [](const QString&) {});
+    windows.set().main->show();
+    QApplication::processEvents();
+  });
+  return 0;
+}

@@ -1,0 +1,87 @@
+#include "app/about_box.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/about_credits.h"
+#include "text/utf8.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+
+namespace korvel {
+namespace {
+
+QLabel* RightAligned(QWidget* parent, const char* name, const QString& text, int pointSize,
+                     const QColor& colour = QColor(Qt::black)) {
+  QLabel* label = MakeLabel(parent, name, text, colour);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  if (pointSize > 0) {
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    label->setFont(font);
+  }
+  return label;
+}
+
+// The product name in a large font over a slightly offset grey copy of itself, a shadow.
+QWidget* ProductName(QWidget* parent) {
+  auto* box = new QWidget(parent);
+  constexpr int kSize = 22;
+  QLabel* shadow = RightAligned(box, "productShadow", QStringLiteral("Ломеран"), kSize, QColor(Qt::gray));
+  QLabel* name = RightAligned(box, "productName", QStringLiteral("Ломеран"), kSize, colours::kNavy);
+  name->adjustSize();
+  box->setFixedHeight(name->height() + 2);
+  box->setMinimumWidth(name->width() + 2);
+  auto* layout = new QGridLayout(box);
+  layout->setContentsMargins(0, 0, 2, 2);
+  layout->addWidget(shadow, 0, 0, Qt::AlignRight);
+  layout->addWidget(name, 0, 0, Qt::AlignRight);
+  shadow->setContentsMargins(2, 2, 0, 0);
+  name->setContentsMargins(0, 0, 2, 2);
+  name->raise();
+  return box;
+}
+
+QFrame* Rule(QWidget* parent) {
+  auto* rule = new QFrame(parent);
+  rule->setObjectName(QStringLiteral("rule"));
+  rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  return rule;
+}
+
+}  // namespace
+
+AboutBox::AboutBox()
+    : FixedDialog(QStringLiteral("О программе"), QSize(340, 240), TitleButtons::None, Background::Grey),
+      bannerPicture_(MakePicture(this, "bannerPicture", {75, 200})),
+      okButton_(MakeButton(this, "okButton", QStringLiteral("OK"))) {
+  bannerPicture_->setPixmap(QPixmap(QStringLiteral(":/about/banner.png")));
+  okButton_->setDefault(true);
+  setFocusOnShow(okButton_);
+
+  auto* column = new QVBoxLayout;
+  column->addWidget(ProductName(this));
+  column->addWidget(Rule(this));
+  column->addWidget(RightAligned(this, "versionLabel", QStringLiteral("Версия 1.0"), 12));
+  column->addSpacing(10);
+  column->addWidget(RightAligned(this, "translationLine", QStringLiteral("Перевод с китайского"), 0));
+  column->addWidget(RightAligned(this, "compilationLine", QStringLiteral("и составление программы:"), 0));
+  column->addWidget(RightAligned(this, "authorLabel", Utf8(kAboutCredits.author), 0));
+  column->addWidget(RightAligned(this, "placeLabel", Utf8(kAboutCredits.place), 0));
+  column->addWidget(RightAligned(this, "contactLabel", Utf8(kAboutCredits.contact), 0, colours::kComputed));
+  column->addStretch();
+  column->addWidget(okButton_, 0, Qt::AlignRight);
+
+  auto* page = new QHBoxLayout(this);
+  page->addWidget(bannerPicture_, 0, Qt::AlignTop);
+  page->addSpacing(8);
+  page->addLayout(column, 1);
+
+  connect(okButton_, &QPushButton::clicked, this, &AboutBox::backRequested);
+}
+
+}  // namespace korvel

@@ -1,0 +1,154 @@
+#include "app/check_data.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTextDocument>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "calendar/stems_branches.h"
+#include "catalogue/point_catalogue.h"
+#include "files/resource_module.h"
+#include "files/rich_text_file.h"
+#include "files/user_error.h"
+#include "formats/pe/resource_file.h"
+#include "formats/rtf/rich_text_file.h"
+#include "reference/help_topics.h"
+#include "text/utf8.h"
+#include "tortoise/tortoise_method.h"
+
+namespace korvel {
+namespace {
+
+constexpr int kTemplateDays = 10;
+
+/// What the windows read from one module. Sets, because several tables name the same
+/// resource (the tortoise and the catalogue share the confluent points' pictures).
+struct ModuleNeeds {
+  std::set<int> strings;
+  std::set<std::string> pictures;
+};
+
+using Needs = std::map<std::string, ModuleNeeds>;
+
+Needs WhatTheWindowsRead() {
+  Needs needs;
+  ModuleNeeds& kwzg = needs["Kwzg.dll"];
+  for (const StemRow& stem : kStems) kwzg.pictures.emplace(stem.picture);
+  for (const BranchRow& branch : kBranches) kwzg.pictures.emplace(branch.picture);
+  for (const CataloguePoint& point : kPointCatalogue) {
+    ModuleNeeds& module = needs[std::string(ModuleFileName(point.module))];
+    module.strings.insert(point.descriptionId);
+    module.pictures.insert(CharactersPicture(point.key));
+    module.pictures.insert(LocationPicture(point.key));
+  }
+  ModuleNeeds& klg = needs["Klg.dll"];
+  for (const ConfluentPoint& point : kConfluentPoints) {
+    klg.strings.insert(point.descriptionId);
+    for (const std::string_view picture : {point.figure, point.characters, point.trigram})
+      klg.pictures.emplace(picture);
+  }
+  return needs;
+}
+
+// The raw string, not ModuleText, which would cut a long one to the limit.
+void CheckString(const ResourceModule& module, int id, DataCheck& check) {
+  ++check.strings;
+  const auto text = module.file()->String(static_cast<std::uint32_t>(id));
+  if (!text) {
+    check.problems << QStringLiteral("%1: нет строки %2").arg(module.fileName()).arg(id);
+    return;
+  }
+  const std::size_t shown = text->find(u'\0') == std::u16string::npos ? text->size() : text->find(u'\0');
+  if (shown > static_cast<std::size_t>(kModuleTextLimit))
+    check.problems << QStringLiteral("%1: строка %2 длиннее %3 знаков (%4)")
+                          .arg(module.fileName())
+                          .arg(id)
+                          .arg(kModuleTextLimit)
+                          .arg(shown);
+}
+
+void CheckPicture(const ResourceModule& module, const std::string& name, DataCheck& check) {
+  ++check.pictures;
+  try {
+    ModulePicture(module, name);
+  } catch (const MissingPictureError&) {
+    check.problems << QStringLiteral("%1: нет рисунка %2").arg(module.fileName(), QString::fromStdString(name));
+  }
+}
+
+void CheckModule(const std::string& fileName, const ModuleNeeds& needs, DataCheck& check) {
+  ++check.modules;
+  const ResourceModule module(QString::fromStdString(fileName));
+  if (!module.isOpen()) {
+    check.problems << QStringLiteral("%1: модуль не найден или не читается").arg(module.fileName());
+    return;
+  }
+  for (const int id : needs.strings) CheckString(module, id, check);
+  for (const std::string& picture : needs.pictures) CheckPicture(module, picture, check);
+}
+
+bool BeginsAsRtf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) && file.read(5) == "{\\rtf";
+}
+
+// The document as the windows would show it, or nothing after a problem.
+std::optional<QString> LoadRtf(const QString& fileName, DataCheck& check) {
+  ++check.files;
+  const QString path = FindDataFile(fileName);
+  QTextDocument document;
+  switch (rtf::LoadFile(path, document)) {
+    case rtf::LoadFailure::None:
+      break;
+    case rtf::LoadFailure::CannotOpen:
+      check.problems << QStringLiteral("%1: файл не найден или не читается").arg(fileName);
+      return std::nullopt;
+    case rtf::LoadFailure::TooLarge:
+      check.problems << QStringLiteral("%1: файл слишком велик").arg(fileName);
+      return std::nullopt;
+  }
+  if (!BeginsAsRtf(path)) {
+    check.problems << QStringLiteral("%1: не в формате RTF (не начинается с {\\rtf)").arg(fileName);
+    return std::nullopt;
+  }
+  return document.toPlainText();
+}
+
+QString Placeholder(int day) { return QStringLiteral("DAY_%1").arg(day, 2, 10, QLatin1Char('0')); }
+
+void CheckTemplate(Stem stem, DataCheck& check) {
+  const QString fileName = QStringLiteral("gan%1.dat").arg(stem, 2, 10, QLatin1Char('0'));
+  const std::optional<QString> text = LoadRtf(fileName, check);
+  if (!text) return;
+  for (int day = 1; day <= kTemplateDays; ++day) {
+    const qsizetype count = text->count(Placeholder(day));
+    if (count != 1)
+      check.problems << QStringLiteral("%1: %2 должен встречаться ровно один раз, а встречается: %3")
+                            .arg(fileName, Placeholder(day))
+                            .arg(count);
+  }
+}
+
+}  // namespace
+
+DataCheck CheckData() {
+  DataCheck check;
+  for (const auto& [fileName, needs] : WhatTheWindowsRead()) CheckModule(fileName, needs, check);
+  for (const HelpTopic* topic : {&kZiwuHelp, &kTortoiseHelp, &kFiveShuHelp, &kEightVesselsHelp})
+    LoadRtf(Utf8(topic->file), check);
+  for (const StemRow& stem : kStems) CheckTemplate(stem.stem, check);
+  return check;
+}
+
+QString Summary(const DataCheck& check) {
+  return QStringLiteral("Данные в порядке. Проверено модулей: %1, строк: %2, рисунков: %3, файлов: %4.")
+      .arg(check.modules)
+      .arg(check.strings)
+      .arg(check.pictures)
+      .arg(check.files);
+}
+
+}  // namespace korvel

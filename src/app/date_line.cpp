@@ -1,0 +1,31 @@
+#include "app/date_line.h"
+
+#include <array>
+
+#include "calendar/day_hour_signs.h"
+
+namespace korvel {
+namespace {
+
+constexpr std::array<std::string_view, 12> kGenitiveMonths{
+    "января", "февраля", "марта",    "апреля",  "мая",    "июня",
+    "июля",   "августа", "сентября", "октября", "ноября", "декабря",
+};
+
+}  // namespace
+
+std::string TodayText(int day, int month, int year, int hour, int minute) {
+  std::string text = std::to_string(day);
+  text += ' ';
+  text += kGenitiveMonths[static_cast<std::size_t>(month - 1)];
+  text += ' ' + std::to_string(year) + " года   " + std::to_string(hour) + ':' + std::to_string(minute);
+  return text;
+}
+
+std::optional<std::string_view> DateGuardMessage(int year) {
+  if (year < kFirstYear) return "Дата на Вашем компьютере установлена неправильно.";
+  if (year > kLastYear) return "Программа работает только до 2010 года.";
+  return std::nullopt;
+}
+
+}  // namespace korvel

@@ -1,0 +1,89 @@
+// Ломеран: the entry. Reads the command line and picks the clock; then prints the JSON or
+// checks the data without a window, or creates the windows in their fixed order and
+// runs the event loop (or the snapshot tour).
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QStringList>
+#include <cstdio>
+#include <memory>
+
+#include "app/application.h"
+#include "app/check_data.h"
+#include "app/command_line.h"
+#include "app/date_line.h"
+#include "app/json_report.h"
+#include "app/snapshot.h"
+#include "app/startup.h"
+#include "calendar/clock.h"
+
+using namespace korvel;
+
+namespace {
+
+std::unique_ptr<Clock> MakeClock(const Options& options) {
+  if (options.at) return std::make_unique<SimulatedClock>(*options.at);
+  return std::make_unique<SystemClock>();
+}
+
+void PrintTo(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
+
+int PrintJson(const Clock& clock) {
+  const Moment now = clock.Now();
+  if (const auto refusal = DateGuardMessage(now.year)) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(refusal->size()), refusal->data());
+    return 1;
+  }
+  std::fputs(MomentJson(now).constData(), stdout);
+  return 0;
+}
+
+// Looks at the data only, so it needs no windows and no display.
+int PrintDataCheck(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const DataCheck check = CheckData();
+  for (const QString& problem : check.problems) PrintTo(stdout, problem + u'\n');
+  if (!check.problems.isEmpty()) return 1;
+  PrintTo(stdout, Summary(check) + u'\n');
+  return 0;
+}
+
+// The date guard's message box; the program ends after it.
+void RefuseInMessageBox(const QString& message) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), message, QMessageBox::Ok);
+  box.exec();
+  QApplication::exit(1);
+}
+
+// Nobody can answer a message box while the windows are photographed.
+void RefuseOnStandardError(const QString& message) {
+  PrintTo(stderr, message + u'\n');
+  QApplication::exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const ParsedCommandLine parsed = ParseCommandLine(arguments);
+  if (parsed.exit) {
+    PrintTo(parsed.exit->toStandardError ? stderr : stdout, parsed.exit->text);
+    return parsed.exit->status;
+  }
+  const Options& options = parsed.options;
+  const std::unique_ptr<Clock> clock = MakeClock(options);
+  if (options.mode == Options::Mode::Json) return PrintJson(*clock);
+  if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
+
+  Application app(argc, argv);
+  // Windows hide rather than close; the program ends with the main window alone.
+  QApplication::setQuitOnLastWindowClosed(false);
+  const bool snapshot = options.mode == Options::Mode::Snapshot;
+  if (snapshot) Application::SetErrorSink([](const QString& message) { PrintTo(stderr, message + u'\n'); });
+
+  Windows windows(*clock, snapshot ? RefuseOnStandardError : RefuseInMessageBox);
+  if (windows.dateRefused()) return 1;
+  if (snapshot) return RunSnapshot(windows.set(), options.snapshotDir);
+  windows.set().main->show();
+  return QApplication::exec();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include "widgets/fixed_dialog.h"
+#include "widgets/signs_groups.h"
+
+class QLabel;
+class QPushButton;
+
+namespace korvel {
+
+class Clock;
+class CurrentMoment;
+
+/// The main window: today's date with the signs of the day and the double-hour, and the
+/// way into both methods. The only writer of CurrentMoment: every showing takes a new
+/// moment from the clock and checks its year. Closing it ends the program.
+class MainWindow : public FixedDialog {
+  Q_OBJECT
+
+ public:
+  /// Told the guard's message when the year is out of range; it ends the program.
+  using DateRefusal = std::function<void(const QString& message)>;
+
+  MainWindow(CurrentMoment& moment, const Clock& clock, DateRefusal refuse);
+
+  void refresh() override;
+  bool dateRefused() const { return dateRefused_; }
+
+ signals:
+  void ziwuRequested();
+  void tortoiseRequested();
+  void aboutRequested();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  CurrentMoment& moment_;
+  const Clock& clock_;
+  DateRefusal refuse_;
+  SignsGroups signs_;
+  bool dateRefused_ = false;
+  QLabel* todayLabel_;
+  QPushButton* ziwuButton_;
+  QPushButton* tortoiseButton_;
+  QPushButton* aboutButton_;
+  QPushButton* exitButton_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,45 @@
+#include "app/startup.h"
+
+#include "app/about_box.h"
+#include "app/application.h"
+#include "reference/eight_vessels_window.h"
+#include "reference/five_shu_window.h"
+#include "reference/help_window.h"
+#include "reference/point_card.h"
+#include "tortoise/tortoise_window.h"
+#include "ziwu/report_window.h"
+#include "ziwu/ziwu_window.h"
+
+namespace korvel {
+
+// Each window refreshes once at creation; a failure there is shown and start-up goes on.
+template <class Window, class... Args>
+Window* Windows::create(Args&&... args) {
+  auto window = std::make_unique<Window>(std::forward<Args>(args)...);
+  Window* created = window.get();
+  owned_.push_back(std::move(window));
+  ReportErrors([created] { created->refresh(); });
+  return created;
+}
+
+Windows::Windows(const Clock& clock, MainWindow::DateRefusal refuse) {
+  set_.main = create<MainWindow>(moment_, clock, std::move(refuse));
+  if (dateRefused()) return;
+  set_.about = create<AboutBox>();
+  set_.tortoise = create<TortoiseWindow>(moment_);
+  set_.ziwu = create<ZiwuWindow>(moment_);
+  set_.fiveShu = create<FiveShuWindow>();
+  set_.pointCard = create<PointCard>();
+  set_.eightVessels = create<EightVesselsWindow>();
+  set_.report = create<ReportWindow>(moment_);
+  set_.help = create<HelpWindow>();
+  navigation_.emplace(set_, moment_);
+}
+
+// Later windows may refer to earlier ones while they go, so they go first.
+Windows::~Windows() {
+  navigation_.reset();
+  while (!owned_.empty()) owned_.pop_back();
+}
+
+}  // namespace korvel

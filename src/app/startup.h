@@ -1,0 +1,49 @@
+#pragma once
+// The application, on top of every layer: it owns the windows and the one CurrentMoment,
+// and is the only place that knows all windows. main.cpp reads the command line
+// (command_line.h) and picks the clock; Windows creates the nine windows in their fixed
+// order and Navigation (navigation.h) connects what each window asks for to the window
+// that hides and the one that shows. Beside the windows: --json (json_report.h),
+// --snapshot (snapshot.h), --check-data (check_data.h), and the error handler
+// (application.h).
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/navigation.h"
+#include "app/window_set.h"
+#include "calendar/current_moment.h"
+
+namespace korvel {
+
+class Clock;
+
+/// Creates the nine windows once each, in their fixed order, connects them, and owns
+/// them for the run. The main window comes first: its refresh stores the moment the
+/// method windows read for their own first refresh. When its date guard refuses the
+/// year, nothing else is created.
+class Windows {
+ public:
+  Windows(const Clock& clock, MainWindow::DateRefusal refuse);
+  ~Windows();
+  Windows(const Windows&) = delete;
+  Windows& operator=(const Windows&) = delete;
+
+  bool dateRefused() const { return set_.main->dateRefused(); }
+  WindowSet& set() { return set_; }
+  const CurrentMoment& moment() const { return moment_; }
+
+ private:
+  template <class Window, class... Args>
+  Window* create(Args&&... args);
+
+  CurrentMoment moment_;
+  WindowSet set_;
+  std::vector<std::unique_ptr<QWidget>> owned_;
+  std::optional<Navigation> navigation_;
+};
+
+}  // namespace korvel

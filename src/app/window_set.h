@@ -1,0 +1,28 @@
+#pragma once
+
+namespace korvel {
+
+class MainWindow;
+class AboutBox;
+class TortoiseWindow;
+class ZiwuWindow;
+class FiveShuWindow;
+class PointCard;
+class EightVesselsWindow;
+class ReportWindow;
+class HelpWindow;
+
+/// The nine windows, each created once at start-up in this order and kept until the end.
+struct WindowSet {
+  MainWindow* main = nullptr;
+  AboutBox* about = nullptr;
+  TortoiseWindow* tortoise = nullptr;
+  ZiwuWindow* ziwu = nullptr;
+  FiveShuWindow* fiveShu = nullptr;
+  PointCard* pointCard = nullptr;
+  EightVesselsWindow* eightVessels = nullptr;
+  ReportWindow* report = nullptr;
+  HelpWindow* help = nullptr;
+};
+
+}  // namespace korvel

@@ -1,0 +1,19 @@
+#include "catalogue/point_catalogue.h"
+
+namespace korvel {
+namespace {
+
+std::string Picture(std::string_view prefix, std::string_view key) {
+  std::string name(prefix);
+  for (const char c : key) name += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  return name;
+}
+
+}  // namespace
+
+std::string_view ModuleFileName(PointModule module) { return module == PointModule::Kzw ? "Kzw.dll" : "Klg.dll"; }
+
+std::string CharactersPicture(std::string_view key) { return Picture("W_", key); }
+std::string LocationPicture(std::string_view key) { return Picture("B_", key); }
+
+}  // namespace korvel

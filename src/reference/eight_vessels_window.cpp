@@ -1,0 +1,86 @@
+#include "reference/eight_vessels_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "text/utf8.h"
+#include "widgets/colour_button.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/raised_frame.h"
+
+namespace korvel {
+namespace {
+
+enum Column { kPoints, kVessels, kPlaces };
+constexpr int kPairGap = 8;
+
+// Below the heading row, each pair takes two grid rows and a gap row after them.
+int GridRow(int tableRow) { return tableRow + (tableRow - 1) / 2; }
+
+QWidget* FramedText(QWidget* parent, const QString& name, std::string_view text, const QColor& colour,
+                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+  const FramedLabel framed = MakeFramedLabel(parent, name, Utf8(text), colour, alignment);
+  framed.label->setWordWrap(true);
+  return framed.frame;
+}
+
+}  // namespace
+
+EightVesselsWindow::EightVesselsWindow()
+    : FixedDialog(QStringLiteral("Таблица точек пересечения восьми сосудов"), QSize(632, 397), TitleButtons::None,
+                  Background::Silver),
+      backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
+      helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом типе точек"))) {
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(2);
+  for (int column = kPoints; column <= kPlaces; ++column)
+    grid->addWidget(FramedText(this, QStringLiteral("heading%1").arg(column + 1),
+                               kVesselHeadings[static_cast<std::size_t>(column)], colours::kNavy, Qt::AlignCenter),
+                    0, column);
+  for (int row = 1; row <= kVesselRows; ++row) pointButtons_[static_cast<std::size_t>(row - 1)] = makeRow(grid, row);
+  for (int pair = 1; pair <= kVesselRows / 2; ++pair) {
+    const int firstRow = 2 * pair - 1;
+    grid->addWidget(FramedText(this, QStringLiteral("places%1").arg(pair),
+                               kVesselPairPlaces[static_cast<std::size_t>(pair - 1)], Qt::black),
+                    GridRow(firstRow), kPlaces, 2, 1);
+    if (pair > 1) grid->setRowMinimumHeight(GridRow(firstRow) - 1, kPairGap);
+  }
+  grid->setColumnStretch(kPlaces, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(helpButton_);
+  buttons->addStretch();
+  buttons->addWidget(backButton_);
+
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(8, 8, 8, 8);
+  page->addLayout(grid, 1);
+  page->addSpacing(kPairGap);
+  page->addLayout(buttons);
+
+  setFocusOnShow(backButton_);
+  connect(backButton_, &QPushButton::clicked, this, &EightVesselsWindow::backRequested);
+  connect(helpButton_, &QPushButton::clicked, this, &EightVesselsWindow::helpRequested);
+}
+
+ColourButton* EightVesselsWindow::pointButton(int row) const {
+  return pointButtons_[static_cast<std::size_t>(row - 1)];
+}
+
+// The point button "pointButton<row>" and the vessel beside it, "vessel<row>Label".
+ColourButton* EightVesselsWindow::makeRow(QGridLayout* grid, int row) {
+  const CataloguePoint& point = VesselRowPoint(row);
+  auto* button = new ColourButton(this, QStringLiteral("pointButton%1").arg(row), Utf8(point.displayName));
+  grid->addWidget(button, GridRow(row), kPoints);
+  grid->addWidget(FramedText(this, QStringLiteral("vessel%1").arg(row), VesselOf(point.key), Qt::black), GridRow(row),
+                  kVessels);
+  connect(button, &QAbstractButton::clicked, this, [this, key = Utf8(point.key)] { emit pointRequested(key); });
+  return button;
+}
+
+}  // namespace korvel

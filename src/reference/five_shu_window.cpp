@@ -1,0 +1,93 @@
+#include "reference/five_shu_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "text/utf8.h"
+#include "widgets/colour_button.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/raised_frame.h"
+
+namespace korvel {
+namespace {
+
+// Each half starts with its heading row, so the grid rows of the fu half move down by one.
+int GridRow(int tableRow) { return tableRow + (tableRow - 1) / (kFiveShuRows / 2); }
+
+std::size_t CellIndex(int row, int column) {
+  return static_cast<std::size_t>((row - 1) * kFiveShuColumns + column - 1);
+}
+
+QWidget* FramedLabel(QWidget* parent, const QString& name, const QString& text, Qt::Alignment alignment) {
+  return MakeFramedLabel(parent, name, text, colours::kNavy, alignment).frame;
+}
+
+QWidget* RowLabel(QWidget* parent, const QString& name, std::string_view text) {
+  return FramedLabel(parent, name, Utf8(text), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// A column heading stands on two lines, the kind above the element.
+QWidget* ColumnHeading(QWidget* parent, const QString& name, std::string_view text) {
+  return FramedLabel(parent, name, Utf8(text).replace(QStringLiteral(" ("), QStringLiteral("\n(")), Qt::AlignCenter);
+}
+
+// The heading row of a half, "zangGroup", "zangColumn1" …, then its six row labels,
+// "row1" … "row12" by table row.
+void AddHalf(QWidget* parent, QGridLayout* grid, const FiveShuHalf& half) {
+  const QString name = Utf8(half.name);
+  const int headingRow = GridRow(half.firstRow) - 1;
+  grid->addWidget(RowLabel(parent, name + QStringLiteral("Group"), half.heading), headingRow, 0);
+  for (int c = 1; c <= kFiveShuColumns; ++c)
+    grid->addWidget(
+        ColumnHeading(parent, name + QStringLiteral("Column%1").arg(c), half.columns[static_cast<std::size_t>(c - 1)]),
+        headingRow, c);
+  for (int r = 0; r < kFiveShuRows / 2; ++r) {
+    const int row = half.firstRow + r;
+    grid->addWidget(RowLabel(parent, QStringLiteral("row%1").arg(row), half.rows[static_cast<std::size_t>(r)]),
+                    GridRow(row), 0);
+  }
+}
+
+}  // namespace
+
+FiveShuWindow::FiveShuWindow()
+    : FixedDialog(QStringLiteral("Таблица Пяти шу-точек"), QSize(632, 397), TitleButtons::None, Background::Silver),
+      backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
+      helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом типе точек"))) {
+  auto* grid = new QGridLayout;
+  grid->setSpacing(2);
+  for (const FiveShuHalf& half : kFiveShuHalves) AddHalf(this, grid, half);
+  for (int row = 1; row <= kFiveShuRows; ++row)
+    for (int column = 1; column <= kFiveShuColumns; ++column)
+      cellButtons_[CellIndex(row, column)] = makeCell(grid, row, column);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(helpButton_);
+  buttons->addStretch();
+  buttons->addWidget(backButton_);
+
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(8, 6, 8, 8);
+  page->addLayout(grid, 1);
+  page->addLayout(buttons);
+
+  setFocusOnShow(backButton_);
+  connect(backButton_, &QPushButton::clicked, this, &FiveShuWindow::backRequested);
+  connect(helpButton_, &QPushButton::clicked, this, &FiveShuWindow::helpRequested);
+}
+
+ColourButton* FiveShuWindow::cellButton(int row, int column) const { return cellButtons_[CellIndex(row, column)]; }
+
+ColourButton* FiveShuWindow::makeCell(QGridLayout* grid, int row, int column) {
+  const CataloguePoint& point = FiveShuPoint(row, column);
+  auto* button = new ColourButton(this, QStringLiteral("cellButton%1_%2").arg(row).arg(column), Utf8(ShortName(point)));
+  grid->addWidget(button, GridRow(row), column);
+  connect(button, &QAbstractButton::clicked, this, [this, key = Utf8(point.key)] { emit pointRequested(key); });
+  return button;
+}
+
+}  // namespace korvel

@@ -1,0 +1,63 @@
+#include "tortoise/tortoise_method.h"
+
+#include "calendar/day_hour_signs.h"
+
+namespace korvel {
+namespace {
+
+// The classical numbers of the signs, indexed by stem 1..10 and branch 1..12 (element 0 unused).
+constexpr std::array<int, 11> kDayStemNumbers{0, 10, 9, 7, 8, 7, 10, 9, 7, 8, 7};
+constexpr std::array<int, 11> kHourStemNumbers{0, 9, 8, 7, 6, 5, 9, 8, 7, 6, 5};
+constexpr std::array<int, 13> kDayBranchNumbers{0, 7, 10, 8, 8, 10, 7, 7, 10, 9, 9, 10, 7};
+constexpr std::array<int, 13> kHourBranchNumbers{0, 9, 8, 7, 6, 5, 4, 9, 8, 7, 6, 5, 4};
+
+static_assert([] {
+  for (int i = 0; i < 9; ++i) {
+    const ConfluentPoint& point = kConfluentPoints[static_cast<std::size_t>(i)];
+    if (point.number != i + 1 || VesselOf(point.key).empty()) return false;
+  }
+  return true;
+}());
+
+// Odd-branch days divide by 9, even ones by 6.
+constexpr int Divisor(Branch dayBranch) { return dayBranch % 2 == 1 ? 9 : 6; }
+
+constexpr std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+}  // namespace
+
+int DayStemNumber(Stem stem) { return kDayStemNumbers[At(stem)]; }
+int HourStemNumber(Stem stem) { return kHourStemNumbers[At(stem)]; }
+int DayBranchNumber(Branch branch) { return kDayBranchNumbers[At(branch)]; }
+int HourBranchNumber(Branch branch) { return kHourBranchNumbers[At(branch)]; }
+
+DoubleHourSigns SignsOf(const Moment& moment) {
+  return {DayStem(moment), DayBranch(moment), HourStem(moment), HourBranch(moment)};
+}
+
+int TortoiseRemainder(const DoubleHourSigns& s) {
+  const int sum = DayStemNumber(s.dayStem) + DayBranchNumber(s.dayBranch) + HourStemNumber(s.hourStem) +
+                  HourBranchNumber(s.hourBranch);
+  return sum % Divisor(s.dayBranch);
+}
+
+const ConfluentPoint& OpenConfluentPoint(int remainder, Branch dayBranch) {
+  const int number = remainder == 0 ? Divisor(dayBranch) : remainder;
+  return kConfluentPoints[At(number - 1)];
+}
+
+DoubleHourSigns SignsAfter(const DoubleHourSigns& s, int k) {
+  DoubleHourSigns shifted{s.dayStem, s.dayBranch, (s.hourStem - 1 + k) % kStemCount + 1, BranchAfter(s.hourBranch, k)};
+  if (s.hourBranch + k > kBranchCount) {
+    shifted.dayStem = s.dayStem % kStemCount + 1;
+    shifted.dayBranch = s.dayBranch % kBranchCount + 1;
+  }
+  return shifted;
+}
+
+const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k) {
+  const DoubleHourSigns then = SignsAfter(signs, k);
+  return OpenConfluentPoint(TortoiseRemainder(then), then.dayBranch);
+}
+
+}  // namespace korvel

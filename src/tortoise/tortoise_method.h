@@ -1,0 +1,74 @@
+#pragma once
+// The eight methods of the sacred tortoise: each of the four signs of a double-hour
+// carries a fixed number; their sum divided by 9 (odd day branch) or 6 (even day branch)
+// leaves a remainder that names one of the eight confluent points. Pure functions of the
+// signs; the tortoise window takes the signs of CurrentMoment and shows the result.
+
+#include <array>
+#include <string_view>
+
+#include "calendar/stems_branches.h"
+#include "catalogue/confluent_vessels.h"
+
+namespace korvel {
+
+struct Moment;
+
+/// The four signs of one double-hour.
+struct DoubleHourSigns {
+  Stem dayStem = 1;
+  Branch dayBranch = 1;
+  Stem hourStem = 1;
+  Branch hourBranch = 1;  ///< also numbers the double-hour, 1 being 23:00—1:00
+
+  friend bool operator==(const DoubleHourSigns&, const DoubleHourSigns&) = default;
+};
+
+/// One of the eight confluent points of the extraordinary vessels, with all the tortoise
+/// window shows of it; its description and pictures are read from Klg.dll.
+struct ConfluentPoint {
+  int number;                   ///< 1..9, as the remainder names it
+  std::string_view label;       ///< name and channel code
+  std::string_view trigram;     ///< trigram picture
+  int descriptionId;            ///< string id in Klg.dll
+  std::string_view figure;      ///< the large picture of the point
+  std::string_view characters;  ///< its name in Chinese characters
+  std::string_view key;         ///< the same point in the point catalogue, which names its vessel
+};
+
+// Rows 2 and 5 are the same point: the remainders 2 and 5 both open Чжао-хай.
+inline constexpr std::array<ConfluentPoint, 9> kConfluentPoints{{
+    {1, "Шэнь-май (V.62)", "T_KAN", 101, "B_SHENMAI", "W_SHENMAI", "ShenMai"},
+    {2, "Чжао-хай (R.6)", "T_KUN", 102, "B_ZHAOHAI", "W_ZHAOHAI", "ZhaoHai"},
+    {3, "Вай-гуань (TR.5)", "T_ZHEN", 103, "B_WAIGUAN", "W_WAIGUAN", "WaiGuan"},
+    {4, "Цзу-линь-ци (VB.41)", "T_XUN", 104, "B_ZULINQI", "W_ZULINQI", "Zulinqi"},
+    {5, "Чжао-хай (R.6)", "T_KUN", 102, "B_ZHAOHAI", "W_ZHAOHAI", "ZhaoHai"},
+    {6, "Гун-сунь (RP.4)", "T_QIAN", 106, "B_GONGSUN", "W_GONGSUN", "GongSun"},
+    {7, "Хоу-си (IG.3)", "T_DUI", 107, "B_HOUXI", "W_HOUXI", "Houxi"},
+    {8, "Нэй-гуань (MC.6)", "T_GEN", 108, "B_NEIGUAN", "W_NEIGUAN", "NeiGuan"},
+    {9, "Ле-цюэ (P.7)", "T_LI", 109, "B_LIEQUE", "W_LIEQUE", "LieQue"},
+}};
+
+/// The fixed numbers the four signs carry.
+int DayStemNumber(Stem stem);
+int HourStemNumber(Stem stem);
+int DayBranchNumber(Branch branch);
+int HourBranchNumber(Branch branch);
+
+/// The signs of a moment's double-hour.
+DoubleHourSigns SignsOf(const Moment& moment);
+
+/// The remainder of the four numbers' sum: 0..8 on an odd-branch day, 0..5 on an even one.
+int TortoiseRemainder(const DoubleHourSigns& signs);
+
+/// The point a remainder opens; a remainder of 0 stands for the divisor itself.
+const ConfluentPoint& OpenConfluentPoint(int remainder, Branch dayBranch);
+
+/// The signs of the k-th double-hour after the given one, k = 1..7; passing 21:00—23:00
+/// moves the day on by one.
+DoubleHourSigns SignsAfter(const DoubleHourSigns& signs, int k);
+
+/// The point open in the k-th double-hour after the given one.
+const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k);
+
+}  // namespace korvel

@@ -1,0 +1,27 @@
+#pragma once
+
+class QColor;
+class QLabel;
+class QPushButton;
+class QSize;
+class QString;
+class QWidget;
+
+namespace korvel {
+
+/// A label with the given objectName, text and text colour.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour);
+
+/// Sets a label's text colour.
+void SetTextColour(QLabel* label, const QColor& colour);
+
+/// Makes a text bold.
+void SetBold(QWidget* widget);
+
+/// A picture control: shows a bitmap at its own size from the top left, never stretched.
+QLabel* MakePicture(QWidget* parent, const char* name, QSize size);
+
+/// A push button with the given objectName.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);
+
+}  // namespace korvel

@@ -1,0 +1,64 @@
+#include "widgets/fixed_dialog.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "widgets/colours.h"
+
+namespace korvel {
+namespace {
+
+Qt::WindowFlags FlagsFor(FixedDialog::TitleButtons buttons) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (buttons == FixedDialog::TitleButtons::Close) flags |= Qt::WindowCloseButtonHint;
+  return flags;
+}
+
+void Paint(QWidget* window, FixedDialog::Background background) {
+  QPalette palette = window->palette();
+  switch (background) {
+    case FixedDialog::Background::System:
+      return;
+    case FixedDialog::Background::Silver:
+      palette.setColor(QPalette::Window, colours::kSilver);
+      break;
+    case FixedDialog::Background::Grey:
+      palette.setColor(QPalette::Window, colours::kGrey);
+      break;
+    case FixedDialog::Background::ToolTip:
+      palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
+      break;
+  }
+  window->setPalette(palette);
+  window->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+FixedDialog::FixedDialog(const QString& caption, QSize clientSize, TitleButtons buttons, Background background)
+    : QWidget(nullptr, FlagsFor(buttons)) {
+  setWindowTitle(caption);
+  setFixedSize(clientSize);
+  Paint(this, background);
+}
+
+void FixedDialog::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!placed_) {
+    placed_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      move(screen->availableGeometry().center() - rect().center());
+  }
+  if (focusOnShow_ != nullptr) focusOnShow_->setFocus();
+  // A spontaneous show is the window system restoring the window, not a new showing.
+  if (!event->spontaneous()) refresh();
+}
+
+void ShowOrRaise(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace korvel

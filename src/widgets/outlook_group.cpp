@@ -1,0 +1,33 @@
+#include "widgets/outlook_group.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/headed_frame.h"
+
+namespace korvel {
+namespace {
+
+QByteArray RowName(const char* name, int row) { return QByteArray(name) + QByteArray::number(row); }
+
+}  // namespace
+
+OutlookGroup::OutlookGroup(QWidget* parent)
+    : group_(new HeadedFrame(parent, QStringLiteral(" Затем будут открыты: "))) {
+  group_->body()->setSpacing(1);
+  for (int row = 1; row <= kRows; ++row) {
+    QLabel* time = MakeLabel(group_, RowName("outlookTime", row).constData(), QString(), Qt::black);
+    QLabel* point = MakeLabel(group_, RowName("outlookPoint", row).constData(), QString(), colours::kComputed);
+    point->setIndent(12);
+    group_->body()->addWidget(time);
+    group_->body()->addWidget(point);
+    if (row < kRows) group_->body()->addSpacing(3);
+    times_[static_cast<std::size_t>(row - 1)] = time;
+    points_[static_cast<std::size_t>(row - 1)] = point;
+  }
+  group_->body()->addStretch();
+}
+
+}  // namespace korvel

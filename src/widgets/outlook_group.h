@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+class QLabel;
+class QWidget;
+
+namespace korvel {
+
+class HeadedFrame;
+
+/// " Затем будут открыты: ": the seven following double-hours of a method window, each a
+/// time label (black) above a point label, named outlookTime1 … 7 and outlookPoint1 … 7.
+class OutlookGroup {
+ public:
+  static constexpr int kRows = 7;
+
+  explicit OutlookGroup(QWidget* parent);
+
+  HeadedFrame* group() const { return group_; }
+  /// Row 1 is the double-hour after the current one.
+  QLabel* time(int row) const { return times_[static_cast<std::size_t>(row - 1)]; }
+  QLabel* point(int row) const { return points_[static_cast<std::size_t>(row - 1)]; }
+
+ private:
+  HeadedFrame* group_;
+  std::array<QLabel*, kRows> times_{};
+  std::array<QLabel*, kRows> points_{};
+};
+
+}  // namespace korvel

@@ -1,0 +1,79 @@
+#include "widgets/signs_groups.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include "calendar/day_hour_signs.h"
+#include "files/resource_module.h"
+#include "text/utf8.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/headed_frame.h"
+
+namespace korvel {
+namespace {
+
+constexpr QSize kPictureSize(24, 24);
+
+/// The objectNames of one row: caption, name label, picture.
+struct RowNames {
+  const char* caption;
+  const char* label;
+  const char* picture;
+};
+
+// One "caption  name  picture" row in a group's grid.
+SignRow AddRow(HeadedFrame* group, int row, const QString& caption, const RowNames& names) {
+  auto* grid = static_cast<QGridLayout*>(group->body()->itemAt(0)->layout());
+  grid->addWidget(MakeLabel(group, names.caption, caption, group->palette().color(QPalette::WindowText)), row, 0);
+  QLabel* name = MakeLabel(group, names.label, QString(), colours::kComputed);
+  name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  name->setMinimumWidth(70);
+  grid->addWidget(name, row, 1);
+  QLabel* picture = MakePicture(group, names.picture, kPictureSize);
+  grid->addWidget(picture, row, 2);
+  return {name, picture};
+}
+
+HeadedFrame* MakeGroup(QWidget* parent, const QString& heading, const char* headingName) {
+  auto* group = new HeadedFrame(parent, heading, headingName);
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(2);
+  group->body()->addLayout(grid);
+  return group;
+}
+
+void Show(const SignRow& row, const ResourceModule& module, std::string_view text, std::string_view pictureName) {
+  row.name->setText(Utf8(text));
+  row.picture->setPixmap(ModulePixmap(module, pictureName));
+}
+
+}  // namespace
+
+SignsGroups::SignsGroups(QWidget* parent)
+    : dayGroup_(MakeGroup(parent, QStringLiteral(" ДЕНЬ: "), "dayHeading")),
+      hourGroup_(MakeGroup(parent, QStringLiteral(" ЧАС: "), "hourHeading")) {
+  const QString stem = QStringLiteral("Небесный ствол:");
+  const QString branch = QStringLiteral("Земная ветвь:");
+  dayStem_ = AddRow(dayGroup_, 0, stem, {"dayStemCaption", "dayStemLabel", "dayStemPicture"});
+  dayBranch_ = AddRow(dayGroup_, 1, branch, {"dayBranchCaption", "dayBranchLabel", "dayBranchPicture"});
+  hourStem_ = AddRow(hourGroup_, 0, stem, {"hourStemCaption", "hourStemLabel", "hourStemPicture"});
+  hourBranch_ = AddRow(hourGroup_, 1, branch, {"hourBranchCaption", "hourBranchLabel", "hourBranchPicture"});
+}
+
+void SignsGroups::fill(const Moment& moment) {
+  const ResourceModule module(QStringLiteral("Kwzg.dll"));
+  const Stem dayStem = DayStem(moment);
+  Show(dayStem_, module, StemName(dayStem), StemPictureName(dayStem));
+  const Branch dayBranch = DayBranch(moment);
+  Show(dayBranch_, module, BranchName(dayBranch), BranchPictureName(dayBranch));
+  const Stem hourStem = HourStem(moment);
+  Show(hourStem_, module, StemName(hourStem), StemPictureName(hourStem));
+  const Branch hourBranch = HourBranch(moment);
+  Show(hourBranch_, module, BranchName(hourBranch), BranchPictureName(hourBranch));
+}
+
+}  // namespace korvel

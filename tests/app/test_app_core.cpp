@@ -1,0 +1,141 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include "app/command_line.h"
+#include "app/date_line.h"
+#include "app/json_report.h"
+#include "calendar/moment.h"
+
+using namespace korvel;
+
+class TestAppCore : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void todayText_data();
+  void todayText();
+  void dateGuard_data();
+  void dateGuard();
+  void commandLine_data();
+  void commandLine();
+  void json();
+  void jsonWithoutOpenPoint();
+};
+
+void TestAppCore::todayText_data() {
+  QTest::addColumn<QList<int>>("moment");  // day, month, year, hour, minute
+  QTest::addColumn<QString>("text");
+  QTest::newRow("no padding of hour and minute") << QList{5, 1, 2004, 9, 5} << "5 января 2004 года   9:5";
+  QTest::newRow("two-digit time") << QList{5, 1, 2004, 23, 40} << "5 января 2004 года   23:40";
+  QTest::newRow("midnight") << QList{1, 1, 2000, 0, 30} << "1 января 2000 года   0:30";
+  QTest::newRow("calendar date also from 23:00") << QList{29, 2, 2004, 23, 15} << "29 февраля 2004 года   23:15";
+  QTest::newRow("May is мая") << QList{31, 5, 2007, 12, 0} << "31 мая 2007 года   12:0";
+  QTest::newRow("December") << QList{31, 12, 2010, 23, 59} << "31 декабря 2010 года   23:59";
+}
+
+void TestAppCore::todayText() {
+  QFETCH(QList<int>, moment);
+  QFETCH(QString, text);
+  QCOMPARE(QString::fromStdString(TodayText(moment[0], moment[1], moment[2], moment[3], moment[4])), text);
+}
+
+void TestAppCore::dateGuard_data() {
+  QTest::addColumn<int>("year");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("1999") << 1999 << "Дата на Вашем компьютере установлена неправильно.";
+  QTest::newRow("2000") << 2000 << "";
+  QTest::newRow("2010") << 2010 << "";
+  QTest::newRow("2011") << 2011 << "Программа работает только до 2010 года.";
+}
+
+void TestAppCore::dateGuard() {
+  QFETCH(int, year);
+  QFETCH(QString, message);
+  const auto refusal = DateGuardMessage(year);
+  QCOMPARE(refusal ? QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())) : QString(), message);
+}
+
+void TestAppCore::commandLine_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<int>("exitStatus");  // -1: the program runs on
+  QTest::addColumn<QString>("at");
+
+  using Mode = Options::Mode;
+  QTest::newRow("no options") << QStringList{} << int(Mode::Run) << -1 << "";
+  QTest::newRow("--at with a space") << QStringList{"--at", "2004-02-29 23:15"} << int(Mode::Run) << -1
+                                     << "2004-02-29 23:15";
+  QTest::newRow("--at=") << QStringList{"--at=2004-02-29 23:15", "--json"} << int(Mode::Json) << -1
+                         << "2004-02-29 23:15";
+  QTest::newRow("--snapshot") << QStringList{"--snapshot", "/tmp/x"} << int(Mode::Snapshot) << -1 << "";
+  QTest::newRow("impossible moment") << QStringList{"--at", "2003-02-29 10:00"} << int(Mode::Run) << 2 << "";
+  QTest::newRow("malformed moment") << QStringList{"--at", "tomorrow"} << int(Mode::Run) << 2 << "";
+  QTest::newRow("--at without value") << QStringList{"--at"} << int(Mode::Run) << 2 << "";
+  QTest::newRow("unknown option") << QStringList{"--frobnicate"} << int(Mode::Run) << 2 << "";
+  QTest::newRow("--help") << QStringList{"--help"} << int(Mode::Run) << 0 << "";
+  QTest::newRow("--version") << QStringList{"--version"} << int(Mode::Run) << 0 << "";
+}
+
+void TestAppCore::commandLine() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, mode);
+  QFETCH(int, exitStatus);
+  QFETCH(QString, at);
+  const ParsedCommandLine parsed = ParseCommandLine(arguments);
+  QCOMPARE(parsed.exit ? parsed.exit->status : -1, exitStatus);
+  if (parsed.exit) {
+    QVERIFY(!parsed.exit->text.isEmpty());
+    QCOMPARE(parsed.exit->toStandardError, exitStatus != 0);
+    return;
+  }
+  QCOMPARE(int(parsed.options.mode), mode);
+  QCOMPARE(parsed.options.at.has_value(), !at.isEmpty());
+  if (!at.isEmpty()) QCOMPARE(*parsed.options.at, *ParseMoment(at.toStdString()));
+}
+
+void TestAppCore::json() {
+  const QJsonObject report = QJsonDocument::fromJson(MomentJson({2004, 2, 29, 23, 15, 0})).object();
+  QCOMPARE(report["moment"].toString(), "2004-02-29T23:15");
+  QCOMPARE(report["today"].toString(), "29 февраля 2004 года   23:15");
+  const QJsonObject day = report["day"].toObject();
+  QCOMPARE(day["gan"].toInt(), 6);
+  QCOMPARE(day["zhi"].toInt(), 4);
+  QCOMPARE(day["ganName"].toString(), "Цзи (6)");
+  QCOMPARE(day["zhiName"].toString(), "Мао (4)");
+  const QJsonObject hour = report["hour"].toObject();
+  QCOMPARE(hour["gan"].toInt(), 1);
+  QCOMPARE(hour["zhi"].toInt(), 1);
+  QCOMPARE(hour["ganName"].toString(), "Цзя (1)");
+  QCOMPARE(hour["zhiName"].toString(), "Цзы (1)");
+  QCOMPARE(hour["label"].toString(), "23:00—1:00");
+  // Day stem 6, double-hour 1: cell 61, Yangfu, on the gall bladder's duty (stem 5's period).
+  const QJsonObject ziwu = report["ziwu"].toObject();
+  QCOMPARE(ziwu["cell"].toInt(), 61);
+  QCOMPARE(ziwu["point"].toString(), "Ян-фу (VB.38)");
+  QCOMPARE(ziwu["key"].toString(), "Yangfu");
+  QCOMPARE(ziwu["descriptionId"].toInt(), 264);
+  QCOMPARE(ziwu["duty"].toString(), "канала желудка");
+  QCOMPARE(ziwu["next"].toArray().size(), 7);
+  QCOMPARE(ziwu["next"].toArray()[0].toObject()["noPoint"].toBool(), true);
+  const QJsonObject linggui = report["linggui"].toObject();
+  QCOMPARE(linggui["point"].toString(), "Гун-сунь (RP.4)");
+  QCOMPARE(linggui["number"].toInt(), 6);
+  QCOMPARE(linggui["next"].toArray().size(), 7);
+}
+
+// Where no point opens, the point, its key and its description are null.
+void TestAppCore::jsonWithoutOpenPoint() {
+  // 1 Jan 2001 is a day of stem 1; 00:30 is its cell 1.
+  const QJsonObject ziwu = QJsonDocument::fromJson(MomentJson({2001, 1, 1, 0, 30, 0})).object()["ziwu"].toObject();
+  QCOMPARE(ziwu["cell"].toInt(), 1);
+  QVERIFY(ziwu["point"].isNull() && ziwu["key"].isNull() && ziwu["descriptionId"].isNull());
+  QCOMPARE(ziwu["wushu"].toString(), QString());
+  QCOMPARE(ziwu["passing"].toArray().size(), 0);
+  QCOMPARE(ziwu["duty"].toString(), "канала почек");
+  QCOMPARE(ziwu["next"].toArray()[0].toObject()["text"].toString(), "Син-цзянь (F.2)");
+}
+
+QTEST_GUILESS_MAIN(TestAppCore)
+#include "test_app_core.moc"

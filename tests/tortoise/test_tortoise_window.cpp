@@ -1,0 +1,153 @@
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "calendar/clock.h"
+#include "reference/eight_vessels_window.h"
+#include "reference/help_window.h"
+#include "support/window_test.h"
+#include "tortoise/tortoise_window.h"
+
+using namespace korvel;
+using namespace korvel::testing;
+
+namespace {
+
+struct Session : WindowSession {
+  using WindowSession::WindowSession;
+  TortoiseWindow* window() { return windows.set().tortoise; }
+
+  // Opens the tortoise window from the main window, with a new moment.
+  void Open() {
+    windows.set().main->show();
+    Click(windows.set().main, "tortoiseButton");
+  }
+};
+
+// Everything the window shows, for comparing two refreshes.
+QStringList Contents(const TortoiseWindow* window) {
+  QStringList contents{Find<QPlainTextEdit>(window, "descriptionBox")->toPlainText()};
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    contents << label->objectName() + '=' + label->text();
+    const QImage picture = label->pixmap().toImage();
+    if (!picture.isNull())
+      contents << label->objectName() + " picture " +
+                      QString::number(qHashBits(picture.constBits(), static_cast<size_t>(picture.sizeInBytes())));
+  }
+  return contents;
+}
+
+}  // namespace
+
+class TestTortoiseWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void showsTheOpenPoint();
+  void rowsRunIntoTheNextDay();
+  void rowsFromTheFirstDoubleHour_data();
+  void rowsFromTheFirstDoubleHour();
+  void showingAgainKeepsTheMoment();
+  void missingModuleStopsAtTheLargePicture();
+  void buttons();
+};
+
+// 29 Feb 2004, 23:15: day 6/4, double-hour 1/1, 36 mod 6 = 0: Гун-сунь.
+void TestTortoiseWindow::showsTheOpenPoint() {
+  Session session({2004, 2, 29, 23, 15, 0});
+  session.Open();
+  TortoiseWindow* window = session.window();
+  QVERIFY(window->isVisible());
+  QCOMPARE(Text(window, "pointLabel"), "Гун-сунь (RP.4)");
+  QCOMPARE(Text(window, "vesselLabel"), "Чун-май");
+  QCOMPARE(Text(window, "dayStemLabel"), "Цзи (6)");
+  QCOMPARE(Text(window, "hourBranchLabel"), "Цзы (1)");
+  QVERIFY(!Find<QPlainTextEdit>(window, "descriptionBox")->toPlainText().isEmpty());
+  QCOMPARE(Find<QLabel>(window, "trigramPicture")->pixmap().size(), QSize(24, 24));
+  QCOMPARE(Find<QLabel>(window, "charactersPicture")->pixmap().size(), QSize(64, 24));
+  QCOMPARE(Find<QLabel>(window, "locationPicture")->pixmap().size(), QSize(180, 216));
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// 21:00—23:00 on a day 10/12 (14 Feb 2004): row 1 is 23:00—1:00 of day 1/1, 35 mod 9 = 8.
+void TestTortoiseWindow::rowsRunIntoTheNextDay() {
+  Session session({2004, 2, 14, 21, 30, 0});
+  session.Open();
+  const TortoiseWindow* window = session.window();
+  QCOMPARE(Text(window, "dayStemLabel"), "Гуй (10)");
+  QCOMPARE(Text(window, "outlookTime1"), "23:00—1:00");
+  QCOMPARE(Text(window, "outlookPoint1"), "Нэй-гуань (MC.6)");
+  QCOMPARE(Text(window, "outlookTime7"), "11:00—13:00");
+}
+
+void TestTortoiseWindow::rowsFromTheFirstDoubleHour_data() {
+  QTest::addColumn<Moment>("moment");
+  QTest::newRow("23:30, the day already the next one") << Moment{2004, 2, 14, 23, 30, 0};
+  QTest::newRow("00:30 of that next day") << Moment{2004, 2, 15, 0, 30, 0};
+}
+
+void TestTortoiseWindow::rowsFromTheFirstDoubleHour() {
+  QFETCH(Moment, moment);
+  Session session(moment);
+  session.Open();
+  const TortoiseWindow* window = session.window();
+  QCOMPARE(Text(window, "dayStemLabel"), "Цзя (1)");
+  QStringList times;
+  for (const char* name :
+       {"outlookTime1", "outlookTime2", "outlookTime3", "outlookTime4", "outlookTime5", "outlookTime6", "outlookTime7"})
+    times << Text(window, name);
+  QCOMPARE(times, (QStringList{"1:00—3:00", "3:00—5:00", "5:00—7:00", "7:00—9:00", "9:00—11:00", "11:00—13:00",
+                               "13:00—15:00"}));
+}
+
+void TestTortoiseWindow::showingAgainKeepsTheMoment() {
+  Session session({2005, 6, 15, 10, 0, 0});
+  session.Open();
+  const QStringList first = Contents(session.window());
+  Click(session.window(), "eightVesselsButton");
+  session.clock.Set({2005, 6, 15, 19, 0, 0});
+  session.windows.set().eightVessels->hide();
+  session.window()->show();
+  QCOMPARE(Contents(session.window()), first);
+}
+
+void TestTortoiseWindow::missingModuleStopsAtTheLargePicture() {
+  Session session({2005, 6, 15, 10, 0, 0});
+  session.Open();
+  TortoiseWindow* window = session.window();
+  const QString rowBefore = Text(window, "outlookPoint1");
+  QFile::remove(session.files.path("Klg.dll"));
+  session.clock.Set({2004, 2, 29, 23, 15, 0});
+  Click(window, "backButton");
+  Click(session.windows.set().main, "tortoiseButton");
+  QCOMPARE(session.errors.messages, QStringList{"Не найден рисунок B_GONGSUN в Klg.dll"});
+  QCOMPARE(Text(window, "pointLabel"), "Гун-сунь (RP.4)");
+  QCOMPARE(Text(window, "vesselLabel"), "Чун-май");
+  QCOMPARE(Find<QPlainTextEdit>(window, "descriptionBox")->toPlainText(), QString());
+  QCOMPARE(Text(window, "outlookPoint1"), rowBefore);
+}
+
+void TestTortoiseWindow::buttons() {
+  Session session({2005, 6, 15, 10, 0, 0});
+  session.Open();
+  WindowSet& set = session.windows.set();
+  QCOMPARE(QApplication::focusWidget() == Find<QPushButton>(session.window(), "backButton") ||
+               !session.window()->isActiveWindow(),
+           true);
+  QCOMPARE(session.window()->focusWidget(), Find<QPushButton>(session.window(), "backButton"));
+  // The help window stays open on the way to the table, and closes on the way back.
+  Click(session.window(), "helpButton");
+  QVERIFY(set.help->isVisible());
+  QCOMPARE(set.help->windowTitle(), "Восемь методов Священной черепахи");
+  Click(session.window(), "eightVesselsButton");
+  QVERIFY(!session.window()->isVisible() && set.eightVessels->isVisible() && set.help->isVisible());
+  set.eightVessels->hide();
+  session.window()->show();
+  Click(session.window(), "backButton");
+  QVERIFY(!session.window()->isVisible() && !set.help->isVisible() && set.main->isVisible());
+}
+
+KORVEL_WINDOW_TEST_MAIN(TestTortoiseWindow)
+#include "test_tortoise_window.moc"
