@@ -54,6 +54,17 @@ void RefuseInMessageBox(const QString& message) {
   QApplication::exit(1);
 }
 
+// Without any of these, Qt's platform plugin would abort with a list of plugins.
+bool DisplayNamed() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (!qEnvironmentVariableIsEmpty(variable)) return true;
+  return false;
+}
+
+constexpr char kNoDisplay[] =
+    "Ломерану нужен графический сеанс; для --snapshot без экрана задайте QT_QPA_PLATFORM=offscreen. "
+    "Lomeran needs a graphical session; for --snapshot without a screen, set QT_QPA_PLATFORM=offscreen.\n";
+
 // Nobody can answer a message box while the windows are photographed.
 void RefuseOnStandardError(const QString& message) {
   PrintTo(stderr, message + u'\n');
@@ -75,6 +86,10 @@ int main(int argc, char** argv) {
   if (options.mode == Options::Mode::Json) return PrintJson(*clock);
   if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
 
+  if (!DisplayNamed()) {
+    std::fputs(kNoDisplay, stderr);
+    return 1;
+  }
   Application app(argc, argv);
   // Windows hide rather than close; the program ends with the main window alone.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -22,10 +22,13 @@ class TestCli : public QObject {
     return StartAt(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QString::fromLatin1(program)), arguments, {});
   }
 
-  static Run StartAt(const QString& program, const QStringList& arguments, const QString& workingDirectory) {
+  static Run StartAt(const QString& program, const QStringList& arguments, const QString& workingDirectory,
+                     bool display = true) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!display)
+      for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(variable);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
@@ -39,6 +42,8 @@ class TestCli : public QObject {
   void exitStatuses_data();
   void exitStatuses();
   void snapshot();
+  void withoutDisplay_data();
+  void withoutDisplay();
   void checkData_data();
   void checkData();
   void resdump_data();
@@ -53,6 +58,36 @@ void TestCli::json() {
   QCOMPARE(report["moment"].toString(), "2004-02-29T23:15");
   QCOMPARE(report["day"].toObject()["ganName"].toString(), "Цзи (6)");
   QCOMPARE(report["hour"].toObject()["label"].toString(), "23:00—1:00");
+}
+
+// Where no display can be opened, the windows say so in one line instead of the
+// toolkit's abort; what needs no window works as ever.
+void TestCli::withoutDisplay_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("status");
+  QTest::newRow("the windows") << QStringList{"--at", "2004-02-29 23:15"} << 1;
+  QTest::newRow("--snapshot") << QStringList{"--snapshot", QDir::tempPath() + "/korvel-no-display"} << 1;
+  QTest::newRow("--json") << QStringList{"--json", "--at", "2004-02-29 23:15"} << 0;
+  QTest::newRow("--check-data") << QStringList{"--check-data"} << 0;
+  QTest::newRow("--help") << QStringList{"--help"} << 0;
+  QTest::newRow("--version") << QStringList{"--version"} << 0;
+}
+
+void TestCli::withoutDisplay() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, status);
+  const Run run =
+      StartAt(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")), arguments, {}, false);
+  QCOMPARE(run.status, status);
+  if (status == 0) {
+    QVERIFY(!run.out.isEmpty());
+    return;
+  }
+  const QString message = QString::fromUtf8(run.err);
+  QCOMPARE(message.count(u'\n'), 1);
+  QVERIFY2(message.contains("QT_QPA_PLATFORM=offscreen") && message.contains("графический сеанс") &&
+               message.contains("graphical session"),
+           run.err.constData());
 }
 
 void TestCli::exitStatuses_data() {
