@@ -4,8 +4,7 @@
 #include <QDir>
 
 #include "bench/support/measure.h"
-#include "calendar/current_moment.h"
-#include "calendar/day_hour_signs.h"
+#include "calendar/clock.h"
 #include "ziwu/report_window.h"
 
 using namespace korvel;
@@ -14,11 +13,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
 
-  CurrentMoment moment;
-  moment.Store({2004, 2, 28, 10, 0, 0});
-  ReportWindow report(moment);
+  const SimulatedClock clock({2004, 2, 28, 10, 0, 0}, SimulatedClock::Pace::Stopped);
+  ReportWindow report(clock);
   report.show();
-  bench::Measure("ten-day report (load template, write dates)", 50,
-                 [&] { report.showReportFor(DayStem(moment.Get())); });
+  bench::Measure("ten-day report (load template, write dates)", 50, [&] { report.showReport(); });
   return 0;
 }

@@ -3,8 +3,6 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/window_set.h"
-#include "calendar/current_moment.h"
-#include "calendar/day_hour_signs.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_topics.h"
@@ -16,7 +14,7 @@
 
 namespace korvel {
 
-Navigation::Navigation(WindowSet& windows, const CurrentMoment& moment) : windows_(windows), moment_(moment) {
+Navigation::Navigation(WindowSet& windows) : windows_(windows) {
   connectMainWindow();
   connectZiwuWindow();
   connectTortoiseWindow();
@@ -99,10 +97,10 @@ void Navigation::goBackToMethodWindow(QWidget* table, QWidget* method) {
   ShowOrRaise(method);
 }
 
-// The report opens beside the Ziwu window, for the day of the moment shown there.
+// The report opens beside the Ziwu window.
 void Navigation::showReport() {
   ShowOrRaise(windows_.report);
-  windows_.report->showReportFor(DayStem(moment_.Get()));
+  windows_.report->showReport();
 }
 
 void Navigation::showHelp(const HelpTopic& topic) {

@@ -4,7 +4,6 @@ class QWidget;
 
 namespace korvel {
 
-class CurrentMoment;
 struct HelpTopic;
 struct WindowSet;
 
@@ -13,7 +12,7 @@ struct WindowSet;
 /// Showing a hidden window refreshes it; showing a visible one only raises it.
 class Navigation {
  public:
-  Navigation(WindowSet& windows, const CurrentMoment& moment);
+  explicit Navigation(WindowSet& windows);
 
  private:
   void connectMainWindow();
@@ -29,7 +28,6 @@ class Navigation {
   void showHelp(const HelpTopic& topic);
 
   WindowSet& windows_;
-  const CurrentMoment& moment_;
 };
 
 }  // namespace korvel

@@ -31,9 +31,9 @@ Windows::Windows(const Clock& clock, MainWindow::DateRefusal refuse) {
   set_.fiveShu = create<FiveShuWindow>();
   set_.pointCard = create<PointCard>();
   set_.eightVessels = create<EightVesselsWindow>();
-  set_.report = create<ReportWindow>(moment_);
+  set_.report = create<ReportWindow>(clock);
   set_.help = create<HelpWindow>();
-  navigation_.emplace(set_, moment_);
+  navigation_.emplace(set_);
 }
 
 // Later windows may refer to earlier ones while they go, so they go first.

@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "calendar/current_moment.h"
+#include "calendar/clock.h"
+#include "calendar/day_hour_signs.h"
 #include "files/rich_text_file.h"
 #include "formats/rtf/rtf_writer.h"
 #include "widgets/controls.h"
@@ -25,10 +26,10 @@ constexpr std::array<const char*, 2> kRtfMimeTypes{"text/rtf", "application/rtf"
 
 }  // namespace
 
-ReportWindow::ReportWindow(const CurrentMoment& moment)
+ReportWindow::ReportWindow(const Clock& clock)
     : FixedDialog(QStringLiteral("Таблица открытых точек на ближайшие 10 дней"), QSize(632, 397), TitleButtons::None,
                   Background::System),
-      moment_(moment),
+      clock_(clock),
       reportView_(new QTextEdit(this)),
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
       copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать в буфер обмена"))) {
@@ -44,22 +45,18 @@ ReportWindow::ReportWindow(const CurrentMoment& moment)
   auto* page = new QVBoxLayout(this);
   page->addWidget(reportView_, 1);
   page->addLayout(buttons);
+  setCloseButton(backButton_);
   connect(backButton_, &QPushButton::clicked, this, &ReportWindow::backRequested);
   connect(copyButton_, &QPushButton::clicked, this, &ReportWindow::copyToClipboard);
 }
 
-void ReportWindow::showReportFor(Stem firstDayStem) {
-  if (!IsStem(firstDayStem)) return;
-  LoadRichTextFile(*reportView_->document(), ReportTemplateName(firstDayStem));
-  writeDates();
-}
+void ReportWindow::showReport() { showReportFrom(clock_.Now()); }
 
-// The dates come from CurrentMoment, whose day stem chose the template. Taken from the
-// clock, a report opened past midnight while the Ziwu window still shows the evening
-// before would give each day the date of the next. The report is then read-only, with
-// the caret at the start.
-void ReportWindow::writeDates() {
-  WriteReportDates(*reportView_->document(), ReportDates(moment_.Get()));
+// One moment chooses the template and dates it: the Ziwu window may show an hour long
+// past, but the report always begins today. It is then read-only, caret at the start.
+void ReportWindow::showReportFrom(const Moment& now) {
+  LoadRichTextFile(*reportView_->document(), ReportTemplateName(DayStem(now)));
+  WriteReportDates(*reportView_->document(), ReportDates(now));
   reportView_->setReadOnly(true);
   reportView_->moveCursor(QTextCursor::Start);
 }

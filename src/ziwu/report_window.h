@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calendar/stems_branches.h"
 #include "widgets/fixed_dialog.h"
 
 class QPushButton;
@@ -8,31 +7,32 @@ class QTextEdit;
 
 namespace korvel {
 
-class CurrentMoment;
+class Clock;
+struct Moment;
 
-/// The table of open points for the next ten days: the template of the first day's stem
-/// (gan01.dat … gan10.dat), dated from CurrentMoment, ready to be copied into a word
-/// processor.
+/// The table of open points for the ten days from now: the template of the first day's
+/// stem (gan01.dat … gan10.dat), dated, ready to be copied into a word processor.
 class ReportWindow : public FixedDialog {
   Q_OBJECT
 
  public:
-  explicit ReportWindow(const CurrentMoment& moment);
+  /// The clock is the one the signs are computed from (solar time when asked for).
+  explicit ReportWindow(const Clock& clock);
 
-  /// Loads the template of the ten days whose first day has this stem, the day stem of
-  /// CurrentMoment, replacing the whole report, then dates it; the caller shows the window
-  /// first. A template that cannot be read raises a UserError and the report keeps what it
-  /// showed. A stem outside 1..10 does nothing.
-  void showReportFor(Stem firstDayStem);
+  /// Reads the clock once and builds the report of the ten days from that moment, the
+  /// first of them its sexagenary day (from 23:00 the next calendar day), so template
+  /// and dates always agree; the caller shows the window first. A template that cannot
+  /// be read raises a UserError and the report keeps what it showed.
+  void showReport();
 
  signals:
   void backRequested();
 
  private:
-  void writeDates();
+  void showReportFrom(const Moment& now);
   void copyToClipboard();
 
-  const CurrentMoment& moment_;
+  const Clock& clock_;
   QTextEdit* reportView_;
   QPushButton* backButton_;
   QPushButton* copyButton_;

@@ -31,6 +31,10 @@ QString ReportTemplateName(Stem firstDayStem) {
   return QStringLiteral("gan%1.dat").arg(firstDayStem, 2, 10, QLatin1Char('0'));
 }
 
+QLocale ReportDateLocale(const QLocale& system) {
+  return system.language() == QLocale::C ? QLocale(QLocale::Russian, QLocale::Russia) : system;
+}
+
 void WriteReportDates(QTextDocument& document, const ReportDateList& dates, const QLocale& locale) {
   for (int day = 1; day <= kReportDays; ++day) {
     const QString placeholder = ReportPlaceholder(day);

@@ -31,9 +31,14 @@ QString ReportPlaceholder(int day);
 /// "gan01.dat" … "gan10.dat": the template of the ten days whose first day has this stem.
 QString ReportTemplateName(Stem firstDayStem);
 
+/// The locale whose short date the report writes: the system's, unless the system names
+/// no language (the C or POSIX locale of a fresh machine), where the Russian form
+/// "01.03.2004" suits a program whose every other text is Russian.
+QLocale ReportDateLocale(const QLocale& system = QLocale::system());
+
 /// Writes each date, as the locale's short date, over the first occurrence of its
 /// placeholder, so that it takes the placeholder's character format. A placeholder not
 /// found is skipped; a second occurrence stays as it is.
-void WriteReportDates(QTextDocument& document, const ReportDateList& dates, const QLocale& locale = QLocale::system());
+void WriteReportDates(QTextDocument& document, const ReportDateList& dates, const QLocale& locale = ReportDateLocale());
 
 }  // namespace korvel

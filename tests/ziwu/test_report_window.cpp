@@ -43,7 +43,7 @@ const QTextEdit* View(const ReportWindow* report) { return Find<QTextEdit>(repor
 
 QStringList DateTexts(const Moment& moment) {
   QStringList texts;
-  for (const QDate& date : ReportDates(moment)) texts << QLocale::system().toString(date, QLocale::ShortFormat);
+  for (const QDate& date : ReportDates(moment)) texts << ReportDateLocale().toString(date, QLocale::ShortFormat);
   return texts;
 }
 
@@ -69,16 +69,17 @@ class TestReportWindow : public QObject {
   Q_OBJECT
 
  private slots:
-  void opensTheDaysOfTheZiwuWindow_data();
-  void opensTheDaysOfTheZiwuWindow();
+  void opensTheDaysFromNow_data();
+  void opensTheDaysFromNow();
   void clipboardHoldsTheDatedReport();
   void missingTemplateKeepsTheReport();
-  void stemOutOfRangeDoesNothing();
   void backShowsTheZiwuWindow();
 };
 
-void TestReportWindow::opensTheDaysOfTheZiwuWindow_data() {
-  QTest::addColumn<Moment>("moment");
+// The report reads the clock when it opens: it always starts today, whatever moment the
+// Ziwu window still shows, and its template is the stem of that first day.
+void TestReportWindow::opensTheDaysFromNow_data() {
+  QTest::addColumn<Moment>("ziwuShown");
   QTest::addColumn<Moment>("clockAtReport");
   QTest::addColumn<QDate>("first");
 
@@ -86,24 +87,27 @@ void TestReportWindow::opensTheDaysOfTheZiwuWindow_data() {
       << Moment{2004, 3, 5, 23, 30, 0} << Moment{2004, 3, 5, 23, 30, 0} << QDate(2004, 3, 6);
   QTest::newRow("28 Feb 2004, 10:00: 29 February among them")
       << Moment{2004, 2, 28, 10, 0, 0} << Moment{2004, 2, 28, 10, 0, 0} << QDate(2004, 2, 28);
-  // The Ziwu window still shows 5 March: the dates follow its moment, not the clock.
-  QTest::newRow("clock past midnight since the main window: still from 5 March")
-      << Moment{2004, 3, 5, 22, 0, 0} << Moment{2004, 3, 6, 0, 30, 0} << QDate(2004, 3, 5);
+  QTest::newRow("shown at 22:30, report at 23:30: from tomorrow")
+      << Moment{2004, 3, 5, 22, 30, 0} << Moment{2004, 3, 5, 23, 30, 0} << QDate(2004, 3, 6);
+  QTest::newRow("shown before midnight, report after it: from the new day")
+      << Moment{2004, 3, 5, 22, 0, 0} << Moment{2004, 3, 6, 0, 30, 0} << QDate(2004, 3, 6);
+  QTest::newRow("25 Dec 2099: the last days are dates of 2100")
+      << Moment{2099, 12, 25, 12, 0, 0} << Moment{2099, 12, 25, 12, 0, 0} << QDate(2099, 12, 25);
 }
 
-void TestReportWindow::opensTheDaysOfTheZiwuWindow() {
-  QFETCH(Moment, moment);
+void TestReportWindow::opensTheDaysFromNow() {
+  QFETCH(Moment, ziwuShown);
   QFETCH(Moment, clockAtReport);
   QFETCH(QDate, first);
-  Session session(moment);
-  session.OpenZiwuAt(moment);
+  Session session(ziwuShown);
+  session.OpenZiwuAt(ziwuShown);
   session.clock.Set(clockAtReport);
   Click(session.ziwu(), "reportButton");
 
   const ReportWindow* report = session.report();
   QVERIFY(report->isVisible() && session.ziwu()->isVisible());
-  QCOMPARE(ReportDates(moment).front(), first);
-  VerifyDatedDays(View(report)->toPlainText(), DateTexts(moment), DayStem(moment));
+  QCOMPARE(ReportDates(clockAtReport).front(), first);
+  VerifyDatedDays(View(report)->toPlainText(), DateTexts(clockAtReport), DayStem(clockAtReport));
   QVERIFY(View(report)->isReadOnly());
   QCOMPARE(View(report)->textCursor().position(), 0);
   QCOMPARE(session.errors.messages, QStringList{});
@@ -148,16 +152,6 @@ void TestReportWindow::missingTemplateKeepsTheReport() {
   QCOMPARE(View(session.report())->toPlainText(), before);
   QCOMPARE(session.errors.messages.size(), 1);
   QVERIFY2(session.errors.messages.front().contains(missing), qPrintable(session.errors.messages.front()));
-}
-
-void TestReportWindow::stemOutOfRangeDoesNothing() {
-  const Moment moment{2004, 3, 5, 23, 30, 0};
-  Session session(moment);
-  session.OpenReportAt(moment);
-  const QString before = View(session.report())->toPlainText();
-  for (const Stem stem : {0, 11, -1}) session.report()->showReportFor(stem);
-  QCOMPARE(View(session.report())->toPlainText(), before);
-  QCOMPARE(session.errors.messages, QStringList{});
 }
 
 // «Назад» brings the Ziwu window back, also when it was hidden meanwhile.

@@ -39,6 +39,8 @@ class TestTenDayReport : public QObject {
   void placeholders();
   void dateTakesThePlaceholdersFormat_data();
   void dateTakesThePlaceholdersFormat();
+  void russianDatesWhereTheLocaleNamesNoLanguage_data();
+  void russianDatesWhereTheLocaleNamesNoLanguage();
 };
 
 void TestTenDayReport::dates_data() {
@@ -72,6 +74,24 @@ void TestTenDayReport::dates() {
   QCOMPARE(dates.back(), last);
   for (std::size_t i = 1; i < dates.size(); ++i) QCOMPARE(dates[i - 1].daysTo(dates[i]), 1);
   QCOMPARE(ReportTemplateName(DayStem(moment)), templateFile);
+}
+
+void TestTenDayReport::russianDatesWhereTheLocaleNamesNoLanguage_data() {
+  QTest::addColumn<QLocale>("system");
+  QTest::addColumn<QString>("date");
+  QTest::newRow("C, as on a fresh machine: Russian") << QLocale::c() << "01.03.2004";
+  QTest::newRow("POSIX: Russian") << QLocale(QStringLiteral("POSIX")) << "01.03.2004";
+  QTest::newRow("ru_RU keeps its own") << QLocale(QLocale::Russian, QLocale::Russia) << "01.03.2004";
+  QTest::newRow("de_DE keeps its own")
+      << QLocale(QLocale::German, QLocale::Germany)
+      << QLocale(QLocale::German, QLocale::Germany).toString(QDate(2004, 3, 1), QLocale::ShortFormat);
+  QTest::newRow("en_US keeps its own") << QLocale(QLocale::English, QLocale::UnitedStates) << "3/1/04";
+}
+
+void TestTenDayReport::russianDatesWhereTheLocaleNamesNoLanguage() {
+  QFETCH(QLocale, system);
+  QFETCH(QString, date);
+  QCOMPARE(ReportDateLocale(system).toString(QDate(2004, 3, 1), QLocale::ShortFormat), date);
 }
 
 void TestTenDayReport::placeholders_data() {
