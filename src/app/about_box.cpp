@@ -60,8 +60,10 @@ AboutBox::AboutBox()
       bannerPicture_(MakePicture(this, "bannerPicture", {75, 200})),
       okButton_(MakeButton(this, "okButton", QStringLiteral("OK"))) {
   bannerPicture_->setPixmap(QPixmap(QStringLiteral(":/about/banner.png")));
+  bannerPicture_->setAccessibleName(QStringLiteral("子午流注"));
   okButton_->setDefault(true);
   setFocusOnShow(okButton_);
+  setCloseButton(okButton_);
 
   auto* column = new QVBoxLayout;
   column->addWidget(ProductName(this));

@@ -18,7 +18,6 @@ Application::ErrorSink& Sink() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Korvel"));
-  setApplicationDisplayName(QStringLiteral("Ломеран"));
   setApplicationVersion(QStringLiteral("1.0"));
 }
 

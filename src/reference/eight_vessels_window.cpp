@@ -64,6 +64,7 @@ EightVesselsWindow::EightVesselsWindow()
   page->addLayout(buttons);
 
   setFocusOnShow(backButton_);
+  setCloseButton(backButton_);
   connect(backButton_, &QPushButton::clicked, this, &EightVesselsWindow::backRequested);
   connect(helpButton_, &QPushButton::clicked, this, &EightVesselsWindow::helpRequested);
 }

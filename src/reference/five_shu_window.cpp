@@ -76,6 +76,7 @@ FiveShuWindow::FiveShuWindow()
   page->addLayout(buttons);
 
   setFocusOnShow(backButton_);
+  setCloseButton(backButton_);
   connect(backButton_, &QPushButton::clicked, this, &FiveShuWindow::backRequested);
   connect(helpButton_, &QPushButton::clicked, this, &FiveShuWindow::helpRequested);
 }

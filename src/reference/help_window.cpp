@@ -20,6 +20,7 @@ HelpWindow::HelpWindow()
   textView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The button comes first in the tab order.
   setTabOrder(closeButton_, textView_);
+  setCloseButton(closeButton_);
 
   auto* page = new QVBoxLayout(this);
   page->addWidget(textView_, 1);

@@ -12,6 +12,7 @@
 #include "text/utf8.h"
 #include "widgets/controls.h"
 #include "widgets/description_box.h"
+#include "widgets/picture_names.h"
 
 namespace korvel {
 namespace {
@@ -45,6 +46,7 @@ PointCard::PointCard()
   page->addWidget(closeButton_, 0, Qt::AlignHCenter);
 
   setFocusOnShow(closeButton_);
+  setCloseButton(closeButton_);
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
 }
 
@@ -59,8 +61,8 @@ void PointCard::fill(const CataloguePoint& point) {
   setWindowTitle(Utf8(point.displayName));
   const ResourceModule module(Utf8(ModuleFileName(point.module)));
   description_ = ModuleText(module, point.descriptionId);
-  descriptionBox_->setPlainText(description_);
-  descriptionBox_->repaint();
+  ShowDescription(descriptionBox_, description_);
+  NamePointPictures(charactersPicture_, locationPicture_, point.characters, point.displayName);
   charactersPicture_->setPixmap(ModulePixmap(module, CharactersPicture(point.key)));
   locationPicture_->setPixmap(ModulePixmap(module, LocationPicture(point.key)));
 }

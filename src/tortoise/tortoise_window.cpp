@@ -5,9 +5,11 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "calendar/current_moment.h"
+#include "catalogue/point_catalogue.h"
 #include "files/resource_module.h"
 #include "text/utf8.h"
 #include "tortoise/tortoise_method.h"
@@ -16,6 +18,7 @@
 #include "widgets/description_box.h"
 #include "widgets/headed_frame.h"
 #include "widgets/method_columns.h"
+#include "widgets/picture_names.h"
 
 namespace korvel {
 namespace {
@@ -68,12 +71,25 @@ TortoiseWindow::TortoiseWindow(const CurrentMoment& moment)
   right->addWidget(outlook_.group(), 1);
   right->addWidget(backButton_);
 
+  reserveTextWidths();
   LayOutMethodColumns(this, left, middle, right);
 
   setFocusOnShow(backButton_);
+  setCloseButton(backButton_);
   connect(backButton_, &QPushButton::clicked, this, &TortoiseWindow::backRequested);
   connect(eightVesselsButton_, &QPushButton::clicked, this, &TortoiseWindow::eightVesselsTableRequested);
   connect(helpButton_, &QPushButton::clicked, this, &TortoiseWindow::helpRequested);
+}
+
+// Every point and vessel the method can open, so the columns never move.
+void TortoiseWindow::reserveTextWidths() {
+  QStringList points;
+  for (const ConfluentPoint& point : kConfluentPoints) points << Utf8(point.label);
+  QStringList vessels;
+  for (const ConfluentVessel& row : kConfluentVessels) vessels << Utf8(row.vessel);
+  ReserveWidthFor(pointLabel_, points);
+  ReserveWidthFor(vesselLabel_, vessels);
+  outlook_.reservePointWidth(points);
 }
 
 void TortoiseWindow::refresh() {
@@ -84,8 +100,9 @@ void TortoiseWindow::refresh() {
   vesselLabel_->setText(Utf8(VesselOf(point.key)));
   {
     const ResourceModule module(QStringLiteral("Klg.dll"));
-    descriptionBox_->setPlainText(ModuleText(module, point.descriptionId));
-    descriptionBox_->repaint();
+    ShowDescription(descriptionBox_, ModuleText(module, point.descriptionId));
+    NamePointPictures(charactersPicture_, locationPicture_, FindPoint(point.key)->characters, point.label);
+    trigramPicture_->setAccessibleName(QStringLiteral("триграмма ") + Utf8(TrigramName(point.trigram)));
     locationPicture_->setPixmap(ModulePixmap(module, point.figure));
     charactersPicture_->setPixmap(ModulePixmap(module, point.characters));
     trigramPicture_->setPixmap(ModulePixmap(module, point.trigram));

@@ -30,6 +30,7 @@ class TortoiseWindow : public FixedDialog {
   void backRequested();
 
  private:
+  void reserveTextWidths();
   void showOutlookRow(const DoubleHourSigns& now, int row);
 
   const CurrentMoment& moment_;

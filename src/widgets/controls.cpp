@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
+#include <algorithm>
 
 namespace korvel {
 
@@ -10,6 +12,18 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
   label->setObjectName(QString::fromLatin1(name));
   SetTextColour(label, colour);
   return label;
+}
+
+void ReserveWidthFor(QLabel* label, const QStringList& texts) {
+  const QString shown = label->text();
+  int width = label->minimumWidth();
+  // The label's own size hint counts its margins, indent and font as it will draw them.
+  for (const QString& text : texts) {
+    label->setText(text);
+    width = std::max(width, label->sizeHint().width());
+  }
+  label->setText(shown);
+  label->setMinimumWidth(width);
 }
 
 void SetTextColour(QLabel* label, const QColor& colour) {

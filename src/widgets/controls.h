@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QColor;
 class QLabel;
 class QPushButton;
@@ -11,6 +13,10 @@ namespace korvel {
 
 /// A label with the given objectName, text and text colour.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour);
+
+/// Keeps a label wide enough for the widest of the texts it may show, so that no text
+/// is clipped and the layout around it never moves with what it shows.
+void ReserveWidthFor(QLabel* label, const QStringList& texts);
 
 /// Sets a label's text colour.
 void SetTextColour(QLabel* label, const QColor& colour);

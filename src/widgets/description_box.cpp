@@ -1,6 +1,7 @@
 #include "widgets/description_box.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace korvel {
 namespace {
@@ -16,16 +17,21 @@ QPlainTextEdit* MakeDescriptionBox(QWidget* parent, DescriptionPlace place) {
   box->setObjectName(QStringLiteral("descriptionBox"));
   box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  if (place == DescriptionPlace::PointCard) {
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    return box;
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  if (place == DescriptionPlace::MethodWindow) {
+    box->setFixedWidth(kMethodColumnWidth);
+    QFont font = box->font();
+    font.setPointSizeF(font.pointSizeF() * kMethodFontScale);
+    box->setFont(font);
   }
-  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  box->setFixedWidth(kMethodColumnWidth);
-  QFont font = box->font();
-  font.setPointSizeF(font.pointSizeF() * kMethodFontScale);
-  box->setFont(font);
   return box;
+}
+
+void ShowDescription(QPlainTextEdit* box, const QString& text) {
+  box->setPlainText(text);
+  box->moveCursor(QTextCursor::Start);
+  box->verticalScrollBar()->setValue(0);
+  box->repaint();
 }
 
 }  // namespace korvel

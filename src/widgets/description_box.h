@@ -1,21 +1,26 @@
 #pragma once
 
 class QPlainTextEdit;
+class QString;
 class QWidget;
 
 namespace korvel {
 
-/// Where a point's description is shown, which decides the box's font and scrolling.
+/// Where a point's description is shown, which decides the box's font and width.
 enum class DescriptionPlace {
-  /// The middle column of a method window, beneath the pictures: a smaller font so that
-  /// a whole description fits, and no scroll bars.
+  /// The middle column of a method window, beneath the pictures, in a smaller font.
   MethodWindow,
-  /// The point card: the window's own font, with a vertical scroll bar.
+  /// The point card, in the window's own font.
   PointCard,
 };
 
 /// The box that shows a point's description, named "descriptionBox": editable and
-/// word-wrapped, never scrolled sideways.
+/// word-wrapped, never scrolled sideways. A vertical scroll bar appears as soon as the
+/// text does not fit, so the end of every description can be read.
 QPlainTextEdit* MakeDescriptionBox(QWidget* parent, DescriptionPlace place);
+
+/// Replaces the box's text, scrolled to its start, and paints it at once: the pictures
+/// that load after it may fail, and the text must stand by then.
+void ShowDescription(QPlainTextEdit* box, const QString& text);
 
 }  // namespace korvel

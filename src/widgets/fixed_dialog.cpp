@@ -1,5 +1,7 @@
 #include "widgets/fixed_dialog.h"
 
+#include <QAbstractButton>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
@@ -53,6 +55,14 @@ void FixedDialog::showEvent(QShowEvent* event) {
   if (focusOnShow_ != nullptr) focusOnShow_->setFocus();
   // A spontaneous show is the window system restoring the window, not a new showing.
   if (!event->spontaneous()) refresh();
+}
+
+// Only the window system's close stands for the button: the program's own closing of
+// every window as it quits must not bring another window up.
+void FixedDialog::closeEvent(QCloseEvent* event) {
+  if (closeButton_ == nullptr || !event->spontaneous()) return QWidget::closeEvent(event);
+  event->ignore();
+  closeButton_->click();
 }
 
 void ShowOrRaise(QWidget* window) {

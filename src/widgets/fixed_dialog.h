@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+class QAbstractButton;
+
 namespace korvel {
 
 /// Every window of the program: a fixed-size dialog centred on the desktop when first
@@ -25,12 +27,19 @@ class FixedDialog : public QWidget {
   /// The control that holds the keyboard focus whenever the window opens.
   void setFocusOnShow(QWidget* control) { focusOnShow_ = control; }
 
+  /// The window's own button that closing it from the window system stands for (Alt+F4,
+  /// the task bar's «Закрыть»): the window leaves as that button makes it leave, so the
+  /// program is never left without a window.
+  void setCloseButton(QAbstractButton* button) { closeButton_ = button; }
+
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   bool placed_ = false;
   QWidget* focusOnShow_ = nullptr;
+  QAbstractButton* closeButton_ = nullptr;
 };
 
 /// Shows a hidden window (which refreshes it) or brings a visible one to the front.

@@ -1,15 +1,39 @@
 #include "widgets/method_columns.h"
 
 #include <QHBoxLayout>
+#include <QWidget>
 
 namespace korvel {
+namespace {
+
+constexpr QMargins kMargins(8, 6, 8, 8);
+constexpr int kSpacing = 6;
+
+QWidget* Column(QWidget* window, QLayout* layout) {
+  auto* column = new QWidget(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  column->setLayout(layout);
+  return column;
+}
+
+}  // namespace
 
 void LayOutMethodColumns(QWidget* window, QLayout* left, QLayout* middle, QLayout* right) {
+  QWidget* leftColumn = Column(window, left);
+  QWidget* rightColumn = Column(window, right);
   auto* columns = new QHBoxLayout(window);
-  columns->setContentsMargins(8, 6, 8, 8);
-  columns->addLayout(left, 1);
+  columns->setContentsMargins(kMargins);
+  columns->setSpacing(kSpacing);
+  columns->addWidget(leftColumn);
   columns->addLayout(middle);
-  columns->addLayout(right, 1);
+  columns->addWidget(rightColumn);
+
+  const int leftWidth = left->minimumSize().width();
+  const int rightWidth = right->minimumSize().width();
+  const int room = window->width() - kMargins.left() - kMargins.right() - 2 * kSpacing - middle->minimumSize().width();
+  const int spare = room - leftWidth - rightWidth;
+  leftColumn->setFixedWidth(leftWidth + spare / 2);
+  rightColumn->setFixedWidth(rightWidth + spare - spare / 2);
 }
 
 }  // namespace korvel

@@ -6,7 +6,10 @@ class QWidget;
 namespace korvel {
 
 /// The three columns of a method window: signs and point at the left, pictures and
-/// description in the middle, the following double-hours at the right.
+/// description in the middle, the following double-hours at the right. The side columns
+/// get fixed widths, each its widest content and half the room that is left, so the
+/// layout never moves with what the window shows. Call it once every label has reserved
+/// the width of its widest text.
 void LayOutMethodColumns(QWidget* window, QLayout* left, QLayout* middle, QLayout* right);
 
 }  // namespace korvel

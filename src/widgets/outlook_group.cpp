@@ -1,8 +1,11 @@
 #include "widgets/outlook_group.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <QVBoxLayout>
 
+#include "calendar/stems_branches.h"
+#include "text/utf8.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
@@ -28,6 +31,13 @@ OutlookGroup::OutlookGroup(QWidget* parent)
     points_[static_cast<std::size_t>(row - 1)] = point;
   }
   group_->body()->addStretch();
+  QStringList labels;
+  for (const BranchRow& branch : kBranches) labels << Utf8(branch.doubleHourLabel);
+  for (QLabel* time : times_) ReserveWidthFor(time, labels);
+}
+
+void OutlookGroup::reservePointWidth(const QStringList& texts) {
+  for (QLabel* point : points_) ReserveWidthFor(point, texts);
 }
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <array>
 
 class QLabel;
@@ -18,6 +19,9 @@ class OutlookGroup {
   explicit OutlookGroup(QWidget* parent);
 
   HeadedFrame* group() const { return group_; }
+
+  /// Keeps every point label wide enough for the widest of these texts.
+  void reservePointWidth(const QStringList& texts);
   /// Row 1 is the double-hour after the current one.
   QLabel* time(int row) const { return times_[static_cast<std::size_t>(row - 1)]; }
   QLabel* point(int row) const { return points_[static_cast<std::size_t>(row - 1)]; }

@@ -11,6 +11,7 @@
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
+#include "widgets/picture_names.h"
 
 namespace korvel {
 namespace {
@@ -30,7 +31,6 @@ SignRow AddRow(HeadedFrame* group, int row, const QString& caption, const RowNam
   grid->addWidget(MakeLabel(group, names.caption, caption, group->palette().color(QPalette::WindowText)), row, 0);
   QLabel* name = MakeLabel(group, names.label, QString(), colours::kComputed);
   name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  name->setMinimumWidth(70);
   grid->addWidget(name, row, 1);
   QLabel* picture = MakePicture(group, names.picture, kPictureSize);
   grid->addWidget(picture, row, 2);
@@ -46,8 +46,10 @@ HeadedFrame* MakeGroup(QWidget* parent, const QString& heading, const char* head
   return group;
 }
 
-void Show(const SignRow& row, const ResourceModule& module, std::string_view text, std::string_view pictureName) {
+void Show(const SignRow& row, const ResourceModule& module, std::string_view text, std::string_view character,
+          std::string_view pictureName) {
   row.name->setText(Utf8(text));
+  NameSignPicture(row.picture, character, text);
   row.picture->setPixmap(ModulePixmap(module, pictureName));
 }
 
@@ -62,18 +64,24 @@ SignsGroups::SignsGroups(QWidget* parent)
   dayBranch_ = AddRow(dayGroup_, 1, branch, {"dayBranchCaption", "dayBranchLabel", "dayBranchPicture"});
   hourStem_ = AddRow(hourGroup_, 0, stem, {"hourStemCaption", "hourStemLabel", "hourStemPicture"});
   hourBranch_ = AddRow(hourGroup_, 1, branch, {"hourBranchCaption", "hourBranchLabel", "hourBranchPicture"});
+  QStringList stems;
+  for (const StemRow& row : kStems) stems << Utf8(row.name);
+  QStringList branches;
+  for (const BranchRow& row : kBranches) branches << Utf8(row.name);
+  for (QLabel* label : {dayStem_.name, hourStem_.name}) ReserveWidthFor(label, stems);
+  for (QLabel* label : {dayBranch_.name, hourBranch_.name}) ReserveWidthFor(label, branches);
 }
 
 void SignsGroups::fill(const Moment& moment) {
   const ResourceModule module(QStringLiteral("Kwzg.dll"));
   const Stem dayStem = DayStem(moment);
-  Show(dayStem_, module, StemName(dayStem), StemPictureName(dayStem));
+  Show(dayStem_, module, StemName(dayStem), StemCharacter(dayStem), StemPictureName(dayStem));
   const Branch dayBranch = DayBranch(moment);
-  Show(dayBranch_, module, BranchName(dayBranch), BranchPictureName(dayBranch));
+  Show(dayBranch_, module, BranchName(dayBranch), BranchCharacter(dayBranch), BranchPictureName(dayBranch));
   const Stem hourStem = HourStem(moment);
-  Show(hourStem_, module, StemName(hourStem), StemPictureName(hourStem));
+  Show(hourStem_, module, StemName(hourStem), StemCharacter(hourStem), StemPictureName(hourStem));
   const Branch hourBranch = HourBranch(moment);
-  Show(hourBranch_, module, BranchName(hourBranch), BranchPictureName(hourBranch));
+  Show(hourBranch_, module, BranchName(hourBranch), BranchCharacter(hourBranch), BranchPictureName(hourBranch));
 }
 
 }  // namespace korvel

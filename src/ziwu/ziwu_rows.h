@@ -37,7 +37,7 @@ inline constexpr std::array<ChannelRow, 12> kChannels{{
 
 struct OpenCell {
   int cell;
-  std::string_view key;  ///< PointKey; name and description come from the point catalogue
+  std::string_view key;  ///< the point's key; name and description come from the catalogue
   std::string_view fiveShuType;
   std::string_view channel;
 };

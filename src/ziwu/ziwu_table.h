@@ -20,7 +20,7 @@ struct ZiwuCell {
   int number = 0;  ///< 1..120
   Stem dayStem = 0;
   Branch hourBranch = 0;
-  std::string_view point;                     ///< PointKey of the open point; empty when none opens
+  std::string_view point;                     ///< the catalogue key of the open point; empty when none opens
   std::string_view pointText;                 ///< its name as the window shows it, "Син-цзянь (F.2)"
   std::string_view fiveShuType;               ///< five shu type, "точка-ручей"
   std::string_view channel;                   ///< "канала печени"

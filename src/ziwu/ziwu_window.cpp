@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "calendar/current_moment.h"
@@ -16,6 +17,7 @@
 #include "widgets/description_box.h"
 #include "widgets/headed_frame.h"
 #include "widgets/method_columns.h"
+#include "widgets/picture_names.h"
 #include "ziwu/ziwu_table.h"
 
 namespace korvel {
@@ -26,6 +28,21 @@ void KeepPlaceWhenHidden(QWidget* widget) {
   QSizePolicy policy = widget->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
   widget->setSizePolicy(policy);
+}
+
+// Every text one field of the table's cells shows.
+template <class Field>
+QStringList CellTexts(Field field) {
+  QStringList texts;
+  for (const ZiwuCell& cell : ZiwuTable()) texts << Utf8(field(cell));
+  return texts;
+}
+
+QStringList OutlookTexts() {
+  QStringList texts;
+  for (const ZiwuCell& cell : ZiwuTable())
+    for (const NextOpening& entry : ZiwuNextOpenings(cell.number)) texts << QString::fromStdString(entry.text);
+  return texts;
 }
 
 HeadedFrame* DutyGroup(QWidget* parent, QLabel* duty) {
@@ -81,9 +98,11 @@ ZiwuWindow::ZiwuWindow(const CurrentMoment& moment)
   right->addWidget(reportButton_);
   right->addWidget(backButton_);
 
+  reserveTextWidths();
   LayOutMethodColumns(this, left, middle, right);
 
   setFocusOnShow(backButton_);
+  setCloseButton(backButton_);
   connect(backButton_, &QPushButton::clicked, this, &ZiwuWindow::backRequested);
   connect(fiveShuButton_, &QPushButton::clicked, this, &ZiwuWindow::fiveShuTableRequested);
   connect(reportButton_, &QPushButton::clicked, this, &ZiwuWindow::reportRequested);
@@ -106,6 +125,18 @@ QWidget* ZiwuWindow::makeOpenPointGroup() {
   grid->setColumnStretch(1, 1);
   group->body()->addLayout(grid);
   return group;
+}
+
+// Every text of the table, so the columns never move with the cell shown.
+void ZiwuWindow::reserveTextWidths() {
+  ReserveWidthFor(dutyLabel_, CellTexts([](const ZiwuCell& cell) { return cell.duty; }));
+  ReserveWidthFor(pointLabel_, CellTexts([](const ZiwuCell& cell) { return cell.pointText; }));
+  ReserveWidthFor(fiveShuTypeLabel_, CellTexts([](const ZiwuCell& cell) { return cell.fiveShuType; }));
+  ReserveWidthFor(channelLabel_, CellTexts([](const ZiwuCell& cell) { return cell.channel; }));
+  ReserveWidthFor(firstPassingLabel_, CellTexts([](const ZiwuCell& cell) { return cell.passing[0]; }));
+  ReserveWidthFor(secondPassingLabel_, CellTexts([](const ZiwuCell& cell) { return cell.passing[1]; }));
+  ReserveWidthFor(passingCaption_, {QStringLiteral("Проходит:")});
+  outlook_.reservePointWidth(OutlookTexts());
 }
 
 void ZiwuWindow::refresh() {
@@ -139,8 +170,8 @@ void ZiwuWindow::showOpenPoint(const ZiwuCell& cell) {
   firstPassingLabel_->setText(Utf8(cell.passing[0]));
   secondPassingLabel_->setText(Utf8(cell.passing[1]));
   const ResourceModule module(QStringLiteral("Kzw.dll"));
-  descriptionBox_->setPlainText(ModuleText(module, cell.descriptionId));
-  descriptionBox_->repaint();
+  ShowDescription(descriptionBox_, ModuleText(module, cell.descriptionId));
+  NamePointPictures(charactersPicture_, locationPicture_, FindPoint(cell.point)->characters, cell.pointText);
   locationPicture_->setPixmap(ModulePixmap(module, LocationPicture(cell.point)));
   charactersPicture_->setPixmap(ModulePixmap(module, CharactersPicture(cell.point)));
 }

@@ -34,6 +34,7 @@ class ZiwuWindow : public FixedDialog {
 
  private:
   QWidget* makeOpenPointGroup();
+  void reserveTextWidths();
   void showCell(const ZiwuCell& cell);
   void showOpenPoint(const ZiwuCell& cell);
   void showNoPoint();

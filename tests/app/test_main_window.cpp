@@ -1,5 +1,10 @@
+#include <qpa/qwindowsysteminterface.h>
+
+#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include "app/about_box.h"
 #include "app/main_window.h"
@@ -27,6 +32,31 @@ struct Session : WindowSession {
     Click(windows.set().main, "aboutButton");
     Click(windows.set().about, "okButton");
   }
+
+  QWidget* Window(const QString& name) {
+    const WindowSet& set = windows.set();
+    const std::pair<const char*, QWidget*> windowsByName[] = {
+        {"main", set.main},         {"about", set.about},         {"ziwu", set.ziwu},
+        {"tortoise", set.tortoise}, {"fiveShu", set.fiveShu},     {"eightVessels", set.eightVessels},
+        {"report", set.report},     {"pointCard", set.pointCard}, {"help", set.help}};
+    for (const auto& [windowName, window] : windowsByName)
+      if (name == QLatin1String(windowName)) return window;
+    qFatal("no window %s", qPrintable(name));
+  }
+
+  // Clicks "window/button" after "window/button", as a user opens the way to a window.
+  void Follow(const QStringList& clicks) {
+    windows.set().main->show();
+    for (const QString& click : clicks) Click(Window(click.section(u'/', 0, 0)), qPrintable(click.section(u'/', 1, 1)));
+  }
+
+  QStringList VisibleWindows() {
+    QStringList names;
+    for (const char* name :
+         {"main", "about", "ziwu", "tortoise", "fiveShu", "eightVessels", "report", "pointCard", "help"})
+      if (Window(QString::fromLatin1(name))->isVisible()) names << QString::fromLatin1(name);
+    return names;
+  }
 };
 
 }  // namespace
@@ -44,6 +74,11 @@ class TestMainWindow : public QObject {
   void navigation();
   void brokenModuleStopsAtThePicture();
   void windowsHaveTheirCaptions();
+  void closeFromTheWindowSystem_data();
+  void closeFromTheWindowSystem();
+  void closingTheMainWindowEndsTheProgram();
+  void picturesHaveNames_data();
+  void picturesHaveNames();
 };
 
 void TestMainWindow::showsTheSigns_data() {
@@ -173,12 +208,119 @@ void TestMainWindow::windowsHaveTheirCaptions() {
   };
   for (const auto& [window, caption, size] : expected) {
     QCOMPARE(window->windowTitle(), caption);
+    // The title the window system shows is the caption alone, nothing appended.
+    window->winId();
+    QCOMPARE(window->windowHandle()->title(), caption);
     QCOMPARE(window->size(), size);
     QVERIFY(!window->isVisible());
     QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
   }
   QVERIFY(set.main->windowFlags() & Qt::WindowCloseButtonHint);
   QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// Alt+F4 or the task bar's «Закрыть» on a window without a close box does what its own
+// button does, so some window always stays on the screen.
+void TestMainWindow::closeFromTheWindowSystem_data() {
+  QTest::addColumn<QStringList>("way");
+  QTest::addColumn<QString>("closed");
+  QTest::addColumn<QStringList>("visibleAfter");
+  QTest::newRow("about box: as its «OK»") << QStringList{"main/aboutButton"} << "about" << QStringList{"main"};
+  QTest::newRow("Ziwu window: as «Назад»") << QStringList{"main/ziwuButton"} << "ziwu" << QStringList{"main"};
+  QTest::newRow("tortoise window: as «Назад»")
+      << QStringList{"main/tortoiseButton"} << "tortoise" << QStringList{"main"};
+  QTest::newRow("five shu table: as «Назад»")
+      << QStringList{"main/ziwuButton", "ziwu/fiveShuButton"} << "fiveShu" << QStringList{"ziwu"};
+  QTest::newRow("eight vessels table: as «Назад»")
+      << QStringList{"main/tortoiseButton", "tortoise/eightVesselsButton"} << "eightVessels" << QStringList{"tortoise"};
+  QTest::newRow("ten-day report: as «Назад»")
+      << QStringList{"main/ziwuButton", "ziwu/reportButton"} << "report" << QStringList{"ziwu"};
+  QTest::newRow("point card: as «Закрыть»")
+      << QStringList{"main/ziwuButton", "ziwu/fiveShuButton", "fiveShu/cellButton1_1"} << "pointCard"
+      << QStringList{"fiveShu"};
+  QTest::newRow("help window: as «Закрыть»")
+      << QStringList{"main/ziwuButton", "ziwu/helpButton"} << "help" << QStringList{"ziwu"};
+  QTest::newRow("help window beside a table")
+      << QStringList{"main/tortoiseButton", "tortoise/eightVesselsButton", "eightVessels/helpButton"} << "help"
+      << QStringList{"eightVessels"};
+}
+
+void TestMainWindow::closeFromTheWindowSystem() {
+  QFETCH(QStringList, way);
+  QFETCH(QString, closed);
+  QFETCH(QStringList, visibleAfter);
+  Session session({2005, 6, 15, 10, 0, 0});
+  session.Follow(way);
+  QVERIFY(session.Window(closed)->isVisible());
+  // As the window manager's WM_DELETE_WINDOW arrives: a spontaneous close.
+  QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+      session.Window(closed)->windowHandle());
+  QApplication::processEvents();
+  QCOMPARE(session.VisibleWindows(), visibleAfter);
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// The main window has its close box: closing it ends the event loop, and the program,
+// also while the report is still open beside it.
+void TestMainWindow::closingTheMainWindowEndsTheProgram() {
+  Session session({2005, 6, 15, 10, 0, 0});
+  session.Follow({"main/ziwuButton", "ziwu/reportButton", "ziwu/backButton"});
+  QCOMPARE(session.VisibleWindows(), (QStringList{"main", "report"}));
+  QTimer::singleShot(0, session.set().main, [&] {
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        session.set().main->windowHandle());
+  });
+  QTimer::singleShot(5000, session.set().main, [] { QApplication::exit(99); });
+  QCOMPARE(QApplication::exec(), 0);
+  QCOMPARE(session.VisibleWindows(), QStringList{});
+}
+
+// A screen reader reads every picture: a sign's character and reading, a point's
+// characters and name, where it lies, a trigram by its name, the banner's characters.
+void TestMainWindow::picturesHaveNames_data() {
+  QTest::addColumn<QStringList>("way");
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("picture");
+  QTest::addColumn<QString>("name");
+  // 29 Feb 2004, 23:15: day 6/4, double-hour 1/1; Ziwu cell 61, Ян-фу; the tortoise opens Гун-сунь.
+  QTest::newRow("day stem") << QStringList{} << "main"
+                            << "dayStemPicture"
+                            << "己, Цзи";
+  QTest::newRow("hour branch") << QStringList{} << "main"
+                               << "hourBranchPicture"
+                               << "子, Цзы";
+  QTest::newRow("banner") << QStringList{"main/aboutButton"} << "about"
+                          << "bannerPicture"
+                          << "子午流注";
+  QTest::newRow("Ziwu point characters") << QStringList{"main/ziwuButton"} << "ziwu"
+                                         << "charactersPicture"
+                                         << "阳辅, Ян-фу (VB.38)";
+  QTest::newRow("Ziwu point location") << QStringList{"main/ziwuButton"} << "ziwu"
+                                       << "locationPicture"
+                                       << "Ян-фу (VB.38), расположение";
+  QTest::newRow("trigram") << QStringList{"main/tortoiseButton"} << "tortoise"
+                           << "trigramPicture"
+                           << "триграмма Цянь";
+  QTest::newRow("tortoise point characters") << QStringList{"main/tortoiseButton"} << "tortoise"
+                                             << "charactersPicture"
+                                             << "公孙, Гун-сунь (RP.4)";
+  QTest::newRow("card location") << QStringList{"main/ziwuButton", "ziwu/fiveShuButton", "fiveShu/cellButton1_1"}
+                                 << "pointCard"
+                                 << "locationPicture"
+                                 << "Шао-шан (P.11), расположение";
+}
+
+void TestMainWindow::picturesHaveNames() {
+  QFETCH(QStringList, way);
+  QFETCH(QString, window);
+  QFETCH(QString, picture);
+  QFETCH(QString, name);
+  Session session({2004, 2, 29, 23, 15, 0});
+  session.Follow(way);
+  const QWidget* shown = session.Window(window);
+  QCOMPARE(Find<QLabel>(shown, qPrintable(picture))->accessibleName(), name);
+  for (const QLabel* label : shown->findChildren<QLabel*>())
+    if (!label->pixmap().isNull()) QVERIFY2(!label->accessibleName().isEmpty(), qPrintable(label->objectName()));
 }
 
 KORVEL_WINDOW_TEST_MAIN(TestMainWindow)

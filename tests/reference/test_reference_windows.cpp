@@ -11,6 +11,7 @@
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
+#include "support/readable_text.h"
 #include "support/window_test.h"
 #include "text/utf8.h"
 #include "tortoise/tortoise_window.h"
@@ -79,6 +80,8 @@ class TestReferenceWindows : public QObject {
   void labels();
   void cellsFitTheirCaptions();
   void pressedCellTurnsGrey();
+  void everyCardReadsToItsEnd();
+  void tablesShowTheirWholeText();
 };
 
 // Every cell and point button, found by name, opens the card of its own point.
@@ -272,6 +275,8 @@ void TestReferenceWindows::labels_data() {
                                   << "Жэнь-май";
   QTest::newRow("vessels: row 8") << Table::EightVessels << "vessel8"
                                   << "Инь-цяо-май";
+  QTest::newRow("vessels: pair 2, the places after the ears") << Table::EightVessels << "places2"
+                                                              << "плечи, шея, за ушами, наружные углы глаз";
   QTest::newRow("vessels: pair 3") << Table::EightVessels << "places3"
                                    << "лопатки, шея, уши, внутренние углы глаз";
   QTest::newRow("vessels: pair 4") << Table::EightVessels << "places4"
@@ -317,6 +322,29 @@ void TestReferenceWindows::pressedCellTurnsGrey() {
   QCOMPARE(cell->grab().toImage().pixelColor(corner), QColor(0x80, 0x80, 0x80));
   QTest::mouseRelease(cell, Qt::LeftButton);
   QVERIFY(!cell->isDown() && !cell->isCheckable());
+}
+
+// All 71 cards, also those no table button opens: the description from its start, with
+// its end within reach of the scroll bar.
+void TestReferenceWindows::everyCardReadsToItsEnd() {
+  Session session;
+  PointCard* card = session.set().pointCard;
+  for (const CataloguePoint& point : kPointCatalogue) {
+    card->showPoint(Utf8(point.key));
+    QCOMPARE(card->windowTitle(), Utf8(point.displayName));
+    QPlainTextEdit* box = Description(card);
+    QVERIFY(!box->toPlainText().isEmpty());
+    QVERIFY2(StartIsShown(box) && EndIsReachable(box), qPrintable(Utf8(point.displayName)));
+  }
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+void TestReferenceWindows::tablesShowTheirWholeText() {
+  Session session;
+  for (const Table table : {Table::FiveShu, Table::EightVessels}) {
+    FixedDialog* window = session.Open(table);
+    QCOMPARE(ClippedLabels(window), QStringList{});
+  }
 }
 
 KORVEL_WINDOW_TEST_MAIN(TestReferenceWindows)

@@ -1,12 +1,15 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "calendar/clock.h"
+#include "calendar/stems_branches.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/help_window.h"
+#include "support/readable_text.h"
 #include "support/window_test.h"
 #include "tortoise/tortoise_window.h"
 
@@ -52,6 +55,8 @@ class TestTortoiseWindow : public QObject {
   void showingAgainKeepsTheMoment();
   void missingModuleStopsAtTheLargePicture();
   void buttons();
+  void everyStateShowsItsWholeText();
+  void everyDescriptionReadsToItsEnd();
 };
 
 // 29 Feb 2004, 23:15: day 6/4, double-hour 1/1, 36 mod 6 = 0: Гун-сунь.
@@ -147,6 +152,55 @@ void TestTortoiseWindow::buttons() {
   session.window()->show();
   Click(session.window(), "backButton");
   QVERIFY(!session.window()->isVisible() && !set.help->isVisible() && set.main->isVisible());
+}
+
+// The sixty days from 1 January 2001 carry the sixty day signs; with the twelve
+// double-hours of each they are every state the window can show.
+Moment StateMoment(int day, Branch branch) {
+  return FromWallSeconds(ToWallSeconds({2001, 1, 1, branch == 1 ? 0 : 2 * (branch - 1), 30, 0}) +
+                         std::int64_t{day} * 24 * 60 * 60);
+}
+
+// Every state the refresh can reach, through the main window's moment: no label cut
+// short, and the controls where they stood for the first state.
+void TestTortoiseWindow::everyStateShowsItsWholeText() {
+  Session session({2001, 1, 1, 0, 30, 0});
+  session.Open();
+  TortoiseWindow* window = session.window();
+  const QStringList first = ClippedLabels(window);
+  QCOMPARE(first, QStringList{});
+  const QRect outlook = Find(window, "outlookPoint7")->geometry();
+  for (int day = 0; day < 60; ++day)
+    for (Branch branch = 1; branch <= kBranchCount; ++branch) {
+      session.clock.Set(StateMoment(day, branch));
+      session.windows.set().main->refresh();
+      window->refresh();
+      const QStringList clipped = ClippedLabels(window);
+      QVERIFY2(clipped.isEmpty(),
+               qPrintable(QStringLiteral("day %1, double-hour %2: ").arg(day).arg(branch) + clipped.join(", ")));
+      QCOMPARE(Find(window, "outlookPoint7")->geometry(), outlook);
+    }
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// Each of the eight points: the description from its start, its end within reach.
+void TestTortoiseWindow::everyDescriptionReadsToItsEnd() {
+  Session session({2001, 1, 1, 0, 30, 0});
+  session.Open();
+  TortoiseWindow* window = session.window();
+  auto* box = Find<QPlainTextEdit>(window, "descriptionBox");
+  QSet<QString> points;
+  for (int day = 0; day < 60 && points.size() < 8; ++day)
+    for (Branch branch = 1; branch <= kBranchCount; ++branch) {
+      session.clock.Set(StateMoment(day, branch));
+      session.windows.set().main->refresh();
+      window->refresh();
+      if (points.contains(Text(window, "pointLabel"))) continue;
+      points << Text(window, "pointLabel");
+      QVERIFY(!box->toPlainText().isEmpty());
+      QVERIFY2(StartIsShown(box) && EndIsReachable(box), qPrintable(Text(window, "pointLabel")));
+    }
+  QCOMPARE(points.size(), 8);
 }
 
 KORVEL_WINDOW_TEST_MAIN(TestTortoiseWindow)

@@ -7,9 +7,12 @@
 #include "calendar/clock.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
+#include "support/readable_text.h"
 #include "support/window_test.h"
+#include "text/utf8.h"
 #include "widgets/colours.h"
 #include "ziwu/report_window.h"
+#include "ziwu/ziwu_table.h"
 #include "ziwu/ziwu_window.h"
 
 using namespace korvel;
@@ -22,6 +25,30 @@ constexpr Moment kCell1{2001, 1, 1, 0, 30, 0};
 constexpr Moment kCell4{2001, 1, 1, 5, 30, 0};
 constexpr Moment kCell6{2001, 1, 1, 9, 30, 0};
 constexpr Moment kCell15{2001, 1, 2, 3, 30, 0};
+
+// 1 January 2001 and the nine days after it carry stems 1 to 10; double-hour b begins at
+// 2(b − 1) o'clock, the first at 23:00 of the day before.
+Moment CellMoment(int cell) {
+  const int stem = (cell - 1) / kBranchCount + 1;
+  const int branch = (cell - 1) % kBranchCount + 1;
+  return {2001, 1, stem, branch == 1 ? 0 : 2 * (branch - 1), 30, 0};
+}
+
+// Where every control the window shows stands.
+QStringList Geometries(const QWidget* window) {
+  QStringList places;
+  for (const QWidget* widget : window->findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(window)) continue;
+    const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    places << QStringLiteral("%1 %2,%3 %4x%5")
+                  .arg(widget->objectName())
+                  .arg(place.x())
+                  .arg(place.y())
+                  .arg(place.width())
+                  .arg(place.height());
+  }
+  return places;
+}
 
 struct Session : WindowSession {
   using WindowSession::WindowSession;
@@ -62,6 +89,8 @@ class TestZiwuWindow : public QObject {
   void showingAgainKeepsTheMoment();
   void missingModuleStopsAtTheLocationPicture();
   void buttons();
+  void everyCellShowsItsWholeText();
+  void everyDescriptionReadsToItsEnd();
 };
 
 void TestZiwuWindow::cellWithoutPoint() {
@@ -184,6 +213,44 @@ void TestZiwuWindow::buttons() {
   Click(w, "backButton");
   QVERIFY(!w->isVisible() && !set.help->isVisible() && set.report->isVisible());
   QVERIFY(set.main->isVisible());
+}
+
+// All 120 cells, in both orders: no label cut short, and every control in the same place
+// whatever was shown before.
+void TestZiwuWindow::everyCellShowsItsWholeText() {
+  Session session(kCell1);
+  ZiwuWindow* w = session.window();
+  QList<QStringList> upwards;
+  for (int cell = 1; cell <= kZiwuCells; ++cell) {
+    session.OpenAt(CellMoment(cell));
+    QCOMPARE(Text(w, "dayStemLabel"), Utf8(StemName((cell - 1) / kBranchCount + 1)));
+    QVERIFY2(ClippedLabels(w).isEmpty(),
+             qPrintable(QStringLiteral("cell %1: ").arg(cell) + ClippedLabels(w).join(", ")));
+    upwards << Geometries(w);
+  }
+  for (int cell = kZiwuCells; cell >= 1; --cell) {
+    session.OpenAt(CellMoment(cell));
+    QCOMPARE(Geometries(w), upwards[cell - 1]);
+  }
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// The box keeps its size and shows each description from its start, with the end in
+// reach of the scroll bar.
+void TestZiwuWindow::everyDescriptionReadsToItsEnd() {
+  Session session(kCell1);
+  ZiwuWindow* w = session.window();
+  auto* box = Find<QPlainTextEdit>(w, "descriptionBox");
+  session.OpenAt(CellMoment(2));
+  const QSize size = box->size();
+  for (int cell = 1; cell <= kZiwuCells; ++cell) {
+    if (!ZiwuCellAt(cell).hasPoint()) continue;
+    session.OpenAt(CellMoment(cell));
+    QVERIFY(!box->toPlainText().isEmpty());
+    QVERIFY2(StartIsShown(box), qPrintable(QString::number(cell)));
+    QVERIFY2(EndIsReachable(box), qPrintable(QString::number(cell)));
+    QCOMPARE(box->size(), size);
+  }
 }
 
 KORVEL_WINDOW_TEST_MAIN(TestZiwuWindow)
