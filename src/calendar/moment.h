@@ -6,7 +6,7 @@
 
 namespace korvel {
 
-/// A local date and time of day, as the computer's clock shows it.
+/// A local date and time of day, as a clock shows it: the computer's, or a sundial's.
 struct Moment {
   int year = 2000;
   int month = 1;   ///< 1..12
