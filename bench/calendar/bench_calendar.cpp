@@ -1,9 +1,13 @@
-// The four sign functions, each called for every hour of the leap year 2004.
+// The four sign functions, each called for every hour of the leap year 2004, and the
+// conversion to solar time, called for the same hours.
+#include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "bench/support/measure.h"
 #include "calendar/day_hour_signs.h"
 #include "calendar/moment.h"
+#include "calendar/solar_time.h"
 
 using namespace korvel;
 
@@ -21,5 +25,11 @@ int main() {
   overTheYear("DayBranch, whole year", DayBranch);
   overTheYear("HourStem, whole year", HourStem);
   overTheYear("HourBranch, whole year", HourBranch);
+
+  // A zone with daylight-saving rules, so that mktime has its rules to apply; a rule
+  // string rather than a zone file, so that the figure does not hang on the zone database.
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  tzset();
+  overTheYear("SolarTime at 37.62 E, whole year", [](const Moment& m) { return SolarTime(m, 37.62); });
   return 0;
 }

@@ -24,7 +24,7 @@ std::string TodayText(int day, int month, int year, int hour, int minute) {
 
 std::optional<std::string_view> DateGuardMessage(int year) {
   if (year < kFirstYear) return "Дата на Вашем компьютере установлена неправильно.";
-  if (year > kLastYear) return "Программа работает только до 2010 года.";
+  if (year > kLastYear) return "Программа работает только до 2099 года.";
   return std::nullopt;
 }
 

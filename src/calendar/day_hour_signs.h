@@ -5,15 +5,18 @@
 
 namespace korvel {
 
-/// The years the year table covers; the program refuses to compute any other.
-constexpr int kFirstYear = 2000;
-constexpr int kLastYear = 2010;
+/// The years the program computes for, refusing any other: 1901..2099, the span in which
+/// every fourth year is a leap year. The sign functions themselves hold for any Gregorian
+/// date, as they must for the day after the range (23:00 on its last day belongs to it).
+constexpr int kFirstYear = 1901;
+constexpr int kLastYear = 2099;
 
 /// The stem of double-hour 1 of a day with the given stem.
 Stem ZiStartStem(Stem dayStem);
 
-// The four signs of a moment of 2000..2010. From 23:00 the day signs are already
-// those of the next calendar day, as the sexagenary day begins at 23:00.
+// The four signs of a moment. From 23:00 the day signs are already those of the next
+// calendar day, as the sexagenary day begins at 23:00: so 23:00 on the last day of the
+// range gives the signs of the day after it.
 Stem DayStem(const Moment& m);
 Branch DayBranch(const Moment& m);
 Stem HourStem(const Moment& m);

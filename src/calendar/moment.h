@@ -6,7 +6,7 @@
 
 namespace korvel {
 
-/// A local date and time of day, as the computer's clock shows it.
+/// A local date and time of day, as a clock shows it: the computer's, or a sundial's.
 struct Moment {
   int year = 2000;
   int month = 1;   ///< 1..12
@@ -17,6 +17,17 @@ struct Moment {
 
   friend bool operator==(const Moment&, const Moment&) = default;
 };
+
+/// Days from 1970-01-01 to a date of the proleptic Gregorian calendar, negative before it
+/// (H. Hinnant's days_from_civil).
+constexpr std::int64_t DayNumber(int year, int month, int day) {
+  const int y = year - (month <= 2);
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const std::int64_t yoe = y - era * 400;
+  const std::int64_t doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
 
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);

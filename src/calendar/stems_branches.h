@@ -1,9 +1,10 @@
 #pragma once
 // The sexagenary calendar: the ten heavenly stems and twelve earthly branches as
 // numbers, their display names, their picture names in Kwzg.dll, and the twelve
-// double-hours of the day. Moments come in through the clock (clock.h) into the
-// one shared CurrentMoment (current_moment.h); day_hour_signs.h turns a moment into
-// the four signs, which the windows show through the tables below.
+// double-hours of the day. Moments come in through a clock (clock.h: the computer's
+// or a simulated one; solar_clock.h: either of them read as local solar time, by
+// solar_time.h) into the one shared CurrentMoment (current_moment.h); day_hour_signs.h
+// turns a moment into the four signs, which the windows show through the tables below.
 
 #include <array>
 #include <string_view>

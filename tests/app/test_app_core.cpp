@@ -44,10 +44,10 @@ void TestAppCore::todayText() {
 void TestAppCore::dateGuard_data() {
   QTest::addColumn<int>("year");
   QTest::addColumn<QString>("message");
-  QTest::newRow("1999") << 1999 << "Дата на Вашем компьютере установлена неправильно.";
-  QTest::newRow("2000") << 2000 << "";
-  QTest::newRow("2010") << 2010 << "";
-  QTest::newRow("2011") << 2011 << "Программа работает только до 2010 года.";
+  QTest::newRow("1900") << 1900 << "Дата на Вашем компьютере установлена неправильно.";
+  QTest::newRow("1901") << 1901 << "";
+  QTest::newRow("2099") << 2099 << "";
+  QTest::newRow("2100") << 2100 << "Программа работает только до 2099 года.";
 }
 
 void TestAppCore::dateGuard() {

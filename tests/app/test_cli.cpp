@@ -94,9 +94,9 @@ void TestCli::exitStatuses_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<int>("status");
   QTest::addColumn<QString>("stderrHolds");
-  QTest::newRow("year after the range") << QStringList{"--at", "2011-01-01 00:00", "--json"} << 1
-                                        << "Программа работает только до 2010 года.";
-  QTest::newRow("year before the range") << QStringList{"--at", "1999-12-31 23:59", "--json"} << 1
+  QTest::newRow("year after the range") << QStringList{"--at", "2100-01-01 00:00", "--json"} << 1
+                                        << "Программа работает только до 2099 года.";
+  QTest::newRow("year before the range") << QStringList{"--at", "1900-12-31 23:59", "--json"} << 1
                                          << "Дата на Вашем компьютере установлена неправильно.";
   QTest::newRow("impossible moment") << QStringList{"--at", "2004-02-30 10:00", "--json"} << 2 << "2004-02-30";
   QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "--bogus";

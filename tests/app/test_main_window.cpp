@@ -108,11 +108,11 @@ void TestMainWindow::showsTheSigns() {
 void TestMainWindow::guardAtStart_data() {
   QTest::addColumn<Moment>("moment");
   QTest::addColumn<QString>("refusal");
-  QTest::newRow("31 Dec 1999") << Moment{1999, 12, 31, 23, 59, 0}
+  QTest::newRow("31 Dec 1900") << Moment{1900, 12, 31, 23, 59, 0}
                                << "Дата на Вашем компьютере установлена неправильно.";
-  QTest::newRow("1 Jan 2011") << Moment{2011, 1, 1, 0, 0, 0} << "Программа работает только до 2010 года.";
-  QTest::newRow("1 Jan 2000, 00:00") << Moment{2000, 1, 1, 0, 0, 0} << "";
-  QTest::newRow("31 Dec 2010, 23:59") << Moment{2010, 12, 31, 23, 59, 0} << "";
+  QTest::newRow("1 Jan 2100") << Moment{2100, 1, 1, 0, 0, 0} << "Программа работает только до 2099 года.";
+  QTest::newRow("1 Jan 1901, 00:00") << Moment{1901, 1, 1, 0, 0, 0} << "";
+  QTest::newRow("31 Dec 2099, 23:59") << Moment{2099, 12, 31, 23, 59, 0} << "";
 }
 
 void TestMainWindow::guardAtStart() {
@@ -127,13 +127,13 @@ void TestMainWindow::guardAtStart() {
 }
 
 void TestMainWindow::guardOnLaterShowing() {
-  Session session({2010, 12, 31, 23, 59, 0});
+  Session session({2099, 12, 31, 23, 59, 0});
   MainWindow* main = session.windows.set().main;
   main->show();
-  session.clock.Set({2011, 1, 1, 0, 0, 0});
+  session.clock.Set({2100, 1, 1, 0, 0, 0});
   session.ReturnToMainWindow();
-  QCOMPARE(session.refusals, QStringList{"Программа работает только до 2010 года."});
-  QCOMPARE(Text(main, "todayLabel"), "31 декабря 2010 года   23:59");
+  QCOMPARE(session.refusals, QStringList{"Программа работает только до 2099 года."});
+  QCOMPARE(Text(main, "todayLabel"), "31 декабря 2099 года   23:59");
 }
 
 void TestMainWindow::reshowTakesANewMoment() {

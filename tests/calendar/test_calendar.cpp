@@ -13,6 +13,8 @@ class TestCalendar : public QObject {
   void signs_data();
   void signs();
   void dayCountRunsOnAcrossTheRange();
+  void rangeEnds_data();
+  void rangeEnds();
   void hourStemTable();
   void doubleHours_data();
   void doubleHours();
@@ -39,6 +41,8 @@ void TestCalendar::signs_data() {
   QTest::newRow("15 Jun 2005, 22:59: no advance yet") << "2005-06-15 22:59" << QList{7, 7, 4, 12};
   QTest::newRow("15 Jun 2005, 23:00: advance") << "2005-06-15 23:00" << QList{8, 8, 5, 1};
   QTest::newRow("16 Jun 2005, 00:30: same as 23:30 before") << "2005-06-16 00:30" << QList{8, 8, 5, 1};
+  // 1 October 1949, the founding of the People's Republic, is the much-cited day Jia-Zi.
+  QTest::newRow("1 Oct 1949, 12:00: day Jia-Zi") << "1949-10-01 12:00" << QList{1, 1, 7, 7};
 }
 
 void TestCalendar::signs() {
@@ -48,25 +52,49 @@ void TestCalendar::signs() {
   QCOMPARE((QList{DayStem(m), DayBranch(m), HourStem(m), HourBranch(m)}), expected);
 }
 
-// The year and month tables must reproduce one continuous count of days: stem and
-// branch advance by one each day from 1 January 2000 (stem 5, branch 7).
+// Stem and branch advance by one every calendar day of the range, across every month
+// and year boundary, and from 23:00 each day already carries the next day's signs.
 void TestCalendar::dayCountRunsOnAcrossTheRange() {
-  Moment noon{2000, 1, 1, 12, 0, 0};
+  Moment noon{kFirstYear, 1, 1, 12, 0, 0};
   int days = 0;
   while (noon.year <= kLastYear) {
-    const Stem stem = (4 + days) % 10 + 1;
-    const Branch branch = (6 + days) % 12 + 1;
-    if (DayStem(noon) != stem || DayBranch(noon) != branch)
-      QFAIL(qPrintable(QStringLiteral("day %1-%2-%3").arg(noon.year).arg(noon.month).arg(noon.day)));
-    // From 23:00 the day already carries the next day's signs.
+    // 1 January 1901 had stem 6 and branch 4.
+    const Stem stem = (5 + days) % 10 + 1;
+    const Branch branch = (3 + days) % 12 + 1;
     Moment late = noon;
     late.hour = 23;
-    QCOMPARE(DayStem(late), stem % 10 + 1);
-    QCOMPARE(DayBranch(late), branch % 12 + 1);
+    if (DayStem(noon) != stem || DayBranch(noon) != branch || DayStem(late) != stem % 10 + 1 ||
+        DayBranch(late) != branch % 12 + 1)
+      QFAIL(qPrintable(QStringLiteral("day %1-%2-%3").arg(noon.year).arg(noon.month).arg(noon.day)));
     noon = NextDay(noon);
     ++days;
   }
-  QCOMPARE(days, 4018);  // 2000-01-01 .. 2010-12-31, three leap years
+  QCOMPARE(days, 72684);  // 1901-01-01 .. 2099-12-31: 199 years, 49 of them leap years
+}
+
+void TestCalendar::rangeEnds_data() {
+  QTest::addColumn<QString>("moment");
+  QTest::addColumn<bool>("inRange");
+  QTest::addColumn<QList<int>>("expected");  // day stem, day branch, hour stem, hour branch
+
+  QTest::newRow("31 Dec 1900, 23:59: outside, already with the signs of 1 Jan 1901")
+      << "1900-12-31 23:59" << false << QList{6, 4, 1, 1};
+  QTest::newRow("1 Jan 1901, 00:00: the first moment") << "1901-01-01 00:00" << true << QList{6, 4, 1, 1};
+  QTest::newRow("31 Dec 2099, 22:59: the last day's own signs") << "2099-12-31 22:59" << true << QList{9, 3, 8, 12};
+  QTest::newRow("31 Dec 2099, 23:00: signs of 1 Jan 2100") << "2099-12-31 23:00" << true << QList{10, 4, 9, 1};
+  QTest::newRow("31 Dec 2099, 23:59: the last moment") << "2099-12-31 23:59" << true << QList{10, 4, 9, 1};
+  QTest::newRow("1 Jan 2100, 00:00: outside") << "2100-01-01 00:00" << false << QList{10, 4, 9, 1};
+}
+
+// The signs hold one day past either end, where the 23:00 rule and a solar time that
+// crosses midnight lead.
+void TestCalendar::rangeEnds() {
+  QFETCH(QString, moment);
+  QFETCH(bool, inRange);
+  QFETCH(QList<int>, expected);
+  const Moment m = *ParseMoment(moment.toStdString());
+  QCOMPARE(m.year >= kFirstYear && m.year <= kLastYear, inRange);
+  QCOMPARE((QList{DayStem(m), DayBranch(m), HourStem(m), HourBranch(m)}), expected);
 }
 
 // Hour stems by day stem and double-hour, as the classical table lists them.

@@ -1,0 +1,16 @@
+#include "calendar/solar_clock.h"
+
+#include "calendar/solar_time.h"
+
+namespace korvel {
+
+SolarClock::SolarClock(const Clock& clock, double longitudeEast) : clock_(clock), longitudeEast_(longitudeEast) {}
+
+Moment SolarClock::Now() const { return Read().solar; }
+
+SolarClock::Reading SolarClock::Read() const {
+  const Moment shown = clock_.Now();
+  return {shown, SolarTime(shown, longitudeEast_)};
+}
+
+}  // namespace korvel

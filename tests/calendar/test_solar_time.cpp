@@ -1,0 +1,209 @@
+#include <QTest>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "calendar/clock.h"
+#include "calendar/day_hour_signs.h"
+#include "calendar/equation_of_time.h"
+#include "calendar/longitude.h"
+#include "calendar/moment.h"
+#include "calendar/solar_clock.h"
+#include "calendar/solar_time.h"
+
+using namespace korvel;
+
+namespace {
+
+// The expected values below come from the apparent sun of the VSOP87 theory with IAU
+// nutation (PyEphem 4.1), which gives Meeus's worked example of 13 Oct 1992 to 0.2 s.
+constexpr int kToleranceSeconds = 5;
+
+// Sets TZ for one case and puts back what was there, set or not. POSIX zone strings
+// carry their own daylight-saving rules, so the cases need no zone database.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const QString& zone) {
+    if (const char* old = std::getenv("TZ")) saved_ = old;
+    setenv("TZ", zone.toUtf8().constData(), 1);
+    tzset();
+  }
+  ~ScopedTimeZone() {
+    if (saved_)
+      setenv("TZ", saved_->c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+Moment MomentWithSeconds(const QString& text) {
+  Moment m = *ParseMoment(text.left(16).toStdString());
+  m.second = text.mid(17).toInt();
+  return m;
+}
+
+QString Describe(const Moment& m) {
+  return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", m.year, m.month, m.day, m.hour, m.minute, m.second);
+}
+
+}  // namespace
+
+class TestSolarTime : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void equationOfTime_data();
+  void equationOfTime();
+  void solarTime_data();
+  void solarTime();
+  void solarClockGivesBothReadings();
+  void longitude_data();
+  void longitude();
+};
+
+void TestSolarTime::equationOfTime_data() {
+  QTest::addColumn<QString>("utc");
+  QTest::addColumn<double>("seconds");  // apparent minus mean solar time
+
+  QTest::newRow("11 Feb 1901: the winter minimum") << "1901-02-11 12:00" << -867.1;
+  QTest::newRow("3 Nov 1921: the autumn maximum") << "1921-11-03 12:00" << 980.2;
+  QTest::newRow("13 Oct 1992: Meeus's worked example, 13 min 42.6 s") << "1992-10-13 00:00" << 822.6;
+  QTest::newRow("15 Apr 2000: near zero") << "2000-04-15 12:00" << 2.8;
+  QTest::newRow("26 Jul 2050: the summer minimum") << "2050-07-26 12:00" << -397.1;
+  QTest::newRow("2 Nov 2087: the autumn maximum") << "2087-11-02 17:00" << 988.3;
+  QTest::newRow("14 May 2099: the spring maximum") << "2099-05-14 00:00" << 212.4;
+  QTest::newRow("31 Dec 2099, 23:59: the end of the range") << "2099-12-31 23:59" << -190.9;
+}
+
+void TestSolarTime::equationOfTime() {
+  QFETCH(QString, utc);
+  QFETCH(double, seconds);
+  // The wall seconds of a UTC moment are the seconds since the epoch.
+  const double computed = EquationOfTimeSeconds(ToWallSeconds(*ParseMoment(utc.toStdString())));
+  QVERIFY2(std::abs(computed - seconds) <= kToleranceSeconds, qPrintable(QString::number(computed)));
+}
+
+void TestSolarTime::solarTime_data() {
+  QTest::addColumn<QString>("zone");
+  QTest::addColumn<double>("longitude");
+  QTest::addColumn<QString>("clock");
+  QTest::addColumn<QString>("solar");
+  QTest::addColumn<int>("dayStem");  // of the solar moment
+
+  const QString moscow = "MSK-3";
+  const QString newYork = "EST5EDT,M3.2.0,M11.1.0";
+  QTest::newRow("Moscow, noon: half an hour behind the clock") << moscow << 37.62 << "2024-06-15 12:00"
+                                                               << "2024-06-15 11:29:53" << 7;
+  QTest::newRow("Moscow, 23:10: still 22:39, the day before the clock's sexagenary day")
+      << moscow << 37.62 << "2024-06-15 23:10"
+      << "2024-06-15 22:39:47" << 7;
+  QTest::newRow("Novosibirsk, February noon: another double-hour") << "<+07>-7" << 82.93 << "2024-02-11 12:00"
+                                                                   << "2024-02-11 10:17:32" << 2;
+  QTest::newRow("New York, July noon under daylight saving, west") << newYork << -74.01 << "2024-07-04 12:00"
+                                                                   << "2024-07-04 10:59:24" << 6;
+  QTest::newRow("New York, January noon, standard time") << newYork << -74.01 << "2024-01-15 12:00"
+                                                         << "2024-01-15 11:54:39" << 5;
+  QTest::newRow("Sydney, January noon: southern daylight saving")
+      << "AEST-10AEDT,M10.1.0,M4.1.0/3" << 151.21 << "2024-01-20 12:00"
+      << "2024-01-20 10:54:07" << 10;
+  QTest::newRow("Madrid, 00:30 under daylight saving: the previous date, another day stem")
+      << "CET-1CEST,M3.5.0,M10.5.0/3" << -3.70 << "2024-07-01 00:30"
+      << "2024-06-30 22:11:19" << 2;
+  QTest::newRow("Kolkata, 23:45, a half-hour zone: the next date") << "IST-5:30" << 88.36 << "2024-11-03 23:45"
+                                                                   << "2024-11-04 00:24:53" << 9;
+  QTest::newRow("Moscow, 1 Jan 1901, 00:10: back in 1900") << moscow << 37.62 << "1901-01-01 00:10"
+                                                           << "1900-12-31 23:37:12" << 6;
+  QTest::newRow("180 degrees east, 31 Dec 2099, 23:30: on into 2100") << "<+11>-11" << 180.0 << "2099-12-31 23:30"
+                                                                      << "2100-01-01 00:27:03" << 10;
+  QTest::newRow("180 degrees west") << "<-12>12" << -180.0 << "1950-05-05 05:05"
+                                    << "1950-05-05 05:08:21" << 7;
+}
+
+void TestSolarTime::solarTime() {
+  QFETCH(QString, zone);
+  QFETCH(double, longitude);
+  QFETCH(QString, clock);
+  QFETCH(QString, solar);
+  QFETCH(int, dayStem);
+  const ScopedTimeZone timeZone(zone);
+  const Moment computed = SolarTime(*ParseMoment(clock.toStdString()), longitude);
+  const Moment expected = MomentWithSeconds(solar);
+  QVERIFY2(std::abs(ToWallSeconds(computed) - ToWallSeconds(expected)) <= kToleranceSeconds,
+           qPrintable(Describe(computed)));
+  QCOMPARE(DayStem(computed), dayStem);
+}
+
+void TestSolarTime::solarClockGivesBothReadings() {
+  const ScopedTimeZone timeZone("CET-1CEST,M3.5.0,M10.5.0/3");
+  SimulatedClock clock({2024, 7, 1, 0, 30, 0}, SimulatedClock::Pace::Stopped);
+  const SolarClock solar(clock, -3.70);
+
+  const SolarClock::Reading reading = solar.Read();
+  QCOMPARE(reading.clock, (Moment{2024, 7, 1, 0, 30, 0}));
+  QCOMPARE(reading.solar, SolarTime(reading.clock, -3.70));
+  QCOMPARE(solar.Now(), reading.solar);
+  // The clock's day and the sun's are not the same sexagenary day.
+  QCOMPARE(DayStem(reading.clock), 3);
+  QCOMPARE(DayStem(solar.Now()), 2);
+
+  // The solar clock follows the clock it wraps.
+  clock.Set({2024, 7, 1, 12, 0, 0});
+  QCOMPARE(solar.Read().clock, (Moment{2024, 7, 1, 12, 0, 0}));
+  QCOMPARE(solar.Now(), SolarTime({2024, 7, 1, 12, 0, 0}, -3.70));
+}
+
+void TestSolarTime::longitude_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<std::optional<double>>("degrees");
+  const std::optional<double> none;
+
+  QTest::newRow("decimal dot") << "37.62" << std::optional(37.62);
+  QTest::newRow("decimal comma") << "37,62" << std::optional(37.62);
+  QTest::newRow("west, negative") << "-74.01" << std::optional(-74.01);
+  QTest::newRow("west with a comma") << "-0,5" << std::optional(-0.5);
+  QTest::newRow("plus sign") << "+30.32" << std::optional(30.32);
+  QTest::newRow("whole degrees") << "131" << std::optional(131.0);
+  QTest::newRow("zero") << "0" << std::optional(0.0);
+  QTest::newRow("180 east") << "180" << std::optional(180.0);
+  QTest::newRow("180 west") << "-180.0" << std::optional(-180.0);
+
+  QTest::newRow("empty") << "" << none;
+  QTest::newRow("sign alone") << "-" << none;
+  QTest::newRow("two signs") << "--5" << none;
+  QTest::newRow("word") << "Moscow" << none;
+  QTest::newRow("trailing junk") << "37.62E" << none;
+  QTest::newRow("leading space") << " 37.62" << none;
+  QTest::newRow("trailing space") << "37.62 " << none;
+  QTest::newRow("nothing after the decimal sign") << "37." << none;
+  QTest::newRow("nothing before the decimal sign") << ".5" << none;
+  QTest::newRow("two decimal signs") << "37.6.2" << none;
+  QTest::newRow("dot and comma") << "37,6.2" << none;
+  QTest::newRow("exponent") << "1e2" << none;
+  QTest::newRow("hexadecimal") << "0x1A" << none;
+  QTest::newRow("NaN") << "nan" << none;
+  QTest::newRow("infinity") << "inf" << none;
+  QTest::newRow("negative infinity") << "-inf" << none;
+  QTest::newRow("just past 180 east") << "180.000001" << none;
+  QTest::newRow("past 180 west") << "-181" << none;
+  QTest::newRow("too large for a double") << "1" + QString(400, '0') << none;
+  QTest::newRow("full-width digits") << "３７" << none;
+}
+
+void TestSolarTime::longitude() {
+  QFETCH(QString, text);
+  QFETCH(std::optional<double>, degrees);
+  const std::optional<double> parsed = ParseLongitude(text.toStdString());
+  QCOMPARE(parsed.has_value(), degrees.has_value());
+  if (parsed) QCOMPARE(*parsed, *degrees);
+}
+
+QTEST_GUILESS_MAIN(TestSolarTime)
+#include "test_solar_time.moc"
