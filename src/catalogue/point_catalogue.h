@@ -66,7 +66,7 @@ inline constexpr std::array<CataloguePoint, 71> kPointCatalogue{{
     {"Quchi", "Цюй-чи (GI.11)", PointModule::Kzw, 239},
     {"Qiuxu", "Цю-сюй (VB.40)", PointModule::Kzw, 240},
     {"Qiangu", "Цянь-гу (IG.2)", PointModule::Kzw, 241},
-    {"Zhigou", "Чжи-гоу (TR.7)", PointModule::Kzw, 242},
+    {"Zhigou", "Чжи-гоу (TR.6)", PointModule::Kzw, 242},
     {"Zhiyin", "Чжи-инь (V.67)", PointModule::Kzw, 243},
     {"Zhongfeng", "Чжун-фэн (F.4)", PointModule::Kzw, 244},
     {"Zhongzhu", "Чжун-чжу (TR.3)", PointModule::Kzw, 245},
