@@ -86,6 +86,8 @@ class TestHelpTexts : public QObject {
     const qsizetype letters = std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
     QVERIFY2(letters > 0, "no text");
     QVERIFY2(CountCyrillic(text) * 2 > letters, qPrintable(text.left(200)));
+    // Written with е for ё throughout, as the descriptions are.
+    QVERIFY(!text.contains(u'ё') && !text.contains(u'Ё'));
     QVERIFY2(CountHeadings(document) >= 1, "no heading");
     QVERIFY2(CountTables(document) >= 1, "no table");
   }
