@@ -96,12 +96,12 @@ QFont CaptionFont(const QFont& family) { return SizedFont(family, kCaptionPixels
 LocationLayout LayOutLocation(const QRectF& frame, const Region& region, const Location& location,
                               const QFont& family) {
   LocationLayout layout;
-  layout.area = frame.adjusted(1, 1, -1, -1);
-  layout.captionBand =
-      QRectF(layout.area.left(), layout.area.bottom() - kCaptionHeight, layout.area.width(), kCaptionHeight);
+  // The label and the caption keep a pixel clear of the picture's edge.
+  const QRectF area = frame.adjusted(1, 1, -1, -1);
+  layout.captionBand = QRectF(area.left(), area.bottom() - kCaptionHeight, area.width(), kCaptionHeight);
   layout.caption = CentreText(region.caption, layout.captionBand.center(), CaptionFont(family));
   layout.mark = location.at;
-  layout.label = PlaceLabel(location, LabelFont(family), layout.area.adjusted(0, 0, 0, -kCaptionHeight));
+  layout.label = PlaceLabel(location, LabelFont(family), area.adjusted(0, 0, 0, -kCaptionHeight));
   const QFont noteFont = NoteFont(family);
   for (const Shape& shape : region.shapes) {
     if (shape.form == Shape::Form::Text) layout.notes.append(CentreText(shape.text, shape.points[0], noteFont));

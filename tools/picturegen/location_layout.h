@@ -34,8 +34,6 @@ struct PlacedText {
 /// Where everything of one location picture goes. Painting and the legibility check
 /// both read it, so what is checked is what is drawn.
 struct LocationLayout {
-  /// The picture less a one-pixel border.
-  QRectF area;
   /// The strip along the foot that is cleared for the caption, and the caption in it.
   QRectF captionBand;
   PlacedText caption;
