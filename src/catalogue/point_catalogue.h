@@ -67,7 +67,7 @@ inline constexpr std::array<CataloguePoint, 71> kPointCatalogue{{
     {"Quchi", "Цюй-чи (GI.11)", "曲池", PointModule::Kzw, 239},
     {"Qiuxu", "Цю-сюй (VB.40)", "丘墟", PointModule::Kzw, 240},
     {"Qiangu", "Цянь-гу (IG.2)", "前谷", PointModule::Kzw, 241},
-    {"Zhigou", "Чжи-гоу (TR.7)", "支沟", PointModule::Kzw, 242},
+    {"Zhigou", "Чжи-гоу (TR.6)", "支沟", PointModule::Kzw, 242},
     {"Zhiyin", "Чжи-инь (V.67)", "至阴", PointModule::Kzw, 243},
     {"Zhongfeng", "Чжун-фэн (F.4)", "中封", PointModule::Kzw, 244},
     {"Zhongzhu", "Чжун-чжу (TR.3)", "中渚", PointModule::Kzw, 245},

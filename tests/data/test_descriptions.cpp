@@ -66,6 +66,10 @@ void TestDescriptions::eachDescription() {
   QCOMPARE(static_cast<std::size_t>(text.size()), whole->size());
   QVERIFY(HasCyrillic(text));
   QVERIFY2(NamesCode(text, code), qPrintable(text));
+  // One wording with the help texts: е for ё, and «точка-юань», which «точка-источник»
+  // would let a reader take for «точка-исток», the well point.
+  for (const QString& avoided : {QStringLiteral("ё"), QStringLiteral("Ё"), QStringLiteral("точка-источник")})
+    QVERIFY2(!text.contains(avoided, Qt::CaseInsensitive), qPrintable(avoided));
 }
 
 void TestDescriptions::noOtherStrings_data() {

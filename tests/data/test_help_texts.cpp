@@ -1,9 +1,11 @@
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
 
@@ -53,6 +55,37 @@ int CountTables(const QTextDocument& document) {
   return tables;
 }
 
+// What a line must not split: the last part of a name with the code or number after it
+// («ци (VB.41)», «кишечника (GI)», «Цзя (1)»), and a paragraph or cell that names two
+// signs («Цзя, Цзы»). The spaces may be plain or no-break, so the old texts are caught.
+QList<std::pair<qsizetype, qsizetype>> Unbreakable(const QString& text) {
+  static const QRegularExpression kPatterns[] = {
+      QRegularExpression(QStringLiteral(R"([^ \x{00A0}-]+[ \x{00A0}]\((?:[A-Z]{1,2}(?:\.\x{2060}?\d+)?|\d+)\))")),
+      QRegularExpression(QStringLiteral(R"(^\p{Lu}\p{Ll}*,[ \x{00A0}]\p{Lu}\p{Ll}*$)")),
+  };
+  QList<std::pair<qsizetype, qsizetype>> spans;
+  for (const QRegularExpression& pattern : kPatterns)
+    for (auto it = pattern.globalMatch(text); it.hasNext();) {
+      const QRegularExpressionMatch match = it.next();
+      spans.append({match.capturedStart(), match.capturedEnd()});
+    }
+  return spans;
+}
+
+// Where the lines of `text` start when each line is as narrow as it can be: at every
+// place the line breaking of the help window allows.
+QList<qsizetype> LineStarts(const QString& text) {
+  QTextLayout layout(text, QFont(QStringLiteral("Arial"), 10));
+  QList<qsizetype> starts;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(0);
+    starts.append(line.textStart());
+  }
+  layout.endLayout();
+  return starts;
+}
+
 qsizetype CountCyrillic(const QString& text) {
   return std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
@@ -86,10 +119,38 @@ class TestHelpTexts : public QObject {
     const qsizetype letters = std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
     QVERIFY2(letters > 0, "no text");
     QVERIFY2(CountCyrillic(text) * 2 > letters, qPrintable(text.left(200)));
+    // Written with е for ё throughout, as the descriptions are.
+    QVERIFY(!text.contains(u'ё') && !text.contains(u'Ё'));
     QVERIFY2(CountHeadings(document) >= 1, "no heading");
     QVERIFY2(CountTables(document) >= 1, "no table");
   }
+
+  void codesAndSignsStayWhole_data() { readsAsFormattedRussianText_data(); }
+
+  // However narrow a table column or the window, no line breaks inside a channel code,
+  // between it and the name before it, or between two signs named together.
+  void codesAndSignsStayWhole() {
+    QFETCH(QString, path);
+    QTextDocument document;
+    QCOMPARE(korvel::rtf::LoadFile(path, document), korvel::rtf::LoadFailure::None);
+    qsizetype checked = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      const QString text = block.text();
+      const auto spans = Unbreakable(text);
+      if (spans.isEmpty()) continue;
+      const QList<qsizetype> starts = LineStarts(text);
+      for (const auto& [from, to] : spans) {
+        const QString unit = text.mid(from, to - from);
+        for (const qsizetype start : starts)
+          QVERIFY2(start <= from || start >= to,
+                   qPrintable(unit + " breaks before «" + text.mid(start, to - start) + "»"));
+        ++checked;
+      }
+    }
+    QVERIFY2(checked > 0, "nothing of the kind in the text");
+  }
 };
 
-QTEST_GUILESS_MAIN(TestHelpTexts)
+// The line breaking of a laid-out text needs the fonts of a GUI application.
+QTEST_MAIN(TestHelpTexts)
 #include "test_help_texts.moc"

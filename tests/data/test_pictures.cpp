@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QTest>
 #include <array>
@@ -78,6 +80,18 @@ QString ReadTrigram(const QImage& image) {
   return lines;
 }
 
+// The code each location picture's label shows, by point key, as the drawing table gives it.
+QHash<QString, QString> LabelCodes() {
+  QHash<QString, QString> codes;
+  QFile table(QStringLiteral(KORVEL_LOCATIONS));
+  if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) return codes;
+  while (!table.atEnd()) {
+    const QStringList fields = QString::fromUtf8(table.readLine()).trimmed().split(u'\t');
+    if (fields.size() == 5 && !fields[0].startsWith(u'#')) codes.insert(fields[0], fields[3]);
+  }
+  return codes;
+}
+
 }  // namespace
 
 class TestPictures : public QObject {
@@ -88,6 +102,8 @@ class TestPictures : public QObject {
   void picturePresent();
   void trigramLines_data();
   void trigramLines();
+  void locationLabel_data();
+  void locationLabel();
 };
 
 void TestPictures::picturePresent_data() {
@@ -139,6 +155,23 @@ void TestPictures::trigramLines() {
   const QImage image = Load(ModulePath("Klg.dll"), picture.toStdString(), error);
   QVERIFY2(!image.isNull(), qPrintable(error));
   QCOMPARE(ReadTrigram(image), lines);
+}
+
+void TestPictures::locationLabel_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("code");
+  for (const PointRead& point : PointsTheProgramReads())
+    QTest::addRow("%s in %s: %s", qPrintable(point.location), qPrintable(point.module), qPrintable(point.code))
+        << point.key << point.code;
+}
+
+// The label drawn beside the mark is the code of the point's name, as the windows show it.
+void TestPictures::locationLabel() {
+  QFETCH(QString, key);
+  QFETCH(QString, code);
+  static const QHash<QString, QString> labels = LabelCodes();
+  QVERIFY2(labels.contains(key), "no location for this point");
+  QCOMPARE(labels.value(key), code);
 }
 
 QTEST_GUILESS_MAIN(TestPictures)

@@ -68,6 +68,10 @@ void TestReportTemplates::runOfTenDays() {
       from += expected.size();
     }
   }
+  // Ten days hold every day stem, so every template shows Чжи-гоу, under its standard
+  // code: TR.7 is Хуэй-цзун, which opens in no cell.
+  QVERIFY(text.contains(QStringLiteral("Чжи-гоу (TR.6)")));
+  QVERIFY(!text.contains(QStringLiteral("TR.7")));
 }
 
 QTEST_GUILESS_MAIN(TestReportTemplates)

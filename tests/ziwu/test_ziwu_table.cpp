@@ -81,6 +81,12 @@ void TestZiwuTable::cellTexts() {
   QCOMPARE(shenmen.passingCount(), 2);
   QCOMPARE(Utf8(shenmen.passing[0]), "Тай-си (R.3)");
   QCOMPARE(Utf8(shenmen.passing[1]), "Да-лин (MC.7)");
+  // TR.6 in the standard nomenclature; TR.7 is Хуэй-цзун, which opens in no cell.
+  const ZiwuCell& zhigou = ZiwuCellAt(65);
+  QCOMPARE(Utf8(zhigou.pointText), "Чжи-гоу (TR.6)");
+  QCOMPARE(Utf8(zhigou.fiveShuType), "точка-река");
+  QCOMPARE(Utf8(zhigou.channel), "канала Сань-цзяо");
+  QCOMPARE(zhigou.descriptionId, 242);
   QCOMPARE(ZiwuCellAt(15).passingCount(), 1);
   QCOMPARE(Utf8(ZiwuCellAt(81).passing[0]), "Хэ-гу (GI.4)");  // not a catalogued point
   QVERIFY(FindPoint("Hegu") == nullptr);
@@ -119,6 +125,10 @@ void TestZiwuTable::outlook_data() {
   QTest::newRow("cell 8 looks into the next day")
       << 8 << "15:00—17:00" << QStringList{none, "Чжун-чун (MC.9)",     "Цзу-цяо-инь (VB.44)", none, "Цянь-гу (IG.2)",
                                            none, "Сянь-гу (E.43) + ..."};
+  QTest::newRow("cell 63: Чжи-гоу next") << 63 << "5:00—7:00"
+                                         << QStringList{
+                                                none, "Чжи-гоу (TR.6)",    "Инь-бай (RP.1)", none, "Юй-цзи (P.10)",
+                                                none, "Тай-си (R.3) + ..."};
   QTest::newRow("cell 108") << 108 << "23:00—1:00"
                             << QStringList{"Гуань-чун (TR.1)", none, none, none, none, none, none};
   QTest::newRow("cell 109") << 109 << "1:00—3:00" << QStringList(7, none);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/ruled_table.h"
+#include "helpgen/keep_together.h"
 #include "helpgen/table_widths.h"
 
 namespace korvel::helpgen {
@@ -176,6 +177,7 @@ void BuildHelpDocument(const QString& markdown, QTextDocument& document) {
   // The font comes first: Qt derives the spacing of Markdown paragraphs from it.
   document.setDefaultFont(QFont(QString::fromLatin1(kBodyFamily), static_cast<int>(kBodyPointSize)));
   document.setMarkdown(markdown);
+  KeepTogether(document);
   StyleHeadings(document);
   FlattenLists(document);
   StyleTables(*document.rootFrame());

@@ -1,7 +1,10 @@
 #include "picturegen/atlas.h"
 
+#include <QRectF>
 #include <algorithm>
 #include <utility>
+
+#include "picturegen/location_layout.h"
 
 namespace korvel::picturegen {
 
@@ -17,7 +20,7 @@ const Location* Atlas::location(const QString& key) const {
   return found == locations.end() ? nullptr : &*found;
 }
 
-QString ReadAtlas(const QString& regionPath, const QString& locationPath, Atlas& atlas) {
+QString ReadAtlas(const QString& regionPath, const QString& locationPath, const QFont& labelFamily, Atlas& atlas) {
   RegionFile regionFile = ReadRegionFile(regionPath);
   if (!regionFile.error.isEmpty()) {
     return regionFile.error;
@@ -34,6 +37,11 @@ QString ReadAtlas(const QString& regionPath, const QString& locationPath, Atlas&
     }
     if (atlas.location(location.key) != &location) {
       return QStringLiteral("%1: %2 is given twice").arg(locationPath, location.key);
+    }
+    const LocationLayout layout =
+        LayOutLocation(QRectF(QPointF(), kLocationPictureSize), *atlas.region(location.region), location, labelFamily);
+    if (const QString clash = FindClash(layout); !clash.isEmpty()) {
+      return QStringLiteral("%1: %2 on %3: %4").arg(locationPath, location.key, location.region, clash);
     }
   }
   return {};

@@ -6,6 +6,8 @@
 #include "picturegen/location_table.h"
 #include "picturegen/region_file.h"
 
+class QFont;
+
 namespace korvel::picturegen {
 
 /// The region drawings and where every point lies on them: what the "location" kind
@@ -20,7 +22,9 @@ struct Atlas {
 };
 
 /// Reads both files into `atlas`; returns why it could not, including a location on a
-/// region the file does not draw or a key given twice. Empty on success.
-QString ReadAtlas(const QString& regionPath, const QString& locationPath, Atlas& atlas);
+/// region the file does not draw, a key given twice, or a picture whose texts would
+/// cover one another or the mark when drawn with `labelFamily` (see FindClash). Empty on
+/// success.
+QString ReadAtlas(const QString& regionPath, const QString& locationPath, const QFont& labelFamily, Atlas& atlas);
 
 }  // namespace korvel::picturegen

@@ -1,13 +1,11 @@
 #include "picturegen/location_picture.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRect>
 #include <algorithm>
 
-#include "picturegen/location_table.h"
+#include "picturegen/location_layout.h"
 #include "picturegen/region_file.h"
 #include "picturegen/shape_styles.h"
 
@@ -16,17 +14,6 @@ namespace {
 
 constexpr QColor kMarkColour(0xd0, 0x00, 0x00);
 constexpr QColor kCaptionColour(0x80, 0x80, 0x80);
-constexpr qreal kDotRadius = 2.5;
-constexpr qreal kRingRadius = 6;
-constexpr qreal kRingWidth = 1.6;
-// White under the ring and around the letters parts them from the lines beneath.
-constexpr qreal kHaloWidth = 3;
-// Between the ring and the nearest edge of the label.
-constexpr qreal kLabelGap = 3;
-constexpr int kLabelPixels = 12;
-constexpr int kCaptionPixels = 10;
-constexpr int kNotePixels = 9;
-constexpr qreal kCaptionHeight = 13;
 
 // A Catmull-Rom spline through the points as cubic Bézier segments, so a few points
 // give a smooth outline. An open curve repeats its end points as their own neighbours.
@@ -71,22 +58,13 @@ QPainterPath ShapePath(const Shape& shape) {
 
 bool IsClosed(Shape::Form form) { return form != Shape::Form::Line && form != Shape::Form::Curve; }
 
-void PaintNote(QPainter& painter, const Shape& note, const QFont& labelFont) {
-  QFont font(labelFont);
-  font.setPixelSize(kNotePixels);
-  painter.setFont(font);
-  painter.setPen(QColor::fromRgb(note.style->pen));
-  // A box far larger than any note, centred on its point.
-  const QSizeF room(200, 40);
-  painter.drawText(QRectF(note.points[0] - QPointF(room.width() / 2, room.height() / 2), room), Qt::AlignCenter,
-                   note.text);
+void PaintNote(QPainter& painter, const PlacedText& note, const Shape& shape, const QFont& family) {
+  painter.setFont(NoteFont(family));
+  painter.setPen(QColor::fromRgb(shape.style->pen));
+  painter.drawText(note.origin, note.text);
 }
 
-void PaintShape(QPainter& painter, const Shape& shape, const QFont& labelFont) {
-  if (shape.form == Shape::Form::Text) {
-    PaintNote(painter, shape, labelFont);
-    return;
-  }
+void PaintShape(QPainter& painter, const Shape& shape) {
   const ShapeStyle& style = *shape.style;
   const QPainterPath path = ShapePath(shape);
   if (IsClosed(shape.form) && style.fill != kNoFill) {
@@ -112,53 +90,37 @@ void PaintMark(QPainter& painter, QPointF at) {
   painter.drawEllipse(at, kDotRadius, kDotRadius);
 }
 
-// The label's box beside the ring on the given side, moved back inside the frame.
-QRectF LabelBox(QPointF at, QPoint side, QSizeF size, const QRectF& frame) {
-  const qreal reach = kRingRadius + kRingWidth / 2 + kLabelGap;
-  const QPointF centre(at.x() + side.x() * (reach + size.width() / 2), at.y() + side.y() * (reach + size.height() / 2));
-  QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
-  box.moveLeft(std::clamp(box.left(), frame.left(), frame.right() - box.width()));
-  box.moveTop(std::clamp(box.top(), frame.top(), frame.bottom() - box.height()));
-  return box;
-}
-
-void PaintLabel(QPainter& painter, const Location& location, const QFont& labelFont, const QRectF& frame) {
-  QFont font(labelFont);
-  font.setPixelSize(kLabelPixels);
-  font.setBold(true);
-  const QFontMetricsF metrics(font);
-  const QRectF ink = metrics.tightBoundingRect(location.code);
-  const QRectF box = LabelBox(location.at, location.labelSide, ink.size(), frame);
+void PaintLabel(QPainter& painter, const PlacedText& label, const QFont& family) {
   QPainterPath text;
-  text.addText(box.topLeft() - ink.topLeft(), font, location.code);
+  text.addText(label.origin, LabelFont(family), label.text);
   painter.strokePath(text, QPen(Qt::white, kHaloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.fillPath(text, kMarkColour);
 }
 
 // The caption's band is cleared first, so a limb drawn past it ends in a straight cut.
-void PaintCaption(QPainter& painter, const QString& caption, const QFont& labelFont, const QRectF& frame) {
-  const QRectF band(frame.left(), frame.bottom() - kCaptionHeight, frame.width(), kCaptionHeight);
-  painter.fillRect(band.adjusted(-1, 0, 1, 1), Qt::white);
-  QFont font(labelFont);
-  font.setPixelSize(kCaptionPixels);
-  painter.setFont(font);
+void PaintCaption(QPainter& painter, const LocationLayout& layout, const QFont& family) {
+  painter.fillRect(layout.captionBand.adjusted(-1, 0, 1, 1), Qt::white);
+  painter.setFont(CaptionFont(family));
   painter.setPen(kCaptionColour);
-  painter.drawText(band, Qt::AlignCenter, caption);
+  painter.drawText(layout.caption.origin, layout.caption.text);
 }
 
 }  // namespace
 
-void PaintLocation(QPainter& painter, const QRect& frame, const Region& region, const Location& location,
-                   const QFont& labelFont) {
+void PaintLocation(QPainter& painter, const LocationLayout& layout, const Region& region, const QFont& family) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
+  qsizetype note = 0;
   for (const Shape& shape : region.shapes) {
-    PaintShape(painter, shape, labelFont);
+    if (shape.form == Shape::Form::Text) {
+      PaintNote(painter, layout.notes[note++], shape, family);
+    } else {
+      PaintShape(painter, shape);
+    }
   }
-  const QRectF area = QRectF(frame).adjusted(1, 1, -1, -1);
-  PaintCaption(painter, region.caption, labelFont, area);
-  PaintMark(painter, location.at);
-  PaintLabel(painter, location, labelFont, area.adjusted(0, 0, 0, -kCaptionHeight));
+  PaintCaption(painter, layout, family);
+  PaintMark(painter, layout.mark);
+  PaintLabel(painter, layout.label, family);
 }
 
 }  // namespace korvel::picturegen

@@ -2,17 +2,15 @@
 
 class QFont;
 class QPainter;
-class QRect;
 
 namespace korvel::picturegen {
 
-struct Location;
+struct LocationLayout;
 struct Region;
 
-/// Draws `region` into `frame` (its coordinates are the frame's pixels), its caption in
-/// grey along the foot, and the point of `location` over it: a red dot in a red ring,
-/// with the point's code beside it on the side the location names, kept inside the frame.
-void PaintLocation(QPainter& painter, const QRect& frame, const Region& region, const Location& location,
-                   const QFont& labelFont);
+/// Draws `region` as `layout` places it (its coordinates are the picture's pixels), its
+/// caption in grey along the foot, and the point over it: a red dot in a red ring, with
+/// the point's code beside it. `family` is the face of all three sorts of text.
+void PaintLocation(QPainter& painter, const LocationLayout& layout, const Region& region, const QFont& family);
 
 }  // namespace korvel::picturegen

@@ -80,7 +80,8 @@ int main(int argc, char* argv[]) {
   }
   Atlas atlas;
   if (parser.isSet(regionsOption)) {
-    if (const QString error = ReadAtlas(parser.value(regionsOption), parser.value(locationsOption), atlas);
+    if (const QString error = ReadAtlas(parser.value(regionsOption), parser.value(locationsOption),
+                                        QFont(parser.value(labelFamilyOption)), atlas);
         !error.isEmpty()) {
       return Fail(error);
     }

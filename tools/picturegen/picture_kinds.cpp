@@ -10,6 +10,7 @@
 
 #include "picturegen/atlas.h"
 #include "picturegen/glyph_row.h"
+#include "picturegen/location_layout.h"
 #include "picturegen/location_picture.h"
 #include "picturegen/picture_sources.h"
 
@@ -95,15 +96,16 @@ QImage DrawTrigram(QSize size, const PictureSources&, const QString& content) {
 }
 
 // The region drawing that holds the point whose key is the content, with the point
-// marked and labelled.
+// marked and labelled, at the one size the drawings are made for.
 QImage DrawLocation(QSize size, const PictureSources& sources, const QString& content) {
   const Location* location = sources.atlas != nullptr ? sources.atlas->location(content) : nullptr;
-  if (location == nullptr) {
+  if (location == nullptr || size != kLocationPictureSize) {
     return {};
   }
+  const Region& region = *sources.atlas->region(location->region);
   QImage image = Canvas(size, Qt::white);
   QPainter painter(&image);
-  PaintLocation(painter, image.rect(), *sources.atlas->region(location->region), *location, sources.labels);
+  PaintLocation(painter, LayOutLocation(image.rect(), region, *location, sources.labels), region, sources.labels);
   return image;
 }
 

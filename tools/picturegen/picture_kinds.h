@@ -5,8 +5,10 @@
 // kind (below) turns size and content into an image, which main.cpp writes as BMP
 // for the modules' BITMAP resources or as PNG for Qt resources. The location
 // pictures draw on an atlas (atlas.h): region drawings of the limbs (region_file.h)
-// and where each point lies on them (location_table.h). A new sort of picture is one
-// more row in kPictureKinds and one more paint function.
+// and where each point lies on them (location_table.h). location_layout.h places each
+// picture's mark and texts, and reading the atlas fails when one of them would cover
+// another. A new sort of picture is one more row in kPictureKinds and one more paint
+// function.
 
 #include <QStringView>
 #include <string_view>
