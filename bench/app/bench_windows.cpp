@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "app/time_source.h"
 #include "bench/support/measure.h"
 #include "calendar/clock.h"
 #include "files/resource_module.h"
@@ -19,8 +20,9 @@ int main(int argc, char** argv) {
   QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
 
   SimulatedClock clock({2004, 2, 29, 23, 15, 0}, SimulatedClock::Pace::Stopped);
+  const TimeSource time(clock);
   {
-    Windows windows(clock, [](const QString&) {});
+    Windows windows(time, [](const QString&) {});
     windows.set().main->show();
     QApplication::processEvents();
     const std::chrono::duration<double, std::milli> toShown = std::chrono::steady_clock::now() - startedAt;
@@ -36,13 +38,13 @@ int main(int argc, char** argv) {
     bench::Keep(ModulePicture(module, "GAN_01"));
   });
   {
-    Windows windows(clock, [](const QString&) {});
+    Windows windows(time, [](const QString&) {});
     bench::Measure("main window refresh", 200, [&] { windows.set().main->refresh(); });
     bench::Measure("tortoise window refresh", 200, [&] { windows.set().tortoise->refresh(); });
     bench::Measure("Ziwu window refresh", 200, [&] { windows.set().ziwu->refresh(); });
   }
   bench::Measure("all nine windows created, main shown", 5, [&] {
-    Windows windows(clock, [](const QString&) {});
+    Windows windows(time, [](const QString&) {});
     windows.set().main->show();
     QApplication::processEvents();
   });

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "calendar/longitude.h"
+
 namespace korvel {
 namespace {
 
@@ -11,7 +13,11 @@ const char kHelp[] =
     "Использование: Korvel [параметры]\n"
     "Ломеран — расчёт открытых точек по методам Цзы-у и Священной черепахи.\n"
     "\n"
+    "Расчёт действует для 1901–2099 годов.\n"
+    "\n"
     "  --at \"ГГГГ-ММ-ДД ЧЧ:ММ\"  часы программы идут от этого местного момента\n"
+    "  --longitude ГРАДУСЫ       считать по истинному солнечному времени на этой долготе\n"
+    "                            (восточной; западная со знаком минус), например 37.62\n"
     "  --json                    вывести расчёт для текущего момента в JSON и выйти\n"
     "  --snapshot КАТАЛОГ        пройти по окнам и сохранить их снимки PNG в каталог\n"
     "  --check-data              проверить модули и файлы данных, не открывая окон\n"
@@ -27,6 +33,28 @@ std::optional<QString> ValueOf(const QStringList& arguments, qsizetype& i, const
   const QString& argument = arguments[i];
   if (argument.startsWith(name + u'=')) return argument.mid(name.size() + 1);
   if (i + 1 < arguments.size()) return arguments[++i];
+  return std::nullopt;
+}
+
+// The value of --at, --longitude or --snapshot; a mistake when it cannot be read.
+std::optional<ImmediateExit> ApplyValue(Options& options, const QString& name, const QString& value) {
+  if (name == u"--snapshot") {
+    options.mode = Options::Mode::Snapshot;
+    options.snapshotDir = value;
+  } else if (name == u"--at") {
+    options.at = ParseMoment(value.toStdString());
+    if (!options.at)
+      return Mistake(QStringLiteral("Неверный момент «%1»: нужен существующий момент в виде "
+                                    "ГГГГ-ММ-ДД ЧЧ:ММ, например 2004-02-29 23:15.")
+                         .arg(value));
+  } else {
+    options.longitude = ParseLongitude(value.toStdString());
+    if (!options.longitude)
+      return Mistake(QStringLiteral("Неверная долгота «%1»: нужно число градусов от −180 до 180, восточная "
+                                    "долгота со знаком плюс или без знака, западная со знаком минус, "
+                                    "например 37.62 или -74,01.")
+                         .arg(value));
+  }
   return std::nullopt;
 }
 
@@ -46,19 +74,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
       options.mode = Options::Mode::Json;
     } else if (argument == u"--check-data") {
       options.mode = Options::Mode::CheckData;
-    } else if (name == u"--at" || name == u"--snapshot") {
+    } else if (name == u"--at" || name == u"--longitude" || name == u"--snapshot") {
       const auto value = ValueOf(arguments, i, name);
       if (!value) return {options, Mistake(QStringLiteral("Параметру %1 нужно значение.").arg(name))};
-      if (name == u"--snapshot") {
-        options.mode = Options::Mode::Snapshot;
-        options.snapshotDir = *value;
-        continue;
-      }
-      options.at = ParseMoment(value->toStdString());
-      if (!options.at)
-        return {options, Mistake(QStringLiteral("Неверный момент «%1»: нужен существующий момент в виде "
-                                                "ГГГГ-ММ-ДД ЧЧ:ММ, например 2004-02-29 23:15.")
-                                     .arg(*value))};
+      if (auto mistake = ApplyValue(options, name, *value)) return {options, std::move(*mistake)};
     } else {
       return {options, Mistake(QStringLiteral("Неизвестный параметр «%1».").arg(argument))};
     }

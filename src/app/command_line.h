@@ -11,7 +11,8 @@ namespace korvel {
 struct Options {
   enum class Mode { Run, Json, Snapshot, CheckData };
   Mode mode = Mode::Run;
-  std::optional<Moment> at;  ///< start the clock here instead of now
+  std::optional<Moment> at;         ///< start the clock here instead of now
+  std::optional<double> longitude;  ///< degrees east: count the double-hours by the sun there
   QString snapshotDir;
 };
 

@@ -22,6 +22,12 @@ std::string TodayText(int day, int month, int year, int hour, int minute) {
   return text;
 }
 
+std::string DateLine(const Moment& clock, const std::optional<Moment>& solar) {
+  std::string line = TodayText(clock.day, clock.month, clock.year, clock.hour, clock.minute);
+  if (solar) line += "   солнечное время " + std::to_string(solar->hour) + ':' + std::to_string(solar->minute);
+  return line;
+}
+
 std::optional<std::string_view> DateGuardMessage(int year) {
   if (year < kFirstYear) return "Дата на Вашем компьютере установлена неправильно.";
   if (year > kLastYear) return "Программа работает только до 2099 года.";

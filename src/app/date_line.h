@@ -4,13 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/moment.h"
+
 namespace korvel {
 
 /// The main window's date line: "5 января 2004 года   9:5" — no padding, genitive month,
 /// three spaces before the time.
 std::string TodayText(int day, int month, int year, int hour, int minute);
 
-/// Why the program refuses a year, or nothing for a year of 2000..2010.
+/// The main window's whole date line: the clock's date and time, then, when the signs
+/// follow the sun, "   солнечное время 13:7" in the same unpadded form.
+std::string DateLine(const Moment& clock, const std::optional<Moment>& solar);
+
+/// Why the program refuses a year, or nothing for a year of kFirstYear..kLastYear.
 std::optional<std::string_view> DateGuardMessage(int year);
 
 }  // namespace korvel

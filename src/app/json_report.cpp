@@ -57,19 +57,28 @@ QJsonObject Ziwu(const Moment& m) {
           {"next", next}};
 }
 
+QString Minute(const Moment& m) {
+  return QString::asprintf("%04d-%02d-%02dT%02d:%02d", m.year, m.month, m.day, m.hour, m.minute);
+}
+
 }  // namespace
 
-QByteArray MomentJson(const Moment& m) {
+QByteArray MomentJson(const TimeSource::Reading& reading, std::optional<double> longitude) {
+  const Moment& m = reading.signs();
   QJsonObject hour = Signs(HourStem(m), HourBranch(m));
   hour.insert("label", Utf8(DoubleHourLabel(HourBranch(m))));
-  const QJsonObject report{
-      {"moment", QString::asprintf("%04d-%02d-%02dT%02d:%02d", m.year, m.month, m.day, m.hour, m.minute)},
-      {"today", QString::fromStdString(TodayText(m.day, m.month, m.year, m.hour, m.minute))},
+  QJsonObject report{
+      {"moment", Minute(reading.clock)},
+      {"today", QString::fromStdString(DateLine(reading.clock, reading.solar))},
       {"day", Signs(DayStem(m), DayBranch(m))},
       {"hour", hour},
       {"linggui", Tortoise(m)},
       {"ziwu", Ziwu(m)},
   };
+  if (reading.solar && longitude) {
+    report.insert("longitude", *longitude);
+    report.insert("solarTime", Minute(*reading.solar));
+  }
   return QJsonDocument(report).toJson(QJsonDocument::Indented);
 }
 

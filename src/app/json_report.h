@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <optional>
+
+#include "app/time_source.h"
 
 namespace korvel {
 
-struct Moment;
-
-/// The signs of a moment as a JSON object, for scripts and checks.
-QByteArray MomentJson(const Moment& moment);
+/// The signs of one reading of the clock as a JSON object, for scripts and checks:
+/// "moment" is the clock's time; with a longitude, "longitude" and "solarTime" say where
+/// the sun stood, and every sign follows solar time.
+QByteArray MomentJson(const TimeSource::Reading& reading, std::optional<double> longitude);
 
 }  // namespace korvel

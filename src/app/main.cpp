@@ -14,6 +14,7 @@
 #include "app/json_report.h"
 #include "app/snapshot.h"
 #include "app/startup.h"
+#include "app/time_source.h"
 #include "calendar/clock.h"
 
 using namespace korvel;
@@ -27,13 +28,14 @@ std::unique_ptr<Clock> MakeClock(const Options& options) {
 
 void PrintTo(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
 
-int PrintJson(const Clock& clock) {
-  const Moment now = clock.Now();
-  if (const auto refusal = DateGuardMessage(now.year)) {
+// The guard looks at the moment the signs are computed from, as the main window does.
+int PrintJson(const TimeSource& time, std::optional<double> longitude) {
+  const TimeSource::Reading now = time.Read();
+  if (const auto refusal = DateGuardMessage(now.signs().year)) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(refusal->size()), refusal->data());
     return 1;
   }
-  std::fputs(MomentJson(now).constData(), stdout);
+  std::fputs(MomentJson(now, longitude).constData(), stdout);
   return 0;
 }
 
@@ -83,7 +85,8 @@ int main(int argc, char** argv) {
   }
   const Options& options = parsed.options;
   const std::unique_ptr<Clock> clock = MakeClock(options);
-  if (options.mode == Options::Mode::Json) return PrintJson(*clock);
+  const TimeSource time(*clock, options.longitude);
+  if (options.mode == Options::Mode::Json) return PrintJson(time, options.longitude);
   if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
 
   if (!DisplayNamed()) {
@@ -96,7 +99,7 @@ int main(int argc, char** argv) {
   const bool snapshot = options.mode == Options::Mode::Snapshot;
   if (snapshot) Application::SetErrorSink([](const QString& message) { PrintTo(stderr, message + u'\n'); });
 
-  Windows windows(*clock, snapshot ? RefuseOnStandardError : RefuseInMessageBox);
+  Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox);
   if (windows.dateRefused()) return 1;
   if (snapshot) return RunSnapshot(windows.set(), options.snapshotDir);
   windows.set().main->show();

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/date_line.h"
-#include "calendar/clock.h"
+#include "app/time_source.h"
 #include "calendar/current_moment.h"
 #include "text/utf8.h"
 #include "widgets/controls.h"
@@ -34,10 +34,10 @@ QFrame* MethodFrame(QWidget* parent, QPushButton* ziwu, QPushButton* tortoise) {
 
 }  // namespace
 
-MainWindow::MainWindow(CurrentMoment& moment, const Clock& clock, DateRefusal refuse)
+MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusal refuse)
     : FixedDialog(QStringLiteral("Ломеран"), QSize(540, 270), TitleButtons::Close, Background::System),
       moment_(moment),
-      clock_(clock),
+      time_(time),
       refuse_(std::move(refuse)),
       signs_(this),
       todayLabel_(MakeLabel(this, "todayLabel", QString(), palette().color(QPalette::WindowText))),
@@ -75,14 +75,14 @@ MainWindow::MainWindow(CurrentMoment& moment, const Clock& clock, DateRefusal re
 }
 
 void MainWindow::refresh() {
-  const Moment now = clock_.Now();
-  moment_.Store(now);
-  if (const auto message = DateGuardMessage(now.year)) {
+  const TimeSource::Reading now = time_.Read();
+  moment_.Store(now.signs());
+  if (const auto message = DateGuardMessage(now.signs().year)) {
     dateRefused_ = true;
     refuse_(Utf8(*message));
     return;
   }
-  todayLabel_->setText(QString::fromStdString(TodayText(now.day, now.month, now.year, now.hour, now.minute)));
+  todayLabel_->setText(QString::fromStdString(DateLine(now.clock, now.solar)));
   signs_.fill(moment_.Get());
 }
 

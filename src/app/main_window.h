@@ -10,12 +10,13 @@ class QPushButton;
 
 namespace korvel {
 
-class Clock;
 class CurrentMoment;
+class TimeSource;
 
 /// The main window: today's date with the signs of the day and the double-hour, and the
 /// way into both methods. The only writer of CurrentMoment: every showing takes a new
-/// moment from the clock and checks its year. Closing it ends the program.
+/// moment from the clock (solar time, when asked for) and checks its year. Closing it
+/// ends the program.
 class MainWindow : public FixedDialog {
   Q_OBJECT
 
@@ -23,7 +24,7 @@ class MainWindow : public FixedDialog {
   /// Told the guard's message when the year is out of range; it ends the program.
   using DateRefusal = std::function<void(const QString& message)>;
 
-  MainWindow(CurrentMoment& moment, const Clock& clock, DateRefusal refuse);
+  MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusal refuse);
 
   void refresh() override;
   bool dateRefused() const { return dateRefused_; }
@@ -38,7 +39,7 @@ class MainWindow : public FixedDialog {
 
  private:
   CurrentMoment& moment_;
-  const Clock& clock_;
+  const TimeSource& time_;
   DateRefusal refuse_;
   SignsGroups signs_;
   bool dateRefused_ = false;

@@ -2,6 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/application.h"
+#include "app/time_source.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
@@ -22,8 +23,8 @@ Window* Windows::create(Args&&... args) {
   return created;
 }
 
-Windows::Windows(const Clock& clock, MainWindow::DateRefusal refuse) {
-  set_.main = create<MainWindow>(moment_, clock, std::move(refuse));
+Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse) {
+  set_.main = create<MainWindow>(moment_, time, std::move(refuse));
   if (dateRefused()) return;
   set_.about = create<AboutBox>();
   set_.tortoise = create<TortoiseWindow>(moment_);
@@ -31,7 +32,7 @@ Windows::Windows(const Clock& clock, MainWindow::DateRefusal refuse) {
   set_.fiveShu = create<FiveShuWindow>();
   set_.pointCard = create<PointCard>();
   set_.eightVessels = create<EightVesselsWindow>();
-  set_.report = create<ReportWindow>(clock);
+  set_.report = create<ReportWindow>(time.signsClock());
   set_.help = create<HelpWindow>();
   navigation_.emplace(set_);
 }

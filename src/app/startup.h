@@ -19,7 +19,7 @@
 
 namespace korvel {
 
-class Clock;
+class TimeSource;
 
 /// Creates the nine windows once each, in their fixed order, connects them, and owns
 /// them for the run. The main window comes first: its refresh stores the moment the
@@ -27,7 +27,7 @@ class Clock;
 /// year, nothing else is created.
 class Windows {
  public:
-  Windows(const Clock& clock, MainWindow::DateRefusal refuse);
+  Windows(const TimeSource& time, MainWindow::DateRefusal refuse);
   ~Windows();
   Windows(const Windows&) = delete;
   Windows& operator=(const Windows&) = delete;

@@ -2,11 +2,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/date_line.h"
 #include "app/json_report.h"
+#include "app/time_source.h"
+#include "calendar/clock.h"
 #include "calendar/moment.h"
+#include "support/time_zone.h"
 
 using namespace korvel;
 
@@ -22,6 +29,11 @@ class TestAppCore : public QObject {
   void commandLine();
   void json();
   void jsonWithoutOpenPoint();
+  void dateLine_data();
+  void dateLine();
+  void longitudeOption_data();
+  void longitudeOption();
+  void jsonFollowsTheSun();
 };
 
 void TestAppCore::todayText_data() {
@@ -96,7 +108,8 @@ void TestAppCore::commandLine() {
 }
 
 void TestAppCore::json() {
-  const QJsonObject report = QJsonDocument::fromJson(MomentJson({2004, 2, 29, 23, 15, 0})).object();
+  const QJsonObject report =
+      QJsonDocument::fromJson(MomentJson({{2004, 2, 29, 23, 15, 0}, std::nullopt}, std::nullopt)).object();
   QCOMPARE(report["moment"].toString(), "2004-02-29T23:15");
   QCOMPARE(report["today"].toString(), "29 февраля 2004 года   23:15");
   const QJsonObject day = report["day"].toObject();
@@ -128,13 +141,85 @@ void TestAppCore::json() {
 // Where no point opens, the point, its key and its description are null.
 void TestAppCore::jsonWithoutOpenPoint() {
   // 1 Jan 2001 is a day of stem 1; 00:30 is its cell 1.
-  const QJsonObject ziwu = QJsonDocument::fromJson(MomentJson({2001, 1, 1, 0, 30, 0})).object()["ziwu"].toObject();
+  const QJsonObject ziwu = QJsonDocument::fromJson(MomentJson({{2001, 1, 1, 0, 30, 0}, std::nullopt}, std::nullopt))
+                               .object()["ziwu"]
+                               .toObject();
   QCOMPARE(ziwu["cell"].toInt(), 1);
   QVERIFY(ziwu["point"].isNull() && ziwu["key"].isNull() && ziwu["descriptionId"].isNull());
   QCOMPARE(ziwu["wushu"].toString(), QString());
   QCOMPARE(ziwu["passing"].toArray().size(), 0);
   QCOMPARE(ziwu["duty"].toString(), "канала почек");
   QCOMPARE(ziwu["next"].toArray()[0].toObject()["text"].toString(), "Син-цзянь (F.2)");
+}
+
+void TestAppCore::dateLine_data() {
+  QTest::addColumn<Moment>("clock");
+  QTest::addColumn<std::optional<Moment>>("solar");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("by the clock alone") << Moment{2026, 12, 23, 14, 5, 0} << std::optional<Moment>{}
+                                      << "23 декабря 2026 года   14:5";
+  QTest::newRow("and the sun, unpadded as the clock")
+      << Moment{2026, 12, 23, 14, 5, 0} << std::optional<Moment>{Moment{2026, 12, 23, 13, 7, 0}}
+      << "23 декабря 2026 года   14:5   солнечное время 13:7";
+  QTest::newRow("the sun still on the day before")
+      << Moment{2026, 12, 23, 0, 20, 0} << std::optional<Moment>{Moment{2026, 12, 22, 23, 50, 0}}
+      << "23 декабря 2026 года   0:20   солнечное время 23:50";
+}
+
+void TestAppCore::dateLine() {
+  QFETCH(Moment, clock);
+  QFETCH(std::optional<Moment>, solar);
+  QFETCH(QString, line);
+  QCOMPARE(QString::fromStdString(DateLine(clock, solar)), line);
+}
+
+void TestAppCore::longitudeOption_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<double>("longitude");  // NaN: refused with status 2
+  const double refused = std::numeric_limits<double>::quiet_NaN();
+  QTest::newRow("Moscow, with a dot") << QStringList{"--longitude", "37.62"} << 37.62;
+  QTest::newRow("with a comma, and =") << QStringList{"--longitude=82,93"} << 82.93;
+  QTest::newRow("west is negative") << QStringList{"--longitude", "-74.01", "--json"} << -74.01;
+  QTest::newRow("the date line itself") << QStringList{"--longitude", "180"} << 180.0;
+  QTest::newRow("not a number") << QStringList{"--longitude", "Москва"} << refused;
+  QTest::newRow("out of range") << QStringList{"--longitude", "180.5"} << refused;
+  QTest::newRow("degrees and minutes") << QStringList{"--longitude", "37°37′"} << refused;
+  QTest::newRow("without a value") << QStringList{"--longitude"} << refused;
+}
+
+void TestAppCore::longitudeOption() {
+  QFETCH(QStringList, arguments);
+  QFETCH(double, longitude);
+  const ParsedCommandLine parsed = ParseCommandLine(arguments);
+  if (std::isnan(longitude)) {
+    QVERIFY(parsed.exit && parsed.exit->status == 2 && parsed.exit->toStandardError);
+    QVERIFY2(parsed.exit->text.contains("долгота") || parsed.exit->text.contains("--longitude"),
+             qPrintable(parsed.exit->text));
+    return;
+  }
+  QVERIFY(!parsed.exit);
+  QCOMPARE(parsed.options.longitude, std::optional<double>(longitude));
+}
+
+// Moscow's clock runs about 42 minutes ahead of the sun at 37.62° in late February: at
+// 23:15 by the clock the sun says 22:33, still the last double-hour of 29 February.
+void TestAppCore::jsonFollowsTheSun() {
+  const testing::ScopedTimeZone moscow("MSK-3");
+  const SimulatedClock clock({2004, 2, 29, 23, 15, 0}, SimulatedClock::Pace::Stopped);
+  const TimeSource solar(clock, 37.62);
+  const QJsonObject report = QJsonDocument::fromJson(MomentJson(solar.Read(), 37.62)).object();
+  QCOMPARE(report["moment"].toString(), "2004-02-29T23:15");
+  QCOMPARE(report["solarTime"].toString(), "2004-02-29T22:33");
+  QCOMPARE(report["longitude"].toDouble(), 37.62);
+  QCOMPARE(report["today"].toString(), "29 февраля 2004 года   23:15   солнечное время 22:33");
+  QCOMPARE(report["hour"].toObject()["zhi"].toInt(), 12);
+  QCOMPARE(report["day"].toObject()["ganName"].toString(), "У (5)");
+
+  const TimeSource byTheClock(clock);
+  const QJsonObject plain = QJsonDocument::fromJson(MomentJson(byTheClock.Read(), std::nullopt)).object();
+  QVERIFY(!plain.contains("solarTime") && !plain.contains("longitude"));
+  QCOMPARE(plain["hour"].toObject()["zhi"].toInt(), 1);
+  QCOMPARE(plain["day"].toObject()["ganName"].toString(), "Цзи (6)");
 }
 
 QTEST_GUILESS_MAIN(TestAppCore)

@@ -100,6 +100,8 @@ void TestCli::exitStatuses_data() {
                                          << "Дата на Вашем компьютере установлена неправильно.";
   QTest::newRow("impossible moment") << QStringList{"--at", "2004-02-30 10:00", "--json"} << 2 << "2004-02-30";
   QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "--bogus";
+  QTest::newRow("longitude not a number") << QStringList{"--longitude", "восток", "--json"} << 2 << "«восток»";
+  QTest::newRow("longitude out of range") << QStringList{"--longitude", "-181"} << 2 << "«-181»";
   QTest::newRow("help") << QStringList{"--help"} << 0 << "";
 }
 

@@ -14,6 +14,7 @@
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
+#include "support/time_zone.h"
 #include "support/window_test.h"
 #include "tortoise/tortoise_window.h"
 #include "ziwu/report_window.h"
@@ -77,6 +78,7 @@ class TestMainWindow : public QObject {
   void closeFromTheWindowSystem_data();
   void closeFromTheWindowSystem();
   void closingTheMainWindowEndsTheProgram();
+  void followsTheSunWhenAsked();
   void picturesHaveNames_data();
   void picturesHaveNames();
 };
@@ -273,6 +275,22 @@ void TestMainWindow::closingTheMainWindowEndsTheProgram() {
   QTimer::singleShot(5000, session.set().main, [] { QApplication::exit(99); });
   QCOMPARE(QApplication::exec(), 0);
   QCOMPARE(session.VisibleWindows(), QStringList{});
+}
+
+// With a longitude the date line keeps the clock's time and adds the sun's, and the signs,
+// the method windows and the moment they share follow the sun: at 23:15 by Moscow's
+// clock it is 22:33 there, still the last double-hour of 29 February.
+void TestMainWindow::followsTheSunWhenAsked() {
+  const ScopedTimeZone moscow("MSK-3");
+  Session session({2004, 2, 29, 23, 15, 0}, 37.62);
+  const MainWindow* main = session.set().main;
+  QCOMPARE(Text(main, "todayLabel"), "29 февраля 2004 года   23:15   солнечное время 22:33");
+  QCOMPARE(Text(main, "dayStemLabel"), "У (5)");
+  QCOMPARE(Text(main, "hourBranchLabel"), "Хай (12)");
+  const Moment shared = session.windows.moment().Get();
+  QCOMPARE((QList<int>{shared.day, shared.hour, shared.minute}), (QList<int>{29, 22, 33}));
+  session.Follow({"main/ziwuButton"});
+  QCOMPARE(Text(session.set().ziwu, "hourBranchLabel"), "Хай (12)");
 }
 
 // A screen reader reads every picture: a sign's character and reading, a point's

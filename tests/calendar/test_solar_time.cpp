@@ -12,6 +12,7 @@
 #include "calendar/moment.h"
 #include "calendar/solar_clock.h"
 #include "calendar/solar_time.h"
+#include "support/time_zone.h"
 
 using namespace korvel;
 
@@ -20,29 +21,6 @@ namespace {
 // The expected values below come from the apparent sun of the VSOP87 theory with IAU
 // nutation (PyEphem 4.1), which gives Meeus's worked example of 13 Oct 1992 to 0.2 s.
 constexpr int kToleranceSeconds = 5;
-
-// Sets TZ for one case and puts back what was there, set or not. POSIX zone strings
-// carry their own daylight-saving rules, so the cases need no zone database.
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const QString& zone) {
-    if (const char* old = std::getenv("TZ")) saved_ = old;
-    setenv("TZ", zone.toUtf8().constData(), 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (saved_)
-      setenv("TZ", saved_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-  ScopedTimeZone(const ScopedTimeZone&) = delete;
-  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
- private:
-  std::optional<std::string> saved_;
-};
 
 Moment MomentWithSeconds(const QString& text) {
   Moment m = *ParseMoment(text.left(16).toStdString());
@@ -133,7 +111,7 @@ void TestSolarTime::solarTime() {
   QFETCH(QString, clock);
   QFETCH(QString, solar);
   QFETCH(int, dayStem);
-  const ScopedTimeZone timeZone(zone);
+  const testing::ScopedTimeZone timeZone(zone.toUtf8().constData());
   const Moment computed = SolarTime(*ParseMoment(clock.toStdString()), longitude);
   const Moment expected = MomentWithSeconds(solar);
   QVERIFY2(std::abs(ToWallSeconds(computed) - ToWallSeconds(expected)) <= kToleranceSeconds,
@@ -142,7 +120,7 @@ void TestSolarTime::solarTime() {
 }
 
 void TestSolarTime::solarClockGivesBothReadings() {
-  const ScopedTimeZone timeZone("CET-1CEST,M3.5.0,M10.5.0/3");
+  const testing::ScopedTimeZone timeZone("CET-1CEST,M3.5.0,M10.5.0/3");
   SimulatedClock clock({2024, 7, 1, 0, 30, 0}, SimulatedClock::Pace::Stopped);
   const SolarClock solar(clock, -3.70);
 

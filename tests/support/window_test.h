@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/startup.h"
+#include "app/time_source.h"
 #include "calendar/clock.h"
 
 namespace korvel::testing {
@@ -80,15 +81,17 @@ class DataFolder {
 /// All nine windows, created as at start-up, in a folder of their own under a stopped
 /// clock; errors and date refusals are recorded instead of shown.
 struct WindowSession {
-  explicit WindowSession(const Moment& start)
+  explicit WindowSession(const Moment& start, std::optional<double> longitude = std::nullopt)
       : clock(start, SimulatedClock::Pace::Stopped),
-        windows(clock, [this](const QString& message) { refusals << message; }) {}
+        time(clock, longitude),
+        windows(time, [this](const QString& message) { refusals << message; }) {}
 
   WindowSet& set() { return windows.set(); }
 
   DataFolder files;
   ErrorRecorder errors;
   SimulatedClock clock;
+  TimeSource time;
   QStringList refusals;
   Windows windows;
 };

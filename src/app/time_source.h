@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "calendar/clock.h"
+#include "calendar/solar_clock.h"
+
+namespace korvel {
+
+/// The clock the program runs on, and with --longitude the local apparent solar time
+/// read from it. Every sign, the date guard and the ten-day report follow signsClock();
+/// the date line shows both readings of one look at the clock.
+class TimeSource {
+ public:
+  struct Reading {
+    Moment clock;                 ///< what the computer's clock (or --at) shows
+    std::optional<Moment> solar;  ///< solar time at that instant, when asked for
+    const Moment& signs() const { return solar ? *solar : clock; }
+  };
+
+  /// Without a longitude the signs follow the clock itself.
+  explicit TimeSource(const Clock& clock, std::optional<double> longitudeEast = std::nullopt);
+  TimeSource(const TimeSource&) = delete;
+  TimeSource& operator=(const TimeSource&) = delete;
+
+  Reading Read() const;
+  const Clock& signsClock() const;
+
+ private:
+  const Clock& clock_;
+  std::optional<SolarClock> solar_;
+};
+
+}  // namespace korvel
