@@ -394,7 +394,8 @@ void TestPe::fixtureModule() {
 }
 
 void TestPe::fixturePrefixes() {
-  // ld pads the last section, so a file cut in the padding still holds every resource.
+  // The linker pads the last section to the file alignment, so a file cut in the padding
+  // still holds every resource.
   const Bytes module = ReadFixture();
   QVERIFY(!module.empty());
   for (std::size_t size = 0; size <= module.size(); ++size) {
