@@ -28,6 +28,15 @@ char* toString(const ErrorCode& code) { return qstrdup(Describe(Error{code}).c_s
 
 namespace {
 
+// A parsed file reads its bytes in place: it cannot be copied away from them, and a
+// temporary buffer, gone at the end of the statement, cannot be parsed.
+template <class Buffer>
+constexpr bool kParses = requires(Buffer&& bytes) {
+  ResourceFile::Parse(std::forward<Buffer>(bytes));
+};
+static_assert(kParses<const Bytes&> && !kParses<Bytes&&>);
+static_assert(std::is_move_constructible_v<ResourceFile> && !std::is_copy_constructible_v<ResourceFile>);
+
 // Block 6 has the number of RT_STRING, so a directory that points back at the root
 // finds the string type again where it looks for the block.
 constexpr std::uint32_t kFirstId = 80;
@@ -91,11 +100,13 @@ QString Text(const Result<std::u16string>& text) {
   return text ? QString::fromStdU16String(*text) : QString::fromStdString(Describe(text.error()));
 }
 
+// The file reads `bytes` in place, so they must outlive it.
 std::optional<ResourceFile> Open(const Bytes& bytes) {
   auto file = ResourceFile::Parse(bytes);
   if (!file) return std::nullopt;
   return std::move(*file);
 }
+std::optional<ResourceFile> Open(Bytes&& bytes) = delete;
 
 QStringList Listing(const ResourceFile& file) {
   QStringList lines;
@@ -115,7 +126,7 @@ QStringList Listing(const ResourceFile& file) {
   return lines;
 }
 
-// Decodes the bitmap as the shell does and compares every pixel with the picture.
+// Decodes the bitmap as the program does and compares every pixel with the picture.
 void VerifyPicture(const ResourceFile& file, const std::string& name, const DibFormat& format) {
   const auto bmp = file.BitmapFile(name);
   QVERIFY2(bmp, bmp ? "" : Describe(bmp.error()).c_str());
@@ -218,7 +229,8 @@ void TestPe::pictures_data() {
 
 void TestPe::pictures() {
   QFETCH(DibFormat, format);
-  const auto file = Open(ModuleWithPicture(WriteDib(format), "W_PIC"));
+  const Bytes module = ModuleWithPicture(WriteDib(format), "W_PIC");
+  const auto file = Open(module);
   QVERIFY(file);
   // Names compare as Windows compares them: ASCII letters in any case.
   const auto info = file->Bitmap("w_pic");
@@ -384,7 +396,8 @@ void TestPe::everyPrefixOfABuiltModuleFails() {
 }
 
 void TestPe::fixtureModule() {
-  const auto file = Open(ReadFixture());
+  const Bytes module = ReadFixture();
+  const auto file = Open(module);
   QVERIFY(file);
   QCOMPARE(Text(file->String(1)), "Привет, мир");
   QCOMPARE(Text(file->String(17)), "Семнадцать знаков");
