@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "formats/pe/limits.h"
 
@@ -106,6 +107,26 @@ Result<std::uint64_t> PaletteEntries(const ByteView& dib, const Header& header) 
   return header.colorsUsed == 0 ? values : header.colorsUsed;
 }
 
+// A colour table shorter than the depth allows leaves some values without a colour; a
+// pixel holding one is a broken bitmap, which decoders would otherwise each paint their way.
+bool IndicesWithinPalette(const ByteView& pixels, const Header& header, std::uint64_t stride, std::uint64_t entries) {
+  if (header.bitCount > kMaxIndexedDepth || entries >= (1u << header.bitCount)) return true;
+  const auto width = static_cast<std::uint64_t>(header.width);
+  const unsigned perByte = 8 / header.bitCount;
+  const unsigned mask = (1u << header.bitCount) - 1;
+  for (std::uint64_t offset = 0; offset < pixels.size(); offset += stride) {
+    // A row's stride holds its width's pixels, so the row's bytes cover every index below.
+    const auto row = pixels.Sub(offset, stride);
+    if (!row) return false;
+    const std::span<const std::uint8_t> bytes = row->bytes();
+    for (std::uint64_t x = 0; x < width; ++x) {
+      const unsigned shift = 8 - header.bitCount * (1 + static_cast<unsigned>(x % perByte));
+      if (((bytes[x / perByte] >> shift) & mask) >= entries) return false;
+    }
+  }
+  return true;
+}
+
 void AppendU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
@@ -131,6 +152,8 @@ Result<DibLayout> CheckDib(const ByteView& checked) {
   layout.paletteSize = *entries * header->paletteEntrySize;
   layout.pixelSize = stride * rows;
   if (layout.Size() > dib.size()) return dib.Fail(0);
+  const auto pixels = dib.Sub(layout.headerSize + layout.paletteSize, layout.pixelSize);
+  if (!pixels || !IndicesWithinPalette(*pixels, *header, stride, *entries)) return dib.Fail(0);
   return layout;
 }
 

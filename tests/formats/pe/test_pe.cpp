@@ -51,6 +51,8 @@ constexpr std::size_t kDibPlanes = 12;
 constexpr std::size_t kDibBitCount = 14;
 constexpr std::size_t kDibCompression = 16;
 constexpr std::size_t kDibColoursUsed = 32;
+// Where the pixels of an indexed DIB of the writer start: a 40-byte header, then its table.
+std::size_t PixelsOffset(const DibFormat& format) { return 40 + 4 * static_cast<std::size_t>(PaletteSize(format)); }
 
 /// The module most rows start from: one string block and one bitmap.
 TestModule BaseModule() {
@@ -164,6 +166,8 @@ class TestPe : public QObject {
   void strings();
   void pictures_data();
   void pictures();
+  void rowPaddingHoldsNoPixels_data();
+  void rowPaddingHoldsNoPixels();
   void listsWhatLookupsFind();
   void brokenModules_data();
   void brokenModules();
@@ -241,6 +245,28 @@ void TestPe::pictures() {
   VerifyPicture(*file, "W_Pic", format);
 }
 
+void TestPe::rowPaddingHoldsNoPixels_data() {
+  QTest::addColumn<DibFormat>("format");
+  QTest::newRow("4 bits, odd width: a spare nibble and bytes") << DibFormat{5, 3, 4};
+  QTest::newRow("8 bits, width 3: a spare byte") << DibFormat{3, -2, 8};
+}
+
+void TestPe::rowPaddingHoldsNoPixels() {
+  // Whatever lies past a row's last pixel is no index, so it cannot be past the colour table.
+  QFETCH(DibFormat, format);
+  Bytes dib = WriteDib(format);
+  const std::size_t bits = static_cast<std::size_t>(format.width) * format.bitsPerPixel;
+  const std::size_t stride = (bits + 31) / 32 * 4;
+  for (std::size_t row = PixelsOffset(format); row < dib.size(); row += stride) {
+    if (bits % 8 != 0) dib[row + bits / 8] |= static_cast<std::uint8_t>(0xff >> (bits % 8));
+    for (std::size_t spare = (bits + 7) / 8; spare < stride; ++spare) dib[row + spare] = 0xff;
+  }
+  const Bytes module = ModuleWithPicture(dib);
+  const auto file = Open(module);
+  QVERIFY(file);
+  VerifyPicture(*file, "W_A", format);
+}
+
 void TestPe::listsWhatLookupsFind() {
   Bytes broken = WriteDib(DibFormat{});
   Put16(broken, kDibPlanes, 2);
@@ -282,6 +308,15 @@ void TestPe::brokenModules_data() {
   const std::size_t blockData = base.dataEntries[1];
   const auto dib = [](std::size_t offset, std::uint32_t value, DibFormat format = {}) {
     return ModuleWithPicture(Patched(WriteDib(format), offset, value));
+  };
+  const auto pixelByte = [](const DibFormat& format, std::size_t pixelOffset, std::uint8_t value) {
+    Bytes bytes = WriteDib(format);
+    bytes[PixelsOffset(format) + pixelOffset] = value;
+    return ModuleWithPicture(bytes);
+  };
+  const auto cutBy = [](const DibFormat& format, std::size_t missing) {
+    const Bytes bytes = WriteDib(format);
+    return ModuleWithPicture(Prefix(bytes, bytes.size() - missing));
   };
   const auto dib16 = [](std::size_t offset, std::uint16_t value) {
     return ModuleWithPicture(Patched16(WriteDib(DibFormat{}), offset, value));
@@ -373,6 +408,20 @@ void TestPe::brokenModules_data() {
   QTest::newRow("pixels cut short") << ModuleWithPicture(Prefix(WriteDib(DibFormat{}), 40 + 2 * 12 - 1)) << picture
                                     << ErrorCode::BadBitmap;
   QTest::newRow("core header cut short") << ModuleWithPicture({12, 0, 0, 0, 3, 0}) << picture << ErrorCode::BadBitmap;
+  // The writer gives 4- and 8-bit DIBs a table of 8 colours, which says so in its header.
+  const DibFormat four{5, 3, 4};
+  const DibFormat eight{4, -3, 8};
+  QTest::newRow("4 bits: colour count 17") << dib(kDibColoursUsed, 17, four) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("8 bits: colour count 200, table cut short")
+      << dib(kDibColoursUsed, 200, eight) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("8 bits: first pixel past an 8-colour table")
+      << pixelByte(eight, 0, 8) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("8 bits: last pixel at 255") << pixelByte(eight, 3 * 4 - 1, 255) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("4 bits: a high nibble past the table") << pixelByte(four, 4, 0xf0) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("4 bits: the last pixel of a row past the table")
+      << pixelByte(four, 2, 0x90) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("4 bits: last row cut short") << cutBy(four, 1) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("8 bits, top-down: last row cut short") << cutBy(eight, 1) << picture << ErrorCode::BadBitmap;
 }
 
 void TestPe::brokenModules() {
