@@ -411,6 +411,8 @@ void TestPe::brokenModules_data() {
   // The writer gives 4- and 8-bit DIBs a table of 8 colours, which says so in its header.
   const DibFormat four{5, 3, 4};
   const DibFormat eight{4, -3, 8};
+  QTest::newRow("1 bit: a table of 1 colour, pixels of colour 1")
+      << dib(kDibColoursUsed, 1, DibFormat{3, 2, 1}) << picture << ErrorCode::BadBitmap;
   QTest::newRow("4 bits: colour count 17") << dib(kDibColoursUsed, 17, four) << picture << ErrorCode::BadBitmap;
   QTest::newRow("8 bits: colour count 200, table cut short")
       << dib(kDibColoursUsed, 200, eight) << picture << ErrorCode::BadBitmap;
