@@ -1,27 +1,35 @@
-# Resource-only Windows modules (string tables and bitmaps), compiled from .rc sources
-# by the MinGW binutils. The result is a genuine PE DLL with no code in it.
+# Resource-only Windows modules (string tables and bitmaps), compiled from .rc sources:
+# windres turns the .rc into a COFF object holding the resource tree, and LLVM's lld-link
+# links that alone into a DLL as a Windows linker makes a resource-only one, with no entry
+# point, no code and no imports.
 find_program(KORVEL_WINDRES x86_64-w64-mingw32-windres REQUIRED)
-find_program(KORVEL_MINGW_LD x86_64-w64-mingw32-ld REQUIRED)
+find_program(KORVEL_LLD_LINK lld-link REQUIRED)
 
-# Compiles an .rc into a resource-only DLL at <out>, through a .res in the current build folder.
+# Compiles an .rc into a resource-only DLL at <out>, through an object in the current build folder.
 function(korvel_compile_module rc out includes depends)
-  get_filename_component(name "${out}" NAME)
-  set(res "${CMAKE_CURRENT_BINARY_DIR}/${name}.res")
+  get_filename_component(name "${out}" NAME_WE)
+  set(object "${CMAKE_CURRENT_BINARY_DIR}/${name}.rsrc.obj")
+  # lld-link always writes an import library, empty here; it stays with the object.
+  set(import_library "${CMAKE_CURRENT_BINARY_DIR}/${name}.lib")
   set(flags "")
   foreach(dir IN LISTS includes)
     list(APPEND flags "-I${dir}")
   endforeach()
   # Code page 65001: the .rc sources are UTF-8, so Russian strings arrive intact.
-  add_custom_command(OUTPUT "${res}"
+  add_custom_command(OUTPUT "${object}"
     COMMAND "${KORVEL_WINDRES}" --preprocessor=cpp -c 65001 ${flags}
-            -i "${rc}" -O coff -o "${res}"
+            -i "${rc}" -O coff -o "${object}"
     DEPENDS "${rc}" ${depends}
-    COMMENT "Compiling resources of ${name}"
+    COMMENT "Compiling resources of ${name}.dll"
     VERBATIM)
+  # /noentry: nothing runs when the DLL is loaded; /nodefaultlib: no C runtime comes along.
+  # A fixed time stamp makes a rebuild byte-identical (/Brepro would add a debug directory).
   add_custom_command(OUTPUT "${out}"
-    COMMAND "${KORVEL_MINGW_LD}" --dll -e 0 "${res}" -o "${out}"
-    DEPENDS "${res}"
-    COMMENT "Linking ${name}"
+    BYPRODUCTS "${import_library}"
+    COMMAND "${KORVEL_LLD_LINK}" /nologo /dll /noentry /machine:x64 /subsystem:windows /nodefaultlib
+            /manifest:no /timestamp:0 "/implib:${import_library}" "/out:${out}" "${object}"
+    DEPENDS "${object}"
+    COMMENT "Linking ${name}.dll"
     VERBATIM)
 endfunction()
 

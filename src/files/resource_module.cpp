@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
+#include <optional>
+#include <span>
 
 #include "files/user_error.h"
 #include "formats/pe/resource_file.h"
@@ -13,7 +15,7 @@
 namespace korvel {
 namespace {
 
-// Far above any real module; a larger file is not a module and is not read into memory.
+// Far above any real module; a larger file is not a module and is not mapped.
 constexpr qint64 kMaxModuleSize = 64 * 1024 * 1024;
 
 QString FindModule(const QString& fileName) {
@@ -27,24 +29,32 @@ QString FindModule(const QString& fileName) {
   return {};
 }
 
-std::unique_ptr<pe::ResourceFile> OpenModule(const QString& path) {
-  QFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxModuleSize) return nullptr;
-  const QByteArray bytes = file.readAll();
-  auto parsed = pe::ResourceFile::Parse(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-  if (!parsed) return nullptr;
-  return std::make_unique<pe::ResourceFile>(std::move(*parsed));
-}
-
 }  // namespace
 
+/// The open file, its mapping and the module parsed over it. The mapping ends with the
+/// file, which is declared first, so it outlives the parsed module that reads it.
+struct ResourceModule::Mapping {
+  QFile file;
+  std::optional<pe::ResourceFile> resources;
+
+  explicit Mapping(const QString& path) : file(path) {
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() == 0 || file.size() > kMaxModuleSize) return;
+    const uchar* start = file.map(0, file.size());
+    if (start == nullptr) return;
+    auto parsed = pe::ResourceFile::Parse(std::span(start, static_cast<std::size_t>(file.size())));
+    if (parsed) resources.emplace(std::move(*parsed));
+  }
+};
+
 ResourceModule::ResourceModule(const QString& fileName)
-    : fileName_(fileName), file_(OpenModule(FindModule(fileName))) {}
+    : fileName_(fileName), mapping_(std::make_unique<Mapping>(FindModule(fileName))) {}
 
 ResourceModule::ResourceModule(const QString& path, ExactPath)
-    : fileName_(QFileInfo(path).fileName()), file_(OpenModule(path)) {}
+    : fileName_(QFileInfo(path).fileName()), mapping_(std::make_unique<Mapping>(path)) {}
 
 ResourceModule::~ResourceModule() = default;
+
+const pe::ResourceFile* ResourceModule::file() const { return mapping_->resources ? &*mapping_->resources : nullptr; }
 
 QString ModuleText(const ResourceModule& module, int id) {
   if (!module.isOpen() || id < 0) return {};

@@ -14,9 +14,11 @@ class ResourceFile;
 }
 
 /// One of the resource modules beside the program (Kzw.dll, Klg.dll, Kwzg.dll), opened
-/// for one look-up and released when it goes out of scope. The file is read as data only.
-/// A module that cannot be found or parsed is not reported: its texts come out empty and
-/// each of its pictures fails.
+/// for one look-up and released when it goes out of scope, so a module replaced while the
+/// program runs is read afresh at the next look-up. The file is mapped into memory and
+/// read in place as data only; a look-up touches just the pages it reads, whatever the
+/// module's size. A module that cannot be found, mapped or parsed is not reported: its
+/// texts come out empty and each of its pictures fails.
 class ResourceModule {
  public:
   /// Looks in the program's own folder first, then in the working directory.
@@ -29,12 +31,15 @@ class ResourceModule {
   ResourceModule& operator=(const ResourceModule&) = delete;
 
   const QString& fileName() const { return fileName_; }
-  bool isOpen() const { return file_ != nullptr; }
-  const pe::ResourceFile* file() const { return file_.get(); }
+  bool isOpen() const { return file() != nullptr; }
+  /// The parsed module, valid while this object lives (it reads the mapping in place).
+  const pe::ResourceFile* file() const;
 
  private:
+  struct Mapping;
+
   QString fileName_;
-  std::unique_ptr<pe::ResourceFile> file_;
+  std::unique_ptr<Mapping> mapping_;
 };
 
 /// The longest text a caller receives; a longer string is cut, as if read through a

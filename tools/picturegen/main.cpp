@@ -1,9 +1,11 @@
 // picturegen --font FILE --family NAME --label-font FILE… --label-family NAME
 //            [--regions FILE --locations FILE] --out DIR [--format bmp|png] TABLE.tsv
-// writes DIR/NAME.bmp (or .png) for every row of the table.
+// writes DIR/NAME.bmp (or .png) for every row of the table. The BMP files, which the
+// modules store, are palette bitmaps of 4 or 8 bits; the PNG files keep every colour drawn.
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -12,6 +14,8 @@
 #include <utility>
 
 #include "picturegen/atlas.h"
+#include "picturegen/palette.h"
+#include "picturegen/palette_bmp.h"
 #include "picturegen/picture_kinds.h"
 #include "picturegen/picture_sources.h"
 #include "picturegen/picture_table.h"
@@ -34,6 +38,13 @@ QString LoadFont(const QStringList& files, const QString& family) {
     }
   }
   return {};
+}
+
+bool Save(const QImage& image, const QString& path, const QString& format) {
+  if (format != u"bmp") return image.save(path, qPrintable(format));
+  const QByteArray bmp = PaletteBmp(ToPalette(image));
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bmp) == bmp.size();
 }
 
 }  // namespace
@@ -102,7 +113,7 @@ int main(int argc, char* argv[]) {
       return Fail(QStringLiteral("%1: cannot draw '%2' as a picture of this kind").arg(row.name, row.content));
     }
     const QString path = out.filePath(row.name + u'.' + format);
-    if (!image.save(path, qPrintable(format))) {
+    if (!Save(image, path, format)) {
       return Fail(QStringLiteral("cannot write %1").arg(path));
     }
   }

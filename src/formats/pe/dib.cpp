@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "formats/pe/limits.h"
 
@@ -106,6 +107,42 @@ Result<std::uint64_t> PaletteEntries(const ByteView& dib, const Header& header) 
   return header.colorsUsed == 0 ? values : header.colorsUsed;
 }
 
+/// For each byte value, the largest of the `bits`-wide indices packed into it.
+constexpr std::array<std::uint8_t, 256> LargestPackedIndex(unsigned bits) {
+  std::array<std::uint8_t, 256> largest{};
+  for (unsigned byte = 0; byte < 256; ++byte)
+    for (unsigned shift = 0; shift < 8; shift += bits)
+      largest[byte] = std::max(largest[byte], static_cast<std::uint8_t>((byte >> shift) & ((1u << bits) - 1)));
+  return largest;
+}
+constexpr std::array kLargestOf1Bit = LargestPackedIndex(1);
+constexpr std::array kLargestOf4Bits = LargestPackedIndex(4);
+
+// The largest index among a row's first `width` pixels, the bits past them being padding.
+unsigned LargestIndex(std::span<const std::uint8_t> row, std::uint64_t width, std::uint16_t bits) {
+  if (bits == 8) return *std::max_element(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(width));
+  const auto& largest = bits == 4 ? kLargestOf4Bits : kLargestOf1Bit;
+  const std::uint64_t wholeBytes = width * bits / 8;
+  unsigned result = 0;
+  for (std::uint64_t i = 0; i < wholeBytes; ++i) result = std::max<unsigned>(result, largest[row[i]]);
+  if (const unsigned usedBits = width * bits % 8; usedBits > 0)
+    result = std::max<unsigned>(result, largest[row[wholeBytes] & (0xff00u >> usedBits) & 0xffu]);
+  return result;
+}
+
+// A colour table shorter than the depth allows leaves some values without a colour; a
+// pixel holding one is a broken bitmap, which decoders would otherwise each paint their way.
+bool IndicesWithinPalette(const ByteView& pixels, const Header& header, std::uint64_t stride, std::uint64_t entries) {
+  if (header.bitCount > kMaxIndexedDepth || entries >= (1u << header.bitCount)) return true;
+  const auto width = static_cast<std::uint64_t>(header.width);
+  for (std::uint64_t offset = 0; offset < pixels.size(); offset += stride) {
+    // A row's stride holds its width's pixels, so the row's bytes cover every index.
+    const auto row = pixels.Sub(offset, stride);
+    if (!row || LargestIndex(row->bytes(), width, header.bitCount) >= entries) return false;
+  }
+  return true;
+}
+
 void AppendU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
@@ -131,6 +168,8 @@ Result<DibLayout> CheckDib(const ByteView& checked) {
   layout.paletteSize = *entries * header->paletteEntrySize;
   layout.pixelSize = stride * rows;
   if (layout.Size() > dib.size()) return dib.Fail(0);
+  const auto pixels = dib.Sub(layout.headerSize + layout.paletteSize, layout.pixelSize);
+  if (!pixels || !IndicesWithinPalette(*pixels, *header, stride, *entries)) return dib.Fail(0);
   return layout;
 }
 

@@ -26,7 +26,8 @@ struct DibLayout {
 
 /// Checks a bitmap resource (a DIB: header, colour table, pixels, no file header) before
 /// anything is allocated for it: a header we know, sane dimensions, an uncompressed or
-/// bit-field format, and every byte of palette and pixels present.
+/// bit-field format, every byte of palette and pixels present, and every pixel of an
+/// indexed DIB naming an entry of its colour table.
 Result<DibLayout> CheckDib(const ByteView& dib);
 
 /// A complete .bmp file: a BITMAPFILEHEADER followed by the DIB, once it passes CheckDib.

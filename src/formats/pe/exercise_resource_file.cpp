@@ -25,7 +25,7 @@ void ExerciseEntry(const ResourceFile& file, const ResourceEntry& entry) {
 }  // namespace
 
 void ExerciseResourceFile(const std::uint8_t* data, std::size_t size) {
-  const auto file = ResourceFile::Parse(std::vector<std::uint8_t>(data, data + size));
+  const auto file = ResourceFile::Parse(std::span(data, size));
   if (!file) {
     Require(!Describe(file.error()).empty());
     return;

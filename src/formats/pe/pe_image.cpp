@@ -11,6 +11,11 @@ namespace {
 constexpr std::uint16_t kDosMagic = 0x5a4d;         // "MZ"
 constexpr std::uint32_t kPeSignature = 0x00004550;  // "PE\0\0"
 constexpr std::uint32_t kResourceDirectoryIndex = 2;
+// The directories the format defines; any further ones mean nothing to a loader.
+constexpr std::uint32_t kDefinedDirectories = 16;
+// PE32 and PE32+ keep these at the same place in the optional header.
+constexpr std::uint32_t kEntryPointOffset = 16;
+constexpr std::uint32_t kSubsystemOffset = 68;
 
 struct DosHeader {
   std::uint16_t magic;
@@ -29,11 +34,6 @@ struct CoffHeader {
   std::uint16_t characteristics;
 };
 static_assert(sizeof(CoffHeader) == 20);
-
-struct DataDirectory {
-  std::uint32_t rva;
-  std::uint32_t size;
-};
 
 struct SectionHeader {
   char name[8];
@@ -67,18 +67,26 @@ const OptionalHeaderLayout* FindLayout(std::uint16_t magic) {
   return nullptr;
 }
 
-// Data directory 2, which must lie within the optional header's declared size.
-Result<DataDirectory> ReadResourceDirectory(const ByteView& file, std::uint64_t offset, std::uint16_t size) {
+// The COFF header's fields, then entry point, subsystem and data directories from the
+// optional header at `offset`, which must lie within the size the COFF header declares.
+Result<ImageKind> ReadImageKind(const ByteView& file, const CoffHeader& coff, std::uint64_t offset) {
+  const std::uint16_t size = coff.sizeOfOptionalHeader;
   const auto magic = file.Read<std::uint16_t>(offset);
   if (!magic) return magic.error();
   const OptionalHeaderLayout* layout = FindLayout(*magic);
   if (layout == nullptr || size < layout->directoriesOffset) return Error{ErrorCode::BadHeader, offset};
+  const auto entryPoint = file.Read<std::uint32_t>(offset + kEntryPointOffset);
+  const auto subsystem = file.Read<std::uint16_t>(offset + kSubsystemOffset);
   const auto count = file.Read<std::uint32_t>(offset + layout->directoryCountOffset);
+  if (!entryPoint) return entryPoint.error();
+  if (!subsystem) return subsystem.error();
   if (!count) return count.error();
   if (*count > (size - layout->directoriesOffset) / sizeof(DataDirectory))
     return Error{ErrorCode::BadHeader, offset + layout->directoryCountOffset};
-  if (*count <= kResourceDirectoryIndex) return Error{ErrorCode::NoResources, offset};
-  return file.Read<DataDirectory>(offset + layout->directoriesOffset + kResourceDirectoryIndex * sizeof(DataDirectory));
+  auto directories =
+      file.ReadArray<DataDirectory>(offset + layout->directoriesOffset, std::min(*count, kDefinedDirectories));
+  if (!directories) return directories.error();
+  return ImageKind{coff.machine, coff.characteristics, *subsystem, *entryPoint, std::move(*directories)};
 }
 
 Result<Section> CheckSection(const ByteView& file, const SectionHeader& header, std::uint64_t headerOffset) {
@@ -86,7 +94,8 @@ Result<Section> CheckSection(const ByteView& file, const SectionHeader& header, 
   const std::uint32_t size =
       header.virtualSize == 0 ? header.sizeOfRawData : std::min(header.virtualSize, header.sizeOfRawData);
   if (size > 0 && !file.Contains(header.pointerToRawData, size)) return Error{ErrorCode::BadSection, headerOffset};
-  return Section{header.virtualAddress, size, header.pointerToRawData};
+  const std::string name(header.name, std::find(std::begin(header.name), std::end(header.name), '\0'));
+  return Section{name, header.virtualAddress, size, header.pointerToRawData, header.characteristics};
 }
 
 }  // namespace
@@ -105,21 +114,24 @@ Result<PeImage> PeImage::Parse(const ByteView& file) {
   if (!coff) return coff.error();
   if (coff->numberOfSections > kMaxSections) return Error{ErrorCode::BadHeader, coffOffset};
   const std::uint64_t optionalOffset = coffOffset + sizeof(CoffHeader);
-  const auto directory = ReadResourceDirectory(file, optionalOffset, coff->sizeOfOptionalHeader);
-  if (!directory) return directory.error();
+  auto kind = ReadImageKind(file, *coff, optionalOffset);
+  if (!kind) return kind.error();
+  if (kind->directories.size() <= kResourceDirectoryIndex) return Error{ErrorCode::NoResources, optionalOffset};
+  const DataDirectory directory = kind->directories[kResourceDirectoryIndex];
 
   const std::uint64_t sectionsOffset = optionalOffset + coff->sizeOfOptionalHeader;
   const auto headers = file.ReadArray<SectionHeader>(sectionsOffset, coff->numberOfSections);
   if (!headers) return headers.error();
   PeImage image;
+  image.kind = std::move(*kind);
   for (std::size_t i = 0; i < headers->size(); ++i) {
     const auto section = CheckSection(file, (*headers)[i], sectionsOffset + i * sizeof(SectionHeader));
     if (!section) return section.error();
     image.sections.push_back(*section);
   }
 
-  if (directory->rva == 0 || directory->size == 0) return Error{ErrorCode::NoResources, optionalOffset};
-  const auto resources = image.Locate(directory->rva);
+  if (directory.rva == 0 || directory.size == 0) return Error{ErrorCode::NoResources, optionalOffset};
+  const auto resources = image.Locate(directory.rva);
   if (!resources) return Error{ErrorCode::BadHeader, optionalOffset};
   image.resources = *resources;
   return image;

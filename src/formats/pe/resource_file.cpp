@@ -36,13 +36,13 @@ ResourceEntry BitmapEntry(std::string name, const Result<ByteView>& dib) {
 
 }  // namespace
 
-ResourceFile::ResourceFile(std::vector<std::uint8_t> bytes, PeImage image)
-    : bytes_(std::move(bytes)), image_(std::move(image)) {}
+ResourceFile::ResourceFile(std::span<const std::uint8_t> bytes, PeImage image)
+    : bytes_(bytes), image_(std::move(image)) {}
 
-Result<ResourceFile> ResourceFile::Parse(std::vector<std::uint8_t> bytes) {
+Result<ResourceFile> ResourceFile::Parse(std::span<const std::uint8_t> bytes) {
   auto image = PeImage::Parse(ByteView(bytes, 0, ErrorCode::Truncated));
   if (!image) return image.error();
-  ResourceFile file(std::move(bytes), std::move(*image));
+  ResourceFile file(bytes, std::move(*image));
   // Without a readable root directory the module holds nothing; say so on opening.
   const auto root = file.Tree().Root();
   if (!root) return root.error();

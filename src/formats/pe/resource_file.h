@@ -4,17 +4,19 @@
 // are resource-only Windows DLLs that users may replace, so they are read as hostile
 // data, never loaded or executed.
 //
-// Data flow: ResourceFile owns the file's bytes. PeImage checks the DOS, PE, COFF and
-// optional headers and the section table, and finds the resource directory through data
-// directory 2. ResourceTree walks type → name or id → language (Russian preferred) to a
-// data entry, whose bytes string_table (RT_STRING blocks) or dib (RT_BITMAP, checked
-// and wrapped into a .bmp file) interpret. Every read goes through a ByteView that
-// returns an Error, with the file offset, instead of leaving the file; limits.h bounds
-// what a file may claim. Errors are codes, worded in English by Describe; the shell
-// tells the user in its own words.
+// Data flow: ResourceFile reads the file's bytes in place, from a mapping or a buffer
+// that its owner keeps alive (a ResourceModule of the files layer). PeImage checks the
+// DOS, PE, COFF and optional headers and the section table, and finds the resource
+// directory through data directory 2. ResourceTree walks type → name or id → language
+// (Russian preferred) to a data entry, whose bytes string_table (RT_STRING blocks) or dib
+// (RT_BITMAP, checked and wrapped into a .bmp file) interpret. Every read goes through a
+// ByteView that returns an Error, with the file offset, instead of leaving the file;
+// limits.h bounds what a file may claim. Errors are codes, worded in English by Describe;
+// the files layer tells the user in its own words.
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,9 +39,19 @@ struct ResourceEntry {
   bool valid = true;       ///< false for a bitmap whose DIB fails the checks
 };
 
+/// A module's resources, read where the bytes lie, without copying them. The bytes must
+/// outlive the ResourceFile: it can be moved but not copied, so one that an owner of a
+/// mapping hands out by reference cannot be taken past the mapping's end.
 class ResourceFile {
  public:
-  static Result<ResourceFile> Parse(std::vector<std::uint8_t> bytes);
+  static Result<ResourceFile> Parse(std::span<const std::uint8_t> bytes);
+  /// A temporary buffer would be gone before the first look-up.
+  static Result<ResourceFile> Parse(std::vector<std::uint8_t>&& bytes) = delete;
+
+  ResourceFile(ResourceFile&&) = default;
+  ResourceFile& operator=(ResourceFile&&) = default;
+  ResourceFile(const ResourceFile&) = delete;
+  ResourceFile& operator=(const ResourceFile&) = delete;
 
   /// The whole string; NotFound when absent or empty, as Windows' LoadString sees it.
   Result<std::u16string> String(std::uint32_t id) const;
@@ -52,14 +64,14 @@ class ResourceFile {
   std::vector<ResourceEntry> Entries() const;
 
  private:
-  ResourceFile(std::vector<std::uint8_t> bytes, PeImage image);
+  ResourceFile(std::span<const std::uint8_t> bytes, PeImage image);
 
   ByteView File() const;
   ResourceTree Tree() const;
   void AppendStrings(std::vector<ResourceEntry>& entries) const;
   void AppendBitmaps(std::vector<ResourceEntry>& entries) const;
 
-  std::vector<std::uint8_t> bytes_;
+  std::span<const std::uint8_t> bytes_;
   PeImage image_;
 };
 

@@ -7,7 +7,7 @@
 
 namespace korvel::pe {
 
-/// Why a module could not be read; the shell words these for the user.
+/// Why a module could not be read; the files layer words these for the user.
 enum class ErrorCode {
   Truncated,       ///< the file ends inside a header
   NotPe,           ///< no MZ or PE signature

@@ -28,6 +28,15 @@ char* toString(const ErrorCode& code) { return qstrdup(Describe(Error{code}).c_s
 
 namespace {
 
+// A parsed file reads its bytes in place: it cannot be copied away from them, and a
+// temporary buffer, gone at the end of the statement, cannot be parsed.
+template <class Buffer>
+constexpr bool kParses = requires(Buffer&& bytes) {
+  ResourceFile::Parse(std::forward<Buffer>(bytes));
+};
+static_assert(kParses<const Bytes&> && !kParses<Bytes&&>);
+static_assert(std::is_move_constructible_v<ResourceFile> && !std::is_copy_constructible_v<ResourceFile>);
+
 // Block 6 has the number of RT_STRING, so a directory that points back at the root
 // finds the string type again where it looks for the block.
 constexpr std::uint32_t kFirstId = 80;
@@ -42,6 +51,8 @@ constexpr std::size_t kDibPlanes = 12;
 constexpr std::size_t kDibBitCount = 14;
 constexpr std::size_t kDibCompression = 16;
 constexpr std::size_t kDibColoursUsed = 32;
+// Where the pixels of an indexed DIB of the writer start: a 40-byte header, then its table.
+std::size_t PixelsOffset(const DibFormat& format) { return 40 + 4 * static_cast<std::size_t>(PaletteSize(format)); }
 
 /// The module most rows start from: one string block and one bitmap.
 TestModule BaseModule() {
@@ -91,11 +102,13 @@ QString Text(const Result<std::u16string>& text) {
   return text ? QString::fromStdU16String(*text) : QString::fromStdString(Describe(text.error()));
 }
 
+// The file reads `bytes` in place, so they must outlive it.
 std::optional<ResourceFile> Open(const Bytes& bytes) {
   auto file = ResourceFile::Parse(bytes);
   if (!file) return std::nullopt;
   return std::move(*file);
 }
+std::optional<ResourceFile> Open(Bytes&& bytes) = delete;
 
 QStringList Listing(const ResourceFile& file) {
   QStringList lines;
@@ -115,7 +128,7 @@ QStringList Listing(const ResourceFile& file) {
   return lines;
 }
 
-// Decodes the bitmap as the shell does and compares every pixel with the picture.
+// Decodes the bitmap as the program does and compares every pixel with the picture.
 void VerifyPicture(const ResourceFile& file, const std::string& name, const DibFormat& format) {
   const auto bmp = file.BitmapFile(name);
   QVERIFY2(bmp, bmp ? "" : Describe(bmp.error()).c_str());
@@ -153,6 +166,8 @@ class TestPe : public QObject {
   void strings();
   void pictures_data();
   void pictures();
+  void rowPaddingHoldsNoPixels_data();
+  void rowPaddingHoldsNoPixels();
   void listsWhatLookupsFind();
   void brokenModules_data();
   void brokenModules();
@@ -218,7 +233,8 @@ void TestPe::pictures_data() {
 
 void TestPe::pictures() {
   QFETCH(DibFormat, format);
-  const auto file = Open(ModuleWithPicture(WriteDib(format), "W_PIC"));
+  const Bytes module = ModuleWithPicture(WriteDib(format), "W_PIC");
+  const auto file = Open(module);
   QVERIFY(file);
   // Names compare as Windows compares them: ASCII letters in any case.
   const auto info = file->Bitmap("w_pic");
@@ -227,6 +243,28 @@ void TestPe::pictures() {
   QCOMPARE(info->height, std::abs(format.height));
   QCOMPARE(info->bitsPerPixel, int{format.bitsPerPixel});
   VerifyPicture(*file, "W_Pic", format);
+}
+
+void TestPe::rowPaddingHoldsNoPixels_data() {
+  QTest::addColumn<DibFormat>("format");
+  QTest::newRow("4 bits, odd width: a spare nibble and bytes") << DibFormat{5, 3, 4};
+  QTest::newRow("8 bits, width 3: a spare byte") << DibFormat{3, -2, 8};
+}
+
+void TestPe::rowPaddingHoldsNoPixels() {
+  // Whatever lies past a row's last pixel is no index, so it cannot be past the colour table.
+  QFETCH(DibFormat, format);
+  Bytes dib = WriteDib(format);
+  const std::size_t bits = static_cast<std::size_t>(format.width) * format.bitsPerPixel;
+  const std::size_t stride = (bits + 31) / 32 * 4;
+  for (std::size_t row = PixelsOffset(format); row < dib.size(); row += stride) {
+    if (bits % 8 != 0) dib[row + bits / 8] |= static_cast<std::uint8_t>(0xff >> (bits % 8));
+    for (std::size_t spare = (bits + 7) / 8; spare < stride; ++spare) dib[row + spare] = 0xff;
+  }
+  const Bytes module = ModuleWithPicture(dib);
+  const auto file = Open(module);
+  QVERIFY(file);
+  VerifyPicture(*file, "W_A", format);
 }
 
 void TestPe::listsWhatLookupsFind() {
@@ -270,6 +308,15 @@ void TestPe::brokenModules_data() {
   const std::size_t blockData = base.dataEntries[1];
   const auto dib = [](std::size_t offset, std::uint32_t value, DibFormat format = {}) {
     return ModuleWithPicture(Patched(WriteDib(format), offset, value));
+  };
+  const auto pixelByte = [](const DibFormat& format, std::size_t pixelOffset, std::uint8_t value) {
+    Bytes bytes = WriteDib(format);
+    bytes[PixelsOffset(format) + pixelOffset] = value;
+    return ModuleWithPicture(bytes);
+  };
+  const auto cutBy = [](const DibFormat& format, std::size_t missing) {
+    const Bytes bytes = WriteDib(format);
+    return ModuleWithPicture(Prefix(bytes, bytes.size() - missing));
   };
   const auto dib16 = [](std::size_t offset, std::uint16_t value) {
     return ModuleWithPicture(Patched16(WriteDib(DibFormat{}), offset, value));
@@ -361,6 +408,22 @@ void TestPe::brokenModules_data() {
   QTest::newRow("pixels cut short") << ModuleWithPicture(Prefix(WriteDib(DibFormat{}), 40 + 2 * 12 - 1)) << picture
                                     << ErrorCode::BadBitmap;
   QTest::newRow("core header cut short") << ModuleWithPicture({12, 0, 0, 0, 3, 0}) << picture << ErrorCode::BadBitmap;
+  // The writer gives 4- and 8-bit DIBs a table of 8 colours, which says so in its header.
+  const DibFormat four{5, 3, 4};
+  const DibFormat eight{4, -3, 8};
+  QTest::newRow("1 bit: a table of 1 colour, pixels of colour 1")
+      << dib(kDibColoursUsed, 1, DibFormat{3, 2, 1}) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("4 bits: colour count 17") << dib(kDibColoursUsed, 17, four) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("8 bits: colour count 200, table cut short")
+      << dib(kDibColoursUsed, 200, eight) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("8 bits: first pixel past an 8-colour table")
+      << pixelByte(eight, 0, 8) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("8 bits: last pixel at 255") << pixelByte(eight, 3 * 4 - 1, 255) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("4 bits: a high nibble past the table") << pixelByte(four, 4, 0xf0) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("4 bits: the last pixel of a row past the table")
+      << pixelByte(four, 2, 0x90) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("4 bits: last row cut short") << cutBy(four, 1) << picture << ErrorCode::BadBitmap;
+  QTest::newRow("8 bits, top-down: last row cut short") << cutBy(eight, 1) << picture << ErrorCode::BadBitmap;
 }
 
 void TestPe::brokenModules() {
@@ -384,7 +447,8 @@ void TestPe::everyPrefixOfABuiltModuleFails() {
 }
 
 void TestPe::fixtureModule() {
-  const auto file = Open(ReadFixture());
+  const Bytes module = ReadFixture();
+  const auto file = Open(module);
   QVERIFY(file);
   QCOMPARE(Text(file->String(1)), "Привет, мир");
   QCOMPARE(Text(file->String(17)), "Семнадцать знаков");
@@ -394,7 +458,8 @@ void TestPe::fixtureModule() {
 }
 
 void TestPe::fixturePrefixes() {
-  // ld pads the last section, so a file cut in the padding still holds every resource.
+  // The linker pads the last section to the file alignment, so a file cut in the padding
+  // still holds every resource.
   const Bytes module = ReadFixture();
   QVERIFY(!module.empty());
   for (std::size_t size = 0; size <= module.size(); ++size) {
