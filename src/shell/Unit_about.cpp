@@ -1,5 +1,6 @@
 #include "shell/Unit_about.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include "shell/Unit_Main.h"
 #include "shell/about_credits.h"
 #include "shell/colours.h"
+#include "shell/readme_location.h"
 #include "shell/utf8.h"
 #include "shell/window_set.h"
 
@@ -77,7 +79,10 @@ TAboutBox::TAboutBox(WindowSet& windows)
   column->addWidget(RightAligned(this, "StaticText5", QStringLiteral("и составление программы:"), 0));
   column->addWidget(RightAligned(this, "StaticText6", Utf8(kAboutCredits.author), 0));
   column->addWidget(RightAligned(this, "StaticText8", Utf8(kAboutCredits.place), 0));
-  column->addWidget(RightAligned(this, "StaticText7", Utf8(kAboutCredits.contact), 0, colours::kComputed));
+  QLabel* remarks =
+      RightAligned(this, "StaticText7", RemarksLine(QCoreApplication::applicationDirPath()), 0, colours::kComputed);
+  remarks->setWordWrap(true);  // an installed README's path is longer than the column
+  column->addWidget(remarks);
   column->addStretch();
   column->addWidget(OKButton, 0, Qt::AlignRight);
 
