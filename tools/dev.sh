@@ -6,12 +6,18 @@
 #   tools/dev.sh sanitize        the test suite once more under ASan and UBSan
 #   tools/dev.sh fuzz [SECONDS]  a short run of every libFuzzer harness (default 60 s each)
 #   tools/dev.sh bench           build optimised and print the benchmark figures
-#   tools/dev.sh ci              test, sanitize and fuzz: what CI runs
+#   tools/dev.sh package         build the Debian package lomeran_<version>_amd64.deb and lint it
+#   tools/dev.sh ci              test, sanitize, package and fuzz: what CI runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev binutils-mingw-w64-x86-64 lld fonts-arphic-ukai fonts-dejavu-core)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The install test checks the desktop files with the validators a desktop and a software
+# centre use, and draws the SVG icon with librsvg, as desktops do.
+TEST_PACKAGES=(desktop-file-utils appstream librsvg2-bin)
+# cpack finds the binaries with file and their library dependencies with dpkg-shlibdeps.
+PACKAGE_PACKAGES=(dpkg-dev file lintian)
 
 install_missing() {
   local missing=() package
@@ -65,6 +71,27 @@ fuzz() {
   done
 }
 
+# The package is built with Debian's hardening flags, in a build of its own for /usr,
+# under umask 022 so that its files and folders get the modes Debian expects.
+package() {
+  install_missing "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+  umask 022
+  eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+  build build-package -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+    -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS"
+  rm -f build-package/lomeran_*.deb
+  (cd build-package && cpack -G DEB >cpack.log 2>&1) || { cat build-package/cpack.log; return 1; }
+  local deb
+  deb=$(ls build-package/lomeran_*.deb)
+  local packaged logged
+  packaged=$(dpkg-deb --field "$deb" Version)
+  logged=$(dpkg-parsechangelog --file data/desktop/changelog --show-field Version)
+  [ "$packaged" = "$logged" ] ||
+    { echo "The package is version $packaged, its changelog's newest entry $logged"; return 1; }
+  lintian --display-info --fail-on error "$deb"
+  echo "Built $deb"
+}
+
 command=${1:-}
 [ $# -gt 0 ] && shift
 case $command in
@@ -74,17 +101,18 @@ case $command in
     exec build/app/Korvel "$@"
     ;;
   test)
-    install_missing "${BUILD_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build build -DKORVEL_WERROR=ON
     run_tests build
     ;;
   sanitize)
-    install_missing "${BUILD_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
     build build-asan -DKORVEL_SANITIZE=ON -DKORVEL_WERROR=ON
     run_tests build-asan
     ;;
   fuzz) fuzz "$@" ;;
+  package) package ;;
   bench)
     install_missing "${BUILD_PACKAGES[@]}"
     build build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
@@ -95,6 +123,7 @@ case $command in
   ci)
     "$0" test
     "$0" sanitize
+    "$0" package
     "$0" fuzz "${FUZZ_SECONDS:-60}"
     ;;
   *)

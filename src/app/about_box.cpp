@@ -1,5 +1,6 @@
 #include "app/about_box.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/about_credits.h"
+#include "app/readme_location.h"
 #include "text/utf8.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
@@ -74,7 +76,10 @@ AboutBox::AboutBox()
   column->addWidget(RightAligned(this, "compilationLine", QStringLiteral("и составление программы:"), 0));
   column->addWidget(RightAligned(this, "authorLabel", Utf8(kAboutCredits.author), 0));
   column->addWidget(RightAligned(this, "placeLabel", Utf8(kAboutCredits.place), 0));
-  column->addWidget(RightAligned(this, "contactLabel", Utf8(kAboutCredits.contact), 0, colours::kComputed));
+  QLabel* remarks =
+      RightAligned(this, "contactLabel", RemarksLine(QCoreApplication::applicationDirPath()), 0, colours::kComputed);
+  remarks->setWordWrap(true);  // an installed README's path is longer than the column
+  column->addWidget(remarks);
   column->addStretch();
   column->addWidget(okButton_, 0, Qt::AlignRight);
 

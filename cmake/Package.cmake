@@ -1,0 +1,41 @@
+# `cpack -G DEB` in a build configured with CMAKE_INSTALL_PREFIX=/usr makes the Debian
+# package lomeran_<version>-<release>_amd64.deb of the installed layout (tools/dev.sh
+# package does both and runs lintian on the result).
+set(CPACK_PACKAGE_NAME lomeran)
+set(CPACK_PACKAGE_VENDOR "Lomeran project team")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+
+# The release counts packagings of one version; its changelog is changelog.Debian.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The project has no mail domain of its own; .invalid is reserved never to resolve,
+# so the address names the team without pointing at anyone else's mailbox.
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Lomeran project team <team@lomeran.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "chronoacupuncture calculator of the points open by the hour")
+# The summary is the control file's synopsis; this is the long description under it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lomeran (Ломеран) finds, from the computer's local date and time, the
+heavenly stem and earthly branch of the day and of the current double-hour,
+and from them the acupuncture point that is open now under two classical
+methods of Chinese medicine: the Ziwu table of 120 double-hours and the
+eight methods of the sacred tortoise.
+.
+It also shows the points of the seven following double-hours, the tables of
+the five shu points and of the eight confluent points, cards of 71 points
+with pictures and descriptions, a ten-day table that can be copied into a
+word processor, and help texts. The interface is in Russian; the calculation
+covers the years 2000 to 2010.")
+
+# The Qt libraries come from dpkg-shlibdeps. Qt loads its window-system plugins at run
+# time, so no library dependency names them. The point descriptions quote the points'
+# names in Chinese characters, which need a CJK font; Kai is the face of the pictures.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-arphic-ukai | fonts-noto-cjk | fonts-wqy-zenhei | fonts-arphic-uming")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)

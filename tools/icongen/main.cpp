@@ -1,0 +1,91 @@
+// icongen --font FILE --family NAME --sizes 16,24,… --svg-size N --out DIR TEXT
+// writes DIR/NxN.png for every size and DIR/scalable.svg, the icon of TEXT.
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <optional>
+
+#include "icongen/icon_drawing.h"
+#include "icongen/icon_png.h"
+#include "icongen/icon_svg.h"
+
+using namespace korvel::icongen;
+
+namespace {
+
+int Fail(const QString& message) {
+  std::fprintf(stderr, "icongen: %s\n", qPrintable(message));
+  return 1;
+}
+
+// The family must come from the given file, not from whatever the system would substitute.
+std::optional<QFont> LoadFont(const QString& file, const QString& family) {
+  const int id = QFontDatabase::addApplicationFont(file);
+  if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(family)) return std::nullopt;
+  return QFont(family);
+}
+
+std::optional<QList<int>> ParseSizes(const QString& list) {
+  QList<int> sizes;
+  for (const QString& item : list.split(u',')) {
+    bool ok = false;
+    const int size = item.toInt(&ok);
+    if (!ok || size < 16 || size > 1024) return std::nullopt;
+    sizes << size;
+  }
+  return sizes;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Draws the program's icon at each size and as SVG."));
+  parser.addHelpOption();
+  const QCommandLineOption fontOption(QStringLiteral("font"), QStringLiteral("Font file."), QStringLiteral("file"));
+  const QCommandLineOption familyOption(QStringLiteral("family"), QStringLiteral("Family to use from the font file."),
+                                        QStringLiteral("name"));
+  const QCommandLineOption sizesOption(QStringLiteral("sizes"), QStringLiteral("PNG sizes, comma-separated."),
+                                       QStringLiteral("list"));
+  const QCommandLineOption svgSizeOption(QStringLiteral("svg-size"), QStringLiteral("Size the SVG is laid out for."),
+                                         QStringLiteral("pixels"));
+  const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Output folder."), QStringLiteral("dir"));
+  parser.addOptions({fontOption, familyOption, sizesOption, svgSizeOption, outOption});
+  parser.addPositionalArgument(QStringLiteral("text"), QStringLiteral("The characters of the icon."));
+  parser.process(app);
+
+  const bool complete = parser.isSet(fontOption) && parser.isSet(familyOption) && parser.isSet(sizesOption) &&
+                        parser.isSet(svgSizeOption) && parser.isSet(outOption);
+  if (!complete || parser.positionalArguments().size() != 1) return Fail(parser.helpText());
+  const QString text = parser.positionalArguments().constFirst();
+  const std::optional<QFont> font = LoadFont(parser.value(fontOption), parser.value(familyOption));
+  if (!font)
+    return Fail(
+        QStringLiteral("%1 does not hold the family '%2'").arg(parser.value(fontOption), parser.value(familyOption)));
+  const std::optional<QList<int>> sizes = ParseSizes(parser.value(sizesOption));
+  const std::optional<QList<int>> svgSize = ParseSizes(parser.value(svgSizeOption));
+  if (!sizes || !svgSize || svgSize->size() != 1) return Fail(QStringLiteral("sizes run from 16 to 1024 pixels"));
+
+  const QDir out(parser.value(outOption));
+  if (!out.mkpath(QStringLiteral("."))) return Fail(QStringLiteral("cannot create %1").arg(out.path()));
+  for (const int size : *sizes) {
+    const QString path = out.filePath(QStringLiteral("%1x%1.png").arg(size));
+    if (!PaintIcon(DrawIcon(size, *font, text)).save(path, "PNG")) return Fail(QStringLiteral("cannot write ") + path);
+  }
+  const QString svgPath = out.filePath(QStringLiteral("scalable.svg"));
+  if (!WriteFile(svgPath, IconSvg(DrawIcon(svgSize->constFirst(), *font, text))))
+    return Fail(QStringLiteral("cannot write ") + svgPath);
+  return 0;
+}
