@@ -11,6 +11,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include "formats/rtf/limits.h"
 #include "formats/rtf/rich_text_file.h"
 #include "formats/rtf/rtf_writer.h"
 
@@ -161,9 +162,11 @@ void TestRtf::passCorpus_data() {
 
   QTest::newRow("WordPad: Cyrillic in \\'hh, Windows-1251 fonts")
       << "wordpad_cyrillic_hex.rtf" << QString("Пять шу-точек\nТочки цзин, ин и хэ — «пять шу».");
-  QTest::newRow("Word 2003: \\uN with fallback; header, footnote, info, styles skipped")
+  QTest::newRow("Word 2003: \\uN with fallback; header, info skipped; footnote after a rule")
       << "word_cyrillic_unicode.rtf"
-      << QString("Метод выливания и вливания Цзы-У\nОткрытые точки «небесных стволов» меняются каждый час – “Zi”.");
+      << QString(
+             "Метод выливания и вливания Цзы-У\nОткрытые точки «небесных стволов» меняются каждый час – “Zi”.\n\n"
+             "Сноска");
   QTest::newRow("LibreOffice 7.4: table with a merged cell, colours, Cyrillic")
       << "libreoffice_table_cyrillic.rtf"
       << QString(
@@ -176,8 +179,8 @@ void TestRtf::passCorpus_data() {
              "P.10\nGI\nGI.1\nGI.2\n");
   QTest::newRow("Word: merged-looking cells keep every text")
       << "word_merged_cells.rtf" << QString("Таблица\nDAY_01\nЧасы\nЦзы\n23:00\nЧоу\n1:00\nКонец");
-  QTest::newRow("Word 2000: nested table read as paragraphs of its cell")
-      << "word_nested_table.rtf" << QString("\nouter A\ninner 1\ninner 2\nafter");
+  QTest::newRow("Word 2000: nested table inside its cell, an empty line around it")
+      << "word_nested_table.rtf" << QString("\nouter A\n\ninner 1\ninner 2\n\nafter");
   QTest::newRow("nested groups changing formats")
       << "nested_groups_formats.rtf"
       << QString("normal bold bold-italic plain again bold underlinebigmonobluegoneH2O x2caps");
@@ -330,8 +333,13 @@ void TestRtf::codePages_data() {
   QTest::newRow("no \\ansicpg: Windows-1252") << QByteArray("{\\rtf1\\ansi caf\\'e9 \\'80}") << "café €";
   QTest::newRow("fcharset204 font over \\ansicpg1252")
       << QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 \\'c4\\'e0}") << "Да";
-  QTest::newRow("fcharset0 font defers to \\ansicpg1251")
-      << QByteArray("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0 \\'c4\\'e0}") << "Да";
+  QTest::newRow("fcharset0 font is Windows-1252 under \\ansicpg1251")
+      << QByteArray("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0 caf\\'e9 na\\'efve}")
+      << "café naïve";
+  QTest::newRow("font without fcharset keeps \\ansicpg1251")
+      << QByteArray("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}}\\f0 \\'c4\\'e0}") << "Да";
+  QTest::newRow("fcharset1 (DEFAULT) font keeps \\ansicpg1251")
+      << QByteArray("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset1 Arial;}}\\f0 \\'c4\\'e0}") << "Да";
   QTest::newRow("font change mid-word switches code page")
       << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial;}}\\f0 \\'e9{\\f1 \\'e9}}") << "éй";
   QTest::newRow("raw 8-bit bytes use the code page too") << QByteArray("{\\rtf1\\ansicpg1251 \xcf\xf0\xe8}") << "При";
@@ -383,8 +391,11 @@ void TestRtf::badInput_data() {
   QTest::newRow("\\uc is kept per group") << QByteArray("{\\rtf1 {\\uc0 \\u1055}\\u1056?}") << "ПР";
   QTest::newRow("bad hex digit: no byte, the characters are text") << QByteArray("{\\rtf1 a\\'zzb}") << "azzb";
   QTest::newRow("NUL bytes dropped") << QByteArray("{\\rtf1 a\0b\\'00c}", 16) << "abc";
-  QTest::newRow("\\itap jump clamped")
-      << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap99999 deep\\cell\\row\\pard after}") << "\ndeep\nafter";
+  // Each nested table starts with an empty line in its cell, as Qt keeps a block before it.
+  const QString nestedLines(rtf::kMaxTableDepth, u'\n');
+  QTest::newRow("\\itap jump clamped to the deepest nesting")
+      << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap99999 deep\\cell\\row\\pard after}")
+      << nestedLines + "deep" + nestedLines + "after";
   QTest::newRow("\\cell outside any table is a paragraph end") << QByteArray("{\\rtf1 a\\cell b\\row c}") << "a\nbc";
   QTest::newRow("unknown \\* destination skipped") << QByteArray("{\\rtf1 a{\\*\\madeup b{c}}d}") << "ad";
   QTest::newRow("\\* before a word that is no destination skips") << QByteArray("{\\rtf1 a{\\*\\b b}c}") << "ac";
