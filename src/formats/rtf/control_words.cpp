@@ -27,7 +27,7 @@ constexpr ControlWord kControlWords[] = {
     {"bkmkstart", Word::None, Destination, 0, D::Skip},
     {"blue", Word::Blue, Value},
     {"box", Word::ParagraphBorder, Flag},
-    {"brdrb", Word::ParagraphBorder, Flag},
+    {"brdrb", Word::ParagraphBorderBottom, Flag},
     {"brdrcf", Word::BorderColor, Value},
     {"brdrdash", Word::BorderDashed, Flag},
     {"brdrdb", Word::BorderDouble, Flag},

@@ -96,6 +96,7 @@ enum class Word {
   RowBorderInnerH,
   RowBorderInnerV,
   ParagraphBorder,
+  ParagraphBorderBottom,
   BorderSingle,
   BorderThick,
   BorderDouble,

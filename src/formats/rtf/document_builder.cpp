@@ -53,9 +53,6 @@ constexpr int kUnknownPictureSize = 96;
 constexpr int kLargestPlaceholder = 1024;
 constexpr int kSmallestPlaceholder = 8;
 
-/// The rule above the notes, as word processors draw it when they export notes to HTML.
-constexpr double kNoteRuleWidthPercent = 33.0;
-
 QImage Decode(const Picture& picture) {
   QImage image;
   const char* type = QtImageFormat(picture.type);
@@ -171,10 +168,9 @@ void DocumentBuilder::TableEnd() {
 void DocumentBuilder::NotesStart(const ParagraphFormat& format) {
   while (!tables_.empty()) TableEnd();
   writer_.EndOpenParagraph(ToBlockFormat(format));
-  QTextBlockFormat rule;
-  rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
-                   QTextLength(QTextLength::PercentageLength, kNoteRuleWidthPercent));
-  writer_.EndParagraph(rule);
+  ParagraphFormat rule;  // an empty paragraph with a line under it, which Qt draws thin
+  rule.bottomRule = true;
+  writer_.EndParagraph(ToBlockFormat(rule));
 }
 
 void DocumentBuilder::DocumentEnd(const ParagraphFormat& format) {

@@ -11,6 +11,9 @@ namespace {
 
 int ClampLength(int twips) { return std::clamp(twips, -kMaxLength, kMaxLength); }
 
+/// What is kept of the body's text before a note: enough for any mark of the note's own.
+constexpr std::size_t kMarkTail = 16;
+
 std::u16string Number(int value) {
   std::u16string text;
   for (const char c : std::to_string(value)) text.push_back(static_cast<char16_t>(c));
@@ -105,11 +108,14 @@ void Interpreter::GroupStart() {
 void Interpreter::GroupEnd() {
   if (stack_.size() == 1) return;
   FlushText();
-  // The note ends while its last paragraph's format is still in force.
-  if (State().inNote && !stack_[stack_.size() - 2].inNote) EndNote();
+  // The note ends while its last paragraph's format is still in force; its anchor's
+  // number, where due, goes where the note stood.
+  const bool endsNote = State().inNote && !stack_[stack_.size() - 2].inNote;
+  if (endsNote) EndNote();
   const Destination ended = State().destination;
   stack_.pop_back();
   if (State().destination != ended) EndDestination(ended);
+  if (endsNote && anchorNumberDue_) AddAnchorNumber();
 }
 
 void Interpreter::EndDestination(Destination ended) {
@@ -205,6 +211,8 @@ void Interpreter::StartDestination(Destination destination) {
 void Interpreter::BodyWord(Word word, int value, bool on) {
   if (CharacterWord(word, value, on) || ParagraphWord(word, value) || TabWord(word, value) || TableWord(word, value))
     return;
+  // Its style words follow and go to no cell, so the row reader takes the word as well.
+  if (word == Word::ParagraphBorderBottom) State().paragraph.format.bottomRule = true;
   if (CurrentRowReader().Handle(word, value, colors_)) return;
   switch (word) {
     case Word::Ansi:
@@ -519,7 +527,7 @@ void Interpreter::AddNoteMark() {
   if (State().character.hidden) return;
   const bool inNote = State().inNote;
   if (inNote)
-    notes_.NoteHasMark();
+    notes_.SetNumbered();
   else
     anchorHasMark_ = true;
   TextFormat format = CurrentTextFormat();
@@ -534,6 +542,7 @@ void Interpreter::FlushText() {
   if (text.empty()) return;
   BeforeContent();
   flow_->listener->Text(text, CurrentTextFormat());
+  if (flow_ == &body_) bodyTail_ = text.substr(text.size() - std::min<std::size_t>(text.size(), kMarkTail));
 }
 
 // Before the text goes elsewhere: a high surrogate waiting for its partner gets none.
@@ -544,8 +553,14 @@ void Interpreter::FlushAllText() {
 }
 
 // Content starts the rows of its paragraph's nesting level and closes the tables below
-// it; once a row has started it takes everything up to its \row.
-void Interpreter::BeforeContent() { EnterTableDepth(std::max(State().paragraph.tableDepth, flow_->openRows)); }
+// it. A paragraph that names no level (no \intbl) stays in the row it is read in: once
+// a row has started it takes everything up to its \row.
+void Interpreter::BeforeContent() { EnterTableDepth(ContentDepth()); }
+
+int Interpreter::ContentDepth() const {
+  const int depth = State().paragraph.tableDepth;
+  return depth > 0 ? depth : flow_->openRows;
+}
 
 void Interpreter::EnterTableDepth(int depth) {
   Flow& flow = *flow_;
@@ -582,7 +597,7 @@ void Interpreter::EndParagraph() {
 
 // A \cell outside any table ends a paragraph, so its text still shows.
 void Interpreter::EndCell() {
-  if (std::max(State().paragraph.tableDepth, flow_->openRows) == 0) {
+  if (ContentDepth() == 0) {
     EndParagraph();
     return;
   }
@@ -600,23 +615,46 @@ void Interpreter::EndRow(int level) {
 void Interpreter::StartNote() {
   FlushAllText();
   ++notesStarted_;
-  noteNumbered_ = anchorHasMark_;
-  anchorHasMark_ = false;
   note_ = Flow{.listener = &notes_};
   flow_ = &note_;
   notes_.StartNote();
+  // A note is text of its own, in no table of the anchor's; its mark keeps the anchor's
+  // character format (LibreOffice raises it only there).
+  State().paragraph = {};
   State().inNote = true;
 }
 
-// A note whose anchor is a number but that does not repeat it gets it in front, so that
-// the reader can match the two.
+// A note is numbered when its anchor or the note itself writes the number (\chftn), or
+// when it has no mark of its own at all, as LibreOffice numbers it; the number then
+// stands at both places, so that the reader can match the two.
 void Interpreter::EndNote() {
   FlushAllText();
   CloseTablesDeeperThan(0);
-  TextFormat markFormat = CurrentTextFormat();
-  markFormat.vertical = VerticalPosition::Superscript;
-  notes_.EndNote(CurrentParagraphFormat(), noteNumbered_ ? Number(notesStarted_) + u' ' : std::u16string(), markFormat);
+  const bool numbered = anchorHasMark_ || notes_.Numbered() || !NoteHasMarkOfItsOwn();
+  TextFormat numberFormat = CurrentTextFormat();
+  numberFormat.vertical = VerticalPosition::Superscript;
+  notes_.EndNote(CurrentParagraphFormat(), numbered ? Number(notesStarted_) + u' ' : std::u16string(), numberFormat);
+  anchorNumberDue_ = numbered && !anchorHasMark_;
+  anchorHasMark_ = false;
   flow_ = &body_;
+}
+
+// A mark of its own is written twice, as text: before the note and at its start.
+bool Interpreter::NoteHasMarkOfItsOwn() const {
+  std::u16string_view mark = notes_.FirstText();
+  while (!mark.empty() && mark.front() == u' ') mark.remove_prefix(1);
+  mark = mark.substr(0, mark.find_first_of(u" \t"));
+  std::u16string_view before = bodyTail_;
+  while (!before.empty() && before.back() == u' ') before.remove_suffix(1);
+  return !mark.empty() && before.ends_with(mark);
+}
+
+void Interpreter::AddAnchorNumber() {
+  anchorNumberDue_ = false;
+  TextFormat format = CurrentTextFormat();
+  format.vertical = VerticalPosition::Superscript;
+  BeforeContent();
+  body_.listener->Text(Number(notesStarted_), format);
 }
 
 void Interpreter::EndDocument() {

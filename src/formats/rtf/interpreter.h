@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,7 @@ class Interpreter {
   void FlushText();
   void FlushAllText();
   void BeforeContent();
+  int ContentDepth() const;
   void EnterTableDepth(int depth);
   void CloseTablesDeeperThan(int depth);
   void EndInnermostRow();
@@ -73,6 +75,8 @@ class Interpreter {
   void EndRow(int level);
   void StartNote();
   void EndNote();
+  bool NoteHasMarkOfItsOwn() const;
+  void AddAnchorNumber();
   void EndDocument();
 
   GroupState& State() { return stack_.back(); }
@@ -98,12 +102,13 @@ class Interpreter {
 
   int ansiCodePage_ = kDefaultCodePage;
   int defaultFont_ = 0;
-  int skippedDepth_ = 0;        ///< groups entered beyond kMaxGroupDepth, skipped whole
-  int fallbackToSkip_ = 0;      ///< characters after \uN still to skip
-  bool ignorableNext_ = false;  ///< a \* came: an unknown destination word skips its group
-  int notesStarted_ = 0;        ///< the number of the last note begun
-  bool anchorHasMark_ = false;  ///< a \chftn came in the body since the last note began
-  bool noteNumbered_ = false;   ///< the note being read is anchored by a number
+  int skippedDepth_ = 0;          ///< groups entered beyond kMaxGroupDepth, skipped whole
+  int fallbackToSkip_ = 0;        ///< characters after \uN still to skip
+  bool ignorableNext_ = false;    ///< a \* came: an unknown destination word skips its group
+  int notesStarted_ = 0;          ///< the number of the last note begun
+  bool anchorHasMark_ = false;    ///< a \chftn came in the body since the last note ended
+  bool anchorNumberDue_ = false;  ///< the note just read is numbered, its anchor not yet
+  std::u16string bodyTail_;       ///< the end of the body's last text, where a note's own mark stands
 };
 
 }  // namespace korvel::rtf

@@ -4,6 +4,13 @@
 
 namespace korvel::rtf {
 
+namespace {
+
+/// Marks of their own that notes carry are a character or two ("*", "**", "†").
+constexpr std::size_t kMarkLength = 16;
+
+}  // namespace
+
 NoteRecorder::Event NoteRecorder::TextEvent(std::u16string_view text, const TextFormat& format) {
   return [text = std::u16string(text), format, fontName = std::u16string(format.fontName)](Listener& listener) {
     TextFormat copy = format;
@@ -19,13 +26,14 @@ void NoteRecorder::Add(Event event, bool opensParagraph) {
 
 void NoteRecorder::StartNote() {
   noteStart_ = events_.size();
-  noteHasMark_ = false;
+  numbered_ = false;
+  firstText_.clear();
   paragraphOpen_ = false;
 }
 
-void NoteRecorder::EndNote(const ParagraphFormat& format, std::u16string_view mark, const TextFormat& markFormat) {
-  if (!noteHasMark_ && !mark.empty()) {
-    events_.insert(events_.begin() + static_cast<std::ptrdiff_t>(noteStart_), TextEvent(mark, markFormat));
+void NoteRecorder::EndNote(const ParagraphFormat& format, std::u16string_view number, const TextFormat& numberFormat) {
+  if (!numbered_ && !number.empty()) {
+    events_.insert(events_.begin() + static_cast<std::ptrdiff_t>(noteStart_), TextEvent(number, numberFormat));
     paragraphOpen_ = paragraphOpen_ || events_.size() == noteStart_ + 1;
   }
   if (paragraphOpen_) ParagraphEnd(format);
@@ -35,7 +43,10 @@ void NoteRecorder::Replay(Listener& listener) const {
   for (const Event& event : events_) event(listener);
 }
 
-void NoteRecorder::Text(std::u16string_view text, const TextFormat& format) { Add(TextEvent(text, format), true); }
+void NoteRecorder::Text(std::u16string_view text, const TextFormat& format) {
+  if (events_.size() == noteStart_ || firstText_.empty()) firstText_ = text.substr(0, kMarkLength);
+  Add(TextEvent(text, format), true);
+}
 
 void NoteRecorder::Image(const Picture& picture) {
   Add(

@@ -16,10 +16,13 @@ class NoteRecorder final : public Listener {
   /// A note begins; its events follow.
   void StartNote();
   /// The note being read is over: its last paragraph, if still open, ends with `format`.
-  /// A note with no mark of its own gets `mark` in front, as `format` sets it.
-  void EndNote(const ParagraphFormat& format, std::u16string_view mark, const TextFormat& markFormat);
-  /// The note being read wrote its own mark (\chftn).
-  void NoteHasMark() { noteHasMark_ = true; }
+  /// A note with no number of its own gets `number` in front, as `numberFormat` sets it.
+  void EndNote(const ParagraphFormat& format, std::u16string_view number, const TextFormat& numberFormat);
+  /// The note being read writes its number (\chftn).
+  void SetNumbered() { numbered_ = true; }
+  bool Numbered() const { return numbered_; }
+  /// The first text of the note being read, where a note with a mark of its own writes it.
+  std::u16string_view FirstText() const { return firstText_; }
 
   bool Empty() const { return events_.empty(); }
   /// Sends every note to `listener`, in order.
@@ -42,7 +45,8 @@ class NoteRecorder final : public Listener {
 
   std::vector<Event> events_;
   std::size_t noteStart_ = 0;  ///< where the events of the note being read begin
-  bool noteHasMark_ = false;
+  bool numbered_ = false;
+  std::u16string firstText_;
   bool paragraphOpen_ = false;  ///< content has come since the last paragraph end
 };
 

@@ -52,6 +52,7 @@ bool RowReader::Handle(Word word, int value, const ColorTable& colors) {
     case Word::RowBorderInnerH:
     case Word::RowBorderInnerV:
     case Word::ParagraphBorder:
+    case Word::ParagraphBorderBottom:
       border_ = &ignored_;
       break;
     case Word::BorderSingle:

@@ -54,6 +54,7 @@ class RtfWriter {
   void WriteParagraph(const QTextBlock& block, int depth, const char* end);
   void WriteEmptyParagraph(int depth, const char* end);
   void WriteParagraphFormat(const QTextBlockFormat& format, int depth);
+  void WriteTabStops(const QTextBlockFormat& format);
   void WriteFragment(const QTextFragment& fragment);
   void WriteCharFormat(const QTextCharFormat& format, bool cyrillic);
   void WriteImage(const QTextImageFormat& format);
@@ -277,7 +278,30 @@ void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, int depth) 
       break;
   }
   if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) body_ += "\\pagebb";
+  if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) body_ += "\\brdrb\\brdrs\\brdrw10";
+  WriteTabStops(format);
   body_ += ' ';
+}
+
+// Qt places tab stops from where the first line begins, RTF from the left margin.
+void RtfWriter::WriteTabStops(const QTextBlockFormat& format) {
+  const int lineStart = ToTwips(format.leftMargin() + format.textIndent());
+  for (const QTextOption::Tab& tab : format.tabPositions()) {
+    switch (tab.type) {
+      case QTextOption::CenterTab:
+        body_ += "\\tqc";
+        break;
+      case QTextOption::RightTab:
+        body_ += "\\tqr";
+        break;
+      case QTextOption::DelimiterTab:
+        body_ += "\\tqdec";
+        break;
+      case QTextOption::LeftTab:
+        break;
+    }
+    Append("\\tx", lineStart + ToTwips(tab.position));
+  }
 }
 
 void RtfWriter::WriteFragment(const QTextFragment& fragment) {
