@@ -99,13 +99,11 @@ QString DocumentBuilder::AddImage(const QImage& image) {
 
 // Shown at the picture's size; drawn once for each size, up to a bound, then reused.
 QTextImageFormat DocumentBuilder::PlaceholderFormat(const Picture& picture) {
-  const bool sized = picture.goalWidth > 0 && picture.goalHeight > 0;
-  const int width = sized ? 0 : (picture.width > 0 ? picture.width : kUnknownPictureSize);
-  const int height = sized ? 0 : (picture.height > 0 ? picture.height : kUnknownPictureSize);
-  const double shownWidth =
-      std::max<double>(kSmallestPlaceholder, DisplaySize(picture.goalWidth, picture.scaleX, width));
-  const double shownHeight =
-      std::max<double>(kSmallestPlaceholder, DisplaySize(picture.goalHeight, picture.scaleY, height));
+  const auto shown = [](int goal, int scale, int pixels) {
+    return std::max<double>(kSmallestPlaceholder, DisplaySize(goal, scale, pixels > 0 ? pixels : kUnknownPictureSize));
+  };
+  const double shownWidth = shown(picture.goalWidth, picture.scaleX, picture.width);
+  const double shownHeight = shown(picture.goalHeight, picture.scaleY, picture.height);
   const std::pair<int, int> drawn{std::min(static_cast<int>(shownWidth), kLargestPlaceholder),
                                   std::min(static_cast<int>(shownHeight), kLargestPlaceholder)};
   auto found = placeholders_.find(drawn);

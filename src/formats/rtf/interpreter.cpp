@@ -115,7 +115,10 @@ void Interpreter::GroupEnd() {
   const Destination ended = State().destination;
   stack_.pop_back();
   if (State().destination != ended) EndDestination(ended);
-  if (endsNote && anchorNumberDue_) AddAnchorNumber();
+  if (endsNote && anchorNumberDue_) {
+    anchorNumberDue_ = false;
+    AddRaisedNumber(notesStarted_);
+  }
 }
 
 void Interpreter::EndDestination(Destination ended) {
@@ -522,7 +525,7 @@ void Interpreter::AddUnicode(std::int32_t value) {
   text_.AddUnicodeUnit(unit > 0 && unit <= 0xFFFF ? static_cast<char16_t>(unit) : u'\uFFFD');
 }
 
-// \chftn: the number of the note it anchors, or of the note it stands in, raised.
+// \chftn: the number of the note it anchors, or of the note it stands in.
 void Interpreter::AddNoteMark() {
   if (State().character.hidden) return;
   const bool inNote = State().inNote;
@@ -530,10 +533,13 @@ void Interpreter::AddNoteMark() {
     notes_.SetNumbered();
   else
     anchorHasMark_ = true;
-  TextFormat format = CurrentTextFormat();
-  format.vertical = VerticalPosition::Superscript;
+  AddRaisedNumber(inNote ? notesStarted_ : notesStarted_ + 1);
+}
+
+void Interpreter::AddRaisedNumber(int number) {
+  if (State().character.hidden) return;
   BeforeContent();
-  flow_->listener->Text(Number(inNote ? notesStarted_ : notesStarted_ + 1), format);
+  flow_->listener->Text(Number(number), RaisedTextFormat());
 }
 
 void Interpreter::FlushText() {
@@ -631,9 +637,8 @@ void Interpreter::EndNote() {
   FlushAllText();
   CloseTablesDeeperThan(0);
   const bool numbered = anchorHasMark_ || notes_.Numbered() || !NoteHasMarkOfItsOwn();
-  TextFormat numberFormat = CurrentTextFormat();
-  numberFormat.vertical = VerticalPosition::Superscript;
-  notes_.EndNote(CurrentParagraphFormat(), numbered ? Number(notesStarted_) + u' ' : std::u16string(), numberFormat);
+  notes_.EndNote(CurrentParagraphFormat(), numbered ? Number(notesStarted_) + u' ' : std::u16string(),
+                 RaisedTextFormat());
   anchorNumberDue_ = numbered && !anchorHasMark_;
   anchorHasMark_ = false;
   flow_ = &body_;
@@ -647,14 +652,6 @@ bool Interpreter::NoteHasMarkOfItsOwn() const {
   std::u16string_view before = bodyTail_;
   while (!before.empty() && before.back() == u' ') before.remove_suffix(1);
   return !mark.empty() && before.ends_with(mark);
-}
-
-void Interpreter::AddAnchorNumber() {
-  anchorNumberDue_ = false;
-  TextFormat format = CurrentTextFormat();
-  format.vertical = VerticalPosition::Superscript;
-  BeforeContent();
-  body_.listener->Text(Number(notesStarted_), format);
 }
 
 void Interpreter::EndDocument() {
@@ -683,6 +680,13 @@ const Font* Interpreter::CurrentFont() const {
 int Interpreter::CodePage() const {
   const Font* font = CurrentFont();
   return font != nullptr && font->codePage != 0 ? font->codePage : ansiCodePage_;
+}
+
+// Note numbers are raised whatever the file says around them.
+TextFormat Interpreter::RaisedTextFormat() const {
+  TextFormat format = CurrentTextFormat();
+  format.vertical = VerticalPosition::Superscript;
+  return format;
 }
 
 TextFormat Interpreter::CurrentTextFormat() const {

@@ -76,7 +76,7 @@ class Interpreter {
   void StartNote();
   void EndNote();
   bool NoteHasMarkOfItsOwn() const;
-  void AddAnchorNumber();
+  void AddRaisedNumber(int number);
   void EndDocument();
 
   GroupState& State() { return stack_.back(); }
@@ -85,6 +85,7 @@ class Interpreter {
   const Font* CurrentFont() const;
   int CodePage() const;
   TextFormat CurrentTextFormat() const;
+  TextFormat RaisedTextFormat() const;
   ParagraphFormat CurrentParagraphFormat();
 
   Listener& listener_;

@@ -25,7 +25,7 @@ constexpr int kMaxCellsPerTable = 65536;
 constexpr int kMaxTableDepth = 16;
 /// Tab stops of one paragraph; Word allows 64, further \tx are ignored.
 constexpr int kMaxTabStops = 64;
-/// Sizes of picture placeholders drawn; further pictures reuse the last one, scaled.
+/// Sizes of picture placeholders drawn; further pictures reuse one already drawn, scaled.
 constexpr int kMaxPlaceholderSizes = 16;
 
 }  // namespace korvel::rtf
