@@ -572,6 +572,10 @@ void Interpreter::EnterTableDepth(int depth) {
   Flow& flow = *flow_;
   CloseTablesDeeperThan(depth);
   while (flow.openRows < depth) {
+    if (flow.openRows == flow.openTables && flow.openTables > 0) {  // a nested table starts
+      if (nestedTables_ >= kMaxNestedTables) break;
+      ++nestedTables_;
+    }
     flow.listener->RowStart(flow.rows[static_cast<std::size_t>(flow.openRows)].Row(), flow.openRows + 1);
     ++flow.openRows;
     flow.openTables = std::max(flow.openTables, flow.openRows);
@@ -601,13 +605,14 @@ void Interpreter::EndParagraph() {
   flow_->listener->ParagraphEnd(CurrentParagraphFormat());
 }
 
-// A \cell outside any table ends a paragraph, so its text still shows.
+// A \cell outside any table, or of a nested table beyond kMaxNestedTables, ends a
+// paragraph, so its text still shows.
 void Interpreter::EndCell() {
-  if (ContentDepth() == 0) {
-    EndParagraph();
+  BeforeContent();
+  if (flow_->openRows == 0 || flow_->openRows < ContentDepth()) {
+    flow_->listener->ParagraphEnd(CurrentParagraphFormat());
     return;
   }
-  BeforeContent();
   flow_->listener->CellEnd(CurrentParagraphFormat());
 }
 

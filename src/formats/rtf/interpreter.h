@@ -106,6 +106,7 @@ class Interpreter {
   int skippedDepth_ = 0;          ///< groups entered beyond kMaxGroupDepth, skipped whole
   int fallbackToSkip_ = 0;        ///< characters after \uN still to skip
   bool ignorableNext_ = false;    ///< a \* came: an unknown destination word skips its group
+  int nestedTables_ = 0;          ///< nested tables started, bounded by kMaxNestedTables
   int notesStarted_ = 0;          ///< the number of the last note begun
   bool anchorHasMark_ = false;    ///< a \chftn came in the body since the last note ended
   bool anchorNumberDue_ = false;  ///< the note just read is numbered, its anchor not yet

@@ -23,6 +23,9 @@ constexpr int kMaxCellsPerRow = 256;
 constexpr int kMaxCellsPerTable = 65536;
 /// Tables nested in one another; deeper \itap levels join the innermost. Word nests a few deep.
 constexpr int kMaxTableDepth = 16;
+/// Nested tables of one document; beyond, nested content joins the cell it lies in, so
+/// that a file cannot make every paragraph a stack of tables.
+constexpr int kMaxNestedTables = 4096;
 /// Tab stops of one paragraph; Word allows 64, further \tx are ignored.
 constexpr int kMaxTabStops = 64;
 /// Sizes of picture placeholders drawn; further pictures reuse one already drawn, scaled.

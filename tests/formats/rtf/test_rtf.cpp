@@ -226,6 +226,7 @@ class TestRtf : public QObject {
   void notes();
   void documentProbes_data();
   void documentProbes();
+  void nestedTablesBounded();
   void picturePlaceholder_data();
   void picturePlaceholder();
   void writerMarks_data();
@@ -707,6 +708,25 @@ void TestRtf::documentProbes() {
   QTextDocument document;
   rtf::LoadBytes(rtf, document);
   QCOMPARE(Probe(document, check), check.expected);
+}
+
+// A file that makes a nested table of every other paragraph gets a bounded number of
+// them; the rest of its text stays, in the cell around.
+void TestRtf::nestedTablesBounded() {
+  constexpr int kPairs = rtf::kMaxNestedTables + 100;
+  QByteArray rtf = "{\\rtf1\\trowd\\cellx900 ";
+  for (int i = 0; i < kPairs; ++i)
+    rtf += "\\pard\\intbl\\itap2 x\\nestcell{\\*\\nesttableprops\\trowd\\cellx400\\nestrow}\\pard\\intbl y\\par";
+  rtf += "\\pard\\intbl z\\cell\\row}";
+  QTextDocument document;
+  rtf::LoadBytes(rtf, document);
+  const QTextTable* outer = FirstTable(document);
+  QVERIFY(outer != nullptr);
+  QCOMPARE(outer->rows(), 1);
+  QCOMPARE(outer->columns(), 1);
+  QCOMPARE(outer->childFrames().size(), rtf::kMaxNestedTables);
+  QCOMPARE(document.toPlainText().count('x'), kPairs);
+  QCOMPARE(document.toPlainText().count('y'), kPairs);
 }
 
 // A picture Qt cannot read takes the place and size it would have, framed, with a word.
