@@ -144,8 +144,8 @@ std::vector<int> ColumnEdges(const QTextTable& table) {
   return edges;
 }
 
-// A table in the text ends its rows with \\row after their definition; a nested one
-// ends them with \\nestrow, its definition after the cells, as Word writes them.
+// A table in the text ends its rows with \row after their definition; a nested one
+// ends them with \nestrow, its definition after the cells, as Word writes them.
 void RtfWriter::WriteTable(const QTextTable& table, int depth) {
   const std::vector<int> edges = ColumnEdges(table);
   const char* cellEnd = depth == 1 ? "\\cell" : "\\nestcell";
