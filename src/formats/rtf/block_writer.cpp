@@ -34,6 +34,12 @@ void BlockWriter::Finish(const QTextBlockFormat& format) {
   blockPending_ = false;
 }
 
+void BlockWriter::EndOpenParagraph(const QTextBlockFormat& format) {
+  if (blockPending_) return;
+  cursor_.setBlockFormat(format);
+  blockPending_ = true;
+}
+
 void BlockWriter::ContinueAt(const QTextCursor& cursor) {
   cursor_ = cursor;
   blockPending_ = false;

@@ -21,6 +21,8 @@ class BlockWriter {
   void EndParagraph(const QTextBlockFormat& format);
   /// The end of the document or of a cell: a paragraph still open gets the format.
   void Finish(const QTextBlockFormat& format);
+  /// A paragraph still open ends with the format, as at \par; one already ended stays so.
+  void EndOpenParagraph(const QTextBlockFormat& format);
 
   /// Where a table goes: after the last paragraph, which stays as it is.
   QTextCursor& Cursor() { return cursor_; }

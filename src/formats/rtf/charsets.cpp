@@ -12,9 +12,11 @@ struct Charset {
   int codePage;
 };
 
-// Windows GDI charsets. 0 (ANSI) and 1 (DEFAULT) mean the document's own code page,
-// which is why they are not listed; Word also writes ANSI fonts over \ansicpg1251 text.
+// Windows GDI charsets. 1 (DEFAULT) means the document's own code page, which is why it
+// is not listed; 0 (ANSI) is Western, whatever \ansicpg says, as Word and LibreOffice
+// read it.
 constexpr Charset kCharsets[] = {
+    {0, 1252},    // ANSI: Windows-1252 Western
     {2, 1252},    // SYMBOL: the byte values of the symbol font, read as Western text
     {77, 10000},  // MAC
     {128, 932},   // SHIFTJIS

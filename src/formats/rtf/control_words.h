@@ -32,6 +32,9 @@ enum class Word {
   Subscript,
   Superscript,
   NoSuperSub,
+  Raise,  ///< \upN: raised by N half-points
+  Lower,  ///< \dnN: lowered by N half-points
+  FootnoteMark,
   // paragraphs
   Par,
   Pard,
@@ -50,6 +53,13 @@ enum class Word {
   Tab,
   Page,
   PageBreakBefore,
+  Style,
+  OutlineLevel,
+  TabCenter,
+  TabRight,
+  TabDecimal,
+  TabPosition,
+  TabBar,
   // Unicode
   Unicode,
   UnicodeSkip,
@@ -62,6 +72,8 @@ enum class Word {
   Red,
   Green,
   Blue,
+  // style sheet
+  OtherStyle,  ///< \cs, \ds, \ts: character, section and table styles
   // tables
   RowDefaults,
   CellRight,
@@ -72,6 +84,7 @@ enum class Word {
   NestedRow,
   TableLevel,
   RowLeft,
+  RowHeader,
   CellBorderTop,
   CellBorderLeft,
   CellBorderBottom,
@@ -83,6 +96,7 @@ enum class Word {
   RowBorderInnerH,
   RowBorderInnerV,
   ParagraphBorder,
+  ParagraphBorderBottom,
   BorderSingle,
   BorderThick,
   BorderDouble,
@@ -100,6 +114,8 @@ enum class Word {
   PictPng,
   PictJpeg,
   PictOther,
+  PictWidth,
+  PictHeight,
   PictGoalWidth,
   PictGoalHeight,
   PictScaleX,
@@ -117,10 +133,14 @@ enum class WordKind {
 /// Where the text of a group goes.
 enum class Destination {
   Text,  ///< the document (body text, field results, shape results)
-  Skip,  ///< nowhere: headers, footnotes, field instructions, unknown \* groups
+  Skip,  ///< nowhere: headers, field instructions, unknown \* groups
   FontTable,
   ColorTable,
+  StyleSheet,
   Picture,
+  Note,                 ///< a footnote or endnote: text, collected for the end of the document
+  NestedRowProperties,  ///< the definition of a nested table's row, which follows its cells
+  ListText,             ///< a list item's marker: text, within the item's paragraph
 };
 
 struct ControlWord {

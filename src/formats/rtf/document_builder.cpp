@@ -4,7 +4,11 @@
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QUrl>
+#include <algorithm>
+#include <memory>
 
+#include "formats/rtf/limits.h"
+#include "formats/rtf/picture_placeholder.h"
 #include "formats/rtf/qt_formats.h"
 
 namespace korvel::rtf {
@@ -42,6 +46,21 @@ double DisplaySize(int goal, int scale, int pixels) {
   return (goal > 0 ? goal / kTwipsPerPixel : pixels) * scale / 100.0;
 }
 
+/// A placeholder for a picture that gives no size at all: an inch square.
+constexpr int kUnknownPictureSize = 96;
+/// Placeholders are drawn no larger than this and scaled beyond, so that a file cannot
+/// make us paint pictures of any size.
+constexpr int kLargestPlaceholder = 1024;
+constexpr int kSmallestPlaceholder = 8;
+
+QImage Decode(const Picture& picture) {
+  QImage image;
+  const char* type = QtImageFormat(picture.type);
+  if (type != nullptr)
+    image.loadFromData(QByteArrayView(picture.data.data(), static_cast<qsizetype>(picture.data.size())), type);
+  return image;
+}
+
 }  // namespace
 
 DocumentBuilder::DocumentBuilder(QTextDocument& document) : document_(document), writer_(QTextCursor(&document)) {}
@@ -56,14 +75,14 @@ const QTextCharFormat& DocumentBuilder::CharFormat(const TextFormat& format) {
   return cachedCharFormat_;
 }
 
-void DocumentBuilder::Write(std::function<void(BlockWriter&)> call, bool isText) {
-  if (!table_) {
+void DocumentBuilder::Write(std::function<void(BlockWriter&)> call, bool isContent) {
+  if (tables_.empty()) {
     call(writer_);
     return;
   }
-  TableBuilder::Content& cell = table_->CurrentCell();
+  TableBuilder::Content& cell = tables_.back().CurrentCell();
   cell.calls.push_back(std::move(call));
-  cell.hasText = cell.hasText || isText;
+  cell.hasText = cell.hasText || isContent;
 }
 
 void DocumentBuilder::Text(std::u16string_view text, const TextFormat& format) {
@@ -72,18 +91,47 @@ void DocumentBuilder::Text(std::u16string_view text, const TextFormat& format) {
         true);
 }
 
-void DocumentBuilder::Image(const Picture& picture) {
-  const char* type = QtImageFormat(picture.type);
-  if (type == nullptr) return;
-  QImage image;
-  if (!image.loadFromData(QByteArrayView(picture.data.data(), static_cast<qsizetype>(picture.data.size())), type))
-    return;
+QString DocumentBuilder::AddImage(const QImage& image) {
   const QString name = QStringLiteral("rtf-picture-%1").arg(++pictures_);
   document_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+  return name;
+}
+
+// Shown at the picture's size; drawn once for each size, up to a bound, then reused.
+QTextImageFormat DocumentBuilder::PlaceholderFormat(const Picture& picture) {
+  const auto shown = [](int goal, int scale, int pixels) {
+    return std::max<double>(kSmallestPlaceholder, DisplaySize(goal, scale, pixels > 0 ? pixels : kUnknownPictureSize));
+  };
+  const double shownWidth = shown(picture.goalWidth, picture.scaleX, picture.width);
+  const double shownHeight = shown(picture.goalHeight, picture.scaleY, picture.height);
+  const std::pair<int, int> drawn{std::min(static_cast<int>(shownWidth), kLargestPlaceholder),
+                                  std::min(static_cast<int>(shownHeight), kLargestPlaceholder)};
+  auto found = placeholders_.find(drawn);
+  if (found == placeholders_.end()) {
+    if (placeholders_.size() >= static_cast<std::size_t>(kMaxPlaceholderSizes))
+      found = std::prev(placeholders_.end());
+    else
+      found = placeholders_.emplace(drawn, AddImage(PicturePlaceholder(QSize(drawn.first, drawn.second)))).first;
+  }
   QTextImageFormat format;
-  format.setName(name);
-  format.setWidth(DisplaySize(picture.goalWidth, picture.scaleX, image.width()));
-  format.setHeight(DisplaySize(picture.goalHeight, picture.scaleY, image.height()));
+  format.setName(found->second);
+  format.setWidth(shownWidth);
+  format.setHeight(shownHeight);
+  format.setProperty(QTextFormat::ImageAltText, PictureWord());
+  format.setToolTip(PictureWord());
+  return format;
+}
+
+void DocumentBuilder::Image(const Picture& picture) {
+  const QImage image = Decode(picture);
+  QTextImageFormat format;
+  if (image.isNull()) {
+    format = PlaceholderFormat(picture);
+  } else {
+    format.setName(AddImage(image));
+    format.setWidth(DisplaySize(picture.goalWidth, picture.scaleX, image.width()));
+    format.setHeight(DisplaySize(picture.goalHeight, picture.scaleY, image.height()));
+  }
   Write([format](BlockWriter& writer) { writer.Image(format); }, true);
 }
 
@@ -91,27 +139,40 @@ void DocumentBuilder::ParagraphEnd(const ParagraphFormat& format) {
   Write([blockFormat = ToBlockFormat(format)](BlockWriter& writer) { writer.EndParagraph(blockFormat); }, false);
 }
 
-void DocumentBuilder::RowStart(const RowDefinition& row) {
-  if (!table_) table_.emplace();
-  table_->StartRow(row);
+void DocumentBuilder::RowStart(const RowDefinition& row, int level) {
+  if (level > static_cast<int>(tables_.size())) tables_.emplace_back();
+  tables_.back().StartRow(row);
 }
 
 void DocumentBuilder::CellEnd(const ParagraphFormat& format) {
-  if (table_) table_->EndCell(ToBlockFormat(format));
+  if (!tables_.empty()) tables_.back().EndCell(ToBlockFormat(format));
 }
 
 void DocumentBuilder::RowEnd(const RowDefinition& row) {
-  if (table_) table_->EndRow(row);
+  if (!tables_.empty()) tables_.back().EndRow(row);
 }
 
+// A nested table is written when its cell is: only then is the place for it known.
 void DocumentBuilder::TableEnd() {
-  if (!table_) return;
-  table_->Write(writer_);
-  table_.reset();
+  if (tables_.empty()) return;
+  auto table = std::make_shared<TableBuilder>(std::move(tables_.back()));
+  tables_.pop_back();
+  if (tables_.empty())
+    table->Write(writer_);
+  else
+    Write([table](BlockWriter& writer) { table->Write(writer); }, true);
+}
+
+void DocumentBuilder::NotesStart(const ParagraphFormat& format) {
+  while (!tables_.empty()) TableEnd();
+  writer_.EndOpenParagraph(ToBlockFormat(format));
+  ParagraphFormat rule;  // an empty paragraph with a line under it, which Qt draws thin
+  rule.bottomRule = true;
+  writer_.EndParagraph(ToBlockFormat(rule));
 }
 
 void DocumentBuilder::DocumentEnd(const ParagraphFormat& format) {
-  TableEnd();
+  while (!tables_.empty()) TableEnd();
   writer_.Finish(ToBlockFormat(format));
 }
 

@@ -1,20 +1,28 @@
 #pragma once
 
+#include <QString>
 #include <QTextCharFormat>
 #include <functional>
-#include <optional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "formats/rtf/block_writer.h"
 #include "formats/rtf/listener.h"
 #include "formats/rtf/table_builder.h"
 
+class QImage;
+class QSize;
 class QTextDocument;
+class QTextImageFormat;
 
 namespace korvel::rtf {
 
 /// Builds a QTextDocument from what the interpreter reports: text and paragraphs go
-/// straight through a cursor, table rows wait in a TableBuilder until the table ends.
+/// straight through a cursor, table rows wait in a TableBuilder until the table ends,
+/// and a nested table waits in the cell of the table around it. Pictures Qt cannot read
+/// become placeholders of their size.
 class DocumentBuilder final : public Listener {
  public:
   /// Writes at the start of `document`, which should be empty.
@@ -23,21 +31,25 @@ class DocumentBuilder final : public Listener {
   void Text(std::u16string_view text, const TextFormat& format) override;
   void Image(const Picture& picture) override;
   void ParagraphEnd(const ParagraphFormat& format) override;
-  void RowStart(const RowDefinition& row) override;
+  void RowStart(const RowDefinition& row, int level) override;
   void CellEnd(const ParagraphFormat& format) override;
   void RowEnd(const RowDefinition& row) override;
   void TableEnd() override;
+  void NotesStart(const ParagraphFormat& format) override;
   void DocumentEnd(const ParagraphFormat& format) override;
 
  private:
   const QTextCharFormat& CharFormat(const TextFormat& format);
-  /// Sends a writer call to the open table cell, or straight to the document.
-  void Write(std::function<void(BlockWriter&)> call, bool isText);
+  /// Sends a writer call to the innermost open table cell, or straight to the document.
+  void Write(std::function<void(BlockWriter&)> call, bool isContent);
+  QString AddImage(const QImage& image);
+  QTextImageFormat PlaceholderFormat(const Picture& picture);
 
   QTextDocument& document_;
   BlockWriter writer_;
-  std::optional<TableBuilder> table_;
+  std::vector<TableBuilder> tables_;  ///< open tables, outermost first
   int pictures_ = 0;
+  std::map<std::pair<int, int>, QString> placeholders_;  ///< drawn sizes and their resources
   // The last format converted, as runs mostly repeat it.
   TextFormat cachedFormat_;
   std::u16string cachedFontName_;

@@ -36,6 +36,14 @@ struct TextFormat {
 
 enum class Alignment { Left, Center, Right, Justify };
 
+enum class TabAlignment { Left, Center, Right, Decimal };
+
+struct TabStop {
+  int position = 0;  ///< from the left margin of the text, not from the paragraph's indent
+  TabAlignment alignment = TabAlignment::Left;
+  friend bool operator==(const TabStop&, const TabStop&) = default;
+};
+
 struct ParagraphFormat {
   Alignment alignment = Alignment::Left;
   int leftIndent = 0;
@@ -46,6 +54,9 @@ struct ParagraphFormat {
   int lineSpacing = 0;  ///< \sl: 0 single; > 0 at least; < 0 exactly; with lineMultiple, 240 is single
   bool lineMultiple = false;
   bool pageBreakBefore = false;  ///< \pagebb, or a \page came before this paragraph
+  int headingLevel = 0;          ///< 1 for a top heading; 0 for body text
+  bool bottomRule = false;       ///< \brdrb: a line under the paragraph
+  std::vector<TabStop> tabs;     ///< ascending, as the file lists them
   friend bool operator==(const ParagraphFormat&, const ParagraphFormat&) = default;
 };
 
@@ -68,15 +79,19 @@ struct CellDefinition {
 };
 
 struct RowDefinition {
-  int left = 0;  ///< \trleft: left edge of the first cell
+  int left = 0;         ///< \trleft: left edge of the first cell
+  bool header = false;  ///< \trhdr: repeated at the top of each page
   std::vector<CellDefinition> cells;
 };
 
+/// Metafiles and device-independent bitmaps are all "Other": Qt reads none of them.
 enum class PictureType { Png, Jpeg, Other };
 
 struct Picture {
   PictureType type = PictureType::Other;
   std::string_view data;
+  int width = 0;  ///< \picw, \pich: pixels for bitmaps, the metafile's own units otherwise
+  int height = 0;
   int goalWidth = 0;  ///< twips, before scaling; 0 when not given
   int goalHeight = 0;
   int scaleX = 100;  ///< percent

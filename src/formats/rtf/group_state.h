@@ -23,7 +23,10 @@ struct CharacterState {
 
 struct ParagraphState {
   ParagraphFormat format;
-  bool inTable = false;  ///< \intbl or \itapN with N > 0
+  int tableDepth = 0;                         ///< 0 outside tables, 1 in a table, 2 in a table nested in it, …
+  int style = 0;                              ///< \sN, for the heading level the style sheet gives it
+  int outlineLevel = -1;                      ///< \outlinelevelN of the paragraph itself; -1 when it has none
+  TabAlignment nextTab = TabAlignment::Left;  ///< \tqr, \tqc, \tqdec wait for their \tx
 };
 
 /// What RTF saves at { and restores at }.
@@ -31,7 +34,10 @@ struct GroupState {
   CharacterState character;
   ParagraphState paragraph;
   Destination destination = Destination::Text;
-  int unicodeSkip = 1;  ///< \ucN: fallback characters after each \uN
+  int unicodeSkip = 1;               ///< \ucN: fallback characters after each \uN
+  bool inNote = false;               ///< text goes to the note being read, not to the body
+  bool nestedRowProperties = false;  ///< row words define the row of the paragraph's nested table
+  bool inListText = false;           ///< a \pard here leaves the item's place in its table
 };
 
 }  // namespace korvel::rtf

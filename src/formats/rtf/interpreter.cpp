@@ -1,6 +1,7 @@
 #include "formats/rtf/interpreter.h"
 
 #include <algorithm>
+#include <string>
 
 #include "formats/rtf/limits.h"
 
@@ -10,10 +11,21 @@ namespace {
 
 int ClampLength(int twips) { return std::clamp(twips, -kMaxLength, kMaxLength); }
 
+/// What is kept of the body's text before a note: enough for any mark of the note's own.
+constexpr std::size_t kMarkTail = 16;
+
+std::u16string Number(int value) {
+  std::u16string text;
+  for (const char c : std::to_string(value)) text.push_back(static_cast<char16_t>(c));
+  return text;
+}
+
 }  // namespace
 
 Interpreter::Interpreter(Listener& listener, CodePageDecoder& decoder)
-    : listener_(listener), decoder_(decoder), text_(decoder), stack_(1) {}
+    : listener_(listener), decoder_(decoder), text_(decoder), stack_(1) {
+  body_.listener = &listener_;
+}
 
 void Interpreter::Run(std::string_view input) {
   Tokenizer tokenizer(input);
@@ -96,16 +108,24 @@ void Interpreter::GroupStart() {
 void Interpreter::GroupEnd() {
   if (stack_.size() == 1) return;
   FlushText();
+  // The note ends while its last paragraph's format is still in force; its anchor's
+  // number, where due, goes where the note stood.
+  const bool endsNote = State().inNote && !stack_[stack_.size() - 2].inNote;
+  if (endsNote) EndNote();
   const Destination ended = State().destination;
   stack_.pop_back();
   if (State().destination != ended) EndDestination(ended);
+  if (endsNote && anchorNumberDue_) {
+    anchorNumberDue_ = false;
+    AddRaisedNumber(notesStarted_);
+  }
 }
 
 void Interpreter::EndDestination(Destination ended) {
   if (ended == Destination::FontTable) fonts_.Finish(decoder_, ansiCodePage_);
   if (ended == Destination::Picture && State().destination == Destination::Text) {
     BeforeContent();
-    listener_.Image(picture_.Result());
+    flow_->listener->Image(picture_.Result());
   }
 }
 
@@ -145,10 +165,13 @@ void Interpreter::OnControlWord(const Token& token) {
     case Destination::ColorTable:
       ColorTableWord(row->word, value);
       break;
+    case Destination::StyleSheet:
+      StyleSheetWord(row->word, value);
+      break;
     case Destination::Picture:
       picture_.Handle(row->word, value);
       break;
-    case Destination::Skip:
+    default:
       break;
   }
 }
@@ -161,17 +184,39 @@ void Interpreter::OnControlSymbol(char symbol) {
   if (row != nullptr && row->kind == WordKind::Symbol) AddCharacter(static_cast<char16_t>(row->value));
 }
 
-// Inside a table, a picture or a skipped group, a destination can only be skipped.
+// Inside a font, colour or style table, a picture or a skipped group, a destination can
+// only be skipped; so can a note inside a note. Notes, list markers and nested row
+// definitions are text with a mark of their own.
 void Interpreter::StartDestination(Destination destination) {
   GroupState& state = State();
-  if (state.destination != Destination::Text) destination = Destination::Skip;
-  state.destination = destination;
-  if (destination == Destination::Picture) picture_.Begin();
+  if (state.destination != Destination::Text || (destination == Destination::Note && state.inNote))
+    destination = Destination::Skip;
+  switch (destination) {
+    case Destination::Note:
+      StartNote();
+      break;
+    case Destination::NestedRowProperties:
+      state.nestedRowProperties = true;
+      break;
+    case Destination::ListText:
+      state.inListText = true;
+      break;
+    case Destination::Picture:
+      picture_.Begin();
+      state.destination = destination;
+      break;
+    default:
+      state.destination = destination;
+      break;
+  }
 }
 
 void Interpreter::BodyWord(Word word, int value, bool on) {
-  if (CharacterWord(word, value, on) || ParagraphWord(word, value) || TableWord(word, value)) return;
-  if (rowReader_.Handle(word, value, colors_)) return;
+  if (CharacterWord(word, value, on) || ParagraphWord(word, value) || TabWord(word, value) || TableWord(word, value))
+    return;
+  // Its style words follow and go to no cell, so the row reader takes the word as well.
+  if (word == Word::ParagraphBorderBottom) State().paragraph.format.bottomRule = true;
+  if (CurrentRowReader().Handle(word, value, colors_)) return;
   switch (word) {
     case Word::Ansi:
       ansiCodePage_ = 1252;
@@ -194,6 +239,9 @@ void Interpreter::BodyWord(Word word, int value, bool on) {
     case Word::UnicodeSkip:
       State().unicodeSkip = std::clamp(value, 0, 16);
       break;  // Word writes 0..2
+    case Word::FootnoteMark:
+      AddNoteMark();
+      break;
     default:
       break;
   }
@@ -250,6 +298,13 @@ bool Interpreter::CharacterWord(Word word, int value, bool on) {
     case Word::NoSuperSub:
       c.vertical = VerticalPosition::Normal;
       break;
+    // LibreOffice writes raised and lowered text so, with its own size in {\*\updnprop}.
+    case Word::Raise:
+      c.vertical = value > 0 ? VerticalPosition::Superscript : VerticalPosition::Normal;
+      break;
+    case Word::Lower:
+      c.vertical = value > 0 ? VerticalPosition::Subscript : VerticalPosition::Normal;
+      break;
     default:
       return false;
   }
@@ -263,7 +318,18 @@ bool Interpreter::ParagraphWord(Word word, int value) {
       EndParagraph();
       break;
     case Word::Pard:
-      p = {};
+      // A list marker's own \pard (LibreOffice writes one) stays in the item's table cell.
+      {
+        const int tableDepth = State().inListText ? p.tableDepth : 0;
+        p = {};
+        p.tableDepth = tableDepth;
+        break;
+      }
+    case Word::Style:
+      p.style = value;
+      break;
+    case Word::OutlineLevel:
+      p.outlineLevel = value;
       break;
     case Word::AlignLeft:
       p.format.alignment = Alignment::Left;
@@ -306,7 +372,7 @@ bool Interpreter::ParagraphWord(Word word, int value) {
       break;
     case Word::Page:
       EndParagraph();
-      pageBreakBefore_ = true;
+      flow_->pageBreakBefore = true;
       break;
     case Word::PageBreakBefore:
       p.format.pageBreakBefore = true;
@@ -317,26 +383,53 @@ bool Interpreter::ParagraphWord(Word word, int value) {
   return true;
 }
 
-// Nested tables (\itap above 1) are read as paragraphs of the enclosing cell, so
-// their text stays and \itap jumps cannot unbalance anything.
+// \tqr, \tqc and \tqdec say how the stop that the next \tx places aligns its text.
+bool Interpreter::TabWord(Word word, int value) {
+  ParagraphState& p = State().paragraph;
+  switch (word) {
+    case Word::TabCenter:
+      p.nextTab = TabAlignment::Center;
+      break;
+    case Word::TabRight:
+      p.nextTab = TabAlignment::Right;
+      break;
+    case Word::TabDecimal:
+      p.nextTab = TabAlignment::Decimal;
+      break;
+    case Word::TabPosition:
+      if (p.format.tabs.size() < static_cast<std::size_t>(kMaxTabStops))
+        p.format.tabs.push_back({.position = std::clamp(value, 0, kMaxLength), .alignment = p.nextTab});
+      p.nextTab = TabAlignment::Left;
+      break;
+    case Word::TabBar:  // a vertical line at that place, not a stop
+      p.nextTab = TabAlignment::Left;
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// \itap gives the nesting level of a paragraph; \cell and \nestcell end the cell of
+// that level, \row ends a row of the outermost table, \nestrow one of a nested table.
 bool Interpreter::TableWord(Word word, int value) {
   ParagraphState& p = State().paragraph;
   switch (word) {
     case Word::InTable:
-      p.inTable = true;
+      p.tableDepth = std::max(p.tableDepth, 1);
       break;
     case Word::TableLevel:
-      p.inTable = value > 0;
+      p.tableDepth = std::clamp(value, 0, kMaxTableDepth);
       break;
     case Word::Cell:
+    case Word::NestedCell:
       EndCell();
       break;
-    case Word::NestedCell:
-    case Word::NestedRow:
-      EndParagraph();
-      break;
     case Word::Row:
-      EndRow();
+      EndRow(1);
+      break;
+    case Word::NestedRow:
+      EndRow(std::max(p.tableDepth, 2));
       break;
     default:
       return false;
@@ -360,6 +453,22 @@ void Interpreter::FontTableWord(Word word, int value) {
       break;
     case Word::FamilyOther:
       fonts_.SetFamily(FontFamily::Any);
+      break;
+    default:
+      break;
+  }
+}
+
+void Interpreter::StyleSheetWord(Word word, int value) {
+  switch (word) {
+    case Word::Style:
+      styles_.SetParagraphStyle(value);
+      break;
+    case Word::OtherStyle:
+      styles_.SetOtherStyle();
+      break;
+    case Word::OutlineLevel:
+      styles_.SetOutlineLevel(value);
       break;
     default:
       break;
@@ -393,10 +502,13 @@ void Interpreter::AddText(std::string_view bytes) {
     case Destination::ColorTable:
       colors_.AddText(bytes);
       break;
+    case Destination::StyleSheet:
+      styles_.AddName(bytes);
+      break;
     case Destination::Picture:
       picture_.AddHex(bytes);
       break;
-    case Destination::Skip:
+    default:
       break;
   }
 }
@@ -413,55 +525,156 @@ void Interpreter::AddUnicode(std::int32_t value) {
   text_.AddUnicodeUnit(unit > 0 && unit <= 0xFFFF ? static_cast<char16_t>(unit) : u'\uFFFD');
 }
 
+// \chftn: the number of the note it anchors, or of the note it stands in.
+void Interpreter::AddNoteMark() {
+  if (State().character.hidden) return;
+  const bool inNote = State().inNote;
+  if (inNote)
+    notes_.SetNumbered();
+  else
+    anchorHasMark_ = true;
+  AddRaisedNumber(inNote ? notesStarted_ : notesStarted_ + 1);
+}
+
+void Interpreter::AddRaisedNumber(int number) {
+  if (State().character.hidden) return;
+  BeforeContent();
+  flow_->listener->Text(Number(number), RaisedTextFormat());
+}
+
 void Interpreter::FlushText() {
   if (text_.Empty()) return;
   const std::u16string_view text = text_.Take();
   if (text.empty()) return;
   BeforeContent();
-  listener_.Text(text, CurrentTextFormat());
+  flow_->listener->Text(text, CurrentTextFormat());
+  if (flow_ == &body_) bodyTail_ = text.substr(text.size() - std::min<std::size_t>(text.size(), kMarkTail));
 }
 
-// Content of a table paragraph starts a row; content outside, after rows, ends the table.
-// Once a row has started it takes everything up to its \row.
-void Interpreter::BeforeContent() {
-  if (inRow_) return;
-  if (State().paragraph.inTable) {
-    listener_.RowStart(rowReader_.Row());
-    inRow_ = true;
-    inTable_ = true;
-  } else if (inTable_) {
-    listener_.TableEnd();
-    inTable_ = false;
+// Before the text goes elsewhere: a high surrogate waiting for its partner gets none.
+void Interpreter::FlushAllText() {
+  FlushText();
+  text_.DropLoneHigh();
+  FlushText();
+}
+
+// Content starts the rows of its paragraph's nesting level and closes the tables below
+// it. A paragraph that names no level (no \intbl) stays in the row it is read in: once
+// a row has started it takes everything up to its \row.
+void Interpreter::BeforeContent() { EnterTableDepth(ContentDepth()); }
+
+int Interpreter::ContentDepth() const {
+  const int depth = State().paragraph.tableDepth;
+  return depth > 0 ? depth : flow_->openRows;
+}
+
+void Interpreter::EnterTableDepth(int depth) {
+  Flow& flow = *flow_;
+  CloseTablesDeeperThan(depth);
+  while (flow.openRows < depth) {
+    if (flow.openRows == flow.openTables && flow.openTables > 0) {  // a nested table starts
+      if (nestedTables_ >= kMaxNestedTables) break;
+      ++nestedTables_;
+    }
+    flow.listener->RowStart(flow.rows[static_cast<std::size_t>(flow.openRows)].Row(), flow.openRows + 1);
+    ++flow.openRows;
+    flow.openTables = std::max(flow.openTables, flow.openRows);
   }
+}
+
+void Interpreter::CloseTablesDeeperThan(int depth) {
+  Flow& flow = *flow_;
+  while (flow.openTables > depth) {
+    if (flow.openRows == flow.openTables) EndInnermostRow();
+    flow.listener->TableEnd();
+    --flow.openTables;
+  }
+}
+
+void Interpreter::EndInnermostRow() {
+  Flow& flow = *flow_;
+  RowReader& rows = flow.rows[static_cast<std::size_t>(flow.openRows - 1)];
+  flow.listener->RowEnd(rows.Row());
+  // A nested row's definition follows its cells, so it serves that row only.
+  if (flow.openRows > 1) rows = {};
+  --flow.openRows;
 }
 
 void Interpreter::EndParagraph() {
   BeforeContent();
-  listener_.ParagraphEnd(CurrentParagraphFormat());
+  flow_->listener->ParagraphEnd(CurrentParagraphFormat());
 }
 
-// A \cell outside any table ends a paragraph, so its text still shows.
+// A \cell outside any table, or of a nested table beyond kMaxNestedTables, ends a
+// paragraph, so its text still shows.
 void Interpreter::EndCell() {
-  if (!inRow_ && !State().paragraph.inTable) {
-    EndParagraph();
+  BeforeContent();
+  if (flow_->openRows == 0 || flow_->openRows < ContentDepth()) {
+    flow_->listener->ParagraphEnd(CurrentParagraphFormat());
     return;
   }
-  BeforeContent();
-  listener_.CellEnd(CurrentParagraphFormat());
+  flow_->listener->CellEnd(CurrentParagraphFormat());
 }
 
-void Interpreter::EndRow() {
-  if (!inRow_) return;
-  listener_.RowEnd(rowReader_.Row());
-  inRow_ = false;
+// A \row with no row of its level open has nothing to end.
+void Interpreter::EndRow(int level) {
+  if (flow_->openRows < level) return;
+  CloseTablesDeeperThan(level);
+  EndInnermostRow();
+}
+
+void Interpreter::StartNote() {
+  FlushAllText();
+  ++notesStarted_;
+  note_ = Flow{.listener = &notes_};
+  flow_ = &note_;
+  notes_.StartNote();
+  // A note is text of its own, in no table of the anchor's; its mark keeps the anchor's
+  // character format (LibreOffice raises it only there).
+  State().paragraph = {};
+  State().inNote = true;
+}
+
+// A note is numbered when its anchor or the note itself writes the number (\chftn), or
+// when it has no mark of its own at all, as LibreOffice numbers it; the number then
+// stands at both places, so that the reader can match the two.
+void Interpreter::EndNote() {
+  FlushAllText();
+  CloseTablesDeeperThan(0);
+  const bool numbered = anchorHasMark_ || notes_.Numbered() || !NoteHasMarkOfItsOwn();
+  notes_.EndNote(CurrentParagraphFormat(), numbered ? Number(notesStarted_) + u' ' : std::u16string(),
+                 RaisedTextFormat());
+  anchorNumberDue_ = numbered && !anchorHasMark_;
+  anchorHasMark_ = false;
+  flow_ = &body_;
+}
+
+// A mark of its own is written twice, as text: before the note and at its start.
+bool Interpreter::NoteHasMarkOfItsOwn() const {
+  std::u16string_view mark = notes_.FirstText();
+  while (!mark.empty() && mark.front() == u' ') mark.remove_prefix(1);
+  mark = mark.substr(0, mark.find_first_of(u" \t"));
+  std::u16string_view before = bodyTail_;
+  while (!before.empty() && before.back() == u' ') before.remove_suffix(1);
+  return !mark.empty() && before.ends_with(mark);
 }
 
 void Interpreter::EndDocument() {
-  FlushText();
-  EndRow();
-  if (inTable_) listener_.TableEnd();
-  inTable_ = false;
-  listener_.DocumentEnd(CurrentParagraphFormat());
+  FlushAllText();
+  CloseTablesDeeperThan(0);
+  if (notes_.Empty()) {
+    listener_.DocumentEnd(CurrentParagraphFormat());
+    return;
+  }
+  listener_.NotesStart(CurrentParagraphFormat());
+  notes_.Replay(listener_);
+  listener_.DocumentEnd({});
+}
+
+// Inside a nested row's definition, row words define the row of the paragraph's level.
+RowReader& Interpreter::CurrentRowReader() {
+  const int level = State().nestedRowProperties ? std::clamp(State().paragraph.tableDepth, 2, kMaxTableDepth) : 1;
+  return flow_->rows[static_cast<std::size_t>(level - 1)];
 }
 
 const Font* Interpreter::CurrentFont() const {
@@ -472,6 +685,13 @@ const Font* Interpreter::CurrentFont() const {
 int Interpreter::CodePage() const {
   const Font* font = CurrentFont();
   return font != nullptr && font->codePage != 0 ? font->codePage : ansiCodePage_;
+}
+
+// Note numbers are raised whatever the file says around them.
+TextFormat Interpreter::RaisedTextFormat() const {
+  TextFormat format = CurrentTextFormat();
+  format.vertical = VerticalPosition::Superscript;
+  return format;
 }
 
 TextFormat Interpreter::CurrentTextFormat() const {
@@ -492,9 +712,11 @@ TextFormat Interpreter::CurrentTextFormat() const {
 }
 
 ParagraphFormat Interpreter::CurrentParagraphFormat() {
-  ParagraphFormat format = State().paragraph.format;
-  format.pageBreakBefore = format.pageBreakBefore || pageBreakBefore_;
-  pageBreakBefore_ = false;
+  const ParagraphState& p = State().paragraph;
+  ParagraphFormat format = p.format;
+  format.headingLevel = p.outlineLevel >= 0 ? HeadingLevelOfOutline(p.outlineLevel) : styles_.HeadingLevel(p.style);
+  format.pageBreakBefore = format.pageBreakBefore || flow_->pageBreakBefore;
+  flow_->pageBreakBefore = false;
   return format;
 }
 

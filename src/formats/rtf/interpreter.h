@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,10 +11,13 @@
 #include "formats/rtf/control_words.h"
 #include "formats/rtf/font_table.h"
 #include "formats/rtf/group_state.h"
+#include "formats/rtf/limits.h"
 #include "formats/rtf/listener.h"
+#include "formats/rtf/note_recorder.h"
 #include "formats/rtf/pending_text.h"
 #include "formats/rtf/picture_reader.h"
 #include "formats/rtf/row_reader.h"
+#include "formats/rtf/style_sheet.h"
 #include "formats/rtf/tokenizer.h"
 
 namespace korvel::rtf {
@@ -20,6 +25,7 @@ namespace korvel::rtf {
 /// Gives the tokens their meaning: keeps a GroupState per open group, sends each
 /// group's text to its destination, and reports the document to a Listener. Reads
 /// any input to its end in one pass; nothing in the input can make it fail.
+/// Footnotes go to a NoteRecorder and follow the body at the end.
 class Interpreter {
  public:
   Interpreter(Listener& listener, CodePageDecoder& decoder);
@@ -27,6 +33,15 @@ class Interpreter {
   void Run(std::string_view input);
 
  private:
+  /// Where content goes, with the tables open in it: the body, or the note being read.
+  struct Flow {
+    Listener* listener = nullptr;
+    std::array<RowReader, kMaxTableDepth> rows = {};  ///< the row definition of each nesting level
+    int openTables = 0;
+    int openRows = 0;  ///< openTables, or one less between two rows of the innermost table
+    bool pageBreakBefore = false;
+  };
+
   void Dispatch(const Token& token);
   bool SkipFallback(Token& token);
   void GroupStart();
@@ -38,25 +53,39 @@ class Interpreter {
   void BodyWord(Word word, int value, bool on);
   bool CharacterWord(Word word, int value, bool on);
   bool ParagraphWord(Word word, int value);
+  bool TabWord(Word word, int value);
   bool TableWord(Word word, int value);
   void FontTableWord(Word word, int value);
   void ColorTableWord(Word word, int value);
+  void StyleSheetWord(Word word, int value);
   void AddText(std::string_view bytes);
   void AddCharacter(char16_t c);
   void AddUnicode(std::int32_t value);
+  void AddNoteMark();
 
   void FlushText();
+  void FlushAllText();
   void BeforeContent();
+  int ContentDepth() const;
+  void EnterTableDepth(int depth);
+  void CloseTablesDeeperThan(int depth);
+  void EndInnermostRow();
   void EndParagraph();
   void EndCell();
-  void EndRow();
+  void EndRow(int level);
+  void StartNote();
+  void EndNote();
+  bool NoteHasMarkOfItsOwn() const;
+  void AddRaisedNumber(int number);
   void EndDocument();
 
   GroupState& State() { return stack_.back(); }
   const GroupState& State() const { return stack_.back(); }
+  RowReader& CurrentRowReader();
   const Font* CurrentFont() const;
   int CodePage() const;
   TextFormat CurrentTextFormat() const;
+  TextFormat RaisedTextFormat() const;
   ParagraphFormat CurrentParagraphFormat();
 
   Listener& listener_;
@@ -64,18 +93,24 @@ class Interpreter {
   PendingText text_;
   FontTable fonts_;
   ColorTable colors_;
-  RowReader rowReader_;
+  StyleSheet styles_;
   PictureReader picture_;
+  NoteRecorder notes_;
   std::vector<GroupState> stack_;
+  Flow body_;
+  Flow note_;
+  Flow* flow_ = &body_;
 
   int ansiCodePage_ = kDefaultCodePage;
   int defaultFont_ = 0;
-  int skippedDepth_ = 0;        ///< groups entered beyond kMaxGroupDepth, skipped whole
-  int fallbackToSkip_ = 0;      ///< characters after \uN still to skip
-  bool ignorableNext_ = false;  ///< a \* came: an unknown destination word skips its group
-  bool pageBreakBefore_ = false;
-  bool inRow_ = false;    ///< a row's content has started and its \row not come
-  bool inTable_ = false;  ///< rows have been reported since the last TableEnd
+  int skippedDepth_ = 0;          ///< groups entered beyond kMaxGroupDepth, skipped whole
+  int fallbackToSkip_ = 0;        ///< characters after \uN still to skip
+  bool ignorableNext_ = false;    ///< a \* came: an unknown destination word skips its group
+  int nestedTables_ = 0;          ///< nested tables started, bounded by kMaxNestedTables
+  int notesStarted_ = 0;          ///< the number of the last note begun
+  bool anchorHasMark_ = false;    ///< a \chftn came in the body since the last note ended
+  bool anchorNumberDue_ = false;  ///< the note just read is numbered, its anchor not yet
+  std::u16string bodyTail_;       ///< the end of the body's last text, where a note's own mark stands
 };
 
 }  // namespace korvel::rtf

@@ -18,14 +18,18 @@ class Listener {
   virtual void ParagraphEnd(const ParagraphFormat& format) = 0;
 
   /// Content of a table row follows; `row` is the definition in force at its start.
-  virtual void RowStart(const RowDefinition& row) = 0;
-  /// The current cell's last paragraph ends with this format.
+  /// `level` is 1 for a table in the text; one more than the tables open starts a table
+  /// nested in the current cell.
+  virtual void RowStart(const RowDefinition& row, int level) = 0;
+  /// The innermost open cell's last paragraph ends with this format.
   virtual void CellEnd(const ParagraphFormat& format) = 0;
   /// `row` is the definition in force at \row, which Word may repeat there.
   virtual void RowEnd(const RowDefinition& row) = 0;
-  /// The rows since the last TableEnd form one table.
+  /// The rows of the innermost table since its start form one table.
   virtual void TableEnd() = 0;
 
+  /// The body is over and its last paragraph has this format; the notes follow.
+  virtual void NotesStart(const ParagraphFormat& format) = 0;
   /// The input is over; the last paragraph has this format.
   virtual void DocumentEnd(const ParagraphFormat& format) = 0;
 };

@@ -40,7 +40,6 @@ void PendingText::AddUnicodeUnit(char16_t unit) {
 }
 
 std::u16string_view PendingText::Take() {
-  DropLoneHigh();
   DecodeBytes();
   taken_.swap(text_);
   text_.clear();

@@ -8,8 +8,9 @@
 namespace korvel::rtf {
 
 /// Text gathered since the last format change. 8-bit bytes wait undecoded until the
-/// run ends, so that a double-byte character split over two \'hh stays whole; \uN
-/// surrogate halves wait for their partner.
+/// run ends, so that a double-byte character split over two \'hh stays whole; a \uN
+/// high surrogate waits for its partner even across a run's end, because writers put
+/// control words between the halves (LibreOffice: \uc0 \u55357\uc1 \u56898\'3f).
 class PendingText {
  public:
   explicit PendingText(CodePageDecoder& decoder) : decoder_(decoder) {}
@@ -19,13 +20,15 @@ class PendingText {
   /// A UTF-16 unit from \uN: surrogate pairs join, a lone half becomes U+FFFD.
   void AddUnicodeUnit(char16_t unit);
 
-  bool Empty() const { return bytes_.empty() && text_.empty() && !pendingHigh_; }
-  /// Everything gathered, decoded; valid until the next call.
+  bool Empty() const { return bytes_.empty() && text_.empty(); }
+  /// Everything gathered, decoded, but a high surrogate still waiting; valid until the next call.
   std::u16string_view Take();
+  /// No partner will come for a waiting high surrogate (the text goes elsewhere, or ends):
+  /// it becomes U+FFFD.
+  void DropLoneHigh();
 
  private:
   void DecodeBytes();
-  void DropLoneHigh();
 
   CodePageDecoder& decoder_;
   std::u16string text_;

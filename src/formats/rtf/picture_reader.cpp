@@ -24,6 +24,12 @@ bool PictureReader::Handle(Word word, int value) {
     case Word::PictOther:
       picture_.type = PictureType::Other;
       break;
+    case Word::PictWidth:
+      picture_.width = std::clamp(value, 0, kMaxLength);
+      break;
+    case Word::PictHeight:
+      picture_.height = std::clamp(value, 0, kMaxLength);
+      break;
     case Word::PictGoalWidth:
       picture_.goalWidth = std::clamp(value, 0, kMaxLength);
       break;

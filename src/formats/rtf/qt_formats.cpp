@@ -3,6 +3,8 @@
 #include <QBrush>
 #include <QColor>
 #include <QString>
+#include <QTextOption>
+#include <algorithm>
 
 namespace korvel::rtf {
 
@@ -37,6 +39,44 @@ QtBorder ToQtBorder(const BorderLine& line) {
   if (line.style == BorderStyle::None) return {0.0, QTextFrameFormat::BorderStyle_None, QBrush()};
   return {std::max(1.0, ToPixels(line.width)), ToQtBorderStyle(line.style),
           QBrush(line.color ? ToQColor(*line.color) : QColor(Qt::black))};
+}
+
+QTextOption::TabType ToQtTabType(TabAlignment alignment) {
+  switch (alignment) {
+    case TabAlignment::Left:
+      return QTextOption::LeftTab;
+    case TabAlignment::Center:
+      return QTextOption::CenterTab;
+    case TabAlignment::Right:
+      return QTextOption::RightTab;
+    case TabAlignment::Decimal:
+      return QTextOption::DelimiterTab;
+  }
+  return QTextOption::LeftTab;
+}
+
+/// Decimal stops align on the decimal comma, which the program's Russian texts use.
+constexpr char16_t kDecimalSeparator = u',';
+
+// RTF measures tab stops from the left margin, Qt from where each line begins: the
+// first line begins at the indent plus the first-line indent, and tabs serve that line
+// almost always (list markers, leaders), so the stops are placed for it. A hanging
+// indent is a stop too, as in Word and Writer: there the text of a list item begins.
+QList<QTextOption::Tab> ToTabPositions(const ParagraphFormat& format) {
+  const int lineStart = format.leftIndent + format.firstLineIndent;
+  std::vector<TabStop> stops;
+  for (const TabStop& stop : format.tabs)
+    if (stop.position > lineStart) stops.push_back({stop.position - lineStart, stop.alignment});
+  if (format.firstLineIndent < 0) stops.push_back({-format.firstLineIndent, TabAlignment::Left});
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const TabStop& a, const TabStop& b) { return a.position < b.position; });
+  QList<QTextOption::Tab> tabs;
+  for (const TabStop& stop : stops) {
+    if (!tabs.isEmpty() && tabs.back().position == ToPixels(stop.position)) continue;
+    tabs.append(QTextOption::Tab(ToPixels(stop.position), ToQtTabType(stop.alignment),
+                                 stop.alignment == TabAlignment::Decimal ? QChar(kDecimalSeparator) : QChar()));
+  }
+  return tabs;
 }
 
 }  // namespace
@@ -92,6 +132,12 @@ QTextBlockFormat ToBlockFormat(const ParagraphFormat& format) {
   else if (format.lineSpacing < 0)
     f.setLineHeight(ToPixels(-format.lineSpacing), QTextBlockFormat::FixedHeight);
   if (format.pageBreakBefore) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  if (format.headingLevel > 0) f.setHeadingLevel(format.headingLevel);
+  // Qt draws no paragraph borders, but a rule under the paragraph, as for HTML's <hr>.
+  if (format.bottomRule)
+    f.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+  const QList<QTextOption::Tab> tabs = ToTabPositions(format);
+  if (!tabs.isEmpty()) f.setTabPositions(tabs);
   return f;
 }
 

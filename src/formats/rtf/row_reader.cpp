@@ -22,6 +22,9 @@ bool RowReader::Handle(Word word, int value, const ColorTable& colors) {
     case Word::RowLeft:
       row_.left = ClampLength(value);
       break;
+    case Word::RowHeader:
+      row_.header = true;
+      break;
     case Word::CellRight:
       if (row_.cells.size() < static_cast<std::size_t>(kMaxCellsPerRow)) {
         cell_.right = ClampLength(value);
@@ -49,6 +52,7 @@ bool RowReader::Handle(Word word, int value, const ColorTable& colors) {
     case Word::RowBorderInnerH:
     case Word::RowBorderInnerV:
     case Word::ParagraphBorder:
+    case Word::ParagraphBorderBottom:
       border_ = &ignored_;
       break;
     case Word::BorderSingle:

@@ -20,8 +20,8 @@ class RowReader {
   RowDefinition row_;
   CellDefinition cell_;
   BorderLine* border_ = nullptr;
-  /// Row and paragraph borders, which we do not draw, so that their \brdr words do
-  /// not land on a cell border.
+  /// Row and paragraph borders, which we do not draw (but for the rule a paragraph's
+  /// bottom border gives), so that their \brdr words do not land on a cell border.
   BorderLine ignored_;
 };
 

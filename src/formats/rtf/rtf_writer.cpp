@@ -10,7 +10,9 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "formats/rtf/code_pages.h"
 #include "formats/rtf/qt_formats.h"
@@ -23,7 +25,17 @@ namespace {
 /// columns have no fixed width.
 constexpr int kPageTextWidth = 9638;
 
+/// Russian, for the spelling of word processors: the document's language, and each run
+/// of Cyrillic text.
+constexpr int kRussian = 1049;
+/// Word's built-in heading styles, whose English names every word processor knows.
+constexpr int kHeadingLevels = 6;
+
 int ToTwips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
+
+bool HasCyrillic(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
+}
 
 class RtfWriter {
  public:
@@ -34,14 +46,17 @@ class RtfWriter {
   QByteArray Write();
 
  private:
-  void WriteFrame(const QTextFrame& frame);
-  void WriteTable(const QTextTable& table);
+  QByteArray StyleSheet() const;
+  void WriteItems(QTextFrame::iterator it, int depth, const char* end);
+  void WriteTable(const QTextTable& table, int depth);
   void WriteRowDefinition(const QTextTable& table, int row, const std::vector<int>& edges);
   void WriteCellBorders(const QTextTable& table, const QTextTableCellFormat& cell);
-  void WriteBlocks(const std::vector<QTextBlock>& blocks, bool inTable, const char* last);
-  void WriteParagraphFormat(const QTextBlockFormat& format, bool inTable);
+  void WriteParagraph(const QTextBlock& block, int depth, const char* end);
+  void WriteEmptyParagraph(int depth, const char* end);
+  void WriteParagraphFormat(const QTextBlockFormat& format, int depth);
+  void WriteTabStops(const QTextBlockFormat& format);
   void WriteFragment(const QTextFragment& fragment);
-  void WriteCharFormat(const QTextCharFormat& format);
+  void WriteCharFormat(const QTextCharFormat& format, bool cyrillic);
   void WriteImage(const QTextImageFormat& format);
   void WriteText(const QString& text);
   void Append(const char* control, int value);
@@ -53,21 +68,12 @@ class RtfWriter {
   QByteArray body_;
   QStringList fonts_;
   QList<QRgb> colors_;  ///< \colortbl from entry 1; entry 0 is the default colour
+  std::set<int> headingLevels_;
 };
 
-/// Blocks of a frame in order, nested frames (tables in table cells) flattened.
-void CollectBlocks(QTextFrame::iterator it, std::vector<QTextBlock>& blocks) {
-  for (; !it.atEnd(); ++it) {
-    if (const QTextFrame* frame = it.currentFrame())
-      CollectBlocks(frame->begin(), blocks);
-    else
-      blocks.push_back(it.currentBlock());
-  }
-}
-
 QByteArray RtfWriter::Write() {
-  WriteFrame(*document_.rootFrame());
-  QByteArray out = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1{\\fonttbl";
+  WriteItems(document_.rootFrame()->begin(), 0, "\\par");
+  QByteArray out = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang" + QByteArray::number(kRussian) + "\\uc1{\\fonttbl";
   for (qsizetype i = 0; i < fonts_.size(); ++i) {
     out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset204 ";
     for (const QChar c : fonts_[i]) {
@@ -85,22 +91,41 @@ QByteArray RtfWriter::Write() {
   for (const QRgb rgb : colors_)
     out += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb)) + "\\blue" +
            QByteArray::number(qBlue(rgb)) + ';';
-  out += "}\r\n";
+  out += "}";
+  out += StyleSheet();
+  out += "\r\n";
   out += body_;
   out += "}\r\n";
   return out;
 }
 
-void RtfWriter::WriteFrame(const QTextFrame& frame) {
-  for (auto it = frame.begin(); !it.atEnd(); ++it) {
+// Paragraph styles for the headings, so that a word processor lists them in its outline.
+QByteArray RtfWriter::StyleSheet() const {
+  QByteArray out = "{\\stylesheet{\\s0 Normal;}";
+  for (const int level : headingLevels_)
+    out += "{\\s" + QByteArray::number(level) + "\\outlinelevel" + QByteArray::number(level - 1) +
+           "\\sbasedon0\\snext0 heading " + QByteArray::number(level) + ";}";
+  return out + "}";
+}
+
+// The blocks and tables of a frame, at a table nesting depth (0 outside tables). Each
+// block is a paragraph ending with \par, the last one with `end`.
+void RtfWriter::WriteItems(QTextFrame::iterator it, int depth, const char* end) {
+  bool ended = false;
+  for (; !it.atEnd(); ++it) {
+    ended = false;
     if (const auto* table = qobject_cast<const QTextTable*>(it.currentFrame())) {
-      WriteTable(*table);
+      WriteTable(*table, depth + 1);
     } else if (const QTextFrame* inner = it.currentFrame()) {
-      WriteFrame(*inner);
+      WriteItems(inner->begin(), depth, "\\par");
     } else {
-      WriteBlocks({it.currentBlock()}, false, "\\par");
+      QTextFrame::iterator next = it;
+      ended = (++next).atEnd();
+      WriteParagraph(it.currentBlock(), depth, ended ? end : "\\par");
     }
   }
+  // Qt ends every cell with a block; should one not, the cell still ends.
+  if (!ended && depth > 0) WriteEmptyParagraph(depth, end);
 }
 
 // Column edges in twips from the table's width constraints.
@@ -119,23 +144,34 @@ std::vector<int> ColumnEdges(const QTextTable& table) {
   return edges;
 }
 
-void RtfWriter::WriteTable(const QTextTable& table) {
+// A table in the text ends its rows with \row after their definition; a nested one
+// ends them with \nestrow, its definition after the cells, as Word writes them.
+void RtfWriter::WriteTable(const QTextTable& table, int depth) {
   const std::vector<int> edges = ColumnEdges(table);
+  const char* cellEnd = depth == 1 ? "\\cell" : "\\nestcell";
   for (int r = 0; r < table.rows(); ++r) {
-    WriteRowDefinition(table, r, edges);
+    if (depth == 1) WriteRowDefinition(table, r, edges);
     for (int c = 0; c < table.columns(); ++c) {
       const QTextTableCell cell = table.cellAt(r, c);
       if (cell.column() != c) continue;  // inside a cell spanning from the left
-      std::vector<QTextBlock> blocks;
-      if (cell.row() == r) CollectBlocks(cell.begin(), blocks);  // a cell spanning from above is empty here
-      WriteBlocks(blocks, true, "\\cell");
+      if (cell.row() == r)
+        WriteItems(cell.begin(), depth, cellEnd);
+      else
+        WriteEmptyParagraph(depth, cellEnd);  // a cell spanning from above is empty here
     }
-    body_ += "\\row\r\n";
+    if (depth == 1) {
+      body_ += "\\row\r\n";
+    } else {
+      body_ += "{\\*\\nesttableprops";
+      WriteRowDefinition(table, r, edges);
+      body_ += "\\nestrow}{\\nonesttables\\par}\r\n";
+    }
   }
 }
 
 void RtfWriter::WriteRowDefinition(const QTextTable& table, int row, const std::vector<int>& edges) {
   body_ += "\\trowd\\trgaph45\\trleft0";
+  if (row < table.format().headerRowCount()) body_ += "\\trhdr";  // repeated on each page
   for (int c = 0; c < table.columns(); ++c) {
     const QTextTableCell cell = table.cellAt(row, c);
     if (cell.column() != c) continue;
@@ -190,25 +226,31 @@ void RtfWriter::WriteCellBorders(const QTextTable& table, const QTextTableCellFo
   }
 }
 
-// Each block a paragraph; the last one ends with `last` (\par, or \cell in a table).
-void RtfWriter::WriteBlocks(const std::vector<QTextBlock>& blocks, bool inTable, const char* last) {
-  if (blocks.empty()) {
-    body_ += inTable ? "\\pard\\intbl" : "\\pard";
-    body_ += last;
-    body_ += "\r\n";
-    return;
-  }
-  for (std::size_t i = 0; i < blocks.size(); ++i) {
-    WriteParagraphFormat(blocks[i].blockFormat(), inTable);
-    for (auto it = blocks[i].begin(); !it.atEnd(); ++it) WriteFragment(it.fragment());
-    body_ += i + 1 < blocks.size() ? "\\par" : last;
-    body_ += "\r\n";
-  }
+void RtfWriter::WriteParagraph(const QTextBlock& block, int depth, const char* end) {
+  WriteParagraphFormat(block.blockFormat(), depth);
+  for (auto it = block.begin(); !it.atEnd(); ++it) WriteFragment(it.fragment());
+  body_ += end;
+  body_ += "\r\n";
 }
 
-void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, bool inTable) {
+void RtfWriter::WriteEmptyParagraph(int depth, const char* end) {
+  body_ += "\\pard";
+  if (depth > 0) body_ += "\\intbl";
+  if (depth > 1) Append("\\itap", depth);
+  body_ += end;
+  body_ += "\r\n";
+}
+
+void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, int depth) {
   body_ += "\\pard\\plain";
-  if (inTable) body_ += "\\intbl";
+  if (depth > 0) body_ += "\\intbl";
+  if (depth > 1) Append("\\itap", depth);
+  const int heading = format.headingLevel();
+  if (heading >= 1 && heading <= kHeadingLevels) {
+    Append("\\s", heading);
+    Append("\\outlinelevel", heading - 1);
+    headingLevels_.insert(heading);
+  }
   const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
   if (alignment & Qt::AlignHCenter)
     body_ += "\\qc";
@@ -236,7 +278,30 @@ void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, bool inTabl
       break;
   }
   if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) body_ += "\\pagebb";
+  if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) body_ += "\\brdrb\\brdrs\\brdrw10";
+  WriteTabStops(format);
   body_ += ' ';
+}
+
+// Qt places tab stops from where the first line begins, RTF from the left margin.
+void RtfWriter::WriteTabStops(const QTextBlockFormat& format) {
+  const int lineStart = ToTwips(format.leftMargin() + format.textIndent());
+  for (const QTextOption::Tab& tab : format.tabPositions()) {
+    switch (tab.type) {
+      case QTextOption::CenterTab:
+        body_ += "\\tqc";
+        break;
+      case QTextOption::RightTab:
+        body_ += "\\tqr";
+        break;
+      case QTextOption::DelimiterTab:
+        body_ += "\\tqdec";
+        break;
+      case QTextOption::LeftTab:
+        break;
+    }
+    Append("\\tx", lineStart + ToTwips(tab.position));
+  }
 }
 
 void RtfWriter::WriteFragment(const QTextFragment& fragment) {
@@ -246,12 +311,12 @@ void RtfWriter::WriteFragment(const QTextFragment& fragment) {
     return;
   }
   body_ += '{';
-  WriteCharFormat(format);
+  WriteCharFormat(format, HasCyrillic(fragment.text()));
   WriteText(fragment.text());
   body_ += '}';
 }
 
-void RtfWriter::WriteCharFormat(const QTextCharFormat& format) {
+void RtfWriter::WriteCharFormat(const QTextCharFormat& format, bool cyrillic) {
   const QStringList families = format.fontFamilies().toStringList();
   if (!families.isEmpty()) Append("\\f", Font(families.front()));
   const double size =
@@ -269,6 +334,7 @@ void RtfWriter::WriteCharFormat(const QTextCharFormat& format) {
     Append("\\cf", Color(format.foreground().color()));
   if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
     Append("\\chcbpat", Color(format.background().color()));
+  if (cyrillic) Append("\\lang", kRussian);
   body_ += ' ';
 }
 

@@ -141,6 +141,13 @@ TableBuilder::Layout TableBuilder::Arrange() {
   return layout;
 }
 
+// The rows that repeat on each page are the \trhdr rows the table begins with.
+int TableBuilder::HeaderRows(int tableRows) const {
+  int header = 0;
+  while (header < tableRows && rows_[static_cast<std::size_t>(header)].definition.header) ++header;
+  return header;
+}
+
 void TableBuilder::Write(BlockWriter& writer) {
   if (rows_.empty()) return;
   Layout layout = Arrange();
@@ -158,6 +165,7 @@ void TableBuilder::Write(BlockWriter& writer) {
         QTextLength::FixedLength,
         (layout.edges[static_cast<std::size_t>(c) + 1] - layout.edges[static_cast<std::size_t>(c)]) / kTwipsPerPixel));
   format.setColumnWidthConstraints(widths);
+  format.setHeaderRowCount(HeaderRows(tableRows));
   QTextTable* table = writer.Cursor().insertTable(tableRows, columns, format);
 
   // Content first, merges last: each merge makes QTextTable rebuild its grid.

@@ -14,7 +14,7 @@ class BlockWriter;
 /// are all rows' cell edges known, and QTextTable is cheap to build whole but not to
 /// grow. The columns are all the cell edges of all rows, so that rows of different
 /// cells (how Word writes merged-looking cells) line up; \clmrg and \clvmrg cells join
-/// the cell before or above.
+/// the cell before or above. A cell's content may itself write a nested table.
 class TableBuilder {
  public:
   /// What a cell holds: the writer calls to replay into it, and its last paragraph's format.
@@ -42,6 +42,7 @@ class TableBuilder {
   struct Layout;
 
   Layout Arrange();
+  int HeaderRows(int tableRows) const;
   std::vector<PlacedCell> Place(Row& row) const;
 
   std::vector<Row> rows_;

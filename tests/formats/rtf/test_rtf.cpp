@@ -11,6 +11,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include "formats/rtf/limits.h"
 #include "formats/rtf/rich_text_file.h"
 #include "formats/rtf/rtf_writer.h"
 
@@ -70,6 +71,73 @@ QVariant BlockProperty(const QTextBlockFormat& format, const QString& name) {
   qFatal("unknown property %s", qPrintable(name));
 }
 
+QString TabPositions(const QTextBlockFormat& format) {
+  QStringList tabs;
+  for (const QTextOption::Tab& tab : format.tabPositions())
+    tabs << QStringLiteral("%1 %2").arg(qRound(tab.position * 10) / 10.0).arg(tab.type);
+  return tabs.join(", ");
+}
+
+bool IsRule(const QTextBlock& block) {
+  return block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+}
+
+int TableDepth(const QTextCursor& cursor) {
+  int depth = 0;
+  for (QTextFrame* frame = cursor.currentFrame(); frame != nullptr; frame = frame->parentFrame())
+    if (qobject_cast<QTextTable*>(frame) != nullptr) ++depth;
+  return depth;
+}
+
+/// Lengths as RTF keeps them, in whole twips.
+int Twips(double pixels) { return qRound(pixels * 15); }
+
+/// Every picture in document order: its size in twips and the word it stands for, if any.
+QString Images(const QTextDocument& document) {
+  QStringList images;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+      if (image.isValid())
+        images << QStringLiteral("%1x%2 %3")
+                      .arg(Twips(image.width()))
+                      .arg(Twips(image.height()))
+                      .arg(image.stringProperty(QTextFormat::ImageAltText))
+                      .trimmed();
+    }
+  return images.join(", ");
+}
+
+/// One fact about a document: a property of the first occurrence of `probe`, or with
+/// an empty probe a property of the whole document.
+struct Check {
+  QString probe;
+  QString property;
+  QVariant expected;
+};
+
+QVariant Probe(const QTextDocument& document, const Check& check) {
+  if (check.property == "images") return Images(document);
+  const QTextCursor found = document.find(check.probe);
+  if (found.isNull()) return QStringLiteral("no “%1”").arg(check.probe);
+  const QTextBlockFormat block = found.blockFormat();
+  if (check.property == "heading") return block.headingLevel();
+  if (check.property == "tabs") return TabPositions(block);
+  if (check.property == "tableDepth") return TableDepth(found);
+  if (check.property == "rule") return IsRule(found.block());
+  if (check.property == "headerRows")
+    return found.currentTable() ? found.currentTable()->format().headerRowCount() : -1;
+  if (check.property == "afterRule") {
+    for (QTextBlock before = found.block().previous(); before.isValid(); before = before.previous())
+      if (IsRule(before)) return true;
+    return false;
+  }
+  static const QStringList kBlockProperties = {"alignment", "left",  "right",      "indent",
+                                               "before",    "after", "lineHeight", "pageBreak"};
+  if (kBlockProperties.contains(check.property)) return BlockProperty(block, check.property);
+  return CharProperty(FormatAt(document, check.probe), check.property);
+}
+
 QTextTable* FirstTable(const QTextDocument& document) {
   for (QTextFrame* frame : document.rootFrame()->childFrames())
     if (auto* table = qobject_cast<QTextTable*>(frame)) return table;
@@ -81,17 +149,22 @@ QStringList Signature(const QTextDocument& document) {
   QStringList lines;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const QTextBlockFormat b = block.blockFormat();
-    QString line = QStringLiteral("block align=%1 margins=%2,%3,%4,%5,%6:")
+    QString line = QStringLiteral("block align=%1 margins=%2,%3,%4,%5,%6 heading=%7 tabs=%8 rule=%9:")
                        .arg(int(b.alignment() & Qt::AlignHorizontal_Mask))
                        .arg(b.leftMargin())
                        .arg(b.rightMargin())
                        .arg(b.textIndent())
                        .arg(b.topMargin())
-                       .arg(b.bottomMargin());
+                       .arg(b.bottomMargin())
+                       .arg(b.headingLevel())
+                       .arg(TabPositions(b))
+                       .arg(IsRule(block));
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat f = it.fragment().charFormat();
       if (f.isImageFormat()) {
-        line += QStringLiteral(" [image %1x%2]").arg(f.toImageFormat().width()).arg(f.toImageFormat().height());
+        line += QStringLiteral(" [image %1x%2]")
+                    .arg(Twips(f.toImageFormat().width()))
+                    .arg(Twips(f.toImageFormat().height()));
         continue;
       }
       QStringList props;
@@ -102,10 +175,18 @@ QStringList Signature(const QTextDocument& document) {
     }
     lines << line;
   }
-  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+  std::vector<QTextFrame*> frames{document.rootFrame()};
+  while (!frames.empty()) {
+    QTextFrame* frame = frames.back();
+    frames.pop_back();
+    for (QTextFrame* child : frame->childFrames()) frames.push_back(child);
     const auto* table = qobject_cast<QTextTable*>(frame);
     if (table == nullptr) continue;
-    lines << QStringLiteral("table %1x%2").arg(table->rows()).arg(table->columns());
+    lines << QStringLiteral("table %1x%2 header %3 at %4")
+                 .arg(table->rows())
+                 .arg(table->columns())
+                 .arg(table->format().headerRowCount())
+                 .arg(TableDepth(QTextCursor(table->firstCursorPosition())));
     for (int r = 0; r < table->rows(); ++r)
       for (int c = 0; c < table->columns(); ++c) {
         const QTextTableCell cell = table->cellAt(r, c);
@@ -127,6 +208,8 @@ QByteArray Nested(int depth, const QByteArray& inner) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Check)
+
 class TestRtf : public QObject {
   Q_OBJECT
 
@@ -139,6 +222,15 @@ class TestRtf : public QObject {
   void paragraphFormats();
   void codePages_data();
   void codePages();
+  void notes_data();
+  void notes();
+  void documentProbes_data();
+  void documentProbes();
+  void nestedTablesBounded();
+  void picturePlaceholder_data();
+  void picturePlaceholder();
+  void writerMarks_data();
+  void writerMarks();
   void badInput_data();
   void badInput();
   void failCorpus_data();
@@ -154,41 +246,131 @@ class TestRtf : public QObject {
   void loadFile();
 };
 
-// What the view exposes as plain text for files written by real word processors.
+// What the view exposes as plain text for files written by real word processors, and
+// the formatting that must survive: raised text, notes after their rule, tab stops,
+// headings, nested tables, placeholders of pictures Qt cannot draw.
 void TestRtf::passCorpus_data() {
   QTest::addColumn<QString>("file");
   QTest::addColumn<QString>("text");
+  QTest::addColumn<QList<Check>>("checks");
+
+  const int sub = QTextCharFormat::AlignSubScript;
+  const int super = QTextCharFormat::AlignSuperScript;
+  const int normal = QTextCharFormat::AlignNormal;
+  const int left = QTextOption::LeftTab;
 
   QTest::newRow("WordPad: Cyrillic in \\'hh, Windows-1251 fonts")
-      << "wordpad_cyrillic_hex.rtf" << QString("Пять шу-точек\nТочки цзин, ин и хэ — «пять шу».");
-  QTest::newRow("Word 2003: \\uN with fallback; header, footnote, info, styles skipped")
+      << "wordpad_cyrillic_hex.rtf" << QString("Пять шу-точек\nТочки цзин, ин и хэ — «пять шу».") << QList<Check>{};
+  QTest::newRow("Word 2003: \\uN with fallback; header, info skipped; a note without mark numbered")
       << "word_cyrillic_unicode.rtf"
-      << QString("Метод выливания и вливания Цзы-У\nОткрытые точки «небесных стволов» меняются каждый час – “Zi”.");
+      << QString(
+             "Метод выливания и вливания Цзы-У\nОткрытые точки «небесных стволов» меняются каждый час – “Zi”1.\n\n"
+             "1 Сноска")
+      << QList<Check>{{"1.", "vertical", super}, {"Сноска", "afterRule", true}, {"Zi", "afterRule", false}};
   QTest::newRow("LibreOffice 7.4: table with a merged cell, colours, Cyrillic")
       << "libreoffice_table_cyrillic.rtf"
       << QString(
              "Таблица открытых точек\nОбычный текст, курсив, подчёркнутый и жирный.\nDAY_01\nШэнь-май (V.62)\nЦзы\n"
-             "23–1\nХоу-си (IG.3)\nПосле таблицы.");
+             "23–1\nХоу-си (IG.3)\nПосле таблицы.")
+      << QList<Check>{};
   QTest::newRow("pandoc 2.17: cells ending in \\par\\cell get no empty line")
       << "pandoc_help_table.rtf"
       << QString(
              "Пять шу-точек\nТочки цзин, ин, шу, цзин и хэ расположены на конечностях.\nКанал\nЦзин\nИн\nP\nP.11\n"
-             "P.10\nGI\nGI.1\nGI.2\n");
+             "P.10\nGI\nGI.1\nGI.2\n")
+      << QList<Check>{};
   QTest::newRow("Word: merged-looking cells keep every text")
-      << "word_merged_cells.rtf" << QString("Таблица\nDAY_01\nЧасы\nЦзы\n23:00\nЧоу\n1:00\nКонец");
-  QTest::newRow("Word 2000: nested table read as paragraphs of its cell")
-      << "word_nested_table.rtf" << QString("\nouter A\ninner 1\ninner 2\nafter");
+      << "word_merged_cells.rtf" << QString("Таблица\nDAY_01\nЧасы\nЦзы\n23:00\nЧоу\n1:00\nКонец") << QList<Check>{};
+  QTest::newRow("Word 2000: nested table inside its cell, an empty line around it")
+      << "word_nested_table.rtf" << QString("\nouter A\n\ninner 1\ninner 2\n\nafter")
+      << QList<Check>{{"outer", "tableDepth", 1}, {"inner 2", "tableDepth", 2}, {"after", "tableDepth", 0}};
   QTest::newRow("nested groups changing formats")
       << "nested_groups_formats.rtf"
-      << QString("normal bold bold-italic plain again bold underlinebigmonobluegoneH2O x2caps");
+      << QString("normal bold bold-italic plain again bold underlinebigmonobluegoneH2O x2caps") << QList<Check>{};
   QTest::newRow("unknown \\* destination, picture, field result, header")
-      << "picture_and_destinations.rtf" << QString("before \uFFFC after link text end");
+      << "picture_and_destinations.rtf" << QString("before \uFFFC after link text end")
+      << QList<Check>{{"", "images", "600x450"}};
+  QTest::newRow("LibreOffice: characters beyond the BMP, halves split by \\uc")
+      << "libreoffice_surrogate_pairs.rtf" << QString("Смайлик 😂 и иероглиф 𠀋 вне основной плоскости.")
+      << QList<Check>{};
+  QTest::newRow("LibreOffice: \\sub, \\super, and \\dn, \\up after {\\*\\updnprop}")
+      << "libreoffice_raised_lowered.rtf" << QString("Вода H2O, площадь 5 м2.\nНиже: Cn, выше: ex, и снова ровно.")
+      << QList<Check>{{"2O", "vertical", sub},   {"2.", "vertical", super},  {"n,", "vertical", sub},
+                      {"x,", "vertical", super}, {"O,", "vertical", normal}, {", и снова", "vertical", normal}};
+  QTest::newRow("LibreOffice: notes numbered at their anchors, texts after the rule")
+      << "libreoffice_footnotes.rtf"
+      << QString(
+             "Точка Цзу-сань-ли1 открыта.\nХэ-гу2\nGI.4\nСвоя метка* в конце.\n\n1\tНиже колена на три цуня.\n"
+             "2\tМежду первой и второй пястными костями.\nВторой абзац примечания.\n*\tПримечание со своей меткой.")
+      << QList<Check>{
+             {"1 ", "vertical", super},           {"2", "vertical", super},          {"2", "tableDepth", 1},
+             {"GI.4", "tableDepth", 1},           {"* в", "vertical", super},        {"Ниже колена", "afterRule", true},
+             {"Между первой", "afterRule", true}, {"Между первой", "tableDepth", 0}, {"Второй абзац", "tableDepth", 0},
+             {"Своя метка", "afterRule", false},  {"Ниже колена", "points", 10.0}};
+  QTest::newRow("LibreOffice: hanging indent and centred, right and decimal stops")
+      << "libreoffice_tab_stops.rtf"
+      << QString(
+             "•\tПервый пункт списка с висячим отступом, достаточно длинный, чтобы перенестись на вторую строку под "
+             "текст пункта.\nСлева\tЦентр\tСправа\t12,5")
+      << QList<Check>{{"Первый", "left", 48.0},
+                      {"Первый", "indent", -24.0},
+                      {"Первый", "tabs", QStringLiteral("24 %1").arg(left)},
+                      {"Слева", "tabs",
+                       QStringLiteral("151.2 %1, 377.9 %2, 529.1 %3")
+                           .arg(QTextOption::CenterTab)
+                           .arg(QTextOption::RightTab)
+                           .arg(QTextOption::DelimiterTab)}};
+  QTest::newRow("LibreOffice: a table nested in a cell, with text above and below it")
+      << "libreoffice_nested_table.rtf"
+      << QString(
+             "Перед таблицей.\nВнешняя\nНад вложенной\nв1\nв2\nв3\nв4\nПод вложенной\nВторая строка\nконец\n"
+             "После таблицы.")
+      << QList<Check>{
+             {"Внешняя", "tableDepth", 1},      {"Над вложенной", "tableDepth", 1}, {"в1", "tableDepth", 2},
+             {"в4", "tableDepth", 2},           {"Под вложенной", "tableDepth", 1}, {"Вторая строка", "tableDepth", 1},
+             {"После таблицы", "tableDepth", 0}};
+  QTest::newRow("LibreOffice: WMF and EMF pictures become placeholders of their size")
+      << "libreoffice_metafiles.rtf" << QString("Схема WMF: \uFFFC и EMF: \uFFFC конец.")
+      << QList<Check>{{"", "images", "1123x562 рисунок, 1701x845 рисунок"}};
+  QTest::newRow("Word: \\fcharset0 is Western under \\ansicpg1251, a font without it is not")
+      << "word_fcharset0_western.rtf"
+      << QString("café naïve, crème brûlée\nРусский текст\nБез fcharset: кодовая страница документа")
+      << QList<Check>{{"café", "family", "Times New Roman"}, {"Без", "family", "Courier Cyr"}};
+  QTest::newRow("LibreOffice: a help text with headings, a list, a note and a picture")
+      << "libreoffice_help_text.rtf"
+      << QString(
+             "Метод Цзы-У по «небесным стволам»\nПринцип метода\nМетод Цзы-У лю-чжу1 исходит из того, что ци и кровь "
+             "движутся по каналам приливами.\nКаждый ствол дня ведет свой канал:\n •\tточка-колодец открывается "
+             "первой;\n •\tзатем точка-ручей;\n •\tи точка-быстрина.\n\uFFFC\nПредупреждение\nПрограмма не заменяет "
+             "врача.\n\n1 «Полночь — полдень, выливание и вливание».")
+      << QList<Check>{{"Метод Цзы-У по", "heading", 1},
+                      {"Метод Цзы-У по", "bold", true},
+                      {"Метод Цзы-У по", "points", 16.0},
+                      {"Принцип метода", "heading", 2},
+                      {"Предупреждение", "heading", 2},
+                      {"Каждый ствол", "heading", 0},
+                      {"точка-колодец", "left", 48.0},
+                      {"точка-колодец", "indent", -32.0},
+                      {"точка-колодец", "tabs", QStringLiteral("32 %1").arg(left)},
+                      {"1 исходит", "vertical", super},
+                      {"«Полночь", "afterRule", true},
+                      {"Программа", "afterRule", false},
+                      {"", "images", "958x479"}};
 }
 
 void TestRtf::passCorpus() {
   QFETCH(QString, file);
   QFETCH(QString, text);
-  QCOMPARE(PlainText(ReadCorpus("pass/" + file)), text);
+  QFETCH(QList<Check>, checks);
+  QTextDocument document;
+  rtf::LoadBytes(ReadCorpus("pass/" + file), document);
+  QCOMPARE(document.toPlainText(), text);
+  for (const Check& check : checks) {
+    const QVariant actual = Probe(document, check);
+    QVERIFY2(actual == check.expected,
+             qPrintable(QStringLiteral("“%1” %2: %3, expected %4")
+                            .arg(check.probe, check.property, actual.toString(), check.expected.toString())));
+  }
 }
 
 void TestRtf::characterFormats_data() {
@@ -330,8 +512,13 @@ void TestRtf::codePages_data() {
   QTest::newRow("no \\ansicpg: Windows-1252") << QByteArray("{\\rtf1\\ansi caf\\'e9 \\'80}") << "café €";
   QTest::newRow("fcharset204 font over \\ansicpg1252")
       << QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 \\'c4\\'e0}") << "Да";
-  QTest::newRow("fcharset0 font defers to \\ansicpg1251")
-      << QByteArray("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0 \\'c4\\'e0}") << "Да";
+  QTest::newRow("fcharset0 font is Windows-1252 under \\ansicpg1251")
+      << QByteArray("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0 caf\\'e9 na\\'efve}")
+      << "café naïve";
+  QTest::newRow("font without fcharset keeps \\ansicpg1251")
+      << QByteArray("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}}\\f0 \\'c4\\'e0}") << "Да";
+  QTest::newRow("fcharset1 (DEFAULT) font keeps \\ansicpg1251")
+      << QByteArray("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset1 Arial;}}\\f0 \\'c4\\'e0}") << "Да";
   QTest::newRow("font change mid-word switches code page")
       << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial;}}\\f0 \\'e9{\\f1 \\'e9}}") << "éй";
   QTest::newRow("raw 8-bit bytes use the code page too") << QByteArray("{\\rtf1\\ansicpg1251 \xcf\xf0\xe8}") << "При";
@@ -375,6 +562,10 @@ void TestRtf::badInput_data() {
   QTest::newRow("\\bin beyond the end clamped") << QByteArray("{\\rtf1 a\\bin100 xyz") << "a";
   QTest::newRow("\\uN below 0 adds 65536") << QByteArray("{\\rtf1 \\u-1?x}") << "\uFFFFx";
   QTest::newRow("two \\u surrogates join") << QByteArray("{\\rtf1 \\u-10179?\\u-8704?}") << "\U0001F600";
+  QTest::newRow("surrogates join across \\uc, as LibreOffice writes them")
+      << QByteArray("{\\rtf1\\uc0 \\u55357\\uc1 \\u56834\\'3f}") << "\U0001F602";
+  QTest::newRow("surrogates join across a group") << QByteArray("{\\rtf1 \\u-10179?{\\b\\u-8704?}}") << "\U0001F600";
+  QTest::newRow("high surrogate at the end: U+FFFD") << QByteArray("{\\rtf1 x\\u-10179?}") << "x\uFFFD";
   QTest::newRow("lone high surrogate: U+FFFD") << QByteArray("{\\rtf1 \\u-10179?x}") << "\uFFFDx";
   QTest::newRow("lone low surrogate: U+FFFD") << QByteArray("{\\rtf1 \\u-8704?x}") << "\uFFFDx";
   QTest::newRow("\\uc2 skips two fallback characters") << QByteArray("{\\rtf1\\uc2 \\u1055\\'cf\\'cfx}") << "Пx";
@@ -383,8 +574,11 @@ void TestRtf::badInput_data() {
   QTest::newRow("\\uc is kept per group") << QByteArray("{\\rtf1 {\\uc0 \\u1055}\\u1056?}") << "ПР";
   QTest::newRow("bad hex digit: no byte, the characters are text") << QByteArray("{\\rtf1 a\\'zzb}") << "azzb";
   QTest::newRow("NUL bytes dropped") << QByteArray("{\\rtf1 a\0b\\'00c}", 16) << "abc";
-  QTest::newRow("\\itap jump clamped")
-      << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap99999 deep\\cell\\row\\pard after}") << "\ndeep\nafter";
+  // Each nested table starts with an empty line in its cell, as Qt keeps a block before it.
+  const QString nestedLines(rtf::kMaxTableDepth, u'\n');
+  QTest::newRow("\\itap jump clamped to the deepest nesting")
+      << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap99999 deep\\cell\\row\\pard after}")
+      << nestedLines + "deep" + nestedLines + "after";
   QTest::newRow("\\cell outside any table is a paragraph end") << QByteArray("{\\rtf1 a\\cell b\\row c}") << "a\nbc";
   QTest::newRow("unknown \\* destination skipped") << QByteArray("{\\rtf1 a{\\*\\madeup b{c}}d}") << "ad";
   QTest::newRow("\\* before a word that is no destination skips") << QByteArray("{\\rtf1 a{\\*\\b b}c}") << "ac";
@@ -397,6 +591,228 @@ void TestRtf::badInput_data() {
   QTest::newRow("\\u of a frame marker does not make a frame") << QByteArray("{\\rtf1 a\\u-560 ?b}") << "a\uFFFDb";
   QTest::newRow("the last \\par leaves no empty line") << QByteArray("{\\rtf1 a\\par}") << "a";
   QTest::newRow("two \\par at the end leave one") << QByteArray("{\\rtf1 a\\par\\par}") << "a\n";
+}
+
+// A note's number stands at its anchor and in front of its text, which follows the body.
+void TestRtf::notes_data() {
+  QTest::addColumn<QByteArray>("rtf");
+  QTest::addColumn<QString>("text");
+
+  QTest::newRow("\\chftn at the anchor and in the note")
+      << QByteArray("{\\rtf1 a{\\super\\chftn}{\\footnote\\pard{\\super\\chftn}\\tab n}b}") << "a1b\n\n1\tn";
+  QTest::newRow("note without any mark: numbered at both places")
+      << QByteArray("{\\rtf1 a{\\footnote n}b}") << "a1b\n\n1 n";
+  QTest::newRow("\\chftn only at the anchor: the note gets the number")
+      << QByteArray("{\\rtf1 a{\\super\\chftn}{\\footnote n}b}") << "a1b\n\n1 n";
+  QTest::newRow("a mark of its own, written at both places")
+      << QByteArray("{\\rtf1 a{\\super *}{\\footnote * n}b}") << "a*b\n\n* n";
+  QTest::newRow("two notes numbered in order")
+      << QByteArray(
+             "{\\rtf1 a{\\super\\chftn}{\\*\\footnote\\chftn\\tab x} b{\\super\\chftn}{\\*\\footnote\\chftn\\tab y}}")
+      << "a1 b2\n\n1\tx\n2\ty";
+  QTest::newRow("paragraphs of a note") << QByteArray("{\\rtf1 a{\\footnote\\chftn\\tab x\\par y}}") << "a1\n\n1\tx\ny";
+  QTest::newRow("a note inside a note is skipped")
+      << QByteArray("{\\rtf1 a{\\footnote\\chftn\\tab n{\\footnote inner}}b}") << "a1b\n\n1\tn";
+  QTest::newRow("a note in a table cell leaves the table whole")
+      << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl a{\\footnote\\pard n}\\cell\\row\\pard b\\par}")
+      << "\na1\nb\n\n1 n";
+  QTest::newRow("a file cut inside a note") << QByteArray("{\\rtf1 a{\\footnote n") << "a1\n\n1 n";
+  QTest::newRow("a note in a skipped header is skipped") << QByteArray("{\\rtf1{\\header h{\\footnote n}}a}") << "a";
+}
+
+void TestRtf::notes() {
+  QFETCH(QByteArray, rtf);
+  QFETCH(QString, text);
+  QCOMPARE(PlainText(rtf), text);
+}
+
+// Block and table properties that the view shows: stops, headings, rules, nesting.
+void TestRtf::documentProbes_data() {
+  QTest::addColumn<QByteArray>("rtf");
+  QTest::addColumn<Check>("check");
+
+  const int left = QTextOption::LeftTab;
+  QTest::newRow("\\tx from the margin becomes a stop from the indent")
+      << QByteArray("{\\rtf1\\pard\\li720\\tx1440 x\\par}") << Check{"x", "tabs", QStringLiteral("48 %1").arg(left)};
+  QTest::newRow("\\tqr, \\tqc, \\tqdec") << QByteArray("{\\rtf1\\pard\\tqr\\tx1500\\tqc\\tx3000\\tqdec\\tx4500 x\\par}")
+                                         << Check{"x", "tabs",
+                                                  QStringLiteral("100 %1, 200 %2, 300 %3")
+                                                      .arg(QTextOption::RightTab)
+                                                      .arg(QTextOption::CenterTab)
+                                                      .arg(QTextOption::DelimiterTab)};
+  QTest::newRow("a hanging indent is a stop")
+      << QByteArray("{\\rtf1\\pard\\li720\\fi-360 x\\par}") << Check{"x", "tabs", QStringLiteral("24 %1").arg(left)};
+  QTest::newRow("a stop before the line begins is dropped")
+      << QByteArray("{\\rtf1\\pard\\li1440\\tx720\\tx2160 x\\par}")
+      << Check{"x", "tabs", QStringLiteral("48 %1").arg(left)};
+  QTest::newRow("\\tb is a bar, no stop") << QByteArray("{\\rtf1\\pard\\tqr\\tb720\\tx1440 x\\par}")
+                                          << Check{"x", "tabs", QStringLiteral("96 %1").arg(left)};
+  QTest::newRow("a leader keeps its stop") << QByteArray("{\\rtf1\\pard\\tqr\\tldot\\tx1500 x\\par}")
+                                           << Check{"x", "tabs", QStringLiteral("100 %1").arg(QTextOption::RightTab)};
+  QTest::newRow("\\pard clears the stops")
+      << QByteArray("{\\rtf1\\pard\\tx720 a\\par\\pard x\\par}") << Check{"x", "tabs", QString()};
+  QTest::newRow("style named heading 2")
+      << QByteArray("{\\rtf1{\\stylesheet{\\s0 Normal;}{\\s2 heading 2;}}\\pard\\s2 x\\par}")
+      << Check{"x", "heading", 2};
+  QTest::newRow("Word's heading name with aliases")
+      << QByteArray("{\\rtf1{\\stylesheet{\\s1\\sbasedon0 heading 1,h1;}}\\pard\\s1 x\\par}")
+      << Check{"x", "heading", 1};
+  QTest::newRow("a style's outline level names no matter")
+      << QByteArray("{\\rtf1{\\stylesheet{\\s5\\outlinelevel2 \\'c7\\'e0\\'e3;}}\\pard\\s5 x\\par}")
+      << Check{"x", "heading", 3};
+  QTest::newRow("the paragraph's own outline level")
+      << QByteArray("{\\rtf1\\pard\\outlinelevel0 x\\par}") << Check{"x", "heading", 1};
+  QTest::newRow("\\outlinelevel9 is body text")
+      << QByteArray("{\\rtf1{\\stylesheet{\\s1 heading 1;}}\\pard\\s1\\outlinelevel9 x\\par}")
+      << Check{"x", "heading", 0};
+  QTest::newRow("a style the sheet does not define")
+      << QByteArray("{\\rtf1\\pard\\s3 x\\par}") << Check{"x", "heading", 0};
+  QTest::newRow("a character style is no heading")
+      << QByteArray("{\\rtf1{\\stylesheet{\\cs1 heading 1;}}\\pard\\s1 x\\par}") << Check{"x", "heading", 0};
+  QTest::newRow("\\brdrb under a paragraph is a rule")
+      << QByteArray("{\\rtf1\\pard\\brdrb\\brdrs\\brdrw10 x\\par}") << Check{"x", "rule", true};
+  QTest::newRow("\\trhdr rows are the table's header rows")
+      << QByteArray(
+             "{\\rtf1\\trowd\\trhdr\\cellx900\\pard\\intbl h\\cell\\row\\trowd\\cellx900\\pard\\intbl b\\cell\\row}")
+      << Check{"h", "headerRows", 1};
+  QTest::newRow("\\trhdr only on a later row makes no header")
+      << QByteArray(
+             "{\\rtf1\\trowd\\cellx900\\pard\\intbl b\\cell\\row\\trowd\\trhdr\\cellx900\\pard\\intbl h\\cell\\row}")
+      << Check{"h", "headerRows", 0};
+  QTest::newRow("\\itap2 without \\nestrow is nested")
+      << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap2 in\\nestcell\\pard\\intbl out\\cell\\row}")
+      << Check{"in", "tableDepth", 2};
+  QTest::newRow("an outer paragraph ends a nested row left open")
+      << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap2 in\\nestcell\\pard\\intbl out\\cell\\row}")
+      << Check{"out", "tableDepth", 1};
+  QTest::newRow("a paragraph naming no level stays in its nested row")
+      << QByteArray(
+             "{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap2 in\\par\\pard more\\nestcell\\pard\\intbl out\\cell\\row}")
+      << Check{"more", "tableDepth", 2};
+  QTest::newRow("\\cell after a nested table ends the outer cell")
+      << QByteArray(
+             "{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap2 in\\nestcell{\\*\\nesttableprops\\trowd\\cellx400\\nestrow}"
+             "\\pard\\intbl out\\cell\\row\\pard after}")
+      << Check{"out", "tableDepth", 1};
+  QTest::newRow("a list marker's \\pard stays in its table row")
+      << QByteArray(
+             "{\\rtf1\\trowd\\cellx900\\pard\\intbl a\\cell\\row\\trowd\\cellx900\\pard\\intbl{\\listtext\\pard "
+             "\\bullet\\tab}b"
+             "\\cell\\row}")
+      << Check{"b", "tableDepth", 1};
+}
+
+void TestRtf::documentProbes() {
+  QFETCH(QByteArray, rtf);
+  QFETCH(Check, check);
+  QTextDocument document;
+  rtf::LoadBytes(rtf, document);
+  QCOMPARE(Probe(document, check), check.expected);
+}
+
+// A file that makes a nested table of every other paragraph gets a bounded number of
+// them; the rest of its text stays, in the cell around.
+void TestRtf::nestedTablesBounded() {
+  constexpr int kPairs = rtf::kMaxNestedTables + 100;
+  QByteArray rtf = "{\\rtf1\\trowd\\cellx900 ";
+  for (int i = 0; i < kPairs; ++i)
+    rtf += "\\pard\\intbl\\itap2 x\\nestcell{\\*\\nesttableprops\\trowd\\cellx400\\nestrow}\\pard\\intbl y\\par";
+  rtf += "\\pard\\intbl z\\cell\\row}";
+  QTextDocument document;
+  rtf::LoadBytes(rtf, document);
+  const QTextTable* outer = FirstTable(document);
+  QVERIFY(outer != nullptr);
+  QCOMPARE(outer->rows(), 1);
+  QCOMPARE(outer->columns(), 1);
+  QCOMPARE(outer->childFrames().size(), rtf::kMaxNestedTables);
+  QCOMPARE(document.toPlainText().count('x'), kPairs);
+  QCOMPARE(document.toPlainText().count('y'), kPairs);
+}
+
+// A picture Qt cannot read takes the place and size it would have, framed, with a word.
+void TestRtf::picturePlaceholder_data() {
+  QTest::addColumn<QByteArray>("rtf");
+  QTest::addColumn<QString>("images");
+
+  QTest::newRow("\\wmetafile8 at its goal size, scaled")
+      << QByteArray(
+             "{\\rtf1{\\pict\\wmetafile8\\picw96\\pich48\\picwgoal1440\\pichgoal720\\picscalex50\\picscaley50 0100}}")
+      << "720x360 рисунок";
+  QTest::newRow("\\emfblip in \\shppict, the WMF in \\nonshppict skipped")
+      << QByteArray(
+             "{\\rtf1{\\*\\shppict{\\pict\\emfblip\\picwgoal1134\\pichgoal567 01}}{\\nonshppict{\\pict\\wmetafile8 "
+             "01}}}")
+      << "1134x567 рисунок";
+  QTest::newRow("no goal size: \\picw and \\pich as pixels")
+      << QByteArray("{\\rtf1{\\pict\\dibitmap0\\picw40\\pich20 00}}") << "600x300 рисунок";
+  QTest::newRow("no size at all: an inch square") << QByteArray("{\\rtf1{\\pict\\macpict 00}}") << "1440x1440 рисунок";
+  QTest::newRow("a PNG that does not decode")
+      << QByteArray("{\\rtf1{\\pict\\pngblip\\picwgoal300\\pichgoal150 0102}}") << "300x150 рисунок";
+  QTest::newRow("a huge goal size is shown, a bounded one drawn")
+      << QByteArray("{\\rtf1{\\pict\\wmetafile8\\picwgoal999999\\pichgoal999999\\picscalex1000\\picscaley1000 01}}")
+      << "316800x316800 рисунок";
+}
+
+void TestRtf::picturePlaceholder() {
+  QFETCH(QByteArray, rtf);
+  QFETCH(QString, images);
+  QTextDocument document;
+  rtf::LoadBytes(rtf, document);
+  QCOMPARE(Images(document), images);
+  const QTextImageFormat format =
+      document.find(QString(QChar::ObjectReplacementCharacter)).charFormat().toImageFormat();
+  const QImage drawn = document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
+  QVERIFY(!drawn.isNull());
+  QVERIFY(drawn.width() <= 1024 && drawn.height() <= 1024);
+  QCOMPARE(drawn.pixelColor(0, 0), QColor(0x80, 0x80, 0x80));  // the frame
+  QCOMPARE(drawn.pixelColor(drawn.width() / 2, 2), QColor(0xF4, 0xF4, 0xF4));
+  QCOMPARE(format.toolTip(), QString("рисунок"));
+}
+
+// What word processors use from our files, and that the reader takes back.
+void TestRtf::writerMarks_data() {
+  QTest::addColumn<QByteArray>("rtf");
+  QTest::addColumn<QByteArray>("written");
+  QTest::addColumn<Check>("readBack");
+
+  QTest::newRow("Russian is the document's language")
+      << QByteArray("{\\rtf1 x}") << QByteArray("\\deflang1049") << Check{"x", "bold", false};
+  QTest::newRow("a Cyrillic run is Russian")
+      << QByteArray("{\\rtf1 \\u1044?\\u1072?}") << QByteArray("\\lang1049 \\u1044") << Check{"Да", "bold", false};
+  QTest::newRow("a heading has its style and outline level")
+      << QByteArray("{\\rtf1\\pard\\outlinelevel1 x\\par}") << QByteArray("\\s2\\outlinelevel1 ")
+      << Check{"x", "heading", 2};
+  QTest::newRow("the style sheet names the heading style")
+      << QByteArray("{\\rtf1\\pard\\outlinelevel1 x\\par}")
+      << QByteArray("{\\s2\\outlinelevel1\\sbasedon0\\snext0 heading 2;}") << Check{"x", "heading", 2};
+  QTest::newRow("a header row repeats on each page")
+      << QByteArray(
+             "{\\rtf1\\trowd\\trhdr\\cellx900\\pard\\intbl h\\cell\\row\\trowd\\cellx900\\pard\\intbl b\\cell\\row}")
+      << QByteArray("\\trleft0\\trhdr\\cellx") << Check{"h", "headerRows", 1};
+  QTest::newRow("a nested table as Word writes it")
+      << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap2 in\\nestcell\\pard\\intbl out\\cell\\row}")
+      << QByteArray("\\pard\\plain\\intbl\\itap2 {") << Check{"in", "tableDepth", 2};
+  QTest::newRow("a nested row's definition follows its cells")
+      << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap2 in\\nestcell\\pard\\intbl out\\cell\\row}")
+      << QByteArray("\\nestcell\r\n{\\*\\nesttableprops\\trowd") << Check{"out", "tableDepth", 1};
+  QTest::newRow("tab stops from the margin")
+      << QByteArray("{\\rtf1\\pard\\li720\\fi-360\\tqr\\tx3000 x\\par}") << QByteArray("\\tx720\\tqr\\tx3000")
+      << Check{"x", "tabs", QStringLiteral("24 %1, 176 %2").arg(QTextOption::LeftTab).arg(QTextOption::RightTab)};
+  QTest::newRow("a rule under a paragraph")
+      << QByteArray("{\\rtf1\\pard\\brdrb x\\par}") << QByteArray("\\brdrb\\brdrs") << Check{"x", "rule", true};
+}
+
+void TestRtf::writerMarks() {
+  QFETCH(QByteArray, rtf);
+  QFETCH(QByteArray, written);
+  QFETCH(Check, readBack);
+  QTextDocument document;
+  rtf::LoadBytes(rtf, document);
+  const QByteArray out = rtf::WriteRtf(document);
+  QVERIFY2(out.contains(written), out.constData());
+  QTextDocument again;
+  rtf::LoadBytes(out, again);
+  QCOMPARE(Probe(again, readBack), readBack.expected);
 }
 
 void TestRtf::badInput() {
