@@ -87,8 +87,8 @@ void TortoiseWindow::reserveTextWidths() {
   for (const ConfluentPoint& point : kConfluentPoints) points << Utf8(point.label);
   QStringList vessels;
   for (const ConfluentVessel& row : kConfluentVessels) vessels << Utf8(row.vessel);
-  ReserveWidthFor(pointLabel_, points);
-  ReserveWidthFor(vesselLabel_, vessels);
+  ReserveWidthFor({pointLabel_}, points);
+  ReserveWidthFor({vesselLabel_}, vessels);
   outlook_.reservePointWidth(points);
 }
 

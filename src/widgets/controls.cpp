@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 
@@ -14,16 +15,24 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
   return label;
 }
 
-void ReserveWidthFor(QLabel* label, const QStringList& texts) {
-  const QString shown = label->text();
-  int width = label->minimumWidth();
-  // The label's own size hint counts its margins, indent and font as it will draw them.
-  for (const QString& text : texts) {
-    label->setText(text);
-    width = std::max(width, label->sizeHint().width());
+void ReserveWidthFor(const QList<QLabel*>& labels, const QStringList& texts) {
+  if (labels.isEmpty() || texts.isEmpty()) return;
+  // The widest text by the labels' font, each text measured once; then each label's own
+  // size hint for it counts the margins and indent as the label will draw them.
+  const QFontMetrics metrics = labels.front()->fontMetrics();
+  QString widest;
+  int widestAdvance = -1;
+  for (const QString& text : QSet<QString>(texts.begin(), texts.end()))
+    if (const int advance = metrics.horizontalAdvance(text); advance > widestAdvance) {
+      widest = text;
+      widestAdvance = advance;
+    }
+  for (QLabel* label : labels) {
+    const QString shown = label->text();
+    label->setText(widest);
+    label->setMinimumWidth(std::max(label->minimumWidth(), label->sizeHint().width()));
+    label->setText(shown);
   }
-  label->setText(shown);
-  label->setMinimumWidth(width);
 }
 
 void SetTextColour(QLabel* label, const QColor& colour) {

@@ -14,9 +14,9 @@ namespace korvel {
 /// A label with the given objectName, text and text colour.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour);
 
-/// Keeps a label wide enough for the widest of the texts it may show, so that no text
-/// is clipped and the layout around it never moves with what it shows.
-void ReserveWidthFor(QLabel* label, const QStringList& texts);
+/// Keeps labels of one font wide enough for the widest of the texts they may show, so
+/// that no text is clipped and the layout around them never moves with what they show.
+void ReserveWidthFor(const QList<QLabel*>& labels, const QStringList& texts);
 
 /// Sets a label's text colour.
 void SetTextColour(QLabel* label, const QColor& colour);

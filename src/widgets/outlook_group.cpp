@@ -33,11 +33,11 @@ OutlookGroup::OutlookGroup(QWidget* parent)
   group_->body()->addStretch();
   QStringList labels;
   for (const BranchRow& branch : kBranches) labels << Utf8(branch.doubleHourLabel);
-  for (QLabel* time : times_) ReserveWidthFor(time, labels);
+  ReserveWidthFor(QList<QLabel*>(times_.begin(), times_.end()), labels);
 }
 
 void OutlookGroup::reservePointWidth(const QStringList& texts) {
-  for (QLabel* point : points_) ReserveWidthFor(point, texts);
+  ReserveWidthFor(QList<QLabel*>(points_.begin(), points_.end()), texts);
 }
 
 }  // namespace korvel

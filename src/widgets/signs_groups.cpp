@@ -68,8 +68,8 @@ SignsGroups::SignsGroups(QWidget* parent)
   for (const StemRow& row : kStems) stems << Utf8(row.name);
   QStringList branches;
   for (const BranchRow& row : kBranches) branches << Utf8(row.name);
-  for (QLabel* label : {dayStem_.name, hourStem_.name}) ReserveWidthFor(label, stems);
-  for (QLabel* label : {dayBranch_.name, hourBranch_.name}) ReserveWidthFor(label, branches);
+  ReserveWidthFor({dayStem_.name, hourStem_.name}, stems);
+  ReserveWidthFor({dayBranch_.name, hourBranch_.name}, branches);
 }
 
 void SignsGroups::fill(const Moment& moment) {

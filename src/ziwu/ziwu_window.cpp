@@ -129,13 +129,13 @@ QWidget* ZiwuWindow::makeOpenPointGroup() {
 
 // Every text of the table, so the columns never move with the cell shown.
 void ZiwuWindow::reserveTextWidths() {
-  ReserveWidthFor(dutyLabel_, CellTexts([](const ZiwuCell& cell) { return cell.duty; }));
-  ReserveWidthFor(pointLabel_, CellTexts([](const ZiwuCell& cell) { return cell.pointText; }));
-  ReserveWidthFor(fiveShuTypeLabel_, CellTexts([](const ZiwuCell& cell) { return cell.fiveShuType; }));
-  ReserveWidthFor(channelLabel_, CellTexts([](const ZiwuCell& cell) { return cell.channel; }));
-  ReserveWidthFor(firstPassingLabel_, CellTexts([](const ZiwuCell& cell) { return cell.passing[0]; }));
-  ReserveWidthFor(secondPassingLabel_, CellTexts([](const ZiwuCell& cell) { return cell.passing[1]; }));
-  ReserveWidthFor(passingCaption_, {QStringLiteral("Проходит:")});
+  ReserveWidthFor({dutyLabel_}, CellTexts([](const ZiwuCell& cell) { return cell.duty; }));
+  ReserveWidthFor({pointLabel_}, CellTexts([](const ZiwuCell& cell) { return cell.pointText; }));
+  ReserveWidthFor({fiveShuTypeLabel_}, CellTexts([](const ZiwuCell& cell) { return cell.fiveShuType; }));
+  ReserveWidthFor({channelLabel_}, CellTexts([](const ZiwuCell& cell) { return cell.channel; }));
+  ReserveWidthFor({firstPassingLabel_}, CellTexts([](const ZiwuCell& cell) { return cell.passing[0]; }));
+  ReserveWidthFor({secondPassingLabel_}, CellTexts([](const ZiwuCell& cell) { return cell.passing[1]; }));
+  ReserveWidthFor({passingCaption_}, {QStringLiteral("Проходит:")});
   outlook_.reservePointWidth(OutlookTexts());
 }
 
