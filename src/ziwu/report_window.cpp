@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <array>
@@ -23,6 +24,18 @@ namespace {
 // Word and WordPad on Windows ask for text/rtf; LibreOffice and others on Linux also
 // offer and take application/rtf.
 constexpr std::array<const char*, 2> kRtfMimeTypes{"text/rtf", "application/rtf"};
+
+// An edit block that ends however the edits end, also when a template cannot be read.
+class EditBlock {
+ public:
+  explicit EditBlock(QTextDocument& document) : cursor_(&document) { cursor_.beginEditBlock(); }
+  ~EditBlock() { cursor_.endEditBlock(); }
+  EditBlock(const EditBlock&) = delete;
+  EditBlock& operator=(const EditBlock&) = delete;
+
+ private:
+  QTextCursor cursor_;
+};
 
 }  // namespace
 
@@ -55,8 +68,12 @@ void ReportWindow::showReport() { showReportFrom(clock_.Now()); }
 // One moment chooses the template and dates it: the Ziwu window may show an hour long
 // past, but the report always begins today. It is then read-only, caret at the start.
 void ReportWindow::showReportFrom(const Moment& now) {
-  LoadRichTextFile(*reportView_->document(), ReportTemplateName(DayStem(now)));
-  WriteReportDates(*reportView_->document(), ReportDates(now));
+  {
+    // The template and its dates in one edit block: the view lays the report out once.
+    const EditBlock whole(*reportView_->document());
+    LoadRichTextFile(*reportView_->document(), ReportTemplateName(DayStem(now)));
+    WriteReportDates(*reportView_->document(), ReportDates(now));
+  }
   reportView_->setReadOnly(true);
   reportView_->moveCursor(QTextCursor::Start);
 }

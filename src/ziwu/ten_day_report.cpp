@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <vector>
 
 namespace korvel {
 
@@ -36,15 +38,22 @@ QLocale ReportDateLocale(const QLocale& system) {
 }
 
 void WriteReportDates(QTextDocument& document, const ReportDateList& dates, const QLocale& locale) {
-  for (int day = 1; day <= kReportDays; ++day) {
-    const QString placeholder = ReportPlaceholder(day);
-    // Plain-text positions are cursor positions; each date moves those after it, so
-    // the text is taken afresh for every placeholder.
-    const qsizetype at = document.toPlainText().indexOf(placeholder);
-    if (at < 0) continue;
-    QTextCursor cursor(&document);
+  // Plain-text positions are cursor positions. Writing from the placeholder furthest in
+  // to the first one leaves the positions still to be written where they were, so the
+  // text is read once.
+  struct Placeholder {
+    qsizetype at;
+    int day;
+  };
+  const QString text = document.toPlainText();
+  std::vector<Placeholder> found;
+  for (int day = 1; day <= kReportDays; ++day)
+    if (const qsizetype at = text.indexOf(ReportPlaceholder(day)); at >= 0) found.push_back({at, day});
+  std::sort(found.begin(), found.end(), [](const Placeholder& a, const Placeholder& b) { return a.at > b.at; });
+  QTextCursor cursor(&document);
+  for (const auto& [at, day] : found) {
     cursor.setPosition(static_cast<int>(at));
-    cursor.setPosition(static_cast<int>(at + placeholder.size()), QTextCursor::KeepAnchor);
+    cursor.setPosition(static_cast<int>(at + ReportPlaceholder(day).size()), QTextCursor::KeepAnchor);
     // With the cursor at the end of the selection, the inserted text takes the format of
     // the placeholder's own characters, not of the text before it.
     cursor.insertText(locale.toString(dates[static_cast<std::size_t>(day - 1)], QLocale::ShortFormat));
