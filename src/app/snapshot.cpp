@@ -22,6 +22,10 @@
 namespace korvel {
 namespace {
 
+// Qt's PNG quality: 100 is no compression, 0 the smallest file. A light compression
+// keeps the pictures small while saving them costs little of the tour.
+constexpr int kFastCompression = 100;
+
 class Camera {
  public:
   explicit Camera(const QString& folder) : folder_(folder) {}
@@ -42,7 +46,7 @@ class Camera {
   void Take(QWidget* window, const char* fileName) {
     QApplication::processEvents();
     const QString path = folder_.filePath(QString::fromLatin1(fileName));
-    if (!window->grab().save(path)) {
+    if (!window->grab().save(path, "PNG", kFastCompression)) {
       std::fprintf(stderr, "Не удалось записать %s\n", qPrintable(QDir::toNativeSeparators(path)));
       failed_ = true;
     }
