@@ -9,6 +9,7 @@
 #include "app/about_box.h"
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/png_file.h"
 #include "app/window_set.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
@@ -21,10 +22,6 @@
 
 namespace korvel {
 namespace {
-
-// Qt's PNG quality: 100 is no compression, 0 the smallest file. A light compression
-// keeps the pictures small while saving them costs little of the tour.
-constexpr int kFastCompression = 100;
 
 class Camera {
  public:
@@ -46,7 +43,7 @@ class Camera {
   void Take(QWidget* window, const char* fileName) {
     QApplication::processEvents();
     const QString path = folder_.filePath(QString::fromLatin1(fileName));
-    if (!window->grab().save(path, "PNG", kFastCompression)) {
+    if (!WriteUncompressedPng(window->grab().toImage(), path)) {
       std::fprintf(stderr, "Не удалось записать %s\n", qPrintable(QDir::toNativeSeparators(path)));
       failed_ = true;
     }

@@ -65,9 +65,12 @@ void FixedDialog::closeEvent(QCloseEvent* event) {
   closeButton_->click();
 }
 
+// A window shown anew comes up in front by itself; only one already shown is raised.
 void ShowOrRaise(QWidget* window) {
-  window->show();
-  window->raise();
+  if (window->isVisible())
+    window->raise();
+  else
+    window->show();
   window->activateWindow();
 }
 
