@@ -1,11 +1,12 @@
-// Resource look-ups on the build's own modules, start-up to the main window shown, and
-// the refresh of each window that recomputes itself when shown.
+// Resource look-ups on the build's own modules, start-up to the main window shown, the
+// refresh of each window that recomputes itself when shown, and a point card opened.
 #include <QDir>
 
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/time_source.h"
+#include "reference/point_card.h"
 #include "bench/support/measure.h"
 #include "calendar/clock.h"
 #include "files/resource_module.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
     const ResourceModule module(QStringLiteral("Kzw.dll"));
     bench::Keep(ModuleText(module, 233));
   });
+  bench::Measure("ModulePicture (open Kzw.dll, B_ZUSANLI, release)", 200, [] {
+    const ResourceModule module(QStringLiteral("Kzw.dll"));
+    bench::Keep(ModulePicture(module, "B_ZUSANLI"));
+  });
   bench::Measure("ModulePicture (open Kwzg.dll, GAN_01, release)", 200, [] {
     const ResourceModule module(QStringLiteral("Kwzg.dll"));
     bench::Keep(ModulePicture(module, "GAN_01"));
@@ -42,6 +47,8 @@ int main(int argc, char** argv) {
     bench::Measure("main window refresh", 200, [&] { windows.set().main->refresh(); });
     bench::Measure("tortoise window refresh", 200, [&] { windows.set().tortoise->refresh(); });
     bench::Measure("Ziwu window refresh", 200, [&] { windows.set().ziwu->refresh(); });
+    bench::Measure("point card opened (Zusanli)", 200,
+                   [&] { windows.set().pointCard->showPoint(QStringLiteral("Zusanli")); });
   }
   bench::Measure("all nine windows created, main shown", 5, [&] {
     Windows windows(time, [](const QString&) {});

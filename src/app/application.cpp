@@ -18,6 +18,8 @@ Application::ErrorSink& Sink() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Korvel"));
+  // The menu entry lomeran.desktop: a Wayland compositor and a dock match the windows to it.
+  setDesktopFileName(QStringLiteral("lomeran"));
   setApplicationVersion(QStringLiteral("1.0"));
 }
 

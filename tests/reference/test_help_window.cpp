@@ -44,6 +44,7 @@ class TestHelpWindow : public QObject {
   void topicReplacesTopic();
   void missingFileKeepsTheText();
   void closeAndTabOrder();
+  void helpTextSavedByWriter();
 
  private:
   std::unique_ptr<DataFolder> folder_;
@@ -103,6 +104,30 @@ void TestHelpWindow::closeAndTabOrder() {
   QCOMPARE(help.nextInFocusChain(), Find(&help, "closeButton"));
   Click(&help, "closeButton");
   QVERIFY(!help.isVisible());
+}
+
+// A help text a user opened in LibreOffice Writer and saved again shows with its headings,
+// its list, its note after a rule at the end, and its picture.
+void TestHelpWindow::helpTextSavedByWriter() {
+  QFile::remove("Ziwu.dat");
+  QVERIFY(QFile::copy(QStringLiteral(RTF_CORPUS "/libreoffice_help_text.rtf"), "Ziwu.dat"));
+  HelpWindow help;
+  help.show();
+  help.showTopic(kZiwuHelp);
+  QCOMPARE(errors_->messages, QStringList{});
+  const QTextDocument* document = TextView(help)->document();
+  QStringList headings;
+  bool listFound = false;
+  bool imageFound = false;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() > 0) headings << block.text();
+    listFound = listFound || block.text().startsWith(QStringLiteral(" •\tточка-колодец"));
+    for (auto it = block.begin(); !it.atEnd(); ++it) imageFound = imageFound || it.fragment().charFormat().isImageFormat();
+  }
+  QCOMPARE(headings, (QStringList{"Метод Цзы-У по «небесным стволам»", "Принцип метода", "Предупреждение"}));
+  QVERIFY(listFound);
+  QVERIFY(imageFound);
+  QVERIFY(document->toPlainText().endsWith(QStringLiteral("1 «Полночь — полдень, выливание и вливание».")));
 }
 
 KORVEL_WINDOW_TEST_MAIN(TestHelpWindow)
