@@ -24,19 +24,6 @@ void Append16LittleEndian(QByteArray& out, std::uint16_t value) {
   out.append(static_cast<char>(value >> 8));
 }
 
-std::uint32_t Crc(const char* data, qsizetype size) {
-  return static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size)));
-}
-
-// Length, type, data, and the CRC of type and data.
-void AppendChunk(QByteArray& out, const char (&type)[5], const QByteArray& data) {
-  Append32(out, static_cast<std::uint32_t>(data.size()));
-  const qsizetype start = out.size();
-  out.append(type, 4);
-  out.append(data);
-  Append32(out, Crc(out.constData() + start, out.size() - start));
-}
-
 QByteArray Header(const QImage& picture) {
   QByteArray header;
   Append32(header, static_cast<std::uint32_t>(picture.width()));
@@ -47,46 +34,84 @@ QByteArray Header(const QImage& picture) {
   return header;
 }
 
-// Each row after its filter byte 0, "none".
-QByteArray Rows(const QImage& rgb) {
-  const qsizetype rowBytes = qsizetype{rgb.width()} * kBytesPerPixel;
-  QByteArray rows;
-  rows.reserve(rgb.height() * (rowBytes + 1));
-  for (int y = 0; y < rgb.height(); ++y) {
-    rows.append('\0');
-    rows.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rowBytes);
+// Each row after its filter byte 0, "none", its pixels as red, green, blue.
+QByteArray Rows(const QImage& picture) {
+  const QImage rgb32 = picture.convertToFormat(QImage::Format_RGB32);
+  const qsizetype rowBytes = qsizetype{rgb32.width()} * kBytesPerPixel + 1;
+  QByteArray rows(rgb32.height() * rowBytes, Qt::Uninitialized);
+  char* out = rows.data();
+  for (int y = 0; y < rgb32.height(); ++y) {
+    *out++ = '\0';
+    const auto* pixel = reinterpret_cast<const QRgb*>(rgb32.constScanLine(y));
+    for (int x = 0; x < rgb32.width(); ++x, ++pixel)
+      for (const int channel : {qRed(*pixel), qGreen(*pixel), qBlue(*pixel)}) *out++ = static_cast<char>(channel);
   }
   return rows;
 }
 
-// A zlib stream of stored blocks: the header, blocks of at most 65535 bytes, Adler-32.
-QByteArray StoredZlib(const QByteArray& data) {
-  QByteArray stream;
-  stream.reserve(data.size() + data.size() / kLargestStoredBlock * 5 + 16);
-  stream.append(static_cast<char>(0x78));
-  stream.append(static_cast<char>(0x01));
-  for (qsizetype at = 0; at < data.size() || at == 0; at += kLargestStoredBlock) {
-    const auto length = static_cast<std::uint16_t>(std::min(kLargestStoredBlock, data.size() - at));
-    stream.append(static_cast<char>(at + length == data.size() ? 1 : 0));  // the last block, stored
-    Append16LittleEndian(stream, length);
-    Append16LittleEndian(stream, static_cast<std::uint16_t>(~length));
-    stream.append(data.constData() + at, length);
+// Writes one chunk piece by piece, keeping its CRC as it goes; finish() writes the CRC.
+class ChunkWriter {
+ public:
+  ChunkWriter(QFile& file, const char (&type)[5], qsizetype length) : file_(file) {
+    QByteArray header;
+    Append32(header, static_cast<std::uint32_t>(length));
+    file_.write(header);
+    write(type, 4);
   }
-  Append32(stream, static_cast<std::uint32_t>(
-                       adler32(1, reinterpret_cast<const Bytef*>(data.constData()), static_cast<uInt>(data.size()))));
-  return stream;
+
+  void write(const char* data, qsizetype size) {
+    crc_ = static_cast<std::uint32_t>(crc32(crc_, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size)));
+    file_.write(data, size);
+  }
+
+  void write(const QByteArray& data) { write(data.constData(), data.size()); }
+
+  void finish() {
+    QByteArray crc;
+    Append32(crc, crc_);
+    file_.write(crc);
+  }
+
+ private:
+  QFile& file_;
+  std::uint32_t crc_ = 0;
+};
+
+// The image data as a zlib stream of stored blocks: the header, blocks of at most
+// 65535 bytes each with its own five-byte header, and the Adler-32 of the data.
+void WriteImageData(QFile& file, const QByteArray& rows) {
+  const qsizetype blocks = std::max<qsizetype>(1, (rows.size() + kLargestStoredBlock - 1) / kLargestStoredBlock);
+  ChunkWriter chunk(file, "IDAT", 2 + blocks * 5 + rows.size() + 4);
+  chunk.write("\x78\x01", 2);
+  for (qsizetype at = 0, block = 0; block < blocks; ++block, at += kLargestStoredBlock) {
+    const auto length = static_cast<std::uint16_t>(std::min(kLargestStoredBlock, rows.size() - at));
+    QByteArray header;
+    header.append(static_cast<char>(block + 1 == blocks ? 1 : 0));  // the last block; all stored
+    Append16LittleEndian(header, length);
+    Append16LittleEndian(header, static_cast<std::uint16_t>(~length));
+    chunk.write(header);
+    chunk.write(rows.constData() + at, length);
+  }
+  QByteArray adler;
+  Append32(adler, static_cast<std::uint32_t>(
+                      adler32(1, reinterpret_cast<const Bytef*>(rows.constData()), static_cast<uInt>(rows.size()))));
+  chunk.write(adler);
+  chunk.finish();
 }
 
 }  // namespace
 
 bool WriteUncompressedPng(const QImage& picture, const QString& path) {
-  const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-  QByteArray png(kSignature, sizeof kSignature - 1);
-  AppendChunk(png, "IHDR", Header(rgb));
-  AppendChunk(png, "IDAT", StoredZlib(Rows(rgb)));
-  AppendChunk(png, "IEND", {});
   QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(png) == png.size() && file.flush();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  file.write(kSignature, sizeof kSignature - 1);
+  const QByteArray header = Header(picture);
+  ChunkWriter headerChunk(file, "IHDR", header.size());
+  headerChunk.write(header);
+  headerChunk.finish();
+  WriteImageData(file, Rows(picture));
+  ChunkWriter(file, "IEND", 0).finish();
+  return file.flush() && file.error() == QFileDevice::NoError;
 }
 
 }  // namespace korvel
