@@ -18,11 +18,10 @@
 #include "reference/help_topics.h"
 #include "text/utf8.h"
 #include "tortoise/tortoise_method.h"
+#include "ziwu/ten_day_report.h"
 
 namespace korvel {
 namespace {
-
-constexpr int kTemplateDays = 10;
 
 /// What the windows read from one module. Sets, because several tables name the same
 /// resource (the tortoise and the catalogue share the confluent points' pictures).
@@ -117,17 +116,16 @@ std::optional<QString> LoadRtf(const QString& fileName, DataCheck& check) {
   return document.toPlainText();
 }
 
-QString Placeholder(int day) { return QStringLiteral("DAY_%1").arg(day, 2, 10, QLatin1Char('0')); }
-
+// The names the report itself reads and writes, so the check and the report agree.
 void CheckTemplate(Stem stem, DataCheck& check) {
-  const QString fileName = QStringLiteral("gan%1.dat").arg(stem, 2, 10, QLatin1Char('0'));
+  const QString fileName = ReportTemplateName(stem);
   const std::optional<QString> text = LoadRtf(fileName, check);
   if (!text) return;
-  for (int day = 1; day <= kTemplateDays; ++day) {
-    const qsizetype count = text->count(Placeholder(day));
+  for (int day = 1; day <= kReportDays; ++day) {
+    const qsizetype count = text->count(ReportPlaceholder(day));
     if (count != 1)
       check.problems << QStringLiteral("%1: %2 должен встречаться ровно один раз, а встречается: %3")
-                            .arg(fileName, Placeholder(day))
+                            .arg(fileName, ReportPlaceholder(day))
                             .arg(count);
   }
 }
