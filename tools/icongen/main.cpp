@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 #include <optional>
 
+#include "common/font_files.h"
 #include "icongen/icon_drawing.h"
 #include "icongen/icon_png.h"
 #include "icongen/icon_svg.h"
@@ -22,13 +22,6 @@ namespace {
 int Fail(const QString& message) {
   std::fprintf(stderr, "icongen: %s\n", qPrintable(message));
   return 1;
-}
-
-// The family must come from the given file, not from whatever the system would substitute.
-std::optional<QFont> LoadFont(const QString& file, const QString& family) {
-  const int id = QFontDatabase::addApplicationFont(file);
-  if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(family)) return std::nullopt;
-  return QFont(family);
 }
 
 std::optional<QList<int>> ParseSizes(const QString& list) {
@@ -70,10 +63,10 @@ int main(int argc, char* argv[]) {
                         parser.isSet(svgSizeOption) && parser.isSet(outOption);
   if (!complete || parser.positionalArguments().size() != 1) return Fail(parser.helpText());
   const QString text = parser.positionalArguments().constFirst();
-  const std::optional<QFont> font = LoadFont(parser.value(fontOption), parser.value(familyOption));
-  if (!font)
-    return Fail(
-        QStringLiteral("%1 does not hold the family '%2'").arg(parser.value(fontOption), parser.value(familyOption)));
+  if (const QString error = korvel::tools::LoadFontFamily({parser.value(fontOption)}, parser.value(familyOption));
+      !error.isEmpty())
+    return Fail(error);
+  const QFont font(parser.value(familyOption));
   const std::optional<QList<int>> sizes = ParseSizes(parser.value(sizesOption));
   const std::optional<QList<int>> svgSize = ParseSizes(parser.value(svgSizeOption));
   if (!sizes || !svgSize || svgSize->size() != 1) return Fail(QStringLiteral("sizes run from 16 to 1024 pixels"));
@@ -82,10 +75,10 @@ int main(int argc, char* argv[]) {
   if (!out.mkpath(QStringLiteral("."))) return Fail(QStringLiteral("cannot create %1").arg(out.path()));
   for (const int size : *sizes) {
     const QString path = out.filePath(QStringLiteral("%1x%1.png").arg(size));
-    if (!PaintIcon(DrawIcon(size, *font, text)).save(path, "PNG")) return Fail(QStringLiteral("cannot write ") + path);
+    if (!PaintIcon(DrawIcon(size, font, text)).save(path, "PNG")) return Fail(QStringLiteral("cannot write ") + path);
   }
   const QString svgPath = out.filePath(QStringLiteral("scalable.svg"));
-  if (!WriteFile(svgPath, IconSvg(DrawIcon(svgSize->constFirst(), *font, text))))
+  if (!WriteFile(svgPath, IconSvg(DrawIcon(svgSize->constFirst(), font, text))))
     return Fail(QStringLiteral("cannot write ") + svgPath);
   return 0;
 }

@@ -7,12 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 #include <utility>
 
+#include "common/font_files.h"
 #include "picturegen/atlas.h"
 #include "picturegen/palette.h"
 #include "picturegen/palette_bmp.h"
@@ -27,17 +27,6 @@ namespace {
 int Fail(const QString& message) {
   std::fprintf(stderr, "picturegen: %s\n", qPrintable(message));
   return 1;
-}
-
-// The family must come from the given files, not from whatever the system would substitute.
-QString LoadFont(const QStringList& files, const QString& family) {
-  for (const QString& file : files) {
-    const int id = QFontDatabase::addApplicationFont(file);
-    if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(family)) {
-      return QStringLiteral("%1 does not hold the family '%2'").arg(file, family);
-    }
-  }
-  return {};
 }
 
 bool Save(const QImage& image, const QString& path, const QString& format) {
@@ -85,7 +74,7 @@ int main(int argc, char* argv[]) {
   }
   for (const auto& [files, family] : {std::pair(parser.values(fontOption), parser.value(familyOption)),
                                       std::pair(parser.values(labelFontOption), parser.value(labelFamilyOption))}) {
-    if (const QString error = LoadFont(files, family); !error.isEmpty()) {
+    if (const QString error = korvel::tools::LoadFontFamily(files, family); !error.isEmpty()) {
       return Fail(error);
     }
   }
