@@ -36,12 +36,30 @@ std::optional<QString> ValueOf(const QStringList& arguments, qsizetype& i, const
   return std::nullopt;
 }
 
+// The option that asks for a mode, to name both when two of them meet.
+QString OptionFor(Options::Mode mode) {
+  if (mode == Options::Mode::Json) return QStringLiteral("--json");
+  if (mode == Options::Mode::Snapshot) return QStringLiteral("--snapshot");
+  return QStringLiteral("--check-data");
+}
+
+// Each mode does something else, so the last one given must not quietly win;
+// naming the same mode twice changes nothing.
+std::optional<ImmediateExit> ChooseMode(Options& options, Options::Mode mode) {
+  if (options.mode != Options::Mode::Run && options.mode != mode)
+    return Mistake(
+        QStringLiteral("Параметры %1 и %2 нельзя указывать вместе.").arg(OptionFor(options.mode), OptionFor(mode)));
+  options.mode = mode;
+  return std::nullopt;
+}
+
 // The value of --at, --longitude or --snapshot; a mistake when it cannot be read.
 std::optional<ImmediateExit> ApplyValue(Options& options, const QString& name, const QString& value) {
   if (name == u"--snapshot") {
-    options.mode = Options::Mode::Snapshot;
     options.snapshotDir = value;
-  } else if (name == u"--at") {
+    return ChooseMode(options, Options::Mode::Snapshot);
+  }
+  if (name == u"--at") {
     options.at = ParseMoment(value.toStdString());
     if (!options.at)
       return Mistake(QStringLiteral("Неверный момент «%1»: нужен существующий момент в виде "
@@ -70,10 +88,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
       parsed.exit = ImmediateExit{0, QString::fromUtf8(kHelp), false};
     } else if (argument == u"--version") {
       parsed.exit = ImmediateExit{0, QStringLiteral("Ломеран 1.0\n"), false};
-    } else if (argument == u"--json") {
-      options.mode = Options::Mode::Json;
-    } else if (argument == u"--check-data") {
-      options.mode = Options::Mode::CheckData;
+    } else if (argument == u"--json" || argument == u"--check-data") {
+      const auto mode = argument == u"--json" ? Options::Mode::Json : Options::Mode::CheckData;
+      if (auto mistake = ChooseMode(options, mode)) return {options, std::move(*mistake)};
     } else if (name == u"--at" || name == u"--longitude" || name == u"--snapshot") {
       const auto value = ValueOf(arguments, i, name);
       if (!value) return {options, Mistake(QStringLiteral("Параметру %1 нужно значение.").arg(name))};

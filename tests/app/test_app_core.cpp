@@ -86,6 +86,18 @@ void TestAppCore::commandLine_data() {
   QTest::newRow("malformed moment") << QStringList{"--at", "tomorrow"} << int(Mode::Run) << 2 << "";
   QTest::newRow("--at without value") << QStringList{"--at"} << int(Mode::Run) << 2 << "";
   QTest::newRow("unknown option") << QStringList{"--frobnicate"} << int(Mode::Run) << 2 << "";
+  // Two modes cannot both be done, whichever comes first; the same one twice is just that mode.
+  QTest::newRow("--json, then --snapshot")
+      << QStringList{"--json", "--snapshot", "/tmp/x"} << int(Mode::Run) << 2 << "";
+  QTest::newRow("--snapshot=, then --json") << QStringList{"--snapshot=/tmp/x", "--json"} << int(Mode::Run) << 2 << "";
+  QTest::newRow("--check-data, then --json") << QStringList{"--check-data", "--json"} << int(Mode::Run) << 2 << "";
+  QTest::newRow("--json, --at, then --check-data")
+      << QStringList{"--json", "--at", "2004-02-29 23:15", "--check-data"} << int(Mode::Run) << 2 << "";
+  QTest::newRow("--snapshot, then --check-data")
+      << QStringList{"--snapshot", "/tmp/x", "--check-data"} << int(Mode::Run) << 2 << "";
+  QTest::newRow("--json twice") << QStringList{"--json", "--json"} << int(Mode::Json) << -1 << "";
+  QTest::newRow("--check-data twice") << QStringList{"--check-data", "--check-data"} << int(Mode::CheckData) << -1
+                                      << "";
   QTest::newRow("--help") << QStringList{"--help"} << int(Mode::Run) << 0 << "";
   QTest::newRow("--version") << QStringList{"--version"} << int(Mode::Run) << 0 << "";
 }

@@ -102,6 +102,13 @@ void TestCli::exitStatuses_data() {
   QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "--bogus";
   QTest::newRow("longitude not a number") << QStringList{"--longitude", "восток", "--json"} << 2 << "«восток»";
   QTest::newRow("longitude out of range") << QStringList{"--longitude", "-181"} << 2 << "«-181»";
+  QTest::newRow("--json and --snapshot")
+      << QStringList{"--json", "--snapshot", QDir::tempPath()} << 2
+      << "Параметры --json и --snapshot нельзя указывать вместе.\nСм. Korvel --help\n";
+  QTest::newRow("--check-data and --json")
+      << QStringList{"--check-data", "--json"} << 2 << "Параметры --check-data и --json нельзя указывать вместе.";
+  QTest::newRow("--snapshot and --check-data") << QStringList{"--snapshot", QDir::tempPath(), "--check-data"} << 2
+                                               << "Параметры --snapshot и --check-data нельзя указывать вместе.";
   QTest::newRow("help") << QStringList{"--help"} << 0 << "";
 }
 
