@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "app/application.h"
@@ -28,6 +30,22 @@ std::unique_ptr<Clock> MakeClock(const Options& options) {
 
 void PrintTo(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
 
+// Everything meant for stdout goes through here, in one piece, and ends the program with
+// status. The buffer hides a closed stdout or a full disk until the flush; output that
+// was lost must not end as a success.
+int PrintOutput(const QByteArray& output, int status) {
+  if (std::fputs(output.constData(), stdout) >= 0 && std::fflush(stdout) == 0) return status;
+  PrintTo(stderr, QStringLiteral("Не удалось записать вывод: %1\n").arg(QString::fromLocal8Bit(std::strerror(errno))));
+  return 1;
+}
+
+// Help and version are output; a mistake goes to stderr and keeps its own status.
+int ExitAtOnce(const ImmediateExit& exit) {
+  if (!exit.toStandardError) return PrintOutput(exit.text.toUtf8(), exit.status);
+  PrintTo(stderr, exit.text);
+  return exit.status;
+}
+
 // The guard looks at the moment the signs are computed from, as the main window does.
 int PrintJson(const TimeSource& time, std::optional<double> longitude) {
   const TimeSource::Reading now = time.Read();
@@ -35,18 +53,15 @@ int PrintJson(const TimeSource& time, std::optional<double> longitude) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(refusal->size()), refusal->data());
     return 1;
   }
-  std::fputs(MomentJson(now, longitude).constData(), stdout);
-  return 0;
+  return PrintOutput(MomentJson(now, longitude), 0);
 }
 
 // Looks at the data only, so it needs no windows and no display.
 int PrintDataCheck(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const DataCheck check = CheckData();
-  for (const QString& problem : check.problems) PrintTo(stdout, problem + u'\n');
-  if (!check.problems.isEmpty()) return 1;
-  PrintTo(stdout, Summary(check) + u'\n');
-  return 0;
+  if (!check.problems.isEmpty()) return PrintOutput((check.problems.join(u'\n') + u'\n').toUtf8(), 1);
+  return PrintOutput((Summary(check) + u'\n').toUtf8(), 0);
 }
 
 // The date guard's message box; the program ends after it.
@@ -79,10 +94,7 @@ int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
-  if (parsed.exit) {
-    PrintTo(parsed.exit->toStandardError ? stderr : stdout, parsed.exit->text);
-    return parsed.exit->status;
-  }
+  if (parsed.exit) return ExitAtOnce(*parsed.exit);
   const Options& options = parsed.options;
   const std::unique_ptr<Clock> clock = MakeClock(options);
   const TimeSource time(*clock, options.longitude);

@@ -41,6 +41,8 @@ class TestCli : public QObject {
   void json();
   void exitStatuses_data();
   void exitStatuses();
+  void outputLost_data();
+  void outputLost();
   void snapshot();
   void withoutDisplay_data();
   void withoutDisplay();
@@ -120,6 +122,34 @@ void TestCli::exitStatuses() {
   QCOMPARE(run.status, status);
   QVERIFY2(QString::fromUtf8(run.err).contains(stderrHolds), run.err.constData());
   if (status == 1) QCOMPARE(run.out, QByteArray());
+}
+
+void TestCli::outputLost_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("redirection");
+  QTest::addColumn<QString>("reason");
+  const QStringList json{"--json", "--at", "2004-02-29 23:15"};
+  const QString full = ">/dev/full", closed = ">&-";
+  const QString noSpace = "No space left on device", badDescriptor = "Bad file descriptor";
+  QTest::newRow("--json to a full disk") << json << full << noSpace;
+  QTest::newRow("--check-data to a full disk") << QStringList{"--check-data"} << full << noSpace;
+  QTest::newRow("--help to a full disk") << QStringList{"--help"} << full << noSpace;
+  QTest::newRow("--version to a full disk") << QStringList{"--version"} << full << noSpace;
+  QTest::newRow("--json to a closed stdout") << json << closed << badDescriptor;
+  QTest::newRow("--version to a closed stdout") << QStringList{"--version"} << closed << badDescriptor;
+}
+
+// Output that could not be written is a failure, said on stderr with the system's reason.
+void TestCli::outputLost() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, redirection);
+  QFETCH(QString, reason);
+  // The shell redirects stdout; the C.UTF-8 locale gives the system's reason in English.
+  const QString command = "LC_ALL=C.UTF-8 exec \"$0\" \"$@\" " + redirection;
+  const QString program = QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel"));
+  const Run run = StartAt("/bin/sh", QStringList{"-c", command, program} + arguments, {});
+  QCOMPARE(run.status, 1);
+  QCOMPARE(QString::fromUtf8(run.err), "Не удалось записать вывод: " + reason + "\n");
 }
 
 void TestCli::snapshot() {
