@@ -1,6 +1,9 @@
 // Ломеран: the entry. Reads the command line and picks the clock; then prints the JSON or
 // checks the data without a window, or creates the windows in their fixed order and
 // runs the event loop (or the snapshot tour).
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -29,6 +32,15 @@ std::unique_ptr<Clock> MakeClock(const Options& options) {
 }
 
 void PrintTo(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
+
+// A closed stdout would be taken by the next descriptor opened, such as Qt's event
+// notifier, and the output would go there. /dev/null opened for reading keeps the place:
+// writes fail with EBADF, as on the closed descriptor.
+void HoldClosedStdout() {
+  if (fcntl(STDOUT_FILENO, F_GETFD) != -1) return;
+  // The lowest free descriptor: stdin, when that is closed too, which then reads nothing.
+  if (open("/dev/null", O_RDONLY) == STDIN_FILENO) dup2(STDIN_FILENO, STDOUT_FILENO);
+}
 
 // Everything meant for stdout goes through here, in one piece, and ends the program with
 // status. The buffer hides a closed stdout or a full disk until the flush; output that
@@ -91,6 +103,7 @@ void RefuseOnStandardError(const QString& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  HoldClosedStdout();
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const ParsedCommandLine parsed = ParseCommandLine(arguments);

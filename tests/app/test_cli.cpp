@@ -137,6 +137,8 @@ void TestCli::outputLost_data() {
   QTest::newRow("--version to a full disk") << QStringList{"--version"} << full << noSpace;
   QTest::newRow("--json to a closed stdout") << json << closed << badDescriptor;
   QTest::newRow("--version to a closed stdout") << QStringList{"--version"} << closed << badDescriptor;
+  // Qt opens descriptors of its own, which must not take the closed stdout's place.
+  QTest::newRow("--check-data to a closed stdout") << QStringList{"--check-data"} << closed << badDescriptor;
 }
 
 // Output that could not be written is a failure, said on stderr with the system's reason.
