@@ -11,12 +11,10 @@
 
 #include "files/user_error.h"
 #include "formats/pe/resource_file.h"
+#include "io/regular_file.h"
 
 namespace korvel {
 namespace {
-
-// Far above any real module; a larger file is not a module and is not mapped.
-constexpr qint64 kMaxModuleSize = 64 * 1024 * 1024;
 
 QString FindModule(const QString& fileName) {
   QStringList folders;
@@ -36,9 +34,12 @@ QString FindModule(const QString& fileName) {
 struct ResourceModule::Mapping {
   QFile file;
   std::optional<pe::ResourceFile> resources;
+  FileProblem problem = FileProblem::None;
 
-  explicit Mapping(const QString& path) : file(path) {
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() == 0 || file.size() > kMaxModuleSize) return;
+  explicit Mapping(const QString& path) {
+    if (path.isEmpty()) return;
+    problem = OpenRegularFile(file, path, kMaxModuleSize);
+    if (problem != FileProblem::None || file.size() == 0) return;
     const uchar* start = file.map(0, file.size());
     if (start == nullptr) return;
     auto parsed = pe::ResourceFile::Parse(std::span(start, static_cast<std::size_t>(file.size())));
@@ -56,6 +57,8 @@ ResourceModule::~ResourceModule() = default;
 
 const pe::ResourceFile* ResourceModule::file() const { return mapping_->resources ? &*mapping_->resources : nullptr; }
 
+bool ResourceModule::tooLarge() const { return mapping_->problem == FileProblem::TooLarge; }
+
 QString ModuleText(const ResourceModule& module, int id) {
   if (!module.isOpen() || id < 0) return {};
   const auto text = module.file()->String(static_cast<std::uint32_t>(id));
@@ -68,6 +71,10 @@ QString ModuleText(const ResourceModule& module, int id) {
 
 QImage ModulePicture(const ResourceModule& module, std::string_view name) {
   const QString pictureName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  if (module.tooLarge())
+    throw UserError(QStringLiteral("Файл %1 слишком велик: больше %2 МБ")
+                        .arg(module.fileName())
+                        .arg(kMaxModuleSize / (1024 * 1024)));
   if (!module.isOpen()) throw MissingPictureError(pictureName, module.fileName());
   const auto bmp = module.file()->BitmapFile(name);
   if (!bmp) throw MissingPictureError(pictureName, module.fileName());
@@ -76,8 +83,9 @@ QImage ModulePicture(const ResourceModule& module, std::string_view name) {
   return image;
 }
 
-QPixmap ModulePixmap(const ResourceModule& module, std::string_view name) {
-  return QPixmap::fromImage(ModulePicture(module, name));
+QPixmap ModulePixmap(const ResourceModule& module, std::string_view name, QSize shown) {
+  const QImage picture = ModulePicture(module, name);
+  return QPixmap::fromImage(picture.copy(picture.rect().intersected(QRect(QPoint(0, 0), shown))));
 }
 
 }  // namespace korvel

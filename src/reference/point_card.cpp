@@ -63,8 +63,8 @@ void PointCard::fill(const CataloguePoint& point) {
   description_ = ModuleText(module, point.descriptionId);
   ShowDescription(descriptionBox_, description_);
   NamePointPictures(charactersPicture_, locationPicture_, point.characters, point.displayName);
-  charactersPicture_->setPixmap(ModulePixmap(module, CharactersPicture(point.key)));
-  locationPicture_->setPixmap(ModulePixmap(module, LocationPicture(point.key)));
+  ShowModulePicture(*charactersPicture_, module, CharactersPicture(point.key));
+  ShowModulePicture(*locationPicture_, module, LocationPicture(point.key));
 }
 
 }  // namespace korvel

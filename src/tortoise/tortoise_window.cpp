@@ -103,9 +103,9 @@ void TortoiseWindow::refresh() {
     ShowDescription(descriptionBox_, ModuleText(module, point.descriptionId));
     NamePointPictures(charactersPicture_, locationPicture_, FindPoint(point.key)->characters, point.label);
     trigramPicture_->setAccessibleName(QStringLiteral("триграмма ") + Utf8(TrigramName(point.trigram)));
-    locationPicture_->setPixmap(ModulePixmap(module, point.figure));
-    charactersPicture_->setPixmap(ModulePixmap(module, point.characters));
-    trigramPicture_->setPixmap(ModulePixmap(module, point.trigram));
+    ShowModulePicture(*locationPicture_, module, point.figure);
+    ShowModulePicture(*charactersPicture_, module, point.characters);
+    ShowModulePicture(*trigramPicture_, module, point.trigram);
   }
   for (int row = 1; row <= OutlookGroup::kRows; ++row) showOutlookRow(now, row);
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "files/resource_module.h"
+
 namespace korvel {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour) {
@@ -53,6 +55,10 @@ QLabel* MakePicture(QWidget* parent, const char* name, QSize size) {
   picture->setFixedSize(size);
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return picture;
+}
+
+void ShowModulePicture(QLabel& picture, const ResourceModule& module, std::string_view name) {
+  picture.setPixmap(ModulePixmap(module, name, picture.size()));
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <string_view>
 
 class QColor;
 class QLabel;
@@ -10,6 +11,8 @@ class QString;
 class QWidget;
 
 namespace korvel {
+
+class ResourceModule;
 
 /// A label with the given objectName, text and text colour.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour);
@@ -26,6 +29,9 @@ void SetBold(QWidget* widget);
 
 /// A picture control: shows a bitmap at its own size from the top left, never stretched.
 QLabel* MakePicture(QWidget* parent, const char* name, QSize size);
+
+/// Shows a module's bitmap in a picture control; raises the module's errors.
+void ShowModulePicture(QLabel& picture, const ResourceModule& module, std::string_view name);
 
 /// A push button with the given objectName.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);

@@ -50,7 +50,7 @@ void Show(const SignRow& row, const ResourceModule& module, std::string_view tex
           std::string_view pictureName) {
   row.name->setText(Utf8(text));
   NameSignPicture(row.picture, character, text);
-  row.picture->setPixmap(ModulePixmap(module, pictureName));
+  ShowModulePicture(*row.picture, module, pictureName);
 }
 
 }  // namespace

@@ -172,8 +172,8 @@ void ZiwuWindow::showOpenPoint(const ZiwuCell& cell) {
   const ResourceModule module(QStringLiteral("Kzw.dll"));
   ShowDescription(descriptionBox_, ModuleText(module, cell.descriptionId));
   NamePointPictures(charactersPicture_, locationPicture_, FindPoint(cell.point)->characters, cell.pointText);
-  locationPicture_->setPixmap(ModulePixmap(module, LocationPicture(cell.point)));
-  charactersPicture_->setPixmap(ModulePixmap(module, CharactersPicture(cell.point)));
+  ShowModulePicture(*locationPicture_, module, LocationPicture(cell.point));
+  ShowModulePicture(*charactersPicture_, module, CharactersPicture(cell.point));
 }
 
 void ZiwuWindow::showNoPoint() {

@@ -81,11 +81,12 @@ Result<Header> ReadHeader(const ByteView& dib) {
 // A negative height stores the rows top-down.
 std::int64_t Rows(const Header& header) { return header.height < 0 ? -header.height : header.height; }
 
-bool SaneSize(const Header& header) {
-  const std::int64_t rows = Rows(header);
-  return header.planes == 1 && header.width > 0 && header.width <= kMaxBitmapSide && rows > 0 &&
-         rows <= kMaxBitmapSide && std::find(kBitDepths.begin(), kBitDepths.end(), header.bitCount) != kBitDepths.end();
+bool SaneFormat(const Header& header) {
+  return header.planes == 1 && header.width > 0 && Rows(header) > 0 &&
+         std::find(kBitDepths.begin(), kBitDepths.end(), header.bitCount) != kBitDepths.end();
 }
+
+bool WithinSizeLimit(const Header& header) { return header.width <= kMaxBitmapSide && Rows(header) <= kMaxBitmapSide; }
 
 // Bytes of colour masks after the header; nothing when the format has none in that place.
 Result<std::uint64_t> MasksSize(const ByteView& dib, const Header& header) {
@@ -153,7 +154,8 @@ Result<DibLayout> CheckDib(const ByteView& checked) {
   const ByteView dib = checked.Reporting(ErrorCode::BadBitmap);
   const auto header = ReadHeader(dib);
   if (!header) return header.error();
-  if (!SaneSize(*header)) return dib.Fail(0);
+  if (!SaneFormat(*header)) return dib.Fail(0);
+  if (!WithinSizeLimit(*header)) return dib.Reporting(ErrorCode::BitmapTooLarge).Fail(0);
   const auto masks = MasksSize(dib, *header);
   if (!masks) return masks.error();
   const auto entries = PaletteEntries(dib, *header);

@@ -13,8 +13,9 @@ constexpr std::uint32_t kMaxSections = 96;
 constexpr std::uint32_t kMaxDirectoryEntries = 4096;
 /// UTF-16 units in a resource name.
 constexpr std::uint32_t kMaxNameLength = 256;
-/// Width and height of a bitmap, in pixels.
-constexpr std::int64_t kMaxBitmapSide = 16384;
+/// Width and height of a bitmap, in pixels: the program's are a few hundred, and one of
+/// this size already takes 64 MiB once decoded.
+constexpr std::int64_t kMaxBitmapSide = 4096;
 /// Colour table entries of a bitmap (an 8-bit DIB needs 256 at most).
 constexpr std::uint32_t kMaxPaletteEntries = 256;
 

@@ -19,6 +19,7 @@ enum class ErrorCode {
   NotFound,        ///< the resource asked for is not in the module
   BadString,       ///< a string table block is malformed
   BadBitmap,       ///< a bitmap is not a DIB we accept
+  BitmapTooLarge,  ///< a bitmap is wider or taller than kMaxBitmapSide
 };
 
 struct Error {

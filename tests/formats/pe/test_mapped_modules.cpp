@@ -1,6 +1,8 @@
 // A module as the program opens it, mapped from its file, answers every look-up as the
 // reader does over the same bytes in memory; a file that is no module gives a closed one;
 // and each opening reads the file as it is then.
+#include <sys/stat.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -146,33 +148,52 @@ void TestMappedModules::sameAnswersAsInMemory() {
 
 void TestMappedModules::noModuleGivesAClosedOne_data() {
   QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("made");  ///< a file of content, a folder, a FIFO, or a link to the path after "->"
   QTest::addColumn<Bytes>("content");
   QTest::addColumn<qint64>("sparseSize");  ///< when above 0, the file is grown to this size
+  QTest::addColumn<QString>("pictureError");
 
   const Bytes good = ModuleWithText(u"есть");
-  QTest::newRow("no such file") << "missing.dll" << Bytes{} << qint64{-1};
-  QTest::newRow("a folder") << "folder.dll" << Bytes{} << qint64{-1};
-  QTest::newRow("an empty file") << "empty.dll" << Bytes{} << qint64{0};
-  QTest::newRow("text, not a module") << "text.dll" << Bytes{'h', 'e', 'l', 'l', 'o'} << qint64{0};
+  const auto missing = [](const char* name) { return QStringLiteral("Не найден рисунок W_A в %1").arg(name); };
+  QTest::newRow("no such file") << "missing.dll" << "nothing" << Bytes{} << qint64{0} << missing("missing.dll");
+  QTest::newRow("a folder") << "folder.dll" << "folder" << Bytes{} << qint64{0} << missing("folder.dll");
+  // Opening a FIFO for reading would wait for a writer; a device would stream without end.
+  QTest::newRow("a FIFO") << "fifo.dll" << "fifo" << Bytes{} << qint64{0} << missing("fifo.dll");
+  QTest::newRow("a link to /dev/zero") << "zero.dll" << "->/dev/zero" << Bytes{} << qint64{0} << missing("zero.dll");
+  QTest::newRow("a link to itself") << "loop.dll" << "->loop.dll" << Bytes{} << qint64{0} << missing("loop.dll");
+  QTest::newRow("an empty file") << "empty.dll" << "file" << Bytes{} << qint64{0} << missing("empty.dll");
+  QTest::newRow("text, not a module") << "text.dll" << "file" << Bytes{'h', 'e', 'l', 'l', 'o'} << qint64{0}
+                                      << missing("text.dll");
   QTest::newRow("a module cut inside its headers")
-      << "cut.dll" << Bytes(good.begin(), good.begin() + 0x90) << qint64{0};
-  // A good module with 64 MiB of zeros after it: no module is that large.
-  QTest::newRow("a module grown past 64 MiB") << "large.dll" << good << qint64{64 * 1024 * 1024 + 1};
+      << "cut.dll" << "file" << Bytes(good.begin(), good.begin() + 0x90) << qint64{0} << missing("cut.dll");
+  // A good module with 64 MiB of zeros after it: no module is that large, and the user
+  // is told the limit.
+  QTest::newRow("a module grown past 64 MiB") << "large.dll" << "file" << good << qint64{64 * 1024 * 1024 + 1}
+                                              << QStringLiteral("Файл large.dll слишком велик: больше 64 МБ");
 }
 
 void TestMappedModules::noModuleGivesAClosedOne() {
   QFETCH(QString, name);
+  QFETCH(QString, made);
   QFETCH(Bytes, content);
   QFETCH(qint64, sparseSize);
+  QFETCH(QString, pictureError);
   const QString path = folder_->filePath(name);
-  if (name == u"folder.dll") QVERIFY(QDir(folder_->path()).mkdir(name));
-  if (sparseSize >= 0) QVERIFY(Write(path, content));
+  if (made == u"folder") QVERIFY(QDir(folder_->path()).mkdir(name));
+  if (made == u"fifo") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  if (made.startsWith(u"->")) QVERIFY(QFile::link(made.mid(2), path));
+  if (made == u"file") QVERIFY(Write(path, content));
   if (sparseSize > 0) QVERIFY(QFile::resize(path, sparseSize));
 
   const ResourceModule module(path, ResourceModule::ExactPath{});
   QVERIFY(!module.isOpen());
   QCOMPARE(ModuleText(module, 1), QString());
-  QVERIFY_THROWS_EXCEPTION(MissingPictureError, ModulePicture(module, "W_A"));
+  try {
+    ModulePicture(module, "W_A");
+    QFAIL("a picture came from no module");
+  } catch (const UserError& error) {
+    QCOMPARE(error.message(), pictureError);
+  }
 }
 
 void TestMappedModules::replacedModuleIsReadAfresh_data() {

@@ -394,10 +394,11 @@ void TestPe::brokenModules_data() {
   QTest::newRow("zero width") << dib(kDibWidth, 0) << picture << ErrorCode::BadBitmap;
   QTest::newRow("negative width") << dib(kDibWidth, 0xfffffffd) << picture << ErrorCode::BadBitmap;
   QTest::newRow("zero height") << dib(kDibHeight, 0) << picture << ErrorCode::BadBitmap;
-  QTest::newRow("height INT32_MIN") << dib(kDibHeight, 0x80000000) << picture << ErrorCode::BadBitmap;
-  QTest::newRow("width 16385") << dib(kDibWidth, 16385) << picture << ErrorCode::BadBitmap;
-  QTest::newRow("16384 square: stride times rows past the data")
-      << ModuleWithPicture(Patched(Patched(WriteDib(DibFormat{}), kDibWidth, 16384), kDibHeight, 16384)) << picture
+  QTest::newRow("height INT32_MIN") << dib(kDibHeight, 0x80000000) << picture << ErrorCode::BitmapTooLarge;
+  QTest::newRow("width 4097") << dib(kDibWidth, 4097) << picture << ErrorCode::BitmapTooLarge;
+  QTest::newRow("height -4097, top-down") << dib(kDibHeight, 0xffffefff) << picture << ErrorCode::BitmapTooLarge;
+  QTest::newRow("4096 square: stride times rows past the data")
+      << ModuleWithPicture(Patched(Patched(WriteDib(DibFormat{}), kDibWidth, 4096), kDibHeight, 4096)) << picture
       << ErrorCode::BadBitmap;
   QTest::newRow("RLE8 compression") << dib(kDibCompression, 1, DibFormat{3, 2, 8}) << picture << ErrorCode::BadBitmap;
   QTest::newRow("bit fields at 24 bits") << dib(kDibCompression, 3) << picture << ErrorCode::BadBitmap;
