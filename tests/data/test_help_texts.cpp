@@ -113,7 +113,7 @@ class TestHelpTexts : public QObject {
     QVERIFY(file.read(5) == "{\\rtf");
 
     QTextDocument document;
-    QCOMPARE(korvel::rtf::LoadFile(path, document), korvel::rtf::LoadFailure::None);
+    QCOMPARE(korvel::rtf::LoadFile(path, document).problem, korvel::FileProblem::None);
     const QString text = document.toPlainText();
     // Mostly Russian: a writer or reader that lost the Cyrillic would leave question marks.
     const qsizetype letters = std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
@@ -132,7 +132,7 @@ class TestHelpTexts : public QObject {
   void codesAndSignsStayWhole() {
     QFETCH(QString, path);
     QTextDocument document;
-    QCOMPARE(korvel::rtf::LoadFile(path, document), korvel::rtf::LoadFailure::None);
+    QCOMPARE(korvel::rtf::LoadFile(path, document).problem, korvel::FileProblem::None);
     qsizetype checked = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
       const QString text = block.text();

@@ -50,7 +50,7 @@ void TestReportTemplates::runOfTenDays() {
   QFETCH(Stem, firstDayStem);
   QTextDocument document;
   const QString file = QStringLiteral(KORVEL_APP_DIR "/") + ReportTemplateName(firstDayStem);
-  QCOMPARE(rtf::LoadFile(file, document), rtf::LoadFailure::None);
+  QCOMPARE(rtf::LoadFile(file, document).problem, FileProblem::None);
   const QString text = document.toPlainText();
   QVERIFY(text.startsWith(QStringLiteral("Таблица открытых точек на ближайшие 10 дней")));
   for (int day = 1; day <= kReportDays; ++day) {

@@ -27,12 +27,12 @@ int main(int argc, char* argv[]) {
     return Fail(QStringLiteral("usage: rtfdump --text|--html FILE"));
   const QString& path = arguments[2];
   QTextDocument document;
-  switch (korvel::rtf::LoadFile(path, document)) {
-    case korvel::rtf::LoadFailure::None:
+  switch (korvel::rtf::LoadFile(path, document).problem) {
+    case korvel::FileProblem::None:
       break;
-    case korvel::rtf::LoadFailure::CannotOpen:
-      return Fail(QStringLiteral("cannot open %1").arg(path));
-    case korvel::rtf::LoadFailure::TooLarge:
+    case korvel::FileProblem::CannotOpen:
+      return Fail(QStringLiteral("cannot open %1 as a regular file").arg(path));
+    case korvel::FileProblem::TooLarge:
       return Fail(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(korvel::rtf::kMaxFileSize));
   }
   const QString output = arguments[1] == "--text" ? document.toPlainText() : document.toHtml();

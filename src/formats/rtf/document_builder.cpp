@@ -1,6 +1,8 @@
 #include "formats/rtf/document_builder.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QUrl>
@@ -10,6 +12,7 @@
 #include "formats/rtf/limits.h"
 #include "formats/rtf/picture_placeholder.h"
 #include "formats/rtf/qt_formats.h"
+#include "formats/rtf/rich_text_file.h"
 
 namespace korvel::rtf {
 
@@ -53,13 +56,32 @@ constexpr int kUnknownPictureSize = 96;
 constexpr int kLargestPlaceholder = 1024;
 constexpr int kSmallestPlaceholder = 8;
 
-QImage Decode(const Picture& picture) {
-  QImage image;
-  const char* type = QtImageFormat(picture.type);
-  if (type != nullptr)
-    image.loadFromData(QByteArrayView(picture.data.data(), static_cast<qsizetype>(picture.data.size())), type);
-  return image;
-}
+/// A picture as Qt reads it: its size from the header alone, then, if wanted, its pixels.
+class PictureDecoder {
+ public:
+  explicit PictureDecoder(const Picture& picture)
+      : bytes_(QByteArray::fromRawData(picture.data.data(), static_cast<qsizetype>(picture.data.size()))),
+        buffer_(&bytes_) {
+    if (const char* type = QtImageFormat(picture.type)) reader_.setFormat(type);
+    reader_.setDevice(&buffer_);
+  }
+
+  bool CanRead() { return !reader_.format().isEmpty() && reader_.canRead(); }
+  /// Before Read: afterwards the header is behind the reader.
+  QSize Size() const { return reader_.size(); }
+
+  // Kept at most kMaxKeptPictureSide on each side; the format keeps the size shown.
+  QImage Read() {
+    const QImage image = reader_.read();
+    if (image.width() <= kMaxKeptPictureSide && image.height() <= kMaxKeptPictureSide) return image;
+    return image.scaled(kMaxKeptPictureSide, kMaxKeptPictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+
+ private:
+  QByteArray bytes_;
+  QBuffer buffer_;
+  QImageReader reader_;
+};
 
 }  // namespace
 
@@ -86,7 +108,11 @@ void DocumentBuilder::Write(std::function<void(BlockWriter&)> call, bool isConte
 }
 
 void DocumentBuilder::Text(std::u16string_view text, const TextFormat& format) {
-  Write([text = WithoutStructure(text),
+  if (budget_.Spent()) return;
+  QString kept = WithoutStructure(text);
+  kept.truncate(static_cast<qsizetype>(budget_.TakeCharacters(kept.size())));
+  if (kept.isEmpty()) return;
+  Write([text = run_.Break(kept),
          charFormat = CharFormat(format)](BlockWriter& writer) { writer.Text(text, charFormat); },
         true);
 }
@@ -122,20 +148,31 @@ QTextImageFormat DocumentBuilder::PlaceholderFormat(const Picture& picture) {
   return format;
 }
 
+// The pixels are counted from the header, before any are decoded.
 void DocumentBuilder::Image(const Picture& picture) {
-  const QImage image = Decode(picture);
+  if (budget_.TakeCharacters(1) == 0) return;
+  PictureDecoder decoder(picture);
+  QImage image;
+  QSize size;
+  if (decoder.CanRead()) {
+    size = decoder.Size();
+    if (!budget_.TakePixels(static_cast<std::int64_t>(size.width()) * size.height())) return;
+    image = decoder.Read();
+  }
   QTextImageFormat format;
   if (image.isNull()) {
     format = PlaceholderFormat(picture);
   } else {
     format.setName(AddImage(image));
-    format.setWidth(DisplaySize(picture.goalWidth, picture.scaleX, image.width()));
-    format.setHeight(DisplaySize(picture.goalHeight, picture.scaleY, image.height()));
+    format.setWidth(DisplaySize(picture.goalWidth, picture.scaleX, size.width()));
+    format.setHeight(DisplaySize(picture.goalHeight, picture.scaleY, size.height()));
   }
   Write([format](BlockWriter& writer) { writer.Image(format); }, true);
 }
 
 void DocumentBuilder::ParagraphEnd(const ParagraphFormat& format) {
+  if (!budget_.TakeParagraph()) return;
+  run_.Reset();
   Write([blockFormat = ToBlockFormat(format)](BlockWriter& writer) { writer.EndParagraph(blockFormat); }, false);
 }
 
@@ -144,12 +181,15 @@ void DocumentBuilder::RowStart(const RowDefinition& row, int level) {
   tables_.back().StartRow(row);
 }
 
+// Cells are counted even once the budget is spent: the tables begun must still close.
 void DocumentBuilder::CellEnd(const ParagraphFormat& format) {
+  budget_.TakeCells(1);
+  run_.Reset();
   if (!tables_.empty()) tables_.back().EndCell(ToBlockFormat(format));
 }
 
 void DocumentBuilder::RowEnd(const RowDefinition& row) {
-  if (!tables_.empty()) tables_.back().EndRow(row);
+  if (!tables_.empty()) budget_.TakeCells(tables_.back().EndRow(row));
 }
 
 // A nested table is written when its cell is: only then is the place for it known.
@@ -174,6 +214,15 @@ void DocumentBuilder::NotesStart(const ParagraphFormat& format) {
 void DocumentBuilder::DocumentEnd(const ParagraphFormat& format) {
   while (!tables_.empty()) TableEnd();
   writer_.Finish(ToBlockFormat(format));
+  if (budget_.Spent()) WriteCutLine();
+}
+
+// A paragraph of its own in plain text, after everything read.
+void DocumentBuilder::WriteCutLine() {
+  QTextCursor cursor(&document_);
+  cursor.movePosition(QTextCursor::End);
+  if (!document_.isEmpty()) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+  cursor.insertText(CutLine(), QTextCharFormat());
 }
 
 }  // namespace korvel::rtf

@@ -4,13 +4,16 @@
 #include <QTextCharFormat>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "formats/rtf/block_writer.h"
+#include "formats/rtf/build_budget.h"
 #include "formats/rtf/listener.h"
 #include "formats/rtf/table_builder.h"
+#include "formats/rtf/unbroken_run.h"
 
 class QImage;
 class QSize;
@@ -22,7 +25,9 @@ namespace korvel::rtf {
 /// Builds a QTextDocument from what the interpreter reports: text and paragraphs go
 /// straight through a cursor, table rows wait in a TableBuilder until the table ends,
 /// and a nested table waits in the cell of the table around it. Pictures Qt cannot read
-/// become placeholders of their size.
+/// become placeholders of their size. What the document may hold is bounded by a
+/// BuildBudget: once it is spent, content is dropped and the document ends with
+/// CutLine(), so that a cut is never silent.
 class DocumentBuilder final : public Listener {
  public:
   /// Writes at the start of `document`, which should be empty.
@@ -37,6 +42,9 @@ class DocumentBuilder final : public Listener {
   void TableEnd() override;
   void NotesStart(const ParagraphFormat& format) override;
   void DocumentEnd(const ParagraphFormat& format) override;
+  bool Full() const override { return budget_.Spent(); }
+  /// The limit that cut the document, if one did.
+  std::optional<BudgetLimit> CutBy() const { return budget_.SpentOn(); }
 
  private:
   const QTextCharFormat& CharFormat(const TextFormat& format);
@@ -44,9 +52,12 @@ class DocumentBuilder final : public Listener {
   void Write(std::function<void(BlockWriter&)> call, bool isContent);
   QString AddImage(const QImage& image);
   QTextImageFormat PlaceholderFormat(const Picture& picture);
+  void WriteCutLine();
 
   QTextDocument& document_;
   BlockWriter writer_;
+  BuildBudget budget_;
+  UnbrokenRun run_;
   std::vector<TableBuilder> tables_;  ///< open tables, outermost first
   int pictures_ = 0;
   std::map<std::pair<int, int>, QString> placeholders_;  ///< drawn sizes and their resources

@@ -29,7 +29,8 @@ Interpreter::Interpreter(Listener& listener, CodePageDecoder& decoder)
 
 void Interpreter::Run(std::string_view input) {
   Tokenizer tokenizer(input);
-  for (Token token = tokenizer.Next(); token.kind != Token::Kind::End; token = tokenizer.Next()) {
+  for (Token token = tokenizer.Next(); token.kind != Token::Kind::End && !listener_.Full();
+       token = tokenizer.Next()) {
     if (skippedDepth_ > 0) {
       if (token.kind == Token::Kind::GroupStart) ++skippedDepth_;
       if (token.kind == Token::Kind::GroupEnd) --skippedDepth_;
@@ -38,7 +39,8 @@ void Interpreter::Run(std::string_view input) {
     if (SkipFallback(token)) continue;
     Dispatch(token);
   }
-  // A file cut short closes its open groups, so that what was read still shows.
+  // A file cut short, or one the listener took no more of, closes its open groups, so
+  // that what was read still shows.
   while (stack_.size() > 1) GroupEnd();
   EndDocument();
 }
@@ -662,7 +664,7 @@ bool Interpreter::NoteHasMarkOfItsOwn() const {
 void Interpreter::EndDocument() {
   FlushAllText();
   CloseTablesDeeperThan(0);
-  if (notes_.Empty()) {
+  if (notes_.Empty() || listener_.Full()) {
     listener_.DocumentEnd(CurrentParagraphFormat());
     return;
   }

@@ -31,4 +31,23 @@ constexpr int kMaxTabStops = 64;
 /// Sizes of picture placeholders drawn; further pictures reuse one already drawn, scaled.
 constexpr int kMaxPlaceholderSizes = 16;
 
+// What one file may build in all. Building and laying out a document costs time in
+// proportion to these, so they keep the slowest file to a moment and a few hundred MB;
+// a long help text holds a few hundred paragraphs. Once one is spent, reading stops.
+
+/// Characters of text, paragraph ends included: a book of a thousand pages.
+constexpr std::int64_t kMaxCharacters = 2'000'000;
+/// Paragraphs, each of which the layout handles as a unit of its own.
+constexpr std::int64_t kMaxParagraphs = 50'000;
+/// Table cells of all tables together.
+constexpr std::int64_t kMaxTableCells = 20'000;
+/// Pixels of all pictures together, decoded: a few photographs.
+constexpr std::int64_t kMaxPicturePixels = 32 * 1024 * 1024;
+/// A picture is kept no larger than this on either side and scaled down beyond, so that a
+/// view never converts pictures of any size for the screen; a page is narrower.
+constexpr int kMaxKeptPictureSide = 2048;
+/// Letters in a row without a place to break the line: Qt's line breaking costs the
+/// square of such a run, so a longer one gets a zero-width space.
+constexpr int kMaxUnbrokenRun = 1000;
+
 }  // namespace korvel::rtf

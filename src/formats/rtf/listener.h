@@ -32,6 +32,10 @@ class Listener {
   virtual void NotesStart(const ParagraphFormat& format) = 0;
   /// The input is over; the last paragraph has this format.
   virtual void DocumentEnd(const ParagraphFormat& format) = 0;
+
+  /// Whether the builder takes nothing more: the interpreter then stops reading and
+  /// ends the document.
+  virtual bool Full() const { return false; }
 };
 
 }  // namespace korvel::rtf

@@ -1,15 +1,18 @@
 #include "formats/rtf/rich_text_file.h"
 
-#include <QFile>
 #include <QStringDecoder>
+#include <QStringTokenizer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <string>
 
+#include "formats/rtf/build_budget.h"
 #include "formats/rtf/code_pages.h"
 #include "formats/rtf/document_builder.h"
 #include "formats/rtf/interpreter.h"
 #include "formats/rtf/platform_decoder.h"
+#include "formats/rtf/unbroken_run.h"
+#include "io/regular_file.h"
 
 namespace korvel::rtf {
 
@@ -24,37 +27,74 @@ QString PlainText(QByteArrayView bytes) {
   return QString::fromStdU16String(cyrillic);
 }
 
+// Plain text within the bounds RTF is read in: whole lines while they fit, long runs
+// broken, and the cut line after the last one kept.
+QString WithinBounds(const QString& text, std::optional<BudgetLimit>& cutBy) {
+  BuildBudget budget;
+  UnbrokenRun run;
+  QString kept;
+  bool firstLine = true;
+  for (const QStringView line : QStringTokenizer(text, u'\n')) {
+    if (!firstLine && !budget.TakeParagraph()) break;
+    const auto length = static_cast<qsizetype>(budget.TakeCharacters(line.size()));
+    if (!firstLine) kept += u'\n';
+    firstLine = false;
+    kept += run.Break(line.first(length).toString());
+    run.Reset();
+    if (budget.Spent()) break;
+  }
+  cutBy = budget.SpentOn();
+  if (cutBy) kept += u'\n' + CutLine();
+  return kept;
+}
+
+/// Building records no undo steps, since the view is read-only and the steps would cost
+/// memory in proportion to the file; and it is one edit block, so a view showing the
+/// document lays it out once, not after every piece. Both end however building ends.
+class Building {
+ public:
+  explicit Building(QTextDocument& document)
+      : document_(document), batch_(&document), undo_(document.isUndoRedoEnabled()) {
+    document_.setUndoRedoEnabled(false);
+    batch_.beginEditBlock();
+  }
+  ~Building() {
+    batch_.endEditBlock();
+    document_.setUndoRedoEnabled(undo_);
+  }
+  Building(const Building&) = delete;
+  Building& operator=(const Building&) = delete;
+
+ private:
+  QTextDocument& document_;
+  QTextCursor batch_;
+  bool undo_;
+};
+
+bool BeginsAsRtf(QByteArrayView bytes) { return bytes.startsWith("{\\rtf"); }
+
 }  // namespace
 
-void LoadBytes(QByteArrayView bytes, QTextDocument& document) {
-  if (!bytes.startsWith("{\\rtf")) {
-    document.setPlainText(PlainText(bytes));
-    return;
+QString CutLine() { return QStringLiteral("… (текст обрезан)"); }
+
+std::optional<BudgetLimit> LoadBytes(QByteArrayView bytes, QTextDocument& document) {
+  if (!BeginsAsRtf(bytes)) {
+    std::optional<BudgetLimit> cutBy;
+    document.setPlainText(WithinBounds(PlainText(bytes), cutBy));
+    return cutBy;
   }
-  // Building records no undo steps: the view is read-only and the steps would cost
-  // memory in proportion to the file.
-  const bool undo = document.isUndoRedoEnabled();
-  document.setUndoRedoEnabled(false);
-  // One edit block: a view showing the document lays it out once, not after every piece.
-  QTextCursor batch(&document);
-  batch.beginEditBlock();
+  const Building building(document);
   document.clear();
   DocumentBuilder builder(document);
   PlatformDecoder decoder;
   Interpreter(builder, decoder).Run(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
-  batch.endEditBlock();
-  document.setUndoRedoEnabled(undo);
+  return builder.CutBy();
 }
 
-LoadFailure LoadFile(const QString& path, QTextDocument& document) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return LoadFailure::CannotOpen;
-  if (file.size() > kMaxFileSize) return LoadFailure::TooLarge;
-  const QByteArray bytes = file.read(kMaxFileSize + 1);
-  if (bytes.size() > kMaxFileSize) return LoadFailure::TooLarge;  // a file that grew, or a device
-  if (bytes.isEmpty() && file.error() != QFileDevice::NoError) return LoadFailure::CannotOpen;
-  LoadBytes(bytes, document);
-  return LoadFailure::None;
+LoadResult LoadFile(const QString& path, QTextDocument& document) {
+  const FileBytes file = ReadRegularFile(path, kMaxFileSize);
+  if (file.problem != FileProblem::None) return {file.problem, false, std::nullopt};
+  return {FileProblem::None, BeginsAsRtf(file.bytes), LoadBytes(file.bytes, document)};
 }
 
 }  // namespace korvel::rtf

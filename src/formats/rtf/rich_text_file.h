@@ -15,25 +15,41 @@
 // what a file may claim. Writing goes the other way in rtf_writer.h.
 
 #include <QByteArrayView>
+#include <QString>
 #include <cstdint>
+#include <optional>
 
-class QString;
+#include "formats/rtf/build_budget.h"
+#include "io/regular_file.h"
+
 class QTextDocument;
 
 namespace korvel::rtf {
 
-/// Files above this are refused rather than read; the program's own are a few KiB.
-constexpr std::int64_t kMaxFileSize = 64 * 1024 * 1024;
+/// Files above this are refused rather than read. The program's own are a few KiB, and a
+/// word processor's help text with pictures stays far below; more would only buy text
+/// that the reader's budget cuts anyway.
+constexpr std::int64_t kMaxFileSize = 16 * 1024 * 1024;
 
-enum class LoadFailure { None, CannotOpen, TooLarge };
+/// What reading a file came to.
+struct LoadResult {
+  FileProblem problem = FileProblem::None;
+  bool rtf = false;  ///< the file began as RTF, rather than being read as plain text
+  /// The limit of the file's content that cut it; the document then ends with CutLine().
+  std::optional<BudgetLimit> cutBy;
+};
 
 /// Reads RTF into document, replacing its content; a file not beginning with "{\rtf" is
-/// read as plain text (UTF-8 when valid UTF-8, else Windows-1251). On failure the
-/// document is left untouched.
-LoadFailure LoadFile(const QString& path, QTextDocument& document);
+/// read as plain text (UTF-8 when valid UTF-8, else Windows-1251). Only a regular file is
+/// read (a FIFO or a device cannot be opened). On failure the document is left untouched.
+LoadResult LoadFile(const QString& path, QTextDocument& document);
 
 /// The same from bytes: what LoadFile, rtfdump, the tests and the fuzzer share.
-/// Never fails: whatever the bytes, the document shows what could be read.
-void LoadBytes(QByteArrayView bytes, QTextDocument& document);
+/// Never fails: whatever the bytes, the document shows what could be read, within the
+/// bounds of limits.h. Returns the one that cut it short, if one did.
+std::optional<BudgetLimit> LoadBytes(QByteArrayView bytes, QTextDocument& document);
+
+/// The last line of a document that was cut short, so that the cut is seen.
+QString CutLine();
 
 }  // namespace korvel::rtf

@@ -62,10 +62,11 @@ void TableBuilder::EndCell(const QTextBlockFormat& lastFormat) {
 }
 
 // Word repeats the definition before \row; it counts where the row began without one.
-void TableBuilder::EndRow(const RowDefinition& row) {
+int TableBuilder::EndRow(const RowDefinition& row) {
   Row& current = rows_.back();
   if (current.definition.cells.empty()) current.definition = row;
   current.cellOpen = false;
+  return std::max(0, static_cast<int>(current.definition.cells.size()) - static_cast<int>(current.cells.size()));
 }
 
 // Cell edges from the definition, kept strictly ascending; cells beyond it get a

@@ -28,7 +28,8 @@ class TableBuilder {
   /// The cell being read, to record into.
   Content& CurrentCell();
   void EndCell(const QTextBlockFormat& lastFormat);
-  void EndRow(const RowDefinition& row);
+  /// Returns how many cells the row's definition adds to those its content ended.
+  int EndRow(const RowDefinition& row);
   /// Writes the table where the writer stands; the writer continues after it.
   void Write(BlockWriter& writer);
 

@@ -941,17 +941,17 @@ void TestRtf::loadFile() {
   QTextDocument document;
   document.setPlainText("before");
 
-  QCOMPARE(rtf::LoadFile(dir.filePath("missing.dat"), document), rtf::LoadFailure::CannotOpen);
+  QCOMPARE(rtf::LoadFile(dir.filePath("missing.dat"), document).problem, FileProblem::CannotOpen);
   QCOMPARE(document.toPlainText(), QString("before"));
 
   QFile large(dir.filePath("large.dat"));
   QVERIFY(large.open(QIODevice::WriteOnly));
   QVERIFY(large.resize(rtf::kMaxFileSize + 1));  // sparse: costs no disk
   large.close();
-  QCOMPARE(rtf::LoadFile(large.fileName(), document), rtf::LoadFailure::TooLarge);
+  QCOMPARE(rtf::LoadFile(large.fileName(), document).problem, FileProblem::TooLarge);
   QCOMPARE(document.toPlainText(), QString("before"));
 
-  QCOMPARE(rtf::LoadFile(CorpusPath("pass/wordpad_cyrillic_hex.rtf"), document), rtf::LoadFailure::None);
+  QCOMPARE(rtf::LoadFile(CorpusPath("pass/wordpad_cyrillic_hex.rtf"), document).problem, FileProblem::None);
   QVERIFY(document.toPlainText().startsWith("Пять шу-точек"));
 }
 
