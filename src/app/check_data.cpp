@@ -1,9 +1,9 @@
 #include "app/check_data.h"
 
-#include <QFile>
 #include <QImage>
 #include <QTextDocument>
 #include <map>
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,7 +13,9 @@
 #include "files/resource_module.h"
 #include "files/rich_text_file.h"
 #include "files/user_error.h"
+#include "formats/pe/limits.h"
 #include "formats/pe/resource_file.h"
+#include "formats/rtf/limits.h"
 #include "formats/rtf/rich_text_file.h"
 #include "reference/help_topics.h"
 #include "text/utf8.h"
@@ -22,6 +24,8 @@
 
 namespace korvel {
 namespace {
+
+constexpr qint64 kMegabyte = 1024 * 1024;
 
 /// What the windows read from one module. Sets, because several tables name the same
 /// resource (the tortoise and the catalogue share the confluent points' pictures).
@@ -71,16 +75,28 @@ void CheckString(const ResourceModule& module, int id, DataCheck& check) {
 
 void CheckPicture(const ResourceModule& module, const std::string& name, DataCheck& check) {
   ++check.pictures;
+  const QString picture = QString::fromStdString(name);
+  const auto header = module.file()->Bitmap(name);
+  if (!header && header.error().code == pe::ErrorCode::BitmapTooLarge) {
+    check.problems << QStringLiteral("%1: рисунок %2 больше %3 × %3 точек")
+                          .arg(module.fileName(), picture)
+                          .arg(pe::kMaxBitmapSide);
+    return;
+  }
   try {
     ModulePicture(module, name);
   } catch (const MissingPictureError&) {
-    check.problems << QStringLiteral("%1: нет рисунка %2").arg(module.fileName(), QString::fromStdString(name));
+    check.problems << QStringLiteral("%1: нет рисунка %2").arg(module.fileName(), picture);
   }
 }
 
 void CheckModule(const std::string& fileName, const ModuleNeeds& needs, DataCheck& check) {
   ++check.modules;
   const ResourceModule module(QString::fromStdString(fileName));
+  if (module.tooLarge()) {
+    check.problems << QStringLiteral("%1: файл больше %2 МБ").arg(module.fileName()).arg(kMaxModuleSize / kMegabyte);
+    return;
+  }
   if (!module.isOpen()) {
     check.problems << QStringLiteral("%1: модуль не найден или не читается").arg(module.fileName());
     return;
@@ -89,28 +105,48 @@ void CheckModule(const std::string& fileName, const ModuleNeeds& needs, DataChec
   for (const std::string& picture : needs.pictures) CheckPicture(module, picture, check);
 }
 
-bool BeginsAsRtf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) && file.read(5) == "{\\rtf";
+// Why a document was cut, in the words of its limit.
+QString CutReason(rtf::BudgetLimit limit) {
+  switch (limit) {
+    case rtf::BudgetLimit::Characters:
+      return QStringLiteral("больше %1 знаков").arg(rtf::kMaxCharacters);
+    case rtf::BudgetLimit::Paragraphs:
+      return QStringLiteral("больше %1 абзацев").arg(rtf::kMaxParagraphs);
+    case rtf::BudgetLimit::TableCells:
+      return QStringLiteral("больше %1 ячеек таблиц").arg(rtf::kMaxTableCells);
+    case rtf::BudgetLimit::PicturePixels:
+      return QStringLiteral("в рисунках больше %1 точек").arg(rtf::kMaxPicturePixels);
+  }
+  return {};
+}
+
+// What went wrong with a file the windows read, or nothing.
+std::optional<QString> LoadProblem(const rtf::LoadResult& loaded) {
+  switch (loaded.problem) {
+    case FileProblem::None:
+      break;
+    case FileProblem::CannotOpen:
+      return QStringLiteral("файл не найден или не читается");
+    case FileProblem::TooLarge:
+      return QStringLiteral("файл больше %1 МБ").arg(rtf::kMaxFileSize / kMegabyte);
+  }
+  if (!loaded.rtf) return QStringLiteral("не в формате RTF (не начинается с {\\rtf)");
+  if (loaded.cutBy) return QStringLiteral("окно покажет файл не весь: %1").arg(CutReason(*loaded.cutBy));
+  return std::nullopt;
 }
 
 // The document as the windows would show it, or nothing after a problem.
 std::optional<QString> LoadRtf(const QString& fileName, DataCheck& check) {
   ++check.files;
-  const QString path = FindDataFile(fileName);
   QTextDocument document;
-  switch (rtf::LoadFile(path, document)) {
-    case rtf::LoadFailure::None:
-      break;
-    case rtf::LoadFailure::CannotOpen:
-      check.problems << QStringLiteral("%1: файл не найден или не читается").arg(fileName);
-      return std::nullopt;
-    case rtf::LoadFailure::TooLarge:
-      check.problems << QStringLiteral("%1: файл слишком велик").arg(fileName);
-      return std::nullopt;
+  std::optional<QString> problem;
+  try {
+    problem = LoadProblem(rtf::LoadFile(FindDataFile(fileName), document));
+  } catch (const std::bad_alloc&) {
+    problem = QStringLiteral("не хватило памяти, чтобы прочитать файл");
   }
-  if (!BeginsAsRtf(path)) {
-    check.problems << QStringLiteral("%1: не в формате RTF (не начинается с {\\rtf)").arg(fileName);
+  if (problem) {
+    check.problems << fileName + QStringLiteral(": ") + *problem;
     return std::nullopt;
   }
   return document.toPlainText();

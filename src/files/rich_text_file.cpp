@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTextDocument>
+#include <new>
 
 #include "files/user_error.h"
 #include "formats/rtf/rich_text_file.h"
@@ -16,16 +17,27 @@ QString FindDataFile(const QString& fileName) {
   return QFile::exists(besideProgram) ? besideProgram : fileName;
 }
 
-void LoadRichTextFile(QTextDocument& document, const QString& fileName) {
-  switch (rtf::LoadFile(FindDataFile(fileName), document)) {
-    case rtf::LoadFailure::None:
-      return;
-    case rtf::LoadFailure::CannotOpen:
+std::unique_ptr<QTextDocument> ReadRichTextFile(const QString& fileName) {
+  auto document = std::make_unique<QTextDocument>();
+  // The document was never shown, so one that ran the memory out goes with the unwinding.
+  FileProblem problem = FileProblem::None;
+  try {
+    problem = rtf::LoadFile(FindDataFile(fileName), *document).problem;
+  } catch (const std::bad_alloc&) {
+    throw UserError(QStringLiteral("Не хватило памяти, чтобы прочитать файл %1").arg(fileName));
+  }
+  switch (problem) {
+    case FileProblem::None:
+      break;
+    case FileProblem::CannotOpen:
       throw UserError(QStringLiteral("Не удалось открыть файл %1").arg(fileName));
-    case rtf::LoadFailure::TooLarge:
+    case FileProblem::TooLarge:
       throw UserError(
           QStringLiteral("Файл %1 слишком велик: больше %2 МБ").arg(fileName).arg(rtf::kMaxFileSize / (1024 * 1024)));
   }
+  // The views are read-only: nothing to undo.
+  document->setUndoRedoEnabled(false);
+  return document;
 }
 
 }  // namespace korvel

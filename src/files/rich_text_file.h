@@ -1,15 +1,18 @@
 #pragma once
 
+#include <memory>
+
 class QString;
 class QTextDocument;
 
 namespace korvel {
 
-/// Replaces the whole content of a rich-text document with a data file: RTF, or plain
-/// text when the file is not RTF. The file is looked up in the working directory first, then
-/// beside the program. A file that cannot be read raises a UserError naming it, and the
-/// document keeps what it held.
-void LoadRichTextFile(QTextDocument& document, const QString& fileName);
+/// Reads a data file into a new document, for a read-only view: RTF, or plain text when
+/// the file is not RTF. The file is looked up in the working directory first, then beside
+/// the program. A file that cannot be read, is too large, or runs the memory out raises a
+/// UserError naming it, and nothing half-built is left behind. A file holding more than a
+/// document may is cut, and its document ends with a line that says so.
+std::unique_ptr<QTextDocument> ReadRichTextFile(const QString& fileName);
 
 /// Where a data file is read from: the working directory, else beside the program; the
 /// bare name when it is in neither.

@@ -1,6 +1,7 @@
 #include "reference/help_window.h"
 
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -8,6 +9,7 @@
 #include "reference/help_topics.h"
 #include "text/utf8.h"
 #include "widgets/controls.h"
+#include "widgets/document_view.h"
 
 namespace korvel {
 
@@ -31,7 +33,7 @@ HelpWindow::HelpWindow()
 // The title changes first, so a file that cannot be read leaves the new title over the old text.
 void HelpWindow::showTopic(const HelpTopic& topic) {
   setWindowTitle(Utf8(topic.title));
-  LoadRichTextFile(*textView_->document(), Utf8(topic.file));
+  ShowDocument(*textView_, ReadRichTextFile(Utf8(topic.file)));
 }
 
 }  // namespace korvel

@@ -16,6 +16,7 @@
 #include "files/rich_text_file.h"
 #include "formats/rtf/rtf_writer.h"
 #include "widgets/controls.h"
+#include "widgets/document_view.h"
 #include "ziwu/ten_day_report.h"
 
 namespace korvel {
@@ -24,18 +25,6 @@ namespace {
 // Word and WordPad on Windows ask for text/rtf; LibreOffice and others on Linux also
 // offer and take application/rtf.
 constexpr std::array<const char*, 2> kRtfMimeTypes{"text/rtf", "application/rtf"};
-
-// An edit block that ends however the edits end, also when a template cannot be read.
-class EditBlock {
- public:
-  explicit EditBlock(QTextDocument& document) : cursor_(&document) { cursor_.beginEditBlock(); }
-  ~EditBlock() { cursor_.endEditBlock(); }
-  EditBlock(const EditBlock&) = delete;
-  EditBlock& operator=(const EditBlock&) = delete;
-
- private:
-  QTextCursor cursor_;
-};
 
 }  // namespace
 
@@ -48,8 +37,6 @@ ReportWindow::ReportWindow(const Clock& clock)
       copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать в буфер обмена"))) {
   reportView_->setObjectName(QStringLiteral("reportView"));
   reportView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  // Each report replaces the whole text; there is nothing a user could want to undo.
-  reportView_->setUndoRedoEnabled(false);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -68,12 +55,10 @@ void ReportWindow::showReport() { showReportFrom(clock_.Now()); }
 // One moment chooses the template and dates it: the Ziwu window may show an hour long
 // past, but the report always begins today. It is then read-only, caret at the start.
 void ReportWindow::showReportFrom(const Moment& now) {
-  {
-    // The template and its dates in one edit block: the view lays the report out once.
-    const EditBlock whole(*reportView_->document());
-    LoadRichTextFile(*reportView_->document(), ReportTemplateName(DayStem(now)));
-    WriteReportDates(*reportView_->document(), ReportDates(now));
-  }
+  // Dated before it is shown, so the view lays the report out once.
+  std::unique_ptr<QTextDocument> report = ReadRichTextFile(ReportTemplateName(DayStem(now)));
+  WriteReportDates(*report, ReportDates(now));
+  ShowDocument(*reportView_, std::move(report));
   reportView_->setReadOnly(true);
   reportView_->moveCursor(QTextCursor::Start);
 }

@@ -1,0 +1,16 @@
+#include "widgets/document_view.h"
+
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace korvel {
+
+void ShowDocument(QTextEdit& view, std::unique_ptr<QTextDocument> document) {
+  // The view keeps the font it gives its documents. A document that is the view's child
+  // is deleted by the view when the next one takes its place.
+  document->setDefaultFont(view.document()->defaultFont());
+  document->setParent(&view);
+  view.setDocument(document.release());
+}
+
+}  // namespace korvel
