@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/installation.h"
+
 // The program and resdump as a user runs them from build/app.
 class TestCli : public QObject {
   Q_OBJECT
@@ -167,35 +169,7 @@ void TestCli::snapshot() {
 
 // A folder holding a copy of the program with the build's modules and help texts, so
 // that the program finds them beside itself as a user's installation would.
-class Installation {
- public:
-  Installation() {
-    const QDir app(QStringLiteral(KORVEL_APP_DIR));
-    for (const QString& name : app.entryList({"Korvel", "*.dll", "*.dat"}, QDir::Files))
-      QFile::copy(app.filePath(name), dir_.filePath(name));
-  }
-  QString path(const QString& name) const { return dir_.filePath(name); }
-
-  void Replace(const QString& name, const QString& with) const {
-    QFile::remove(path(name));
-    QFile::copy(with, path(name));
-  }
-
-  void RemoveTemplates() const {
-    for (const QString& name : QDir(dir_.path()).entryList({"gan*.dat"}, QDir::Files)) QFile::remove(path(name));
-  }
-
-  void Write(const QString& name, const QByteArray& bytes) const {
-    QFile file(path(name));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-  }
-
-  QString folder() const { return dir_.path(); }
-
- private:
-  QTemporaryDir dir_;
-};
+using korvel::test::Installation;
 
 void TestCli::checkData_data() {
   QTest::addColumn<QString>("breakage");

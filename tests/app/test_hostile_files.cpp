@@ -1,0 +1,104 @@
+#include <sys/resource.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/hostile_files.h"
+#include "support/installation.h"
+
+using korvel::test::HostileFile;
+using korvel::test::Installation;
+
+Q_DECLARE_METATYPE(const HostileFile*)
+
+// The program beside one hostile file, run as a user would run it. Neither the data check
+// nor a tour of every window may hang, crash, or take more than a few hundred MB; each
+// names the file with the reason.
+class TestHostileFiles : public QObject {
+  Q_OBJECT
+
+  struct Run {
+    int status;  ///< -1 after a crash or a hang
+    QString out;
+    QString err;
+  };
+
+  static Run Start(const Installation& installation, const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(installation.folder());
+    process.start(installation.path("Korvel"), arguments);
+    // Far above what any case takes; only a hang reaches it.
+    if (!process.waitForFinished(120'000)) process.kill();
+    process.waitForFinished();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+  }
+
+  // The largest resident set of any program this test has run and waited for.
+  static qint64 PeakChildMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<qint64>(usage.ru_maxrss) * 1024;
+  }
+
+ private slots:
+  void dataCheck_data();
+  void dataCheck();
+  void windows_data();
+  void windows();
+};
+
+void TestHostileFiles::dataCheck_data() {
+  QTest::addColumn<const HostileFile*>("hostile");
+  for (const HostileFile& hostile : korvel::test::HostileFiles()) QTest::newRow(hostile.name) << &hostile;
+}
+
+void TestHostileFiles::dataCheck() {
+  QFETCH(const HostileFile*, hostile);
+  const Installation installation;
+  const QString replaced = installation.path(QString::fromLatin1(hostile->file));
+  const QString original = replaced + QStringLiteral(".original");
+  QVERIFY(QFile::rename(replaced, original));
+  hostile->make(replaced, original);
+
+  const Run run = Start(installation, {"--check-data"});
+  if (hostile->checkLine == nullptr) {
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.startsWith(QStringLiteral("Данные в порядке.")), qPrintable(run.out));
+  } else {
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QString::fromUtf8(hostile->checkLine) + u'\n');
+  }
+#ifndef KORVEL_SANITIZED  // the sanitizers' shadow memory counts as the program's
+  QCOMPARE_LE(PeakChildMemory(), 300 * 1024 * 1024);
+#endif
+}
+
+void TestHostileFiles::windows_data() { dataCheck_data(); }
+
+// Every window, through --snapshot: the file's message on stderr, and the tour goes on.
+void TestHostileFiles::windows() {
+  QFETCH(const HostileFile*, hostile);
+  const Installation installation;
+  const QString replaced = installation.path(QString::fromLatin1(hostile->file));
+  const QString original = replaced + QStringLiteral(".original");
+  QVERIFY(QFile::rename(replaced, original));
+  hostile->make(replaced, original);
+
+  const QTemporaryDir pictures;
+  const Run run = Start(installation, {"--at", korvel::test::kHostileMoment, "--snapshot", pictures.path()});
+  QCOMPARE(run.status, 0);
+  if (hostile->windowMessage != nullptr)
+    QVERIFY2(run.err.contains(QString::fromUtf8(hostile->windowMessage)), qPrintable(run.err));
+  QVERIFY(QFile::exists(pictures.filePath("help.png")));
+#ifndef KORVEL_SANITIZED
+  QCOMPARE_LE(PeakChildMemory(), 300 * 1024 * 1024);
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestHostileFiles)
+#include "test_hostile_files.moc"

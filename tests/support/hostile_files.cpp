@@ -1,0 +1,154 @@
+#include "support/hostile_files.h"
+
+#include <sys/stat.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "dib_writer.h"
+#include "module_builder.h"
+
+namespace korvel::test {
+namespace {
+
+constexpr qint64 kMiB = 1024 * 1024;
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
+}
+
+void MakeFifo(const QString& path, const QString&) { mkfifo(QFile::encodeName(path).constData(), 0600); }
+void LinkToZero(const QString& path, const QString&) { QFile::link(QStringLiteral("/dev/zero"), path); }
+void LinkToRandom(const QString& path, const QString&) { QFile::link(QStringLiteral("/dev/urandom"), path); }
+void LinkToItself(const QString& path, const QString&) { QFile::link(path, path); }
+void MakeFolder(const QString& path, const QString&) { mkdir(QFile::encodeName(path).constData(), 0700); }
+
+// The original followed by zeros up to that size; sparse, so it costs no disk.
+void GrowTo(const QString& path, const QString& original, qint64 size) {
+  QFile::copy(original, path);
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+  QFile::resize(path, size);
+}
+
+// An RTF file keeps its content, so its placeholders are all there, and gets `bulk` before
+// its last brace.
+void AppendToRtf(const QString& path, const QString& original, const QByteArray& bulk) {
+  QFile source(original);
+  if (!source.open(QIODevice::ReadOnly)) return;
+  QByteArray bytes = source.readAll();
+  bytes.insert(bytes.lastIndexOf('}'), bulk);
+  WriteBytes(path, bytes);
+}
+
+QByteArray Repeated(const QByteArray& piece, qint64 totalSize) { return piece.repeated(totalSize / piece.size()); }
+
+QByteArray SolidPng(int side) {
+  QImage image(side, side, QImage::Format_RGB32);
+  image.fill(Qt::gray);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return png;
+}
+
+// A Kwzg.dll whose stems and branches are 8-bit bitmaps of 24 pixels, as in the
+// program's own, except the first `large` of them, of `side` pixels. The first four are
+// those the windows show at kHostileMoment.
+void WriteKwzg(const QString& path, int side, int large) {
+  const std::vector<std::uint8_t> big = pe::test::WriteDib({side, side, 8});
+  const std::vector<std::uint8_t> small = pe::test::WriteDib({24, 24, 8});
+  std::vector<std::string> names = {"GAN_06", "ZHI_01", "GAN_05", "ZHI_12"};
+  for (const char* kind : {"GAN", "ZHI"})
+    for (int n = 1; n <= (kind[0] == 'G' ? 10 : 12); ++n) {
+      const std::string name = QStringLiteral("%1_%2").arg(kind).arg(n, 2, 10, QChar('0')).toStdString();
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+  std::vector<pe::test::TestResource> resources;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    resources.push_back({pe::test::kBitmapType, names[i], 0, pe::test::kRussian, static_cast<int>(i) < large ? big : small});
+  const std::vector<std::uint8_t> bytes = pe::test::BuildModule(resources).bytes;
+  WriteBytes(path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+}
+
+const std::array kHostileFiles = {
+    HostileFile{"Kwzg.dll a FIFO", "Kwzg.dll", MakeFifo, "Kwzg.dll: модуль не найден или не читается",
+                " в Kwzg.dll"},
+    HostileFile{"Wushu.dat a FIFO", "Wushu.dat", MakeFifo, "Wushu.dat: файл не найден или не читается",
+                "Не удалось открыть файл Wushu.dat"},
+    HostileFile{"gan06.dat a FIFO", "gan06.dat", MakeFifo, "gan06.dat: файл не найден или не читается",
+                "Не удалось открыть файл gan06.dat"},
+    HostileFile{"Kwzg.dll a link to /dev/zero", "Kwzg.dll", LinkToZero, "Kwzg.dll: модуль не найден или не читается",
+                " в Kwzg.dll"},
+    HostileFile{"Kwzg.dll a link to /dev/urandom", "Kwzg.dll", LinkToRandom,
+                "Kwzg.dll: модуль не найден или не читается", " в Kwzg.dll"},
+    HostileFile{"gan06.dat a link to /dev/zero", "gan06.dat", LinkToZero, "gan06.dat: файл не найден или не читается",
+                "Не удалось открыть файл gan06.dat"},
+    HostileFile{"gan06.dat a link to itself", "gan06.dat", LinkToItself, "gan06.dat: файл не найден или не читается",
+                "Не удалось открыть файл gan06.dat"},
+    HostileFile{"gan06.dat a folder", "gan06.dat", MakeFolder, "gan06.dat: файл не найден или не читается",
+                "Не удалось открыть файл gan06.dat"},
+    HostileFile{"Kwzg.dll of 65 MiB", "Kwzg.dll",
+                [](const QString& path, const QString& original) { GrowTo(path, original, 65 * kMiB); },
+                "Kwzg.dll: файл больше 64 МБ", "Файл Kwzg.dll слишком велик: больше 64 МБ"},
+    HostileFile{"gan06.dat of 63 MB", "gan06.dat",
+                [](const QString& path, const QString& original) { GrowTo(path, original, 63'000'000); },
+                "gan06.dat: файл больше 16 МБ", "Файл gan06.dat слишком велик: больше 16 МБ"},
+    HostileFile{"gan06.dat, 15 MB of paragraphs", "gan06.dat",
+                [](const QString& path, const QString& original) {
+                  AppendToRtf(path, original, Repeated("Text of a paragraph.\\par\n", 15'000'000));
+                },
+                "gan06.dat: окно покажет файл не весь: больше 50000 абзацев", nullptr},
+    HostileFile{"gan06.dat, 14 MB of table cells left unclosed", "gan06.dat",
+                [](const QString& path, const QString& original) {
+                  AppendToRtf(path, original, "\\trowd\\cellx1000\\cellx2000 " + Repeated("x\\cell ", 14'000'000));
+                },
+                "gan06.dat: окно покажет файл не весь: больше 50000 абзацев", nullptr},
+    HostileFile{"gan06.dat, many tables", "gan06.dat",
+                [](const QString& path, const QString& original) {
+                  AppendToRtf(path, original,
+                              Repeated("\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row\\pard\\par\n", 10'000'000));
+                },
+                "gan06.dat: окно покажет файл не весь: больше 50000 абзацев", nullptr},
+    HostileFile{"gan06.dat, rows of 200 cells, one of them filled", "gan06.dat",
+                [](const QString& path, const QString& original) {
+                  QByteArray row = "\\trowd";
+                  for (int cell = 1; cell <= 200; ++cell) row += "\\cellx" + QByteArray::number(cell * 50);
+                  AppendToRtf(path, original, Repeated(row + "\\intbl x\\cell\\row\n", 10'000'000));
+                },
+                "gan06.dat: окно покажет файл не весь: больше 10000 ячеек таблиц", nullptr},
+    HostileFile{"gan06.dat, a 10 MB control word", "gan06.dat",
+                [](const QString& path, const QString& original) {
+                  AppendToRtf(path, original, "\\" + QByteArray(10'000'000, 'a') + " x");
+                },
+                "gan06.dat: окно покажет файл не весь: больше 2000000 знаков", nullptr},
+    HostileFile{"gan06.dat, a word of 400,000 letters", "gan06.dat",
+                [](const QString& path, const QString& original) {
+                  AppendToRtf(path, original, QByteArray(400'000, 'a'));
+                },
+                nullptr, nullptr},
+    HostileFile{"gan06.dat, 40 pictures of 5700 px", "gan06.dat",
+                [](const QString& path, const QString& original) {
+                  const QByteArray picture = "{\\pict\\pngblip\\picw5700\\pich5700 " + SolidPng(5700).toHex() + "}\\par\n";
+                  AppendToRtf(path, original, picture.repeated(40));
+                },
+                "gan06.dat: окно покажет файл не весь: в рисунках больше 33554432 точек", nullptr},
+    HostileFile{"Kwzg.dll of 31 MB, with large 8-bit pictures", "Kwzg.dll",
+                [](const QString& path, const QString&) { WriteKwzg(path, 1185, 22); }, nullptr, nullptr},
+    HostileFile{"Kwzg.dll with three pictures of 4096 px", "Kwzg.dll",
+                [](const QString& path, const QString&) { WriteKwzg(path, 4096, 3); }, nullptr, nullptr},
+    HostileFile{"Kwzg.dll with a picture of 5700 px", "Kwzg.dll",
+                [](const QString& path, const QString&) { WriteKwzg(path, 5700, 1); },
+                "Kwzg.dll: рисунок GAN_06 больше 4096 × 4096 точек", "Не найден рисунок GAN_06 в Kwzg.dll"},
+};
+
+}  // namespace
+
+std::span<const HostileFile> HostileFiles() { return kHostileFiles; }
+
+}  // namespace korvel::test
