@@ -115,7 +115,8 @@ case $command in
   package) package ;;
   bench)
     install_missing "${BUILD_PACKAGES[@]}"
-    build build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    # With the tests' support, which makes the hostile files for one benchmark.
+    build build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
     for benchmark in build-bench/bench/*/bench_*; do
       if [ -f "$benchmark" ] && [ -x "$benchmark" ]; then QT_QPA_PLATFORM=offscreen "$benchmark"; fi
     done
