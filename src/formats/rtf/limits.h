@@ -40,7 +40,7 @@ constexpr std::int64_t kMaxCharacters = 2'000'000;
 /// Paragraphs, each of which the layout handles as a unit of its own.
 constexpr std::int64_t kMaxParagraphs = 50'000;
 /// Table cells of all tables together.
-constexpr std::int64_t kMaxTableCells = 20'000;
+constexpr std::int64_t kMaxTableCells = 10'000;
 /// Pixels of all pictures together, decoded: a few photographs.
 constexpr std::int64_t kMaxPicturePixels = 32 * 1024 * 1024;
 /// A picture is kept no larger than this on either side and scaled down beyond, so that a
