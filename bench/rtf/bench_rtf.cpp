@@ -1,5 +1,6 @@
 // Parse and build time of the RTF reader per MiB of input, for a text-heavy and a
-// table-heavy document of about 4 MiB each, generated here the way Word writes them.
+// table-heavy document of about 1 MiB each, generated here the way Word writes them:
+// within what the reader builds of one file, so that neither is cut.
 #include <QByteArray>
 #include <QTextDocument>
 #include <algorithm>
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr qsizetype kTargetSize = 4 * 1024 * 1024;
+constexpr qsizetype kTargetSize = 1 * 1024 * 1024;
 constexpr int kRounds = 7;
 
 const QByteArray kHeader =
