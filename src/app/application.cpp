@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QMessageBox>
+#include <new>
 
 #include "files/user_error.h"
 
@@ -38,6 +39,9 @@ void ReportErrors(const std::function<void()>& operation) {
     operation();
   } catch (const UserError& error) {
     Application::ShowError(error.message());
+  } catch (const std::bad_alloc&) {
+    // A file's reader names the file itself; this is memory running out anywhere else.
+    Application::ShowError(QStringLiteral("Не хватило памяти: действие не выполнено"));
   } catch (const std::exception& error) {
     // Anything else is our fault, but the user's other windows must survive it.
     Application::ShowError(QString::fromLocal8Bit(error.what()));

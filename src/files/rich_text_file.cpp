@@ -18,12 +18,15 @@ QString FindDataFile(const QString& fileName) {
 }
 
 std::unique_ptr<QTextDocument> ReadRichTextFile(const QString& fileName) {
-  auto document = std::make_unique<QTextDocument>();
-  // The document was never shown, so one that ran the memory out goes with the unwinding.
+  std::unique_ptr<QTextDocument> document;
   FileProblem problem = FileProblem::None;
   try {
-    problem = rtf::LoadFile(FindDataFile(fileName), *document).problem;
+    auto read = std::make_unique<QTextDocument>();
+    problem = rtf::LoadFile(FindDataFile(fileName), *read).problem;
+    document = std::move(read);
   } catch (const std::bad_alloc&) {
+    // The half-built document, never shown, is gone with the unwinding: its memory is
+    // free again for the message.
     throw UserError(QStringLiteral("Не хватило памяти, чтобы прочитать файл %1").arg(fileName));
   }
   switch (problem) {

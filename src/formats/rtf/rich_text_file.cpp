@@ -48,29 +48,6 @@ QString WithinBounds(const QString& text, std::optional<BudgetLimit>& cutBy) {
   return kept;
 }
 
-/// Building records no undo steps, since the view is read-only and the steps would cost
-/// memory in proportion to the file; and it is one edit block, so a view showing the
-/// document lays it out once, not after every piece. Both end however building ends.
-class Building {
- public:
-  explicit Building(QTextDocument& document)
-      : document_(document), batch_(&document), undo_(document.isUndoRedoEnabled()) {
-    document_.setUndoRedoEnabled(false);
-    batch_.beginEditBlock();
-  }
-  ~Building() {
-    batch_.endEditBlock();
-    document_.setUndoRedoEnabled(undo_);
-  }
-  Building(const Building&) = delete;
-  Building& operator=(const Building&) = delete;
-
- private:
-  QTextDocument& document_;
-  QTextCursor batch_;
-  bool undo_;
-};
-
 bool BeginsAsRtf(QByteArrayView bytes) { return bytes.startsWith("{\\rtf"); }
 
 }  // namespace
@@ -83,11 +60,21 @@ std::optional<BudgetLimit> LoadBytes(QByteArrayView bytes, QTextDocument& docume
     document.setPlainText(WithinBounds(PlainText(bytes), cutBy));
     return cutBy;
   }
-  const Building building(document);
+  // Building records no undo steps: the view is read-only and the steps would cost
+  // memory in proportion to the file. It is one edit block, so that a view showing the
+  // document lays it out once, not after every piece. Should memory run out, the
+  // document is left half-built, for the caller to throw away: ending the block would
+  // lay it out.
+  const bool undo = document.isUndoRedoEnabled();
+  document.setUndoRedoEnabled(false);
+  QTextCursor batch(&document);
+  batch.beginEditBlock();
   document.clear();
   DocumentBuilder builder(document);
   PlatformDecoder decoder;
   Interpreter(builder, decoder).Run(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+  batch.endEditBlock();
+  document.setUndoRedoEnabled(undo);
   return builder.CutBy();
 }
 

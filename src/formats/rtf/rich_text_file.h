@@ -41,7 +41,8 @@ struct LoadResult {
 
 /// Reads RTF into document, replacing its content; a file not beginning with "{\rtf" is
 /// read as plain text (UTF-8 when valid UTF-8, else Windows-1251). Only a regular file is
-/// read (a FIFO or a device cannot be opened). On failure the document is left untouched.
+/// read (a FIFO or a device cannot be opened). On failure the document is left untouched;
+/// when memory runs out (std::bad_alloc), it is left half-built, to be thrown away.
 LoadResult LoadFile(const QString& path, QTextDocument& document);
 
 /// The same from bytes: what LoadFile, rtfdump, the tests and the fuzzer share.
