@@ -56,9 +56,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   for (const korvel::test::HostileFile& hostile : korvel::test::HostileFiles()) {
     const korvel::test::Installation installation;
-    const QString replaced = installation.path(QString::fromLatin1(hostile.file));
-    QFile::rename(replaced, replaced + QStringLiteral(".original"));
-    hostile.make(replaced, replaced + QStringLiteral(".original"));
+    korvel::test::PutInPlace(hostile, installation.path(QString::fromLatin1(hostile.file)));
     Print(hostile.name, "check-data", RunIn(installation, {"--check-data"}));
     const QTemporaryDir pictures;
     Print(hostile.name, "snapshot",

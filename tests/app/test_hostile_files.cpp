@@ -9,6 +9,7 @@
 
 using korvel::test::HostileFile;
 using korvel::test::Installation;
+using korvel::test::PutInPlace;
 
 Q_DECLARE_METATYPE(const HostileFile*)
 
@@ -60,10 +61,7 @@ void TestHostileFiles::dataCheck_data() {
 void TestHostileFiles::dataCheck() {
   QFETCH(const HostileFile*, hostile);
   const Installation installation;
-  const QString replaced = installation.path(QString::fromLatin1(hostile->file));
-  const QString original = replaced + QStringLiteral(".original");
-  QVERIFY(QFile::rename(replaced, original));
-  hostile->make(replaced, original);
+  PutInPlace(*hostile, installation.path(QString::fromLatin1(hostile->file)));
 
   const Run run = Start(installation, {"--check-data"});
   if (hostile->checkLine == nullptr) {
@@ -84,10 +82,7 @@ void TestHostileFiles::windows_data() { dataCheck_data(); }
 void TestHostileFiles::windows() {
   QFETCH(const HostileFile*, hostile);
   const Installation installation;
-  const QString replaced = installation.path(QString::fromLatin1(hostile->file));
-  const QString original = replaced + QStringLiteral(".original");
-  QVERIFY(QFile::rename(replaced, original));
-  hostile->make(replaced, original);
+  PutInPlace(*hostile, installation.path(QString::fromLatin1(hostile->file)));
 
   const QTemporaryDir pictures;
   const Run run = Start(installation, {"--at", korvel::test::kHostileMoment, "--snapshot", pictures.path()});

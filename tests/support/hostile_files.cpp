@@ -151,4 +151,10 @@ const std::array kHostileFiles = {
 
 std::span<const HostileFile> HostileFiles() { return kHostileFiles; }
 
+void PutInPlace(const HostileFile& hostile, const QString& path) {
+  const QString original = path + QStringLiteral(".original");
+  QFile::rename(path, original);
+  hostile.make(path, original);
+}
+
 }  // namespace korvel::test

@@ -21,6 +21,10 @@ struct HostileFile {
 
 std::span<const HostileFile> HostileFiles();
 
+/// Puts the hostile file in the place of the one at `path`, which is kept beside it as
+/// `path`.original for the content the hostile file keeps.
+void PutInPlace(const HostileFile& hostile, const QString& path);
+
 /// The moment whose windows read every file of the table: its report reads gan06.dat.
 inline constexpr const char* kHostileMoment = "2004-02-29 23:15";
 
