@@ -17,6 +17,7 @@
 #include "formats/rtf/limits.h"
 #include "formats/rtf/rich_text_file.h"
 #include "formats/rtf/rtf_writer.h"
+#include "formats/rtf/unbroken_run.h"
 
 using namespace korvel;
 
@@ -317,6 +318,8 @@ class TestRtf : public QObject {
   void budget();
   void pictureBudget_data();
   void pictureBudget();
+  void unbrokenRun_data();
+  void unbrokenRun();
   void loadFile();
 };
 
@@ -1092,6 +1095,38 @@ void TestRtf::pictureBudget() {
   const QTextImageFormat format = FirstImage(document);
   QCOMPARE(QSizeF(format.width(), format.height()), QSizeF(size));
   QCOMPARE(document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>().size(), kept);
+}
+
+// Letters are counted across the pieces of text a paragraph comes in; a place to break
+// the line starts the count again.
+void TestRtf::unbrokenRun_data() {
+  QTest::addColumn<QStringList>("pieces");
+  QTest::addColumn<QStringList>("broken");
+
+  const auto letters = [](int count) { return QString(count, u'a'); };
+  const QString zwsp(QChar(0x200B));
+  QTest::newRow("1000 letters untouched") << QStringList{letters(1000)} << QStringList{letters(1000)};
+  QTest::newRow("1001 letters: one break")
+      << QStringList{letters(1001)} << QStringList{letters(1000) + zwsp + letters(1)};
+  QTest::newRow("2500 letters: a break after each 1000")
+      << QStringList{letters(2500)} << QStringList{letters(1000) + zwsp + letters(1000) + zwsp + letters(500)};
+  QTest::newRow("a run continues into the next piece")
+      << QStringList{letters(600), letters(600)} << QStringList{letters(600), letters(400) + zwsp + letters(200)};
+  QTest::newRow("a space starts the count again")
+      << QStringList{letters(600) + ' ' + letters(600)} << QStringList{letters(600) + ' ' + letters(600)};
+  QTest::newRow("a space at the end of a piece starts the count again")
+      << QStringList{letters(600) + '\t', letters(1000)} << QStringList{letters(600) + '\t', letters(1000)};
+  QTest::newRow("a zero-width space of the file's own starts the count again")
+      << QStringList{letters(600), zwsp + letters(1000)} << QStringList{letters(600), zwsp + letters(1000)};
+}
+
+void TestRtf::unbrokenRun() {
+  QFETCH(QStringList, pieces);
+  QFETCH(QStringList, broken);
+  rtf::UnbrokenRun run;
+  QStringList result;
+  for (const QString& piece : pieces) result << run.Break(piece);
+  QCOMPARE(result, broken);
 }
 
 void TestRtf::loadFile() {
