@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -1145,8 +1147,28 @@ void TestRtf::loadFile() {
   QCOMPARE(rtf::LoadFile(large.fileName(), document).problem, FileProblem::TooLarge);
   QCOMPARE(document.toPlainText(), QString("before"));
 
-  QCOMPARE(rtf::LoadFile(CorpusPath("pass/wordpad_cyrillic_hex.rtf"), document).problem, FileProblem::None);
+  // None of these is a regular file: opening must neither wait for a writer nor read
+  // without end.
+  QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("fifo.dat")).constData(), 0600), 0);
+  QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.dat")));
+  QVERIFY(QFile::link(dir.filePath("loop.dat"), dir.filePath("loop.dat")));
+  for (const char* name : {"fifo.dat", "zero.dat", "loop.dat"})
+    QVERIFY2(rtf::LoadFile(dir.filePath(name), document).problem == FileProblem::CannotOpen, name);
+  QCOMPARE(document.toPlainText(), QString("before"));
+
+  const rtf::LoadResult rich = rtf::LoadFile(CorpusPath("pass/wordpad_cyrillic_hex.rtf"), document);
+  QCOMPARE(rich.problem, FileProblem::None);
+  QVERIFY(rich.rtf);
   QVERIFY(document.toPlainText().startsWith("Пять шу-точек"));
+
+  QFile plain(dir.filePath("plain.dat"));
+  QVERIFY(plain.open(QIODevice::WriteOnly));
+  plain.write("{\\b not RTF}");
+  plain.close();
+  const rtf::LoadResult text = rtf::LoadFile(plain.fileName(), document);
+  QCOMPARE(text.problem, FileProblem::None);
+  QVERIFY(!text.rtf);
+  QCOMPARE(document.toPlainText(), QString("{\\b not RTF}"));
 }
 
 QTEST_GUILESS_MAIN(TestRtf)
