@@ -1,7 +1,11 @@
+#include <sys/stat.h>
+
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "files/user_error.h"
+#include "formats/rtf/rich_text_file.h"
 #include "reference/help_topics.h"
 #include "reference/help_window.h"
 #include "support/window_test.h"
@@ -24,7 +28,12 @@ const QByteArray kRtf =
 
 const QTextEdit* TextView(const HelpWindow& help) { return Find<QTextEdit>(&help, "textView"); }
 
+/// What a topic's file is replaced by.
+enum class Unreadable { Fifo, Oversized };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Unreadable)
 
 class TestHelpWindow : public QObject {
   Q_OBJECT
@@ -43,6 +52,8 @@ class TestHelpWindow : public QObject {
   void plainTextIsShownAsIs();
   void topicReplacesTopic();
   void missingFileKeepsTheText();
+  void unreadableFileKeepsTheText_data();
+  void unreadableFileKeepsTheText();
   void closeAndTabOrder();
   void helpTextSavedByWriter();
 
@@ -95,6 +106,38 @@ void TestHelpWindow::missingFileKeepsTheText() {
   QCOMPARE(help.windowTitle(), "Восемь точек слияния с восемью сосудами");
   QCOMPARE(TextView(help)->toPlainText(), "kept");
   QVERIFY(help.isVisible());
+}
+
+// A FIFO would block the reading, a file that large is no help text: both are refused,
+// naming the file, before the view gives up the topic it shows.
+void TestHelpWindow::unreadableFileKeepsTheText_data() {
+  QTest::addColumn<Unreadable>("replacement");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("a FIFO") << Unreadable::Fifo << "Не удалось открыть файл Bamai.dat";
+  QTest::newRow("a file over 16 MiB") << Unreadable::Oversized << "Файл Bamai.dat слишком велик: больше 16 МБ";
+}
+
+void TestHelpWindow::unreadableFileKeepsTheText() {
+  QFETCH(Unreadable, replacement);
+  QFETCH(QString, message);
+  Write("Linggui.dat", "kept");
+  QFile::remove("Bamai.dat");
+  if (replacement == Unreadable::Fifo) {
+    QCOMPARE(mkfifo("Bamai.dat", 0600), 0);
+  } else {
+    Write("Bamai.dat", "text");
+    QVERIFY(QFile::resize("Bamai.dat", rtf::kMaxFileSize + 1));  // sparse: costs no disk
+  }
+  HelpWindow help;
+  help.show();
+  help.showTopic(kTortoiseHelp);
+  try {
+    help.showTopic(kEightVesselsHelp);
+    QFAIL("the file was read");
+  } catch (const UserError& error) {
+    QCOMPARE(error.message(), message);
+  }
+  QCOMPARE(TextView(help)->toPlainText(), "kept");
 }
 
 void TestHelpWindow::closeAndTabOrder() {

@@ -109,10 +109,11 @@ void DocumentBuilder::Write(std::function<void(BlockWriter&)> call, bool isConte
 
 void DocumentBuilder::Text(std::u16string_view text, const TextFormat& format) {
   if (budget_.Spent()) return;
-  QString kept = WithoutStructure(text);
+  // The zero-width spaces that break long runs are characters of the document too.
+  QString kept = run_.Break(WithoutStructure(text));
   kept.truncate(static_cast<qsizetype>(budget_.TakeCharacters(kept.size())));
   if (kept.isEmpty()) return;
-  Write([text = run_.Break(kept),
+  Write([text = std::move(kept),
          charFormat = CharFormat(format)](BlockWriter& writer) { writer.Text(text, charFormat); },
         true);
 }

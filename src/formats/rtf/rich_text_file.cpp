@@ -36,11 +36,11 @@ QString WithinBounds(const QString& text, std::optional<BudgetLimit>& cutBy) {
   bool firstLine = true;
   for (const QStringView line : QStringTokenizer(text, u'\n')) {
     if (!firstLine && !budget.TakeParagraph()) break;
-    const auto length = static_cast<qsizetype>(budget.TakeCharacters(line.size()));
+    const QString broken = run.Break(line.toString());
+    run.Reset();
     if (!firstLine) kept += u'\n';
     firstLine = false;
-    kept += run.Break(line.first(length).toString());
-    run.Reset();
+    kept += QStringView(broken).first(static_cast<qsizetype>(budget.TakeCharacters(broken.size())));
     if (budget.Spent()) break;
   }
   cutBy = budget.SpentOn();

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -10,12 +13,29 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
+#include <optional>
 
 #include "formats/rtf/limits.h"
 #include "formats/rtf/rich_text_file.h"
 #include "formats/rtf/rtf_writer.h"
+#include "formats/rtf/unbroken_run.h"
 
 using namespace korvel;
+
+/// The limit that cut a document, if one did.
+using Cut = std::optional<rtf::BudgetLimit>;
+Q_DECLARE_METATYPE(Cut)
+
+namespace korvel::rtf {
+
+// Names the limit in a failed comparison.
+char* toString(const Cut& cut) {
+  static const char* const kNames[] = {"Characters", "Paragraphs", "TableCells", "PicturePixels"};
+  return qstrdup(cut ? kNames[static_cast<int>(*cut)] : "not cut");
+}
+
+}  // namespace korvel::rtf
 
 namespace {
 
@@ -206,6 +226,59 @@ QByteArray Nested(int depth, const QByteArray& inner) {
   return "{\\rtf1 a" + QByteArray(depth, '{') + inner + QByteArray(depth, '}') + "b}";
 }
 
+QByteArray Rtf(const QByteArray& body) { return "{\\rtf1 " + body + "}"; }
+
+/// The definition of a table row of `cells` cells.
+QByteArray RowOf(int cells) {
+  QByteArray row = "\\trowd";
+  for (int edge = 1; edge <= cells; ++edge) row += "\\cellx" + QByteArray::number(edge * 50);
+  return row;
+}
+
+/// A picture of one colour as RTF embeds it, in PNG.
+QByteArray PngPicture(QSize size) {
+  QImage image(size, QImage::Format_Mono);  // a bit a pixel: quick to write and to decode
+  image.fill(0);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return QStringLiteral("{\\pict\\pngblip\\picw%1\\pich%2 ").arg(size.width()).arg(size.height()).toLatin1() +
+         png.toHex() + "}";
+}
+
+/// The first picture in document order.
+QTextImageFormat FirstImage(const QTextDocument& document) {
+  return document.find(QString(QChar::ObjectReplacementCharacter)).charFormat().toImageFormat();
+}
+
+/// Cells of all tables in and under `frame`, nested ones included.
+qint64 TableCells(QTextFrame* frame) {
+  qint64 cells = 0;
+  if (const auto* table = qobject_cast<QTextTable*>(frame)) cells = qint64{table->rows()} * table->columns();
+  for (QTextFrame* child : frame->childFrames()) cells += TableCells(child);
+  return cells;
+}
+
+/// The most characters in a row with no place for a line to break.
+int LongestUnbrokenRun(const QString& text) {
+  int longest = 0;
+  int run = 0;
+  for (const QChar c : text) {
+    run = c.isSpace() || c == QChar(0x200B) ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+/// A cut document ends with the line that says so; any other shows no such line.
+void VerifyCutLine(const QTextDocument& document, const Cut& cut) {
+  if (cut)
+    QCOMPARE(document.lastBlock().text(), rtf::CutLine());
+  else
+    QVERIFY(!document.toPlainText().contains(rtf::CutLine()));
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Check)
@@ -243,6 +316,12 @@ class TestRtf : public QObject {
   void fragmentKeepsFormats();
   void plainTextFallback_data();
   void plainTextFallback();
+  void budget_data();
+  void budget();
+  void pictureBudget_data();
+  void pictureBudget();
+  void unbrokenRun_data();
+  void unbrokenRun();
   void loadFile();
 };
 
@@ -935,6 +1014,123 @@ void TestRtf::plainTextFallback() {
   QCOMPARE(PlainText(bytes), text);
 }
 
+// Hostile files, generated here: each is cut by the limit it runs into first, and what
+// it builds stays within all of them.
+void TestRtf::budget_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<Cut>("cutBy");
+
+  const QByteArray longWord(400'000, 'a');
+  const QByteArray wordyParagraph = QByteArray("lorem ipsum ").repeated(100'000);  // 1.2 M characters
+
+  QTest::newRow("a short file") << Rtf("short {\\b text}\\par second") << Cut{};
+  QTest::newRow("200,000 short paragraphs")
+      << Rtf(QByteArray("x\\par ").repeated(200'000)) << Cut{rtf::BudgetLimit::Paragraphs};
+  QTest::newRow("a word of 400,000 letters") << Rtf(longWord) << Cut{};
+  // Past its 32 letters a control word is text.
+  QTest::newRow("a control word of 10 MB")
+      << Rtf("\\" + QByteArray(10'000'000, 'a')) << Cut{rtf::BudgetLimit::Characters};
+  QTest::newRow("3.6 M characters in three paragraphs")
+      << Rtf((wordyParagraph + "\\par ").repeated(3)) << Cut{rtf::BudgetLimit::Characters};
+  QTest::newRow("14 MB of cells in a row never closed")
+      << Rtf("\\trowd\\cellx1000\\cellx2000\\intbl " + QByteArray("x\\cell ").repeated(2'000'000))
+      << Cut{rtf::BudgetLimit::TableCells};
+  QTest::newRow("200,000 small tables")
+      << Rtf(QByteArray("\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b\\cell\\row\\pard\\par ").repeated(200'000))
+      << Cut{rtf::BudgetLimit::TableCells};
+  // Up to 50,000 paragraphs and, in their cells, close to 20,000 more blocks.
+  QTest::newRow("tables of 10 cells between 30 empty paragraphs")
+      << Rtf((RowOf(10) + "\\intbl " + QByteArray("a\\cell ").repeated(10) + "\\row\\pard" +
+              QByteArray("\\par").repeated(30))
+                 .repeated(3000))
+      << Cut{rtf::BudgetLimit::Paragraphs};
+  // The first cell ends the row's one paragraph, the other 199 are only defined.
+  QTest::newRow("rows of 200 empty cells")
+      << Rtf((RowOf(200) + "\\intbl\\cell\\row ").repeated(1000)) << Cut{rtf::BudgetLimit::TableCells};
+  QTest::newRow("plain text: 200,000 short lines")
+      << QByteArray("x\n").repeated(200'000) << Cut{rtf::BudgetLimit::Paragraphs};
+  QTest::newRow("plain text: a word of 400,000 letters") << longWord << Cut{};
+  QTest::newRow("plain text: a word of 3 M letters") << QByteArray(3'000'000, 'a') << Cut{rtf::BudgetLimit::Characters};
+  QTest::newRow("plain text: 3.6 M characters in three lines")
+      << (wordyParagraph + "\n").repeated(3) << Cut{rtf::BudgetLimit::Characters};
+}
+
+void TestRtf::budget() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(Cut, cutBy);
+  QTextDocument document;
+  QCOMPARE(rtf::LoadBytes(bytes, document), cutBy);
+  VerifyCutLine(document, cutBy);
+  // The cut line is a paragraph beyond the budget.
+  QCOMPARE_LE(document.characterCount(), rtf::kMaxCharacters + rtf::CutLine().size() + 2);
+  // The blocks of table cells are charged as cells; the row being read when the budget
+  // ran out still closes.
+  const qint64 cells = TableCells(document.rootFrame());
+  QCOMPARE_LE(cells, rtf::kMaxTableCells + rtf::kMaxCellsPerRow);
+  QCOMPARE_LE(document.blockCount(), rtf::kMaxParagraphs + cells + 2);
+  QCOMPARE_LE(LongestUnbrokenRun(document.toPlainText()), rtf::kMaxUnbrokenRun);
+}
+
+// A picture shows at the size the file gives it, and is kept at most kMaxKeptPictureSide
+// on a side; the pixels of all pictures together are bounded before they are decoded.
+void TestRtf::pictureBudget_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<int>("copies");
+  QTest::addColumn<Cut>("cutBy");
+  QTest::addColumn<QSize>("kept");
+
+  QTest::newRow("a small picture as it is") << QSize(100, 60) << 1 << Cut{} << QSize(100, 60);
+  QTest::newRow("a wide picture scaled down, in proportion") << QSize(4096, 1024) << 1 << Cut{} << QSize(2048, 512);
+  QTest::newRow("40 of 5700 by 5700: all after the first cut")
+      << QSize(5700, 5700) << 40 << Cut{rtf::BudgetLimit::PicturePixels} << QSize(2048, 2048);
+}
+
+void TestRtf::pictureBudget() {
+  QFETCH(QSize, size);
+  QFETCH(int, copies);
+  QFETCH(Cut, cutBy);
+  QFETCH(QSize, kept);
+  QTextDocument document;
+  QCOMPARE(rtf::LoadBytes(Rtf(PngPicture(size).repeated(copies)), document), cutBy);
+  VerifyCutLine(document, cutBy);
+  QCOMPARE(document.toPlainText().count(QChar::ObjectReplacementCharacter), cutBy ? 1 : copies);
+  const QTextImageFormat format = FirstImage(document);
+  QCOMPARE(QSizeF(format.width(), format.height()), QSizeF(size));
+  QCOMPARE(document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>().size(), kept);
+}
+
+// Letters are counted across the pieces of text a paragraph comes in; a place to break
+// the line starts the count again.
+void TestRtf::unbrokenRun_data() {
+  QTest::addColumn<QStringList>("pieces");
+  QTest::addColumn<QStringList>("broken");
+
+  const auto letters = [](int count) { return QString(count, u'a'); };
+  const QString zwsp(QChar(0x200B));
+  QTest::newRow("1000 letters untouched") << QStringList{letters(1000)} << QStringList{letters(1000)};
+  QTest::newRow("1001 letters: one break")
+      << QStringList{letters(1001)} << QStringList{letters(1000) + zwsp + letters(1)};
+  QTest::newRow("2500 letters: a break after each 1000")
+      << QStringList{letters(2500)} << QStringList{letters(1000) + zwsp + letters(1000) + zwsp + letters(500)};
+  QTest::newRow("a run continues into the next piece")
+      << QStringList{letters(600), letters(600)} << QStringList{letters(600), letters(400) + zwsp + letters(200)};
+  QTest::newRow("a space starts the count again")
+      << QStringList{letters(600) + ' ' + letters(600)} << QStringList{letters(600) + ' ' + letters(600)};
+  QTest::newRow("a space at the end of a piece starts the count again")
+      << QStringList{letters(600) + '\t', letters(1000)} << QStringList{letters(600) + '\t', letters(1000)};
+  QTest::newRow("a zero-width space of the file's own starts the count again")
+      << QStringList{letters(600), zwsp + letters(1000)} << QStringList{letters(600), zwsp + letters(1000)};
+}
+
+void TestRtf::unbrokenRun() {
+  QFETCH(QStringList, pieces);
+  QFETCH(QStringList, broken);
+  rtf::UnbrokenRun run;
+  QStringList result;
+  for (const QString& piece : pieces) result << run.Break(piece);
+  QCOMPARE(result, broken);
+}
+
 void TestRtf::loadFile() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
@@ -951,8 +1147,28 @@ void TestRtf::loadFile() {
   QCOMPARE(rtf::LoadFile(large.fileName(), document).problem, FileProblem::TooLarge);
   QCOMPARE(document.toPlainText(), QString("before"));
 
-  QCOMPARE(rtf::LoadFile(CorpusPath("pass/wordpad_cyrillic_hex.rtf"), document).problem, FileProblem::None);
+  // None of these is a regular file: opening must neither wait for a writer nor read
+  // without end.
+  QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("fifo.dat")).constData(), 0600), 0);
+  QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.dat")));
+  QVERIFY(QFile::link(dir.filePath("loop.dat"), dir.filePath("loop.dat")));
+  for (const char* name : {"fifo.dat", "zero.dat", "loop.dat"})
+    QVERIFY2(rtf::LoadFile(dir.filePath(name), document).problem == FileProblem::CannotOpen, name);
+  QCOMPARE(document.toPlainText(), QString("before"));
+
+  const rtf::LoadResult rich = rtf::LoadFile(CorpusPath("pass/wordpad_cyrillic_hex.rtf"), document);
+  QCOMPARE(rich.problem, FileProblem::None);
+  QVERIFY(rich.rtf);
   QVERIFY(document.toPlainText().startsWith("Пять шу-точек"));
+
+  QFile plain(dir.filePath("plain.dat"));
+  QVERIFY(plain.open(QIODevice::WriteOnly));
+  plain.write("{\\b not RTF}");
+  plain.close();
+  const rtf::LoadResult text = rtf::LoadFile(plain.fileName(), document);
+  QCOMPARE(text.problem, FileProblem::None);
+  QVERIFY(!text.rtf);
+  QCOMPARE(document.toPlainText(), QString("{\\b not RTF}"));
 }
 
 QTEST_GUILESS_MAIN(TestRtf)
