@@ -1038,10 +1038,10 @@ void TestRtf::budget_data() {
   QTest::newRow("200,000 small tables")
       << Rtf(QByteArray("\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b\\cell\\row\\pard\\par ").repeated(200'000))
       << Cut{rtf::BudgetLimit::TableCells};
-  // Up to 50,000 paragraphs and, in their cells, close to 20,000 more blocks.
-  QTest::newRow("tables of 10 cells between 30 empty paragraphs")
+  // Up to 50,000 paragraphs and, in their cells, close to 10,000 more blocks.
+  QTest::newRow("tables of 10 cells between 60 empty paragraphs")
       << Rtf((RowOf(10) + "\\intbl " + QByteArray("a\\cell ").repeated(10) + "\\row\\pard" +
-              QByteArray("\\par").repeated(30))
+              QByteArray("\\par").repeated(60))
                  .repeated(3000))
       << Cut{rtf::BudgetLimit::Paragraphs};
   // The first cell ends the row's one paragraph, the other 199 are only defined.
