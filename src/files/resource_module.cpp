@@ -71,10 +71,7 @@ QString ModuleText(const ResourceModule& module, int id) {
 
 QImage ModulePicture(const ResourceModule& module, std::string_view name) {
   const QString pictureName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  if (module.tooLarge())
-    throw UserError(QStringLiteral("Файл %1 слишком велик: больше %2 МБ")
-                        .arg(module.fileName())
-                        .arg(kMaxModuleSize / (1024 * 1024)));
+  if (module.tooLarge()) throw FileTooLargeError(module.fileName(), kMaxModuleSize);
   if (!module.isOpen()) throw MissingPictureError(pictureName, module.fileName());
   const auto bmp = module.file()->BitmapFile(name);
   if (!bmp) throw MissingPictureError(pictureName, module.fileName());

@@ -35,8 +35,7 @@ std::unique_ptr<QTextDocument> ReadRichTextFile(const QString& fileName) {
     case FileProblem::CannotOpen:
       throw UserError(QStringLiteral("Не удалось открыть файл %1").arg(fileName));
     case FileProblem::TooLarge:
-      throw UserError(
-          QStringLiteral("Файл %1 слишком велик: больше %2 МБ").arg(fileName).arg(rtf::kMaxFileSize / (1024 * 1024)));
+      throw FileTooLargeError(fileName, rtf::kMaxFileSize);
   }
   // The views are read-only: nothing to undo.
   document->setUndoRedoEnabled(false);

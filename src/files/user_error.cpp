@@ -11,4 +11,7 @@ QString UserError::message() const { return QString::fromStdString(what()); }
 MissingPictureError::MissingPictureError(const QString& picture, const QString& module)
     : UserError(QStringLiteral("Не найден рисунок %1 в %2").arg(picture, module)) {}
 
+FileTooLargeError::FileTooLargeError(const QString& file, long long limit)
+    : UserError(QStringLiteral("Файл %1 слишком велик: больше %2 МБ").arg(file).arg(limit / (1024 * 1024))) {}
+
 }  // namespace korvel

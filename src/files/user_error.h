@@ -22,4 +22,10 @@ class MissingPictureError : public UserError {
   MissingPictureError(const QString& picture, const QString& module);
 };
 
+/// A module or data file over the size its reader accepts, `limit` bytes.
+class FileTooLargeError : public UserError {
+ public:
+  FileTooLargeError(const QString& file, long long limit);
+};
+
 }  // namespace korvel
