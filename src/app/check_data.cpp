@@ -15,7 +15,7 @@
 #include "files/user_error.h"
 #include "formats/pe/limits.h"
 #include "formats/pe/resource_file.h"
-#include "formats/rtf/limits.h"
+#include "formats/rtf/build_budget.h"
 #include "formats/rtf/rich_text_file.h"
 #include "reference/help_topics.h"
 #include "text/utf8.h"
@@ -25,7 +25,8 @@
 namespace korvel {
 namespace {
 
-constexpr qint64 kMegabyte = 1024 * 1024;
+// A module or data file refused for its size.
+QString LargerThan(qint64 limit) { return QStringLiteral("файл больше %1 МБ").arg(limit / (1024 * 1024)); }
 
 /// What the windows read from one module. Sets, because several tables name the same
 /// resource (the tortoise and the catalogue share the confluent points' pictures).
@@ -73,20 +74,20 @@ void CheckString(const ResourceModule& module, int id, DataCheck& check) {
                           .arg(shown);
 }
 
+// Only a picture that fails is looked at again, for why: too large, or not there.
 void CheckPicture(const ResourceModule& module, const std::string& name, DataCheck& check) {
   ++check.pictures;
-  const QString picture = QString::fromStdString(name);
-  const auto header = module.file()->Bitmap(name);
-  if (!header && header.error().code == pe::ErrorCode::BitmapTooLarge) {
-    check.problems << QStringLiteral("%1: рисунок %2 больше %3 × %3 точек")
-                          .arg(module.fileName(), picture)
-                          .arg(pe::kMaxBitmapSide);
-    return;
-  }
   try {
     ModulePicture(module, name);
   } catch (const MissingPictureError&) {
-    check.problems << QStringLiteral("%1: нет рисунка %2").arg(module.fileName(), picture);
+    const QString picture = QString::fromStdString(name);
+    const auto header = module.file()->Bitmap(name);
+    if (!header && header.error().code == pe::ErrorCode::BitmapTooLarge)
+      check.problems << QStringLiteral("%1: рисунок %2 больше %3 × %3 точек")
+                            .arg(module.fileName(), picture)
+                            .arg(pe::kMaxBitmapSide);
+    else
+      check.problems << QStringLiteral("%1: нет рисунка %2").arg(module.fileName(), picture);
   }
 }
 
@@ -94,7 +95,7 @@ void CheckModule(const std::string& fileName, const ModuleNeeds& needs, DataChec
   ++check.modules;
   const ResourceModule module(QString::fromStdString(fileName));
   if (module.tooLarge()) {
-    check.problems << QStringLiteral("%1: файл больше %2 МБ").arg(module.fileName()).arg(kMaxModuleSize / kMegabyte);
+    check.problems << module.fileName() + QStringLiteral(": ") + LargerThan(kMaxModuleSize);
     return;
   }
   if (!module.isOpen()) {
@@ -107,15 +108,16 @@ void CheckModule(const std::string& fileName, const ModuleNeeds& needs, DataChec
 
 // Why a document was cut, in the words of its limit.
 QString CutReason(rtf::BudgetLimit limit) {
+  const auto allowed = static_cast<qlonglong>(rtf::Allowed(limit));
   switch (limit) {
     case rtf::BudgetLimit::Characters:
-      return QStringLiteral("больше %1 знаков").arg(rtf::kMaxCharacters);
+      return QStringLiteral("больше %1 знаков").arg(allowed);
     case rtf::BudgetLimit::Paragraphs:
-      return QStringLiteral("больше %1 абзацев").arg(rtf::kMaxParagraphs);
+      return QStringLiteral("больше %1 абзацев").arg(allowed);
     case rtf::BudgetLimit::TableCells:
-      return QStringLiteral("больше %1 ячеек таблиц").arg(rtf::kMaxTableCells);
+      return QStringLiteral("больше %1 ячеек таблиц").arg(allowed);
     case rtf::BudgetLimit::PicturePixels:
-      return QStringLiteral("в рисунках больше %1 точек").arg(rtf::kMaxPicturePixels);
+      return QStringLiteral("в рисунках больше %1 точек").arg(allowed);
   }
   return {};
 }
@@ -128,7 +130,7 @@ std::optional<QString> LoadProblem(const rtf::LoadResult& loaded) {
     case FileProblem::CannotOpen:
       return QStringLiteral("файл не найден или не читается");
     case FileProblem::TooLarge:
-      return QStringLiteral("файл больше %1 МБ").arg(rtf::kMaxFileSize / kMegabyte);
+      return LargerThan(rtf::kMaxFileSize);
   }
   if (!loaded.rtf) return QStringLiteral("не в формате RTF (не начинается с {\\rtf)");
   if (loaded.cutBy) return QStringLiteral("окно покажет файл не весь: %1").arg(CutReason(*loaded.cutBy));
