@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <cstdio>
 
+#include "common/whole_file.h"
 #include "formats/rtf/rtf_writer.h"
 #include "helpgen/help_document.h"
 
@@ -29,9 +30,7 @@ int main(int argc, char* argv[]) {
   if (!input.open(QIODevice::ReadOnly)) return Fail(QStringLiteral("cannot read %1").arg(arguments[1]));
   QTextDocument document;
   korvel::helpgen::BuildHelpDocument(QString::fromUtf8(input.readAll()), document);
-  QFile output(arguments[2]);
-  const QByteArray rtf = korvel::rtf::WriteRtf(document);
-  if (!output.open(QIODevice::WriteOnly) || output.write(rtf) != rtf.size())
+  if (!korvel::tools::WriteWholeFile(arguments[2], korvel::rtf::WriteRtf(document)))
     return Fail(QStringLiteral("cannot write %1").arg(arguments[2]));
   return 0;
 }

@@ -3,7 +3,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,6 +10,7 @@
 #include <optional>
 
 #include "common/font_files.h"
+#include "common/whole_file.h"
 #include "icongen/icon_drawing.h"
 #include "icongen/icon_png.h"
 #include "icongen/icon_svg.h"
@@ -33,11 +33,6 @@ std::optional<QList<int>> ParseSizes(const QString& list) {
     sizes << size;
   }
   return sizes;
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 }  // namespace
@@ -78,7 +73,7 @@ int main(int argc, char* argv[]) {
     if (!PaintIcon(DrawIcon(size, font, text)).save(path, "PNG")) return Fail(QStringLiteral("cannot write ") + path);
   }
   const QString svgPath = out.filePath(QStringLiteral("scalable.svg"));
-  if (!WriteFile(svgPath, IconSvg(DrawIcon(svgSize->constFirst(), font, text))))
+  if (!korvel::tools::WriteWholeFile(svgPath, IconSvg(DrawIcon(svgSize->constFirst(), font, text))))
     return Fail(QStringLiteral("cannot write ") + svgPath);
   return 0;
 }

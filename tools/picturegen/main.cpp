@@ -5,7 +5,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,6 +12,7 @@
 #include <utility>
 
 #include "common/font_files.h"
+#include "common/whole_file.h"
 #include "picturegen/atlas.h"
 #include "picturegen/palette.h"
 #include "picturegen/palette_bmp.h"
@@ -31,9 +31,7 @@ int Fail(const QString& message) {
 
 bool Save(const QImage& image, const QString& path, const QString& format) {
   if (format != u"bmp") return image.save(path, qPrintable(format));
-  const QByteArray bmp = PaletteBmp(ToPalette(image));
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bmp) == bmp.size();
+  return korvel::tools::WriteWholeFile(path, PaletteBmp(ToPalette(image)));
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 // the fonts of the document need a QGuiApplication. Exit status 2 on wrong usage or
 // when a file cannot be written.
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QTextDocument>
 #include <cstdio>
 
+#include "common/whole_file.h"
 #include "formats/rtf/rtf_writer.h"
 #include "templategen/report_template.h"
 #include "ziwu/ten_day_report.h"
@@ -32,10 +32,9 @@ int main(int argc, char* argv[]) {
   for (korvel::Stem stem = 1; stem <= korvel::kStemCount; ++stem) {
     QTextDocument document;
     korvel::templategen::BuildReportTemplate(stem, document);
-    const QByteArray rtf = korvel::rtf::WriteRtf(document);
-    QFile output(out.filePath(korvel::ReportTemplateName(stem)));
-    if (!output.open(QIODevice::WriteOnly) || output.write(rtf) != rtf.size())
-      return Fail(QStringLiteral("cannot write %1").arg(output.fileName()));
+    const QString path = out.filePath(korvel::ReportTemplateName(stem));
+    if (!korvel::tools::WriteWholeFile(path, korvel::rtf::WriteRtf(document)))
+      return Fail(QStringLiteral("cannot write %1").arg(path));
   }
   return 0;
 }
