@@ -57,7 +57,7 @@ void TestDescriptions::eachDescription() {
   QFETCH(QString, code);
   const ResourceModule file(ModulePath(module), ResourceModule::ExactPath{});
   QVERIFY2(file.isOpen(), qPrintable(file.fileName()));
-  const auto whole = file.file()->String(static_cast<std::uint32_t>(id));
+  const auto whole = file.file()->string(static_cast<std::uint32_t>(id));
   QVERIFY2(whole.has_value(), "no string with this id");
   const QString text = ModuleText(file, id);
   // What the program shows is the whole string: nothing cut at the limit or at a zero.
@@ -84,7 +84,7 @@ void TestDescriptions::noOtherStrings() {
   const ResourceModule file(ModulePath(module), ResourceModule::ExactPath{});
   QVERIFY2(file.isOpen(), qPrintable(file.fileName()));
   QList<int> present;
-  for (const pe::ResourceEntry& entry : file.file()->Entries())
+  for (const pe::ResourceEntry& entry : file.file()->entries())
     if (entry.kind == pe::ResourceEntry::Kind::String) present << static_cast<int>(entry.id);
   QList<int> expected;
   for (const PointRead& point : PointsTheProgramReads())

@@ -24,7 +24,7 @@ int Fail(int status, const QString& message) {
 }
 
 int List(const ResourceModule& module) {
-  for (const pe::ResourceEntry& entry : module.file()->Entries()) {
+  for (const pe::ResourceEntry& entry : module.file()->entries()) {
     if (entry.kind == pe::ResourceEntry::Kind::String)
       std::printf("string %u %zu\n", entry.id, entry.length);
     else if (entry.valid)

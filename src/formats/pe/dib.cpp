@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 #include "formats/pe/limits.h"
 
@@ -65,15 +66,15 @@ struct Header {
 };
 
 Result<Header> ReadHeader(const ByteView& dib) {
-  const auto size = dib.Read<std::uint32_t>(0);
+  const auto size = dib.read<std::uint32_t>(0);
   if (!size) return size.error();
   if (*size == kCoreHeaderSize) {
-    const auto core = dib.Read<CoreHeader>(0);
+    const auto core = dib.read<CoreHeader>(0);
     if (!core) return core.error();
     return Header{*size, core->width, core->height, core->planes, core->bitCount, kBiRgb, 0, 3};
   }
-  if (*size < kInfoHeaderSize || *size > kMaxHeaderSize || !dib.Contains(0, *size)) return dib.Fail(0);
-  const auto info = dib.Read<InfoHeader>(0);
+  if (*size < kInfoHeaderSize || *size > kMaxHeaderSize || !dib.contains(0, *size)) return dib.fail(0);
+  const auto info = dib.read<InfoHeader>(0);
   if (!info) return info.error();
   return Header{*size, info->width, info->height, info->planes, info->bitCount, info->compression, info->colorsUsed, 4};
 }
@@ -92,7 +93,7 @@ bool WithinSizeLimit(const Header& header) { return header.width <= kMaxBitmapSi
 Result<std::uint64_t> MasksSize(const ByteView& dib, const Header& header) {
   if (header.compression == kBiRgb) return 0;
   const bool bitfields = header.compression == kBiBitfields && (header.bitCount == 16 || header.bitCount == 32);
-  if (!bitfields || (header.size > kInfoHeaderSize && header.size < kHeaderWithMasksSize)) return dib.Fail(0);
+  if (!bitfields || (header.size > kInfoHeaderSize && header.size < kHeaderWithMasksSize)) return dib.fail(0);
   return header.size == kInfoHeaderSize ? kMasksSize : 0;
 }
 
@@ -100,11 +101,11 @@ Result<std::uint64_t> MasksSize(const ByteView& dib, const Header& header) {
 // one may carry an optional table the pixels do not refer to.
 Result<std::uint64_t> PaletteEntries(const ByteView& dib, const Header& header) {
   if (header.bitCount > kMaxIndexedDepth) {
-    if (header.colorsUsed > kMaxPaletteEntries) return dib.Fail(0);
+    if (header.colorsUsed > kMaxPaletteEntries) return dib.fail(0);
     return header.colorsUsed;
   }
   const std::uint32_t values = 1u << header.bitCount;
-  if (header.colorsUsed > values) return dib.Fail(0);
+  if (header.colorsUsed > values) return dib.fail(0);
   return header.colorsUsed == 0 ? values : header.colorsUsed;
 }
 
@@ -135,12 +136,12 @@ unsigned LargestIndex(std::span<const std::uint8_t> row, std::uint64_t width, st
 // pixel holding one is a broken bitmap, which decoders would otherwise each paint their way.
 bool IndicesWithinPalette(const ByteView& pixels, const Header& header, std::uint64_t stride, std::uint64_t entries) {
   if (header.bitCount > kMaxIndexedDepth || entries >= (1u << header.bitCount)) return true;
+  std::vector<std::uint8_t> bytes;
+  if (pixels.appendTo(bytes, 0, pixels.size())) return false;
   const auto width = static_cast<std::uint64_t>(header.width);
-  for (std::uint64_t offset = 0; offset < pixels.size(); offset += stride) {
-    // A row's stride holds its width's pixels, so the row's bytes cover every index.
-    const auto row = pixels.Sub(offset, stride);
-    if (!row || LargestIndex(row->bytes(), width, header.bitCount) >= entries) return false;
-  }
+  // A row's stride holds its width's pixels, so the row's bytes cover every index.
+  for (std::uint64_t offset = 0; offset + stride <= bytes.size(); offset += stride)
+    if (LargestIndex(std::span(bytes).subspan(offset, stride), width, header.bitCount) >= entries) return false;
   return true;
 }
 
@@ -151,11 +152,11 @@ void AppendU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
 }  // namespace
 
 Result<DibLayout> CheckDib(const ByteView& checked) {
-  const ByteView dib = checked.Reporting(ErrorCode::BadBitmap);
+  const ByteView dib = checked.reporting(ErrorCode::BadBitmap);
   const auto header = ReadHeader(dib);
   if (!header) return header.error();
-  if (!SaneFormat(*header)) return dib.Fail(0);
-  if (!WithinSizeLimit(*header)) return dib.Reporting(ErrorCode::BitmapTooLarge).Fail(0);
+  if (!SaneFormat(*header)) return dib.fail(0);
+  if (!WithinSizeLimit(*header)) return dib.reporting(ErrorCode::BitmapTooLarge).fail(0);
   const auto masks = MasksSize(dib, *header);
   if (!masks) return masks.error();
   const auto entries = PaletteEntries(dib, *header);
@@ -169,25 +170,25 @@ Result<DibLayout> CheckDib(const ByteView& checked) {
   layout.headerSize = header->size + *masks;
   layout.paletteSize = *entries * header->paletteEntrySize;
   layout.pixelSize = stride * rows;
-  if (layout.Size() > dib.size()) return dib.Fail(0);
-  const auto pixels = dib.Sub(layout.headerSize + layout.paletteSize, layout.pixelSize);
-  if (!pixels || !IndicesWithinPalette(*pixels, *header, stride, *entries)) return dib.Fail(0);
+  if (layout.size() > dib.size()) return dib.fail(0);
+  const auto pixels = dib.sub(layout.headerSize + layout.paletteSize, layout.pixelSize);
+  if (!pixels || !IndicesWithinPalette(*pixels, *header, stride, *entries)) return dib.fail(0);
   return layout;
 }
 
 Result<std::vector<std::uint8_t>> BmpFile(const ByteView& dib) {
   const auto layout = CheckDib(dib);
   if (!layout) return layout.error();
-  const auto body = dib.bytes().first(layout->Size());
+  const std::uint64_t bodySize = layout->size();
   std::vector<std::uint8_t> file;
-  file.reserve(kFileHeaderSize + body.size());
+  file.reserve(kFileHeaderSize + bodySize);
   file.push_back('B');
   file.push_back('M');
-  AppendU32(file, static_cast<std::uint32_t>(kFileHeaderSize + body.size()));  // bfSize
+  AppendU32(file, static_cast<std::uint32_t>(kFileHeaderSize + bodySize));  // bfSize
   AppendU32(file, 0);                                                          // bfReserved1 and 2
   // bfOffBits: where the pixels start
   AppendU32(file, static_cast<std::uint32_t>(kFileHeaderSize + layout->headerSize + layout->paletteSize));
-  file.insert(file.end(), body.begin(), body.end());
+  if (const auto error = dib.appendTo(file, 0, bodySize)) return *error;
   return file;
 }
 

@@ -21,7 +21,7 @@ struct DibLayout {
   std::uint64_t paletteSize = 0;
   std::uint64_t pixelSize = 0;
 
-  std::uint64_t Size() const { return headerSize + paletteSize + pixelSize; }
+  std::uint64_t size() const { return headerSize + paletteSize + pixelSize; }
 };
 
 /// Checks a bitmap resource (a DIB: header, colour table, pixels, no file header) before

@@ -12,12 +12,12 @@ void Require(bool condition) {
 
 void ExerciseEntry(const ResourceFile& file, const ResourceEntry& entry) {
   if (entry.kind == ResourceEntry::Kind::String) {
-    const auto text = file.String(entry.id);
+    const auto text = file.string(entry.id);
     Require(text && text->size() == entry.length);
     return;
   }
-  const auto info = file.Bitmap(entry.name);
-  const auto bmp = file.BitmapFile(entry.name);
+  const auto info = file.bitmap(entry.name);
+  const auto bmp = file.bitmapFile(entry.name);
   Require(info.has_value() == entry.valid && bmp.has_value() == entry.valid);
   if (info) Require(info->width == entry.bitmap.width && info->height == entry.bitmap.height);
 }
@@ -25,15 +25,15 @@ void ExerciseEntry(const ResourceFile& file, const ResourceEntry& entry) {
 }  // namespace
 
 void ExerciseResourceFile(const std::uint8_t* data, std::size_t size) {
-  const auto file = ResourceFile::Parse(std::span(data, size));
+  const auto file = ResourceFile::parse(std::span(data, size));
   if (!file) {
     Require(!Describe(file.error()).empty());
     return;
   }
-  for (const ResourceEntry& entry : file->Entries()) ExerciseEntry(*file, entry);
+  for (const ResourceEntry& entry : file->entries()) ExerciseEntry(*file, entry);
   // Look-ups of what is not listed must fail as cleanly.
-  for (const std::uint32_t id : {0u, 15u, 16u, 0xffffffffu}) (void)file->String(id);
-  (void)file->BitmapFile("");
+  for (const std::uint32_t id : {0u, 15u, 16u, 0xffffffffu}) (void)file->string(id);
+  (void)file->bitmapFile("");
 }
 
 }  // namespace korvel::pe

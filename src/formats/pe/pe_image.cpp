@@ -71,20 +71,20 @@ const OptionalHeaderLayout* FindLayout(std::uint16_t magic) {
 // optional header at `offset`, which must lie within the size the COFF header declares.
 Result<ImageKind> ReadImageKind(const ByteView& file, const CoffHeader& coff, std::uint64_t offset) {
   const std::uint16_t size = coff.sizeOfOptionalHeader;
-  const auto magic = file.Read<std::uint16_t>(offset);
+  const auto magic = file.read<std::uint16_t>(offset);
   if (!magic) return magic.error();
   const OptionalHeaderLayout* layout = FindLayout(*magic);
   if (layout == nullptr || size < layout->directoriesOffset) return Error{ErrorCode::BadHeader, offset};
-  const auto entryPoint = file.Read<std::uint32_t>(offset + kEntryPointOffset);
-  const auto subsystem = file.Read<std::uint16_t>(offset + kSubsystemOffset);
-  const auto count = file.Read<std::uint32_t>(offset + layout->directoryCountOffset);
+  const auto entryPoint = file.read<std::uint32_t>(offset + kEntryPointOffset);
+  const auto subsystem = file.read<std::uint16_t>(offset + kSubsystemOffset);
+  const auto count = file.read<std::uint32_t>(offset + layout->directoryCountOffset);
   if (!entryPoint) return entryPoint.error();
   if (!subsystem) return subsystem.error();
   if (!count) return count.error();
   if (*count > (size - layout->directoriesOffset) / sizeof(DataDirectory))
     return Error{ErrorCode::BadHeader, offset + layout->directoryCountOffset};
   auto directories =
-      file.ReadArray<DataDirectory>(offset + layout->directoriesOffset, std::min(*count, kDefinedDirectories));
+      file.readArray<DataDirectory>(offset + layout->directoriesOffset, std::min(*count, kDefinedDirectories));
   if (!directories) return directories.error();
   return ImageKind{coff.machine, coff.characteristics, *subsystem, *entryPoint, std::move(*directories)};
 }
@@ -93,24 +93,24 @@ Result<Section> CheckSection(const ByteView& file, const SectionHeader& header, 
   // Past VirtualSize the loader fills with zeros, past SizeOfRawData nothing is in the file.
   const std::uint32_t size =
       header.virtualSize == 0 ? header.sizeOfRawData : std::min(header.virtualSize, header.sizeOfRawData);
-  if (size > 0 && !file.Contains(header.pointerToRawData, size)) return Error{ErrorCode::BadSection, headerOffset};
+  if (size > 0 && !file.contains(header.pointerToRawData, size)) return Error{ErrorCode::BadSection, headerOffset};
   const std::string name(header.name, std::find(std::begin(header.name), std::end(header.name), '\0'));
   return Section{name, header.virtualAddress, size, header.pointerToRawData, header.characteristics};
 }
 
 }  // namespace
 
-Result<PeImage> PeImage::Parse(const ByteView& file) {
-  const ByteView notPe = file.Reporting(ErrorCode::NotPe);
-  const auto magic = notPe.Read<std::uint16_t>(0);
-  if (!magic || *magic != kDosMagic) return notPe.Fail(0);
-  const auto dos = file.Read<DosHeader>(0);
+Result<PeImage> PeImage::parse(const ByteView& file) {
+  const ByteView notPe = file.reporting(ErrorCode::NotPe);
+  const auto magic = notPe.read<std::uint16_t>(0);
+  if (!magic || *magic != kDosMagic) return notPe.fail(0);
+  const auto dos = file.read<DosHeader>(0);
   if (!dos) return dos.error();
-  const auto signature = notPe.Read<std::uint32_t>(dos->peOffset);
-  if (!signature || *signature != kPeSignature) return notPe.Fail(dos->peOffset);
+  const auto signature = notPe.read<std::uint32_t>(dos->peOffset);
+  if (!signature || *signature != kPeSignature) return notPe.fail(dos->peOffset);
 
   const std::uint64_t coffOffset = std::uint64_t{dos->peOffset} + sizeof(kPeSignature);
-  const auto coff = file.Read<CoffHeader>(coffOffset);
+  const auto coff = file.read<CoffHeader>(coffOffset);
   if (!coff) return coff.error();
   if (coff->numberOfSections > kMaxSections) return Error{ErrorCode::BadHeader, coffOffset};
   const std::uint64_t optionalOffset = coffOffset + sizeof(CoffHeader);
@@ -120,7 +120,7 @@ Result<PeImage> PeImage::Parse(const ByteView& file) {
   const DataDirectory directory = kind->directories[kResourceDirectoryIndex];
 
   const std::uint64_t sectionsOffset = optionalOffset + coff->sizeOfOptionalHeader;
-  const auto headers = file.ReadArray<SectionHeader>(sectionsOffset, coff->numberOfSections);
+  const auto headers = file.readArray<SectionHeader>(sectionsOffset, coff->numberOfSections);
   if (!headers) return headers.error();
   PeImage image;
   image.kind = std::move(*kind);
@@ -131,13 +131,13 @@ Result<PeImage> PeImage::Parse(const ByteView& file) {
   }
 
   if (directory.rva == 0 || directory.size == 0) return Error{ErrorCode::NoResources, optionalOffset};
-  const auto resources = image.Locate(directory.rva);
+  const auto resources = image.locate(directory.rva);
   if (!resources) return Error{ErrorCode::BadHeader, optionalOffset};
   image.resources = *resources;
   return image;
 }
 
-std::optional<FileRange> PeImage::Locate(std::uint32_t rva) const {
+std::optional<FileRange> PeImage::locate(std::uint32_t rva) const {
   for (const Section& section : sections) {
     if (rva < section.rva || rva - section.rva >= section.size) continue;
     const std::uint32_t delta = rva - section.rva;

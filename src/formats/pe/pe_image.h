@@ -51,10 +51,10 @@ struct PeImage {
   /// here. The directory's declared size bounds nothing: the section's does.
   FileRange resources;
 
-  static Result<PeImage> Parse(const ByteView& file);
+  static Result<PeImage> parse(const ByteView& file);
 
   /// The file position of `rva`, if a section holds it.
-  std::optional<FileRange> Locate(std::uint32_t rva) const;
+  std::optional<FileRange> locate(std::uint32_t rva) const;
 };
 
 }  // namespace korvel::pe

@@ -36,62 +36,66 @@ ResourceEntry BitmapEntry(std::string name, const Result<ByteView>& dib) {
 
 }  // namespace
 
-ResourceFile::ResourceFile(std::span<const std::uint8_t> bytes, PeImage image)
-    : bytes_(bytes), image_(std::move(image)) {}
+ResourceFile::ResourceFile(std::unique_ptr<const ByteSource> source, PeImage image)
+    : source_(std::move(source)), image_(std::move(image)) {}
 
-Result<ResourceFile> ResourceFile::Parse(std::span<const std::uint8_t> bytes) {
-  auto image = PeImage::Parse(ByteView(bytes, 0, ErrorCode::Truncated));
+Result<ResourceFile> ResourceFile::parse(std::unique_ptr<const ByteSource> source) {
+  auto image = PeImage::parse(ByteView(*source, ErrorCode::Truncated));
   if (!image) return image.error();
-  ResourceFile file(bytes, std::move(*image));
+  ResourceFile file(std::move(source), std::move(*image));
   // Without a readable root directory the module holds nothing; say so on opening.
-  const auto root = file.Tree().Root();
+  const auto root = file.tree().root();
   if (!root) return root.error();
   return file;
 }
 
-ByteView ResourceFile::File() const { return ByteView(bytes_, 0, ErrorCode::Truncated); }
+Result<ResourceFile> ResourceFile::parse(std::span<const std::uint8_t> bytes) {
+  return parse(std::make_unique<MemoryBytes>(bytes));
+}
 
-ResourceTree ResourceFile::Tree() const { return ResourceTree(File(), image_); }
+ByteView ResourceFile::file() const { return ByteView(*source_, ErrorCode::Truncated); }
 
-Result<std::u16string> ResourceFile::String(std::uint32_t id) const {
-  const auto block = Tree().Find(kStringType, StringBlockId(id));
+ResourceTree ResourceFile::tree() const { return ResourceTree(file(), image_); }
+
+Result<std::u16string> ResourceFile::string(std::uint32_t id) const {
+  const auto block = tree().find(kStringType, StringBlockId(id));
   if (!block) return block.error();
   auto text = StringText(*block, StringIndex(id));
-  if (text && text->empty()) return Error{ErrorCode::NotFound, block->FileOffset(0)};
+  if (text && text->empty()) return Error{ErrorCode::NotFound, block->fileOffset(0)};
   return text;
 }
 
-Result<BitmapInfo> ResourceFile::Bitmap(std::string_view name) const {
-  const auto dib = Tree().Find(kBitmapType, name);
+Result<BitmapInfo> ResourceFile::bitmap(std::string_view name) const {
+  const auto dib = tree().find(kBitmapType, name);
   if (!dib) return dib.error();
   const auto layout = CheckDib(*dib);
   if (!layout) return layout.error();
   return layout->info;
 }
 
-Result<std::vector<std::uint8_t>> ResourceFile::BitmapFile(std::string_view name) const {
-  const auto dib = Tree().Find(kBitmapType, name);
+Result<std::vector<std::uint8_t>> ResourceFile::bitmapFile(std::string_view name) const {
+  const auto dib = tree().find(kBitmapType, name);
   if (!dib) return dib.error();
   return BmpFile(*dib);
 }
 
-std::vector<ResourceEntry> ResourceFile::Entries() const {
+std::vector<ResourceEntry> ResourceFile::entries() const {
   std::vector<ResourceEntry> entries;
-  AppendStrings(entries);
-  AppendBitmaps(entries);
+  appendStrings(entries);
+  appendBitmaps(entries);
   return entries;
 }
 
-void ResourceFile::AppendStrings(std::vector<ResourceEntry>& entries) const {
-  const ResourceTree tree = Tree();
-  const auto blocks = tree.Items(kStringType);
+void ResourceFile::appendStrings(std::vector<ResourceEntry>& entries) const {
+  const ResourceTree tree = this->tree();
+  const auto blocks = tree.itemsOf(kStringType);
   if (!blocks) return;
   const std::size_t first = entries.size();
   for (const DirectoryEntry& block : blocks->entries) {
     // A look-up sees only the first block with an id.
-    if (block.IsNamed() || block.name == 0 || block.name > kLastStringBlock || FindId(*blocks, block.name) != &block)
+    if (block.isNamed() || block.name == 0 || block.name > kLastStringBlock || FindId(*blocks, block.name) != &block)
       continue;
-    const auto data = tree.Data(block);
+    const auto data = tree.dataOf(block);
     if (!data) continue;
     const std::uint32_t firstId = (block.name - 1) * kStringsPerBlock;
     for (std::uint32_t index = 0; index < kStringsPerBlock; ++index) {
@@ -104,16 +108,16 @@ void ResourceFile::AppendStrings(std::vector<ResourceEntry>& entries) const {
             [](const ResourceEntry& a, const ResourceEntry& b) { return a.id < b.id; });
 }
 
-void ResourceFile::AppendBitmaps(std::vector<ResourceEntry>& entries) const {
-  const ResourceTree tree = Tree();
-  const auto items = tree.Items(kBitmapType);
+void ResourceFile::appendBitmaps(std::vector<ResourceEntry>& entries) const {
+  const ResourceTree tree = this->tree();
+  const auto items = tree.itemsOf(kBitmapType);
   if (!items) return;
   std::vector<ResourceEntry> bitmaps;
   for (const DirectoryEntry& item : items->entries) {
-    if (!item.IsNamed()) continue;
-    auto name = tree.Name(item);
+    if (!item.isNamed()) continue;
+    auto name = tree.nameOf(item);
     if (!name) break;  // a look-up by name stops here too, so nothing after it can be found
-    bitmaps.push_back(BitmapEntry(std::move(*name), tree.Data(item)));
+    bitmaps.push_back(BitmapEntry(std::move(*name), tree.dataOf(item)));
   }
   // A look-up finds the first of names that match; a stable sort keeps it ahead of the rest.
   std::stable_sort(bitmaps.begin(), bitmaps.end(),

@@ -4,8 +4,8 @@
 // are resource-only Windows DLLs that users may replace, so they are read as hostile
 // data, never loaded or executed.
 //
-// Data flow: ResourceFile reads the file's bytes in place, from a mapping or a buffer
-// that its owner keeps alive (a ResourceModule of the files layer). PeImage checks the
+// Data flow: ResourceFile reads the file's bytes through a ByteSource: a buffer in
+// memory, or the files layer's file read piece by piece as each look-up needs it. PeImage checks the
 // DOS, PE, COFF and optional headers and the section table, and finds the resource
 // directory through data directory 2. ResourceTree walks type → name or id → language
 // (Russian preferred) to a data entry, whose bytes string_table (RT_STRING blocks) or dib
@@ -16,11 +16,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "formats/pe/byte_source.h"
 #include "formats/pe/dib.h"
 #include "formats/pe/pe_image.h"
 #include "formats/pe/resource_tree.h"
@@ -39,39 +41,35 @@ struct ResourceEntry {
   bool valid = true;       ///< false for a bitmap whose DIB fails the checks
 };
 
-/// A module's resources, read where the bytes lie, without copying them. The bytes must
-/// outlive the ResourceFile: it can be moved but not copied, so one that an owner of a
-/// mapping hands out by reference cannot be taken past the mapping's end.
+/// A module's resources, read from their source as each look-up needs them; the headers
+/// are read once, when it is parsed.
 class ResourceFile {
  public:
-  static Result<ResourceFile> Parse(std::span<const std::uint8_t> bytes);
+  static Result<ResourceFile> parse(std::unique_ptr<const ByteSource> source);
+  /// Over bytes in memory, which must outlive the ResourceFile.
+  static Result<ResourceFile> parse(std::span<const std::uint8_t> bytes);
   /// A temporary buffer would be gone before the first look-up.
-  static Result<ResourceFile> Parse(std::vector<std::uint8_t>&& bytes) = delete;
-
-  ResourceFile(ResourceFile&&) = default;
-  ResourceFile& operator=(ResourceFile&&) = default;
-  ResourceFile(const ResourceFile&) = delete;
-  ResourceFile& operator=(const ResourceFile&) = delete;
+  static Result<ResourceFile> parse(std::vector<std::uint8_t>&& bytes) = delete;
 
   /// The whole string; NotFound when absent or empty, as Windows' LoadString sees it.
-  Result<std::u16string> String(std::uint32_t id) const;
+  Result<std::u16string> string(std::uint32_t id) const;
   /// The checked header of the bitmap of that name (names compare as Windows does).
-  Result<BitmapInfo> Bitmap(std::string_view name) const;
+  Result<BitmapInfo> bitmap(std::string_view name) const;
   /// The bitmap as a complete .bmp file, for QImage::fromData(bytes, "BMP").
-  Result<std::vector<std::uint8_t>> BitmapFile(std::string_view name) const;
+  Result<std::vector<std::uint8_t>> bitmapFile(std::string_view name) const;
   /// Strings by id ascending, then bitmaps by name. Lists what the look-ups would find:
   /// the first of entries with the same id or name, stopping where a directory breaks.
-  std::vector<ResourceEntry> Entries() const;
+  std::vector<ResourceEntry> entries() const;
 
  private:
-  ResourceFile(std::span<const std::uint8_t> bytes, PeImage image);
+  ResourceFile(std::unique_ptr<const ByteSource> source, PeImage image);
 
-  ByteView File() const;
-  ResourceTree Tree() const;
-  void AppendStrings(std::vector<ResourceEntry>& entries) const;
-  void AppendBitmaps(std::vector<ResourceEntry>& entries) const;
+  ByteView file() const;
+  ResourceTree tree() const;
+  void appendStrings(std::vector<ResourceEntry>& entries) const;
+  void appendBitmaps(std::vector<ResourceEntry>& entries) const;
 
-  std::span<const std::uint8_t> bytes_;
+  std::unique_ptr<const ByteSource> source_;
   PeImage image_;
 };
 

@@ -32,14 +32,13 @@ static_assert(sizeof(DataEntry) == 16);
 // Parse placed the resources inside a section that lies within the file; should that ever
 // not hold, an empty window makes every read fail cleanly.
 ByteView ResourceWindow(const ByteView& file, const FileRange& resources) {
-  const auto window = file.Sub(resources.offset, resources.size);
-  const ByteView chosen = window ? *window : ByteView({}, resources.offset, ErrorCode::BadDirectory);
-  return chosen.Reporting(ErrorCode::BadDirectory);
+  const auto window = file.sub(resources.offset, resources.size);
+  return (window ? *window : file.empty()).reporting(ErrorCode::BadDirectory);
 }
 
 const DirectoryEntry* PreferredLanguage(const Directory& languages) {
   for (const DirectoryEntry& entry : languages.entries)
-    if (!entry.IsNamed() && (entry.name & kPrimaryLanguageMask) == kRussian) return &entry;
+    if (!entry.isNamed() && (entry.name & kPrimaryLanguageMask) == kRussian) return &entry;
   return languages.entries.empty() ? nullptr : &languages.entries.front();
 }
 
@@ -47,84 +46,84 @@ const DirectoryEntry* PreferredLanguage(const Directory& languages) {
 
 const DirectoryEntry* FindId(const Directory& directory, std::uint32_t id) {
   for (const DirectoryEntry& entry : directory.entries)
-    if (!entry.IsNamed() && entry.name == id) return &entry;
+    if (!entry.isNamed() && entry.name == id) return &entry;
   return nullptr;
 }
 
 ResourceTree::ResourceTree(const ByteView& file, const PeImage& image)
     : file_(file), resources_(ResourceWindow(file, image.resources)), image_(&image) {}
 
-Result<Directory> ResourceTree::Root() const { return ReadDirectory(0); }
+Result<Directory> ResourceTree::root() const { return readDirectory(0); }
 
-Result<Directory> ResourceTree::Items(std::uint32_t type) const {
-  const auto root = Root();
-  if (!root) return root.error();
-  const DirectoryEntry* entry = FindId(*root, type);
-  if (entry == nullptr) return Error{ErrorCode::NotFound, root->fileOffset};
-  return Subdirectory(*entry);
+Result<Directory> ResourceTree::itemsOf(std::uint32_t type) const {
+  const auto types = root();
+  if (!types) return types.error();
+  const DirectoryEntry* entry = FindId(*types, type);
+  if (entry == nullptr) return Error{ErrorCode::NotFound, types->fileOffset};
+  return subdirectory(*entry);
 }
 
-Result<ByteView> ResourceTree::Data(const DirectoryEntry& item) const {
-  const auto languages = Subdirectory(item);
+Result<ByteView> ResourceTree::dataOf(const DirectoryEntry& item) const {
+  const auto languages = subdirectory(item);
   if (!languages) return languages.error();
   const DirectoryEntry* language = PreferredLanguage(*languages);
   if (language == nullptr) return Error{ErrorCode::NotFound, languages->fileOffset};
-  return Leaf(*language);
+  return leaf(*language);
 }
 
-Result<std::string> ResourceTree::Name(const DirectoryEntry& entry) const {
-  const std::uint32_t offset = entry.NameOffset();
-  const auto length = resources_.Read<std::uint16_t>(offset);
+Result<std::string> ResourceTree::nameOf(const DirectoryEntry& entry) const {
+  const std::uint32_t offset = entry.nameOffset();
+  const auto length = resources_.read<std::uint16_t>(offset);
   if (!length) return length.error();
-  if (*length > kMaxNameLength) return resources_.Fail(offset);
-  const auto text = resources_.ReadUtf16(std::uint64_t{offset} + sizeof(std::uint16_t), *length);
+  if (*length > kMaxNameLength) return resources_.fail(offset);
+  const auto text = resources_.readUtf16(std::uint64_t{offset} + sizeof(std::uint16_t), *length);
   if (!text) return text.error();
   return ToUtf8(*text);
 }
 
-Result<ByteView> ResourceTree::Find(std::uint32_t type, std::uint32_t id) const {
-  const auto items = Items(type);
+Result<ByteView> ResourceTree::find(std::uint32_t type, std::uint32_t id) const {
+  const auto items = itemsOf(type);
   if (!items) return items.error();
   const DirectoryEntry* item = FindId(*items, id);
   if (item == nullptr) return Error{ErrorCode::NotFound, items->fileOffset};
-  return Data(*item);
+  return dataOf(*item);
 }
 
-Result<ByteView> ResourceTree::Find(std::uint32_t type, std::string_view name) const {
-  const auto items = Items(type);
+Result<ByteView> ResourceTree::find(std::uint32_t type, std::string_view name) const {
+  const auto items = itemsOf(type);
   if (!items) return items.error();
   for (const DirectoryEntry& item : items->entries) {
-    if (!item.IsNamed()) continue;
-    const auto itemName = Name(item);
+    if (!item.isNamed()) continue;
+    const auto itemName = nameOf(item);
     if (!itemName) return itemName.error();
-    if (NamesMatch(*itemName, name)) return Data(item);
+    if (NamesMatch(*itemName, name)) return dataOf(item);
   }
   return Error{ErrorCode::NotFound, items->fileOffset};
 }
 
-Result<Directory> ResourceTree::ReadDirectory(std::uint32_t offset) const {
-  const auto header = resources_.Read<DirectoryHeader>(offset);
+Result<Directory> ResourceTree::readDirectory(std::uint32_t offset) const {
+  const auto header = resources_.read<DirectoryHeader>(offset);
   if (!header) return header.error();
   const std::uint64_t count = std::uint64_t{header->namedEntries} + header->idEntries;
-  if (count > kMaxDirectoryEntries) return Error{ErrorCode::TooManyEntries, resources_.FileOffset(offset)};
-  auto entries = resources_.ReadArray<DirectoryEntry>(std::uint64_t{offset} + sizeof(DirectoryHeader), count);
+  if (count > kMaxDirectoryEntries) return Error{ErrorCode::TooManyEntries, resources_.fileOffset(offset)};
+  auto entries = resources_.readArray<DirectoryEntry>(std::uint64_t{offset} + sizeof(DirectoryHeader), count);
   if (!entries) return entries.error();
-  return Directory{resources_.FileOffset(offset), std::move(*entries)};
+  return Directory{resources_.fileOffset(offset), std::move(*entries)};
 }
 
-Result<Directory> ResourceTree::Subdirectory(const DirectoryEntry& entry) const {
-  if (!entry.IsDirectory()) return resources_.Fail(entry.TargetOffset());
-  return ReadDirectory(entry.TargetOffset());
+Result<Directory> ResourceTree::subdirectory(const DirectoryEntry& entry) const {
+  if (!entry.isDirectory()) return resources_.fail(entry.targetOffset());
+  return readDirectory(entry.targetOffset());
 }
 
-Result<ByteView> ResourceTree::Leaf(const DirectoryEntry& entry) const {
-  if (entry.IsDirectory()) return resources_.Fail(entry.TargetOffset());
-  const auto data = resources_.Read<DataEntry>(entry.TargetOffset());
+Result<ByteView> ResourceTree::leaf(const DirectoryEntry& entry) const {
+  if (entry.isDirectory()) return resources_.fail(entry.targetOffset());
+  const auto data = resources_.read<DataEntry>(entry.targetOffset());
   if (!data) return data.error();
   // The data entry holds an RVA, which may lie in any section.
-  const auto range = image_->Locate(data->rva);
-  if (!range || data->size > range->size) return resources_.Fail(entry.TargetOffset());
-  return file_.Sub(range->offset, data->size);
+  const auto range = image_->locate(data->rva);
+  if (!range || data->size > range->size) return resources_.fail(entry.targetOffset());
+  return file_.sub(range->offset, data->size);
 }
 
 }  // namespace korvel::pe

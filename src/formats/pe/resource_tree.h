@@ -18,10 +18,10 @@ struct DirectoryEntry {
   std::uint32_t name;    ///< an id, or with the high bit set the offset of a name
   std::uint32_t target;  ///< the offset of a data entry, or with the high bit set of a subdirectory
 
-  bool IsNamed() const { return (name & kHighBit) != 0; }
-  bool IsDirectory() const { return (target & kHighBit) != 0; }
-  std::uint32_t NameOffset() const { return name & ~kHighBit; }
-  std::uint32_t TargetOffset() const { return target & ~kHighBit; }
+  bool isNamed() const { return (name & kHighBit) != 0; }
+  bool isDirectory() const { return (target & kHighBit) != 0; }
+  std::uint32_t nameOffset() const { return name & ~kHighBit; }
+  std::uint32_t targetOffset() const { return target & ~kHighBit; }
 };
 
 /// The entries of one directory, named ones first as stored.
@@ -40,22 +40,22 @@ class ResourceTree {
  public:
   ResourceTree(const ByteView& file, const PeImage& image);
 
-  Result<Directory> Root() const;
+  Result<Directory> root() const;
   /// The names or ids under a resource type; NotFound when the module has none of that type.
-  Result<Directory> Items(std::uint32_t type) const;
+  Result<Directory> itemsOf(std::uint32_t type) const;
   /// The data of an item, in Russian if the item has it, else in its first language.
-  Result<ByteView> Data(const DirectoryEntry& item) const;
+  Result<ByteView> dataOf(const DirectoryEntry& item) const;
   /// A named entry's name, as UTF-8.
-  Result<std::string> Name(const DirectoryEntry& entry) const;
+  Result<std::string> nameOf(const DirectoryEntry& entry) const;
 
-  Result<ByteView> Find(std::uint32_t type, std::uint32_t id) const;
+  Result<ByteView> find(std::uint32_t type, std::uint32_t id) const;
   /// By name, compared as Windows does (NamesMatch).
-  Result<ByteView> Find(std::uint32_t type, std::string_view name) const;
+  Result<ByteView> find(std::uint32_t type, std::string_view name) const;
 
  private:
-  Result<Directory> ReadDirectory(std::uint32_t offset) const;
-  Result<Directory> Subdirectory(const DirectoryEntry& entry) const;
-  Result<ByteView> Leaf(const DirectoryEntry& entry) const;
+  Result<Directory> readDirectory(std::uint32_t offset) const;
+  Result<Directory> subdirectory(const DirectoryEntry& entry) const;
+  Result<ByteView> leaf(const DirectoryEntry& entry) const;
 
   ByteView file_;
   ByteView resources_;  ///< offsets in the tree count from its start

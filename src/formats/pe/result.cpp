@@ -25,12 +25,13 @@ constexpr std::array kDescriptions = {
     Description{ErrorCode::BadString, "bad string table"},
     Description{ErrorCode::BadBitmap, "bad bitmap"},
     Description{ErrorCode::BitmapTooLarge, "bitmap larger than 4096 x 4096"},
+    Description{ErrorCode::Unreadable, "file changed or unreadable"},
 };
 
 constexpr bool RowsFollowEnum() {
   for (std::size_t i = 0; i < kDescriptions.size(); ++i)
     if (static_cast<std::size_t>(kDescriptions[i].code) != i) return false;
-  return kDescriptions.size() == static_cast<std::size_t>(ErrorCode::BitmapTooLarge) + 1;
+  return kDescriptions.size() == static_cast<std::size_t>(ErrorCode::Unreadable) + 1;
 }
 static_assert(RowsFollowEnum(), "kDescriptions needs exactly one row per ErrorCode, in order");
 

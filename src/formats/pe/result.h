@@ -20,6 +20,7 @@ enum class ErrorCode {
   BadString,       ///< a string table block is malformed
   BadBitmap,       ///< a bitmap is not a DIB we accept
   BitmapTooLarge,  ///< a bitmap is wider or taller than kMaxBitmapSide
+  Unreadable,      ///< the file no longer holds what it held when opened, or cannot be read
 };
 
 struct Error {

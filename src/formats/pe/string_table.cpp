@@ -9,14 +9,14 @@ struct Slot {
 };
 
 Result<Slot> FindSlot(const ByteView& block, std::uint32_t index) {
-  const ByteView strings = block.Reporting(ErrorCode::BadString);
-  if (index >= kStringsPerBlock) return strings.Fail(0);
+  const ByteView strings = block.reporting(ErrorCode::BadString);
+  if (index >= kStringsPerBlock) return strings.fail(0);
   std::uint64_t offset = 0;
   for (std::uint32_t i = 0;; ++i) {
-    const auto length = strings.Read<std::uint16_t>(offset);
+    const auto length = strings.read<std::uint16_t>(offset);
     if (!length) return length.error();
     const std::uint64_t textOffset = offset + sizeof(std::uint16_t);
-    if (!strings.Contains(textOffset, std::uint64_t{*length} * 2)) return strings.Fail(offset);
+    if (!strings.contains(textOffset, std::uint64_t{*length} * 2)) return strings.fail(offset);
     if (i == index) return Slot{textOffset, *length};
     offset = textOffset + std::uint64_t{*length} * 2;
   }
@@ -33,7 +33,7 @@ Result<std::uint16_t> StringLength(const ByteView& block, std::uint32_t index) {
 Result<std::u16string> StringText(const ByteView& block, std::uint32_t index) {
   const auto slot = FindSlot(block, index);
   if (!slot) return slot.error();
-  return block.Reporting(ErrorCode::BadString).ReadUtf16(slot->offset, slot->length);
+  return block.reporting(ErrorCode::BadString).readUtf16(slot->offset, slot->length);
 }
 
 }  // namespace korvel::pe

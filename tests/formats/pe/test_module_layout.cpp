@@ -49,7 +49,8 @@ void TestModuleLayout::resourceOnly_data() {
 void TestModuleLayout::resourceOnly() {
   QFETCH(QString, path);
   const std::vector<std::uint8_t> bytes = ReadAll(path);
-  const auto image = PeImage::Parse(ByteView(bytes, 0, ErrorCode::Truncated));
+  const MemoryBytes source(bytes);
+  const auto image = PeImage::parse(ByteView(source, ErrorCode::Truncated));
   QVERIFY2(image, image ? "" : Describe(image.error()).c_str());
 
   const ImageKind& kind = image->kind;

@@ -146,10 +146,10 @@ QImage PaintedLimb() {
 QImage Decode(const QByteArray& bmp, int& bitsPerPixel) {
   const std::vector<std::uint8_t> dib(bmp.begin() + kFileHeaderSize, bmp.end());
   const std::vector<std::uint8_t> module = BuildModule({{kBitmapType, "W_A", 0, kRussian, dib}}).bytes;
-  const auto file = pe::ResourceFile::Parse(module);
+  const auto file = pe::ResourceFile::parse(module);
   if (!file) return {};
-  const auto info = file->Bitmap("W_A");
-  const auto bmpFile = file->BitmapFile("W_A");
+  const auto info = file->bitmap("W_A");
+  const auto bmpFile = file->bitmapFile("W_A");
   if (!info || !bmpFile) return {};
   bitsPerPixel = info->bitsPerPixel;
   return QImage::fromData(bmpFile->data(), static_cast<int>(bmpFile->size()), "BMP");
@@ -212,7 +212,7 @@ void TestPalettePictures::modulePicturesMatchTheirDrawings() {
   QVERIFY(opened.isOpen());
   for (const QString& file : files) {
     const std::string name = QFileInfo(file).completeBaseName().toStdString();
-    const auto info = opened.file()->Bitmap(name);
+    const auto info = opened.file()->bitmap(name);
     QVERIFY2(info, name.c_str());
     const QImage drawing(drawn.filePath(file));
     QVERIFY(!drawing.isNull());

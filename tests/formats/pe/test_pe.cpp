@@ -32,7 +32,7 @@ namespace {
 // temporary buffer, gone at the end of the statement, cannot be parsed.
 template <class Buffer>
 constexpr bool kParses = requires(Buffer&& bytes) {
-  ResourceFile::Parse(std::forward<Buffer>(bytes));
+  ResourceFile::parse(std::forward<Buffer>(bytes));
 };
 static_assert(kParses<const Bytes&> && !kParses<Bytes&&>);
 static_assert(std::is_move_constructible_v<ResourceFile> && !std::is_copy_constructible_v<ResourceFile>);
@@ -85,14 +85,14 @@ Bytes Prefix(const Bytes& bytes, std::size_t size) {
 }
 
 std::optional<Error> Failure(const Bytes& bytes, Lookup lookup) {
-  const auto file = ResourceFile::Parse(bytes);
+  const auto file = ResourceFile::parse(bytes);
   if (!file) return file.error();
   if (lookup == Lookup::FirstString) {
-    const auto text = file->String(kFirstId);
+    const auto text = file->string(kFirstId);
     if (!text) return text.error();
   }
   if (lookup == Lookup::Picture) {
-    const auto bmp = file->BitmapFile("W_A");
+    const auto bmp = file->bitmapFile("W_A");
     if (!bmp) return bmp.error();
   }
   return std::nullopt;
@@ -104,7 +104,7 @@ QString Text(const Result<std::u16string>& text) {
 
 // The file reads `bytes` in place, so they must outlive it.
 std::optional<ResourceFile> Open(const Bytes& bytes) {
-  auto file = ResourceFile::Parse(bytes);
+  auto file = ResourceFile::parse(bytes);
   if (!file) return std::nullopt;
   return std::move(*file);
 }
@@ -112,7 +112,7 @@ std::optional<ResourceFile> Open(Bytes&& bytes) = delete;
 
 QStringList Listing(const ResourceFile& file) {
   QStringList lines;
-  for (const ResourceEntry& entry : file.Entries()) {
+  for (const ResourceEntry& entry : file.entries()) {
     if (entry.kind == ResourceEntry::Kind::String) {
       lines << QStringLiteral("string %1: %2 units").arg(entry.id).arg(entry.length);
     } else if (!entry.valid) {
@@ -130,7 +130,7 @@ QStringList Listing(const ResourceFile& file) {
 
 // Decodes the bitmap as the program does and compares every pixel with the picture.
 void VerifyPicture(const ResourceFile& file, const std::string& name, const DibFormat& format) {
-  const auto bmp = file.BitmapFile(name);
+  const auto bmp = file.bitmapFile(name);
   QVERIFY2(bmp, bmp ? "" : Describe(bmp.error()).c_str());
   QCOMPARE(Get32(*bmp, 2), bmp->size());  // bfSize
   // bfOffBits: the pixels end the file. (Qt reads on past a short offset, so decoding alone
@@ -212,7 +212,7 @@ void TestPe::strings() {
   QFETCH(QString, expected);
   const auto file = Open(module);
   QVERIFY(file);
-  QCOMPARE(Text(file->String(id)), expected);
+  QCOMPARE(Text(file->string(id)), expected);
 }
 
 void TestPe::pictures_data() {
@@ -237,7 +237,7 @@ void TestPe::pictures() {
   const auto file = Open(module);
   QVERIFY(file);
   // Names compare as Windows compares them: ASCII letters in any case.
-  const auto info = file->Bitmap("w_pic");
+  const auto info = file->bitmap("w_pic");
   QVERIFY2(info, info ? "" : Describe(info.error()).c_str());
   QCOMPARE(info->width, format.width);
   QCOMPARE(info->height, std::abs(format.height));
@@ -287,7 +287,7 @@ void TestPe::listsWhatLookupsFind() {
       "string 82: 2 units", "bitmap W_a: invalid", "bitmap W_B: 3x2, 24 bits",
   };
   QCOMPARE(Listing(*file), expected);
-  QVERIFY(file->Bitmap("W_B"));
+  QVERIFY(file->bitmap("W_B"));
   ExerciseResourceFile(module.bytes.data(), module.bytes.size());
 }
 
@@ -442,7 +442,7 @@ void TestPe::everyPrefixOfABuiltModuleFails() {
   const Bytes module = BaseModule().bytes;
   for (std::size_t size = 0; size < module.size(); ++size) {
     const Bytes prefix = Prefix(module, size);
-    QVERIFY2(!ResourceFile::Parse(prefix), qPrintable(QStringLiteral("%1 of %2 bytes").arg(size).arg(module.size())));
+    QVERIFY2(!ResourceFile::parse(prefix), qPrintable(QStringLiteral("%1 of %2 bytes").arg(size).arg(module.size())));
     ExerciseResourceFile(prefix.data(), prefix.size());
   }
 }
@@ -451,8 +451,8 @@ void TestPe::fixtureModule() {
   const Bytes module = ReadFixture();
   const auto file = Open(module);
   QVERIFY(file);
-  QCOMPARE(Text(file->String(1)), "Привет, мир");
-  QCOMPARE(Text(file->String(17)), "Семнадцать знаков");
+  QCOMPARE(Text(file->string(1)), "Привет, мир");
+  QCOMPARE(Text(file->string(17)), "Семнадцать знаков");
   const QStringList expected = {"string 1: 11 units", "string 17: 17 units", "bitmap W_FIXTURE: 5x3, 4 bits"};
   QCOMPARE(Listing(*file), expected);
   VerifyPicture(*file, "W_FIXTURE", kFixtureFormat);
@@ -466,7 +466,7 @@ void TestPe::fixturePrefixes() {
   for (std::size_t size = 0; size <= module.size(); ++size) {
     const Bytes prefix = Prefix(module, size);
     ExerciseResourceFile(prefix.data(), prefix.size());
-    if (const auto file = Open(prefix)) QCOMPARE(Text(file->String(1)), "Привет, мир");
+    if (const auto file = Open(prefix)) QCOMPARE(Text(file->string(1)), "Привет, мир");
   }
 }
 

@@ -1,6 +1,7 @@
-// A module as the program opens it, mapped from its file, answers every look-up as the
-// reader does over the same bytes in memory; a file that is no module gives a closed one;
-// and each opening reads the file as it is then.
+// A module as the program opens it, read from its file piece by piece, answers every
+// look-up as the reader does over the same bytes in memory; a file that is no module
+// gives a closed one that names why; each opening reads the file as it is then; and a
+// file cut short or rewritten while it is open fails the look-up, not the program.
 #include <sys/stat.h>
 
 #include <QCryptographicHash>
@@ -26,8 +27,12 @@ using Bytes = std::vector<std::uint8_t>;
 /// How a test puts a new module where the old one was.
 enum class Replacement { RewrittenInPlace, SavedOverByRename };
 
+/// What happens to a module's file while a look-up has it open.
+enum class Change { CutAfterHeaders, CutInsidePicture, RewrittenWithOtherBytes, RewrittenWithAnotherModule, Grown };
+
 Q_DECLARE_METATYPE(Bytes)
 Q_DECLARE_METATYPE(Replacement)
+Q_DECLARE_METATYPE(Change)
 
 namespace {
 
@@ -70,9 +75,9 @@ QString Answer(const Result<std::vector<std::uint8_t>>& bmp) {
 // Everything the module lists, every look-up of it, and look-ups of what is not there.
 QStringList Answers(const ResourceFile& file) {
   QStringList answers;
-  for (const ResourceEntry& entry : file.Entries()) {
+  for (const ResourceEntry& entry : file.entries()) {
     if (entry.kind == ResourceEntry::Kind::String) {
-      answers << QStringLiteral("string %1: %2").arg(entry.id).arg(Answer(file.String(entry.id)));
+      answers << QStringLiteral("string %1: %2").arg(entry.id).arg(Answer(file.string(entry.id)));
     } else {
       const QString name = QString::fromStdString(entry.name);
       answers << QStringLiteral("bitmap %1 %2x%3 %4: %5")
@@ -80,16 +85,16 @@ QStringList Answers(const ResourceFile& file) {
                      .arg(entry.bitmap.width)
                      .arg(entry.bitmap.height)
                      .arg(entry.bitmap.bitsPerPixel)
-                     .arg(Answer(file.BitmapFile(entry.name)));
+                     .arg(Answer(file.bitmapFile(entry.name)));
     }
   }
-  answers << Answer(file.String(0)) << Answer(file.String(0xffff)) << Answer(file.BitmapFile("NO_SUCH"));
+  answers << Answer(file.string(0)) << Answer(file.string(0xffff)) << Answer(file.bitmapFile("NO_SUCH"));
   return answers;
 }
 
 }  // namespace
 
-class TestMappedModules : public QObject {
+class TestModuleFiles : public QObject {
   Q_OBJECT
 
  private slots:
@@ -100,17 +105,19 @@ class TestMappedModules : public QObject {
   void noModuleGivesAClosedOne();
   void replacedModuleIsReadAfresh_data();
   void replacedModuleIsReadAfresh();
+  void changedWhileOpenFailsTheLookup_data();
+  void changedWhileOpenFailsTheLookup();
 
  private:
   std::unique_ptr<QTemporaryDir> folder_;
 };
 
-void TestMappedModules::init() {
+void TestModuleFiles::init() {
   folder_ = std::make_unique<QTemporaryDir>();
   QVERIFY(folder_->isValid());
 }
 
-void TestMappedModules::sameAnswersAsInMemory_data() {
+void TestModuleFiles::sameAnswersAsInMemory_data() {
   QTest::addColumn<QString>("path");
   QTest::addColumn<Bytes>("module");  ///< written to a file first when there is no path
 
@@ -129,7 +136,7 @@ void TestMappedModules::sameAnswersAsInMemory_data() {
       << QString() << BuildModule({{kStringType, "", 1, kRussian, {1, 0, 'a', 0, 9, 0, 'b', 0}}}).bytes;
 }
 
-void TestMappedModules::sameAnswersAsInMemory() {
+void TestModuleFiles::sameAnswersAsInMemory() {
   QFETCH(QString, path);
   QFETCH(Bytes, module);
   if (path.isEmpty()) {
@@ -138,15 +145,15 @@ void TestMappedModules::sameAnswersAsInMemory() {
   }
   const Bytes bytes = ReadAll(path);
   QVERIFY(!bytes.empty());
-  const auto inMemory = ResourceFile::Parse(bytes);
+  const auto inMemory = ResourceFile::parse(bytes);
   QVERIFY2(inMemory, inMemory ? "" : Describe(inMemory.error()).c_str());
 
-  const ResourceModule mapped(path, ResourceModule::ExactPath{});
-  QVERIFY(mapped.isOpen());
-  QCOMPARE(Answers(*mapped.file()), Answers(*inMemory));
+  const ResourceModule fromFile(path, ResourceModule::ExactPath{});
+  QVERIFY(fromFile.isOpen());
+  QCOMPARE(Answers(*fromFile.file()), Answers(*inMemory));
 }
 
-void TestMappedModules::noModuleGivesAClosedOne_data() {
+void TestModuleFiles::noModuleGivesAClosedOne_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("made");  ///< a file of content, a folder, a FIFO, or a link to the path after "->"
   QTest::addColumn<Bytes>("content");
@@ -154,25 +161,33 @@ void TestMappedModules::noModuleGivesAClosedOne_data() {
   QTest::addColumn<QString>("pictureError");
 
   const Bytes good = ModuleWithText(u"есть");
-  const auto missing = [](const char* name) { return QStringLiteral("Не найден рисунок W_A в %1").arg(name); };
-  QTest::newRow("no such file") << "missing.dll" << "nothing" << Bytes{} << qint64{0} << missing("missing.dll");
-  QTest::newRow("a folder") << "folder.dll" << "folder" << Bytes{} << qint64{0} << missing("folder.dll");
+  const auto unavailable = [](const char* name, const char* reason) {
+    return QStringLiteral("Не удалось открыть модуль %1: %2").arg(QLatin1String(name), QString::fromUtf8(reason));
+  };
+  QTest::newRow("no such file") << "missing.dll" << "nothing" << Bytes{} << qint64{0}
+                                << unavailable("missing.dll", "нет такого файла");
+  QTest::newRow("a folder") << "folder.dll" << "folder" << Bytes{} << qint64{0}
+                            << unavailable("folder.dll", "это папка, а не файл");
   // Opening a FIFO for reading would wait for a writer; a device would stream without end.
-  QTest::newRow("a FIFO") << "fifo.dll" << "fifo" << Bytes{} << qint64{0} << missing("fifo.dll");
-  QTest::newRow("a link to /dev/zero") << "zero.dll" << "->/dev/zero" << Bytes{} << qint64{0} << missing("zero.dll");
-  QTest::newRow("a link to itself") << "loop.dll" << "->loop.dll" << Bytes{} << qint64{0} << missing("loop.dll");
-  QTest::newRow("an empty file") << "empty.dll" << "file" << Bytes{} << qint64{0} << missing("empty.dll");
+  QTest::newRow("a FIFO") << "fifo.dll" << "fifo" << Bytes{} << qint64{0}
+                          << unavailable("fifo.dll", "это не обычный файл");
+  QTest::newRow("a link to /dev/zero") << "zero.dll" << "->/dev/zero" << Bytes{} << qint64{0}
+                                       << unavailable("zero.dll", "это не обычный файл");
+  QTest::newRow("a link to itself") << "loop.dll" << "->loop.dll" << Bytes{} << qint64{0}
+                                    << unavailable("loop.dll", "это не обычный файл");
+  QTest::newRow("an empty file") << "empty.dll" << "file" << Bytes{} << qint64{0}
+                                 << unavailable("empty.dll", "файл пуст");
   QTest::newRow("text, not a module") << "text.dll" << "file" << Bytes{'h', 'e', 'l', 'l', 'o'} << qint64{0}
-                                      << missing("text.dll");
-  QTest::newRow("a module cut inside its headers")
-      << "cut.dll" << "file" << Bytes(good.begin(), good.begin() + 0x90) << qint64{0} << missing("cut.dll");
+                                      << unavailable("text.dll", "файл поврежден или не является модулем ресурсов");
+  QTest::newRow("a module cut inside its headers") << "cut.dll" << "file" << Bytes(good.begin(), good.begin() + 0x90)
+                                                   << qint64{0} << unavailable("cut.dll", "файл поврежден или не является модулем ресурсов");
   // A good module with 64 MiB of zeros after it: no module is that large, and the user
   // is told the limit.
   QTest::newRow("a module grown past 64 MiB") << "large.dll" << "file" << good << qint64{64 * 1024 * 1024 + 1}
                                               << QStringLiteral("Файл large.dll слишком велик: больше 64 МБ");
 }
 
-void TestMappedModules::noModuleGivesAClosedOne() {
+void TestModuleFiles::noModuleGivesAClosedOne() {
   QFETCH(QString, name);
   QFETCH(QString, made);
   QFETCH(Bytes, content);
@@ -196,13 +211,13 @@ void TestMappedModules::noModuleGivesAClosedOne() {
   }
 }
 
-void TestMappedModules::replacedModuleIsReadAfresh_data() {
+void TestModuleFiles::replacedModuleIsReadAfresh_data() {
   QTest::addColumn<Replacement>("replacement");
   QTest::newRow("rewritten in place") << Replacement::RewrittenInPlace;
   QTest::newRow("saved over by rename") << Replacement::SavedOverByRename;
 }
 
-void TestMappedModules::replacedModuleIsReadAfresh() {
+void TestModuleFiles::replacedModuleIsReadAfresh() {
   QFETCH(Replacement, replacement);
   const QString path = folder_->filePath(QStringLiteral("Kzw.dll"));
   QVERIFY(Write(path, ModuleWithText(u"первый")));
@@ -220,5 +235,77 @@ void TestMappedModules::replacedModuleIsReadAfresh() {
   QCOMPARE(ModuleText(ResourceModule(path, ResourceModule::ExactPath{}), 1), QStringLiteral("второй, длиннее первого"));
 }
 
-QTEST_GUILESS_MAIN(TestMappedModules)
-#include "test_mapped_modules.moc"
+// A string, a small picture and one of 64 KiB, which is read in one piece past the pages
+// the headers and directories came from.
+Bytes ModuleWithPictures() {
+  return BuildModule({{kStringType, "", 1, kRussian, StringBlock({{}, u"текст"})},
+                      {kBitmapType, "W_SMALL", 0, kRussian, WriteDib(DibFormat{})},
+                      {kBitmapType, "B_LARGE", 0, kRussian, WriteDib(DibFormat{256, 256, 8, 0, 40})}})
+      .bytes;
+}
+
+void TestModuleFiles::changedWhileOpenFailsTheLookup_data() {
+  QTest::addColumn<Change>("change");
+  QTest::addColumn<QString>("largePictureError");  ///< empty: the large picture may still come
+  const QString changedWhileRead = QStringLiteral("Не удалось открыть модуль Kzw.dll: файл изменился, пока его читали");
+  QTest::newRow("cut short after its headers") << Change::CutAfterHeaders << changedWhileRead;
+  QTest::newRow("cut short inside the large picture") << Change::CutInsidePicture << changedWhileRead;
+  QTest::newRow("rewritten in place with other bytes of the same size") << Change::RewrittenWithOtherBytes << QString();
+  QTest::newRow("rewritten in place with another module of the same size")
+      << Change::RewrittenWithAnotherModule << QString();
+  QTest::newRow("grown by a megabyte") << Change::Grown << QString();
+}
+
+// The module is open and parsed when its file changes; every look-up after that either
+// answers, or fails with the module's own message. Under the sanitizers, no read leaves
+// the buffers it was given.
+void TestModuleFiles::changedWhileOpenFailsTheLookup() {
+  QFETCH(Change, change);
+  QFETCH(QString, largePictureError);
+  const Bytes original = ModuleWithPictures();
+  QVERIFY(original.size() > 64 * 1024);
+  const QString path = folder_->filePath(QStringLiteral("Kzw.dll"));
+  QVERIFY(Write(path, original));
+  const ResourceModule module(path, ResourceModule::ExactPath{});
+  QVERIFY(module.isOpen());
+
+  Bytes changed = original;
+  switch (change) {
+    case Change::CutAfterHeaders:
+      changed.resize(1024);
+      break;
+    case Change::CutInsidePicture:
+      changed.resize(original.size() - 1000);
+      break;
+    case Change::RewrittenWithOtherBytes:
+      for (std::size_t i = 0; i < changed.size(); ++i) changed[i] = static_cast<std::uint8_t>(i * 7 + 13);
+      break;
+    case Change::RewrittenWithAnotherModule:
+      std::fill(changed.begin() + 0x400, changed.end(), std::uint8_t{0xff});
+      break;
+    case Change::Grown:
+      changed.resize(original.size() + 1024 * 1024, 0xee);
+      break;
+  }
+  QVERIFY(Write(path, changed));
+
+  const QStringList allowed{QStringLiteral("Не удалось открыть модуль Kzw.dll: файл изменился, пока его читали"),
+                            QStringLiteral("Не найден рисунок B_LARGE в Kzw.dll"),
+                            QStringLiteral("Не найден рисунок W_SMALL в Kzw.dll")};
+  for (const char* name : {"B_LARGE", "W_SMALL"}) {
+    QString failure;
+    try {
+      QVERIFY(!ModulePicture(module, name).isNull());
+    } catch (const UserError& error) {
+      failure = error.message();
+      QVERIFY2(allowed.contains(failure), qPrintable(failure));
+    }
+    if (name == std::string_view("B_LARGE") && !largePictureError.isEmpty()) QCOMPARE(failure, largePictureError);
+  }
+  const QString text = ModuleText(module, 1);
+  QVERIFY2(text.isEmpty() || text == u"текст", qPrintable(text));
+  if (change == Change::Grown) QCOMPARE(text, QStringLiteral("текст"));
+}
+
+QTEST_GUILESS_MAIN(TestModuleFiles)
+#include "test_module_files.moc"
