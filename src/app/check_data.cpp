@@ -1,15 +1,19 @@
 #include "app/check_data.h"
 
 #include <QImage>
+#include <algorithm>
+#include <cstdint>
 #include <QTextDocument>
 #include <map>
 #include <new>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "app/main_window.h"
 #include "calendar/stems_branches.h"
-#include "catalogue/point_catalogue.h"
+#include "catalogue/window_reads.h"
 #include "files/resource_module.h"
 #include "files/rich_text_file.h"
 #include "files/user_error.h"
@@ -17,10 +21,11 @@
 #include "formats/pe/resource_file.h"
 #include "formats/rtf/build_budget.h"
 #include "formats/rtf/rich_text_file.h"
-#include "reference/help_topics.h"
-#include "text/utf8.h"
-#include "tortoise/tortoise_method.h"
+#include "reference/reference_reads.h"
+#include "tortoise/tortoise_reads.h"
+#include "ziwu/report_reads.h"
 #include "ziwu/ten_day_report.h"
+#include "ziwu/ziwu_reads.h"
 
 namespace korvel {
 namespace {
@@ -28,31 +33,31 @@ namespace {
 // A module or data file refused for its size.
 QString LargerThan(qint64 limit) { return QStringLiteral("файл больше %1 МБ").arg(limit / (1024 * 1024)); }
 
-/// What the windows read from one module. Sets, because several tables name the same
-/// resource (the tortoise and the catalogue share the confluent points' pictures).
+/// What the windows read from one module. Sets, because several windows read the same
+/// resource (the tortoise window and the card share the confluent points' pictures).
 struct ModuleNeeds {
   std::set<int> strings;
   std::set<std::string> pictures;
 };
 
-using Needs = std::map<std::string, ModuleNeeds>;
+/// Every module and data file some window reads, each once, in the order first named.
+struct Needs {
+  std::map<std::string, ModuleNeeds> modules;
+  std::vector<std::string> dataFiles;
+};
 
 Needs WhatTheWindowsRead() {
   Needs needs;
-  ModuleNeeds& kwzg = needs["Kwzg.dll"];
-  for (const StemRow& stem : kStems) kwzg.pictures.emplace(stem.picture);
-  for (const BranchRow& branch : kBranches) kwzg.pictures.emplace(branch.picture);
-  for (const CataloguePoint& point : kPointCatalogue) {
-    ModuleNeeds& module = needs[std::string(ModuleFileName(point.module))];
-    module.strings.insert(point.descriptionId);
-    module.pictures.insert(CharactersPicture(point.key));
-    module.pictures.insert(LocationPicture(point.key));
-  }
-  ModuleNeeds& klg = needs["Klg.dll"];
-  for (const ConfluentPoint& point : kConfluentPoints) {
-    klg.strings.insert(point.descriptionId);
-    for (const std::string_view picture : {point.figure, point.characters, point.trigram})
-      klg.pictures.emplace(picture);
+  for (const WindowReads& window : {MainWindowReads(), TortoiseWindowReads(), ZiwuWindowReads(), PointCardReads(),
+                                    HelpWindowReads(), ReportWindowReads()}) {
+    for (const ModuleReads& module : window.modules()) {
+      ModuleNeeds& merged = needs.modules[std::string(module.module)];
+      merged.strings.insert(module.strings.begin(), module.strings.end());
+      merged.pictures.insert(module.pictures.begin(), module.pictures.end());
+    }
+    for (const std::string& file : window.dataFiles())
+      if (std::find(needs.dataFiles.begin(), needs.dataFiles.end(), file) == needs.dataFiles.end())
+        needs.dataFiles.push_back(file);
   }
   return needs;
 }
@@ -60,7 +65,7 @@ Needs WhatTheWindowsRead() {
 // The raw string, not ModuleText, which would cut a long one to the limit.
 void CheckString(const ResourceModule& module, int id, DataCheck& check) {
   ++check.strings;
-  const auto text = module.file()->String(static_cast<std::uint32_t>(id));
+  const auto text = module.file()->string(static_cast<std::uint32_t>(id));
   if (!text) {
     check.problems << QStringLiteral("%1: нет строки %2").arg(module.fileName()).arg(id);
     return;
@@ -74,20 +79,48 @@ void CheckString(const ResourceModule& module, int id, DataCheck& check) {
                           .arg(shown);
 }
 
-// Only a picture that fails is looked at again, for why: too large, or not there.
-void CheckPicture(const ResourceModule& module, const std::string& name, DataCheck& check) {
-  ++check.pictures;
+// Decoding is the one costly part of the check, so only this many pixels of all pictures
+// are decoded, twice what the windows' own pictures hold; past it the header must pass the
+// reader's checks, after which Qt's decoder has never refused a picture.
+constexpr std::int64_t kDecodedPixelBudget = 4 * pe::kMaxBitmapSide * pe::kMaxBitmapSide;
+
+/// The pictures of one module checked so far, and the pixels decoded for that.
+struct PictureCheck {
+  const ResourceModule& module;
+  DataCheck& check;
+  std::int64_t decodedPixels = 0;
+};
+
+// Why a picture's header fails, in words for the user.
+QString HeaderProblem(const pe::Error& error) {
+  switch (error.code) {
+    case pe::ErrorCode::BitmapTooLarge:
+      return QStringLiteral("рисунок %2 больше %1 × %1 точек").arg(pe::kMaxBitmapSide);
+    case pe::ErrorCode::Unreadable:
+      return QStringLiteral("рисунок %2 не читается: файл изменился");
+    default:
+      return QStringLiteral("нет рисунка %2");
+  }
+}
+
+// The header first, which tells most failures without decoding; then the picture itself
+// while the budget lasts.
+void CheckPicture(PictureCheck& pictures, const std::string& name) {
+  ++pictures.check.pictures;
+  const QString picture = QString::fromStdString(name);
+  const QString module = pictures.module.fileName();
+  const auto header = pictures.module.file()->bitmap(name);
+  if (!header) {
+    pictures.check.problems << module + QStringLiteral(": ") + HeaderProblem(header.error()).arg(picture);
+    return;
+  }
+  const std::int64_t pixels = std::int64_t{header->width} * header->height;
+  if (pictures.decodedPixels + pixels > kDecodedPixelBudget) return;
+  pictures.decodedPixels += pixels;
   try {
-    ModulePicture(module, name);
-  } catch (const MissingPictureError&) {
-    const QString picture = QString::fromStdString(name);
-    const auto header = module.file()->Bitmap(name);
-    if (!header && header.error().code == pe::ErrorCode::BitmapTooLarge)
-      check.problems << QStringLiteral("%1: рисунок %2 больше %3 × %3 точек")
-                            .arg(module.fileName(), picture)
-                            .arg(pe::kMaxBitmapSide);
-    else
-      check.problems << QStringLiteral("%1: нет рисунка %2").arg(module.fileName(), picture);
+    ModulePicture(pictures.module, name);
+  } catch (const UserError&) {
+    pictures.check.problems << QStringLiteral("%1: рисунок %2 не читается").arg(module, picture);
   }
 }
 
@@ -99,11 +132,12 @@ void CheckModule(const std::string& fileName, const ModuleNeeds& needs, DataChec
     return;
   }
   if (!module.isOpen()) {
-    check.problems << QStringLiteral("%1: модуль не найден или не читается").arg(module.fileName());
+    check.problems << QStringLiteral("%1: модуль не открывается: %2").arg(module.fileName(), *module.problem());
     return;
   }
   for (const int id : needs.strings) CheckString(module, id, check);
-  for (const std::string& picture : needs.pictures) CheckPicture(module, picture, check);
+  PictureCheck pictures{module, check};
+  for (const std::string& picture : needs.pictures) CheckPicture(pictures, picture);
 }
 
 // Why a document was cut, in the words of its limit.
@@ -154,11 +188,17 @@ std::optional<QString> LoadRtf(const QString& fileName, DataCheck& check) {
   return document.toPlainText();
 }
 
-// The names the report itself reads and writes, so the check and the report agree.
-void CheckTemplate(Stem stem, DataCheck& check) {
-  const QString fileName = ReportTemplateName(stem);
+// A template must hold each placeholder the report replaces once; its name and the
+// placeholders are the report's own.
+bool IsReportTemplate(const QString& fileName) {
+  for (const StemRow& stem : kStems)
+    if (ReportTemplateName(stem.stem) == fileName) return true;
+  return false;
+}
+
+void CheckDataFile(const QString& fileName, DataCheck& check) {
   const std::optional<QString> text = LoadRtf(fileName, check);
-  if (!text) return;
+  if (!text || !IsReportTemplate(fileName)) return;
   for (int day = 1; day <= kReportDays; ++day) {
     const qsizetype count = text->count(ReportPlaceholder(day));
     if (count != 1)
@@ -172,10 +212,9 @@ void CheckTemplate(Stem stem, DataCheck& check) {
 
 DataCheck CheckData() {
   DataCheck check;
-  for (const auto& [fileName, needs] : WhatTheWindowsRead()) CheckModule(fileName, needs, check);
-  for (const HelpTopic* topic : {&kZiwuHelp, &kTortoiseHelp, &kFiveShuHelp, &kEightVesselsHelp})
-    LoadRtf(Utf8(topic->file), check);
-  for (const StemRow& stem : kStems) CheckTemplate(stem.stem, check);
+  const Needs needs = WhatTheWindowsRead();
+  for (const auto& [fileName, module] : needs.modules) CheckModule(fileName, module, check);
+  for (const std::string& file : needs.dataFiles) CheckDataFile(QString::fromStdString(file), check);
   return check;
 }
 

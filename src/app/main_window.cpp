@@ -76,14 +76,20 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
 
 void MainWindow::refresh() {
   const TimeSource::Reading now = time_.Read();
-  moment_.Store(now.signs());
+  moment_.store(now.signs());
   if (const auto message = DateGuardMessage(now.signs().year)) {
     dateRefused_ = true;
     refuse_(Utf8(*message));
     return;
   }
   todayLabel_->setText(QString::fromStdString(DateLine(now.clock, now.solar)));
-  signs_.fill(moment_.Get());
+  signs_.fill(moment_.get());
+}
+
+WindowReads MainWindowReads() {
+  WindowReads reads;
+  reads.addSignPictures();
+  return reads;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

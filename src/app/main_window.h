@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "catalogue/window_reads.h"
 #include "widgets/fixed_dialog.h"
 #include "widgets/signs_groups.h"
 
@@ -49,5 +50,8 @@ class MainWindow : public FixedDialog {
   QPushButton* aboutButton_;
   QPushButton* exitButton_;
 };
+
+/// What the main window reads: the pictures of the signs.
+WindowReads MainWindowReads();
 
 }  // namespace korvel

@@ -9,8 +9,8 @@ namespace korvel {
 /// so all windows agree on the double-hour however long they stay open.
 class CurrentMoment {
  public:
-  const Moment& Get() const { return moment_; }
-  void Store(const Moment& moment) { moment_ = moment; }
+  const Moment& get() const { return moment_; }
+  void store(const Moment& moment) { moment_ = moment; }
 
  private:
   Moment moment_;

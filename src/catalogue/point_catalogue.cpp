@@ -1,5 +1,7 @@
 #include "catalogue/point_catalogue.h"
 
+#include "catalogue/point_resources.h"
+
 namespace korvel {
 namespace {
 
@@ -15,5 +17,10 @@ std::string_view ModuleFileName(PointModule module) { return module == PointModu
 
 std::string CharactersPicture(std::string_view key) { return Picture("W_", key); }
 std::string LocationPicture(std::string_view key) { return Picture("B_", key); }
+
+PointResources CataloguedResources(const CataloguePoint& point) {
+  return {point.displayName, point.characters,           ModuleFileName(point.module),
+          point.descriptionId, CharactersPicture(point.key), LocationPicture(point.key)};
+}
 
 }  // namespace korvel

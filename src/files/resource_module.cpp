@@ -6,9 +6,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
-#include <optional>
-#include <span>
 
+#include "files/module_file.h"
 #include "files/user_error.h"
 #include "formats/pe/resource_file.h"
 #include "io/regular_file.h"
@@ -27,41 +26,60 @@ QString FindModule(const QString& fileName) {
   return {};
 }
 
+QString Reason(OpenFailure failure) {
+  switch (failure) {
+    case OpenFailure::None:
+    case OpenFailure::NotFound:
+      return QStringLiteral("нет такого файла");
+    case OpenFailure::Folder:
+      return QStringLiteral("это папка, а не файл");
+    case OpenFailure::NotRegularFile:
+      return QStringLiteral("это не обычный файл");
+    case OpenFailure::NoAccess:
+      return QStringLiteral("нет доступа к файлу");
+    case OpenFailure::Unreadable:
+      break;
+  }
+  return QStringLiteral("файл не читается");
+}
+
+QString Utf8Name(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
+
 }  // namespace
 
-/// The open file, its mapping and the module parsed over it. The mapping ends with the
-/// file, which is declared first, so it outlives the parsed module that reads it.
-struct ResourceModule::Mapping {
-  QFile file;
-  std::optional<pe::ResourceFile> resources;
-  FileProblem problem = FileProblem::None;
+ResourceModule::ResourceModule(const QString& fileName) : fileName_(fileName) { open(FindModule(fileName)); }
 
-  explicit Mapping(const QString& path) {
-    if (path.isEmpty()) return;
-    problem = OpenRegularFile(file, path, kMaxModuleSize);
-    if (problem != FileProblem::None || file.size() == 0) return;
-    const uchar* start = file.map(0, file.size());
-    if (start == nullptr) return;
-    auto parsed = pe::ResourceFile::Parse(std::span(start, static_cast<std::size_t>(file.size())));
-    if (parsed) resources.emplace(std::move(*parsed));
-  }
-};
-
-ResourceModule::ResourceModule(const QString& fileName)
-    : fileName_(fileName), mapping_(std::make_unique<Mapping>(FindModule(fileName))) {}
-
-ResourceModule::ResourceModule(const QString& path, ExactPath)
-    : fileName_(QFileInfo(path).fileName()), mapping_(std::make_unique<Mapping>(path)) {}
+ResourceModule::ResourceModule(const QString& path, ExactPath) : fileName_(QFileInfo(path).fileName()) { open(path); }
 
 ResourceModule::~ResourceModule() = default;
 
-const pe::ResourceFile* ResourceModule::file() const { return mapping_->resources ? &*mapping_->resources : nullptr; }
-
-bool ResourceModule::tooLarge() const { return mapping_->problem == FileProblem::TooLarge; }
+void ResourceModule::open(const QString& path) {
+  auto file = std::make_unique<RegularFile>();
+  const FileProblem opened = path.isEmpty() ? FileProblem::CannotOpen : file->open(path, kMaxModuleSize);
+  if (opened == FileProblem::TooLarge) {
+    tooLarge_ = true;
+    return;
+  }
+  if (opened != FileProblem::None) {
+    problem_ = Reason(file->openFailure());
+    return;
+  }
+  if (file->size() == 0) {
+    problem_ = QStringLiteral("файл пуст");
+    return;
+  }
+  auto parsed = pe::ResourceFile::parse(std::make_unique<ModuleFile>(std::move(file)));
+  if (!parsed) {
+    problem_ = parsed.error().code == pe::ErrorCode::Unreadable ? QStringLiteral("файл не читается")
+                                                                 : QStringLiteral("файл поврежден или не является модулем ресурсов");
+    return;
+  }
+  resources_ = std::make_unique<pe::ResourceFile>(std::move(*parsed));
+}
 
 QString ModuleText(const ResourceModule& module, int id) {
   if (!module.isOpen() || id < 0) return {};
-  const auto text = module.file()->String(static_cast<std::uint32_t>(id));
+  const auto text = module.file()->string(static_cast<std::uint32_t>(id));
   if (!text) return {};
   std::u16string_view view = *text;
   view = view.substr(0, view.find(u'\0'));
@@ -70,13 +88,14 @@ QString ModuleText(const ResourceModule& module, int id) {
 }
 
 QImage ModulePicture(const ResourceModule& module, std::string_view name) {
-  const QString pictureName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   if (module.tooLarge()) throw FileTooLargeError(module.fileName(), kMaxModuleSize);
-  if (!module.isOpen()) throw MissingPictureError(pictureName, module.fileName());
-  const auto bmp = module.file()->BitmapFile(name);
-  if (!bmp) throw MissingPictureError(pictureName, module.fileName());
+  if (!module.isOpen()) throw ModuleUnavailableError(module.fileName(), module.problem().value_or(QString()));
+  const auto bmp = module.file()->bitmapFile(name);
+  if (!bmp && bmp.error().code == pe::ErrorCode::Unreadable)
+    throw ModuleUnavailableError(module.fileName(), QStringLiteral("файл изменился, пока его читали"));
+  if (!bmp) throw MissingPictureError(Utf8Name(name), module.fileName());
   QImage image = QImage::fromData(bmp->data(), static_cast<int>(bmp->size()), "BMP");
-  if (image.isNull()) throw MissingPictureError(pictureName, module.fileName());
+  if (image.isNull()) throw MissingPictureError(Utf8Name(name), module.fileName());
   return image;
 }
 

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QImage;
@@ -16,11 +17,11 @@ class ResourceFile;
 
 /// One of the resource modules beside the program (Kzw.dll, Klg.dll, Kwzg.dll), opened
 /// for one look-up and released when it goes out of scope, so a module replaced while the
-/// program runs is read afresh at the next look-up. The file is mapped into memory and
-/// read in place as data only; a look-up touches just the pages it reads, whatever the
-/// module's size. Only a regular file of at most kMaxModuleSize is opened. A module that
-/// cannot be found, opened, mapped or parsed is not reported: its texts come out empty and
-/// each of its pictures fails.
+/// program runs is read afresh at the next look-up. It is read as data only, piece by
+/// piece as the look-up needs it (ModuleFile), never mapped: a module cut short or
+/// rewritten meanwhile fails that look-up with a message, not the program. Only a regular
+/// file of at most kMaxModuleSize is opened. A module that cannot be opened gives empty
+/// texts, and each of its pictures fails naming the cause.
 class ResourceModule {
  public:
   /// Looks in the program's own folder first, then in the working directory.
@@ -35,29 +36,36 @@ class ResourceModule {
   const QString& fileName() const { return fileName_; }
   bool isOpen() const { return file() != nullptr; }
   /// The file was refused for its size alone.
-  bool tooLarge() const;
-  /// The parsed module, valid while this object lives (it reads the mapping in place).
-  const pe::ResourceFile* file() const;
+  bool tooLarge() const { return tooLarge_; }
+  /// Why the module is not open, in words for the user ("нет такого файла"); nothing
+  /// when it is open or refused for its size.
+  const std::optional<QString>& problem() const { return problem_; }
+  /// The parsed module, valid while this object lives.
+  const pe::ResourceFile* file() const { return resources_.get(); }
 
  private:
-  struct Mapping;
+  void open(const QString& path);
 
   QString fileName_;
-  std::unique_ptr<Mapping> mapping_;
+  std::unique_ptr<pe::ResourceFile> resources_;
+  bool tooLarge_ = false;
+  std::optional<QString> problem_;
 };
 
-/// Far above any real module (the largest is under 3 MB): a larger file is not mapped.
+/// Far above any real module (the largest is under 3 MB): a larger file is not read.
 constexpr qint64 kMaxModuleSize = 64 * 1024 * 1024;
 
 /// The longest text a caller receives; a longer string is cut, as if read through a
 /// buffer of 513 UTF-16 units that holds the terminating zero.
 constexpr int kModuleTextLimit = 512;
 
-/// The string with that id, ending at its first zero character; empty when absent.
+/// The string with that id, ending at its first zero character; empty when absent or
+/// when the module cannot be read.
 QString ModuleText(const ResourceModule& module, int id);
 
-/// The bitmap of that name; raises MissingPictureError when it is absent or unreadable,
-/// and a UserError naming the limit when the module is too large.
+/// The bitmap of that name. Raises MissingPictureError when the module lacks it or holds
+/// it broken, ModuleUnavailableError naming the cause when the module cannot be read, and
+/// FileTooLargeError when it is too large.
 QImage ModulePicture(const ResourceModule& module, std::string_view name);
 
 /// The same for a picture control of that size, which shows the picture's top left

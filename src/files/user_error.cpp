@@ -1,6 +1,7 @@
 #include "files/user_error.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace korvel {
 
@@ -9,7 +10,19 @@ UserError::UserError(const QString& message) : std::runtime_error(message.toStdS
 QString UserError::message() const { return QString::fromStdString(what()); }
 
 MissingPictureError::MissingPictureError(const QString& picture, const QString& module)
-    : UserError(QStringLiteral("Не найден рисунок %1 в %2").arg(picture, module)) {}
+    : MissingPictureError(QStringList{picture}, module) {}
+
+MissingPictureError::MissingPictureError(const QStringList& pictures, const QString& module)
+    : UserError(pictures.size() == 1
+                    ? QStringLiteral("Не найден рисунок %1 в %2").arg(pictures.front(), module)
+                    : QStringLiteral("Не найдены рисунки %1 в %2").arg(pictures.join(QStringLiteral(", ")), module)) {}
+
+ModuleUnavailableError::ModuleUnavailableError(const QString& module, const QString& reason)
+    : UserError(QStringLiteral("Не удалось открыть модуль %1: %2").arg(module, reason)) {}
+
+void DeferredErrors::raise() const {
+  if (!messages_.isEmpty()) throw UserError(messages_.join(u'\n'));
+}
 
 FileTooLargeError::FileTooLargeError(const QString& file, long long limit)
     : UserError(QStringLiteral("Файл %1 слишком велик: больше %2 МБ").arg(file).arg(limit / (1024 * 1024))) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace korvel {
@@ -15,5 +16,8 @@ inline constexpr HelpTopic kZiwuHelp{"Метод выливания и влив�
 inline constexpr HelpTopic kTortoiseHelp{"Восемь методов Священной черепахи", "Linggui.dat"};
 inline constexpr HelpTopic kFiveShuHelp{"Пять шу-точек", "Wushu.dat"};
 inline constexpr HelpTopic kEightVesselsHelp{"Восемь точек слияния с восемью сосудами", "Bamai.dat"};
+
+/// Every topic the help window can show.
+inline constexpr std::array<HelpTopic, 4> kHelpTopics{kZiwuHelp, kTortoiseHelp, kFiveShuHelp, kEightVesselsHelp};
 
 }  // namespace korvel

@@ -2,17 +2,13 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "catalogue/point_catalogue.h"
-#include "files/resource_module.h"
+#include "catalogue/point_resources.h"
 #include "text/utf8.h"
 #include "widgets/controls.h"
-#include "widgets/description_box.h"
-#include "widgets/picture_names.h"
 
 namespace korvel {
 namespace {
@@ -32,17 +28,15 @@ QFrame* FrameAround(QWidget* parent, QLabel* picture) {
 
 PointCard::PointCard()
     : FixedDialog(QString(), QSize(212, 377), TitleButtons::None, Background::ToolTip),
-      locationPicture_(MakePicture(this, "locationPicture", {180, 216})),
-      charactersPicture_(MakePicture(this, "charactersPicture", {64, 24})),
-      charactersFrame_(FrameAround(this, charactersPicture_)),
-      descriptionBox_(MakeDescriptionBox(this, DescriptionPlace::PointCard)),
+      point_(this, DescriptionPlace::PointCard),
+      charactersFrame_(FrameAround(this, point_.charactersPicture())),
       closeButton_(MakeButton(this, "closeButton", QStringLiteral("Закрыть"))) {
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(8, 6, 8, 8);
   page->setSpacing(4);
   page->addWidget(charactersFrame_, 0, Qt::AlignHCenter);
-  page->addWidget(locationPicture_, 0, Qt::AlignHCenter);
-  page->addWidget(descriptionBox_, 1);
+  page->addWidget(point_.locationPicture(), 0, Qt::AlignHCenter);
+  page->addWidget(point_.descriptionBox(), 1);
   page->addWidget(closeButton_, 0, Qt::AlignHCenter);
 
   setFocusOnShow(closeButton_);
@@ -54,17 +48,11 @@ void PointCard::showPoint(const QString& key) {
   if (const CataloguePoint* point = FindPoint(key.toStdString())) fill(*point);
 }
 
-// The card shows itself before anything in it changes, and the description is painted
-// before the pictures load: a missing picture stops the fill with title and text set.
+// The card shows itself before anything in it changes.
 void PointCard::fill(const CataloguePoint& point) {
   ShowOrRaise(this);
   setWindowTitle(Utf8(point.displayName));
-  const ResourceModule module(Utf8(ModuleFileName(point.module)));
-  description_ = ModuleText(module, point.descriptionId);
-  ShowDescription(descriptionBox_, description_);
-  NamePointPictures(charactersPicture_, locationPicture_, point.characters, point.displayName);
-  ShowModulePicture(*charactersPicture_, module, CharactersPicture(point.key));
-  ShowModulePicture(*locationPicture_, module, LocationPicture(point.key));
+  point_.show(CataloguedResources(point));
 }
 
 }  // namespace korvel

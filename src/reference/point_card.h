@@ -3,10 +3,9 @@
 #include <QString>
 
 #include "widgets/fixed_dialog.h"
+#include "widgets/point_view.h"
 
 class QFrame;
-class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace korvel {
@@ -28,13 +27,9 @@ class PointCard : public FixedDialog {
  private:
   void fill(const CataloguePoint& point);
 
-  QLabel* locationPicture_;
-  QLabel* charactersPicture_;
+  PointView point_;
   QFrame* charactersFrame_;
-  QPlainTextEdit* descriptionBox_;
   QPushButton* closeButton_;
-  /// The description as read, at most kModuleTextLimit units, refilled by every opening.
-  QString description_;
 };
 
 }  // namespace korvel

@@ -2,23 +2,20 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
 
 #include "calendar/current_moment.h"
-#include "catalogue/point_catalogue.h"
-#include "files/resource_module.h"
+#include "files/picture_lookup.h"
+#include "files/user_error.h"
 #include "text/utf8.h"
 #include "tortoise/tortoise_method.h"
+#include "tortoise/tortoise_reads.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/description_box.h"
 #include "widgets/headed_frame.h"
 #include "widgets/method_columns.h"
-#include "widgets/picture_names.h"
 
 namespace korvel {
 namespace {
@@ -48,24 +45,22 @@ TortoiseWindow::TortoiseWindow(const CurrentMoment& moment)
       outlook_(this),
       pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kComputed)),
       trigramPicture_(MakePicture(this, "trigramPicture", {24, 24})),
-      charactersPicture_(MakePicture(this, "charactersPicture", {64, 24})),
       vesselLabel_(MakeLabel(this, "vesselLabel", QString(), colours::kComputed)),
-      locationPicture_(MakePicture(this, "locationPicture", {180, 216})),
-      descriptionBox_(MakeDescriptionBox(this, DescriptionPlace::MethodWindow)),
+      point_(this, DescriptionPlace::MethodWindow),
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
       eightVesselsButton_(MakeButton(this, "eightVesselsButton", QStringLiteral("Таблица Восьми точек"))),
       helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом методе"))) {
   auto* left = new QVBoxLayout;
   left->addWidget(signs_.dayGroup());
   left->addWidget(signs_.hourGroup());
-  left->addWidget(OpenPointGroup(this, pointLabel_, trigramPicture_, charactersPicture_, vesselLabel_));
+  left->addWidget(OpenPointGroup(this, pointLabel_, trigramPicture_, point_.charactersPicture(), vesselLabel_));
   left->addStretch();
   left->addWidget(eightVesselsButton_);
   left->addWidget(helpButton_);
 
   auto* middle = new QVBoxLayout;
-  middle->addWidget(locationPicture_, 0, Qt::AlignHCenter);
-  middle->addWidget(descriptionBox_, 1);
+  middle->addWidget(point_.locationPicture(), 0, Qt::AlignHCenter);
+  middle->addWidget(point_.descriptionBox(), 1);
 
   auto* right = new QVBoxLayout;
   right->addWidget(outlook_.group(), 1);
@@ -92,22 +87,27 @@ void TortoiseWindow::reserveTextWidths() {
   outlook_.reservePointWidth(points);
 }
 
+// Every part is shown even when a picture of another is missing, so nothing of the last
+// refresh stays behind.
 void TortoiseWindow::refresh() {
-  const DoubleHourSigns now = SignsOf(moment_.Get());
-  signs_.fill(moment_.Get());
+  const DoubleHourSigns now = SignsOf(moment_.get());
   const ConfluentPoint& point = OpenConfluentPoint(TortoiseRemainder(now), now.dayBranch);
   pointLabel_->setText(Utf8(point.label));
   vesselLabel_->setText(Utf8(VesselOf(point.key)));
-  {
-    const ResourceModule module(QStringLiteral("Klg.dll"));
-    ShowDescription(descriptionBox_, ModuleText(module, point.descriptionId));
-    NamePointPictures(charactersPicture_, locationPicture_, FindPoint(point.key)->characters, point.label);
-    trigramPicture_->setAccessibleName(QStringLiteral("триграмма ") + Utf8(TrigramName(point.trigram)));
-    ShowModulePicture(*locationPicture_, module, point.figure);
-    ShowModulePicture(*charactersPicture_, module, point.characters);
-    ShowModulePicture(*trigramPicture_, module, point.trigram);
-  }
   for (int row = 1; row <= OutlookGroup::kRows; ++row) showOutlookRow(now, row);
+  DeferredErrors errors;
+  errors.run([&] { signs_.fill(moment_.get()); });
+  errors.run([&] { showOpenPoint(point); });
+  errors.raise();
+}
+
+// The point and its trigram come from one look-up of the module.
+void TortoiseWindow::showOpenPoint(const ConfluentPoint& point) {
+  PictureLookup lookup(TortoiseModule());
+  point_.fill(TortoisePointResources(point), lookup);
+  trigramPicture_->setAccessibleName(QStringLiteral("триграмма ") + Utf8(TrigramName(point.trigram)));
+  ShowPicture(*trigramPicture_, lookup, point.trigram);
+  lookup.finish();
 }
 
 // Each row takes its signs straight from the current ones, not from the row before.

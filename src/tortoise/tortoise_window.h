@@ -2,15 +2,16 @@
 
 #include "widgets/fixed_dialog.h"
 #include "widgets/outlook_group.h"
+#include "widgets/point_view.h"
 #include "widgets/signs_groups.h"
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace korvel {
 
 class CurrentMoment;
+struct ConfluentPoint;
 struct DoubleHourSigns;
 
 /// The eight methods of the sacred tortoise for the double-hour of CurrentMoment: the
@@ -31,6 +32,7 @@ class TortoiseWindow : public FixedDialog {
 
  private:
   void reserveTextWidths();
+  void showOpenPoint(const ConfluentPoint& point);
   void showOutlookRow(const DoubleHourSigns& now, int row);
 
   const CurrentMoment& moment_;
@@ -38,10 +40,8 @@ class TortoiseWindow : public FixedDialog {
   OutlookGroup outlook_;
   QLabel* pointLabel_;
   QLabel* trigramPicture_;
-  QLabel* charactersPicture_;
   QLabel* vesselLabel_;
-  QLabel* locationPicture_;
-  QPlainTextEdit* descriptionBox_;
+  PointView point_;
   QPushButton* backButton_;
   QPushButton* eightVesselsButton_;
   QPushButton* helpButton_;

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "files/resource_module.h"
+#include "files/picture_lookup.h"
 
 namespace korvel {
 
@@ -57,8 +57,8 @@ QLabel* MakePicture(QWidget* parent, const char* name, QSize size) {
   return picture;
 }
 
-void ShowModulePicture(QLabel& picture, const ResourceModule& module, std::string_view name) {
-  picture.setPixmap(ModulePixmap(module, name, picture.size()));
+void ShowPicture(QLabel& picture, PictureLookup& lookup, std::string_view name) {
+  picture.setPixmap(lookup.pixmap(name, picture.size()));
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {

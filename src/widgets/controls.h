@@ -12,7 +12,7 @@ class QWidget;
 
 namespace korvel {
 
-class ResourceModule;
+class PictureLookup;
 
 /// A label with the given objectName, text and text colour.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour);
@@ -30,8 +30,9 @@ void SetBold(QWidget* widget);
 /// A picture control: shows a bitmap at its own size from the top left, never stretched.
 QLabel* MakePicture(QWidget* parent, const char* name, QSize size);
 
-/// Shows a module's bitmap in a picture control; raises the module's errors.
-void ShowModulePicture(QLabel& picture, const ResourceModule& module, std::string_view name);
+/// Shows a module's bitmap in a picture control, or nothing when the look-up cannot
+/// have it (and tells so when it finishes).
+void ShowPicture(QLabel& picture, PictureLookup& lookup, std::string_view name);
 
 /// A push button with the given objectName.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);

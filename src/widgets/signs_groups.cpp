@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "calendar/day_hour_signs.h"
-#include "files/resource_module.h"
+#include "files/picture_lookup.h"
 #include "text/utf8.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
@@ -46,11 +46,11 @@ HeadedFrame* MakeGroup(QWidget* parent, const QString& heading, const char* head
   return group;
 }
 
-void Show(const SignRow& row, const ResourceModule& module, std::string_view text, std::string_view character,
+void Show(const SignRow& row, PictureLookup& lookup, std::string_view text, std::string_view character,
           std::string_view pictureName) {
   row.name->setText(Utf8(text));
   NameSignPicture(row.picture, character, text);
-  ShowModulePicture(*row.picture, module, pictureName);
+  ShowPicture(*row.picture, lookup, pictureName);
 }
 
 }  // namespace
@@ -73,15 +73,16 @@ SignsGroups::SignsGroups(QWidget* parent)
 }
 
 void SignsGroups::fill(const Moment& moment) {
-  const ResourceModule module(QStringLiteral("Kwzg.dll"));
+  PictureLookup lookup(kSignPicturesModule);
   const Stem dayStem = DayStem(moment);
-  Show(dayStem_, module, StemName(dayStem), StemCharacter(dayStem), StemPictureName(dayStem));
+  Show(dayStem_, lookup, StemName(dayStem), StemCharacter(dayStem), StemPictureName(dayStem));
   const Branch dayBranch = DayBranch(moment);
-  Show(dayBranch_, module, BranchName(dayBranch), BranchCharacter(dayBranch), BranchPictureName(dayBranch));
+  Show(dayBranch_, lookup, BranchName(dayBranch), BranchCharacter(dayBranch), BranchPictureName(dayBranch));
   const Stem hourStem = HourStem(moment);
-  Show(hourStem_, module, StemName(hourStem), StemCharacter(hourStem), StemPictureName(hourStem));
+  Show(hourStem_, lookup, StemName(hourStem), StemCharacter(hourStem), StemPictureName(hourStem));
   const Branch hourBranch = HourBranch(moment);
-  Show(hourBranch_, module, BranchName(hourBranch), BranchCharacter(hourBranch), BranchPictureName(hourBranch));
+  Show(hourBranch_, lookup, BranchName(hourBranch), BranchCharacter(hourBranch), BranchPictureName(hourBranch));
+  lookup.finish();
 }
 
 }  // namespace korvel

@@ -26,7 +26,7 @@ class SignsGroups {
   HeadedFrame* hourGroup() const { return hourGroup_; }
 
   /// Fills the four names and pictures for the moment, pictures from Kwzg.dll. A picture
-  /// that fails stops the filling there; the fields after it keep what they showed.
+  /// that cannot be had stays empty; one message at the end tells what was missing.
   void fill(const Moment& moment);
 
  private:

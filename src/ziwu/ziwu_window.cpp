@@ -2,22 +2,19 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
 
 #include "calendar/current_moment.h"
 #include "calendar/day_hour_signs.h"
-#include "catalogue/point_catalogue.h"
-#include "files/resource_module.h"
+#include "files/user_error.h"
 #include "text/utf8.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/description_box.h"
 #include "widgets/headed_frame.h"
 #include "widgets/method_columns.h"
-#include "widgets/picture_names.h"
+#include "ziwu/ziwu_reads.h"
 #include "ziwu/ziwu_table.h"
 
 namespace korvel {
@@ -67,15 +64,14 @@ ZiwuWindow::ZiwuWindow(const CurrentMoment& moment)
       passingCaption_(MakeLabel(this, "passingCaption", QString(), Qt::black)),
       firstPassingLabel_(MakeLabel(this, "firstPassingLabel", QString(), colours::kComputed)),
       secondPassingLabel_(MakeLabel(this, "secondPassingLabel", QString(), colours::kComputed)),
-      charactersPicture_(MakePicture(this, "charactersPicture", {64, 24})),
-      locationPicture_(MakePicture(this, "locationPicture", {180, 216})),
-      descriptionBox_(MakeDescriptionBox(this, DescriptionPlace::MethodWindow)),
+      point_(this, DescriptionPlace::MethodWindow),
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
       fiveShuButton_(MakeButton(this, "fiveShuButton", QStringLiteral("Таблица Пяти шу-точек"))),
       reportButton_(MakeButton(this, "reportButton", QStringLiteral("Расчет на 10 дней"))),
       helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом методе"))) {
   for (QWidget* widget : std::initializer_list<QWidget*>{pointLabel_, noPointLabel_, fiveShuTypeLabel_, channelLabel_,
-                                                         charactersPicture_, locationPicture_, descriptionBox_})
+                                                         point_.charactersPicture(), point_.locationPicture(),
+                                                         point_.descriptionBox()})
     KeepPlaceWhenHidden(widget);
   noPointLabel_->hide();
 
@@ -89,9 +85,9 @@ ZiwuWindow::ZiwuWindow(const CurrentMoment& moment)
   left->addWidget(helpButton_);
 
   auto* middle = new QVBoxLayout;
-  middle->addWidget(charactersPicture_, 0, Qt::AlignHCenter);
-  middle->addWidget(locationPicture_, 0, Qt::AlignHCenter);
-  middle->addWidget(descriptionBox_, 1);
+  middle->addWidget(point_.charactersPicture(), 0, Qt::AlignHCenter);
+  middle->addWidget(point_.locationPicture(), 0, Qt::AlignHCenter);
+  middle->addWidget(point_.descriptionBox(), 1);
 
   auto* right = new QVBoxLayout;
   right->addWidget(outlook_.group(), 1);
@@ -139,16 +135,19 @@ void ZiwuWindow::reserveTextWidths() {
   outlook_.reservePointWidth(OutlookTexts());
 }
 
+// The signs of a moment the date guard let through are always in range, so the cell is
+// always one of the table's. Every part is shown even when a picture of another is
+// missing, so nothing of the last refresh stays behind.
 void ZiwuWindow::refresh() {
-  repaint();
-  const Moment& moment = moment_.Get();
-  signs_.fill(moment);
-  const Stem dayStem = DayStem(moment);
-  const Branch branch = HourBranch(moment);
-  if (!IsStem(dayStem) || !IsBranch(branch)) return;
-  const int number = ZiwuCellNumber(dayStem, branch);
-  showCell(ZiwuCellAt(number));
+  const Moment& moment = moment_.get();
+  const int number = ZiwuCellNumber(DayStem(moment), HourBranch(moment));
+  const ZiwuCell& cell = ZiwuCellAt(number);
+  showCell(cell);
   showOutlook(number);
+  DeferredErrors errors;
+  errors.run([&] { signs_.fill(moment); });
+  if (cell.hasPoint()) errors.run([&] { point_.show(ZiwuPointResources(cell)); });
+  errors.raise();
 }
 
 void ZiwuWindow::showCell(const ZiwuCell& cell) {
@@ -169,11 +168,6 @@ void ZiwuWindow::showOpenPoint(const ZiwuCell& cell) {
   passingCaption_->setText(cell.passingCount() > 0 ? QStringLiteral("Проходит:") : QString());
   firstPassingLabel_->setText(Utf8(cell.passing[0]));
   secondPassingLabel_->setText(Utf8(cell.passing[1]));
-  const ResourceModule module(QStringLiteral("Kzw.dll"));
-  ShowDescription(descriptionBox_, ModuleText(module, cell.descriptionId));
-  NamePointPictures(charactersPicture_, locationPicture_, FindPoint(cell.point)->characters, cell.pointText);
-  ShowModulePicture(*locationPicture_, module, LocationPicture(cell.point));
-  ShowModulePicture(*charactersPicture_, module, CharactersPicture(cell.point));
 }
 
 void ZiwuWindow::showNoPoint() {
@@ -185,9 +179,9 @@ void ZiwuWindow::showNoPoint() {
 }
 
 void ZiwuWindow::setOpenPointVisible(bool visible) {
-  for (QWidget* widget : std::initializer_list<QWidget*>{pointLabel_, fiveShuTypeLabel_, channelLabel_, descriptionBox_,
-                                                         charactersPicture_, locationPicture_})
+  for (QWidget* widget : std::initializer_list<QWidget*>{pointLabel_, fiveShuTypeLabel_, channelLabel_})
     widget->setVisible(visible);
+  point_.setVisible(visible);
 }
 
 // The seven following double-hours: blue with the point, red where none opens.

@@ -3,10 +3,10 @@
 #include "calendar/stems_branches.h"
 #include "widgets/fixed_dialog.h"
 #include "widgets/outlook_group.h"
+#include "widgets/point_view.h"
 #include "widgets/signs_groups.h"
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace korvel {
@@ -52,9 +52,7 @@ class ZiwuWindow : public FixedDialog {
   QLabel* passingCaption_;
   QLabel* firstPassingLabel_;
   QLabel* secondPassingLabel_;
-  QLabel* charactersPicture_;
-  QLabel* locationPicture_;
-  QPlainTextEdit* descriptionBox_;
+  PointView point_;
   QPushButton* backButton_;
   QPushButton* fiveShuButton_;
   QPushButton* reportButton_;

@@ -177,7 +177,7 @@ void TestCli::checkData_data() {
   QTest::addColumn<QStringList>("lines");
   QTest::newRow("everything in place") << "" << 0 << QStringList{"Данные в порядке."};
   QTest::newRow("Kwzg.dll without one picture") << "picture" << 1 << QStringList{"Kwzg.dll: нет рисунка ZHI_05"};
-  QTest::newRow("no module") << "module" << 1 << QStringList{"Klg.dll: модуль не найден или не читается"};
+  QTest::newRow("no module") << "module" << 1 << QStringList{"Klg.dll: модуль не открывается: нет такого файла"};
   QTest::newRow("a help text that is not RTF")
       << "help" << 1 << QStringList{"Bamai.dat: не в формате RTF (не начинается с {\\rtf)"};
   QTest::newRow("a template placeholder twice, another missing")

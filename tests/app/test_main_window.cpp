@@ -73,7 +73,7 @@ class TestMainWindow : public QObject {
   void guardOnLaterShowing();
   void reshowTakesANewMoment();
   void navigation();
-  void brokenModuleStopsAtThePicture();
+  void brokenModuleLeavesThePicturesEmpty();
   void windowsHaveTheirCaptions();
   void closeFromTheWindowSystem_data();
   void closeFromTheWindowSystem();
@@ -150,7 +150,7 @@ void TestMainWindow::reshowTakesANewMoment() {
   QVERIFY(main->isVisible());
   QCOMPARE(Text(main, "todayLabel"), "29 февраля 2004 года   23:15");
   QCOMPARE(Text(main, "dayStemLabel"), "Цзи (6)");
-  QCOMPARE(session.windows.moment().Get(), (Moment{2004, 2, 29, 23, 15, 0}));
+  QCOMPARE(session.windows.moment().get(), (Moment{2004, 2, 29, 23, 15, 0}));
 }
 
 void TestMainWindow::navigation() {
@@ -173,22 +173,25 @@ void TestMainWindow::navigation() {
   QCOMPARE(Picture(set.about, "bannerPicture").size(), QSize(75, 200));
 }
 
-void TestMainWindow::brokenModuleStopsAtThePicture() {
+// A module cut short shows no sign's picture, says so once, and every text is the new moment's.
+void TestMainWindow::brokenModuleLeavesThePicturesEmpty() {
   Session session({2005, 6, 15, 10, 0, 0});  // 7, 7, 8, 6
   MainWindow* main = session.windows.set().main;
   main->show();
-  const QImage dayStemBefore = Picture(main, "dayStemPicture");
+  QVERIFY(!Picture(main, "dayStemPicture").isNull());
   session.files.CutInHalf("Kwzg.dll");
   session.clock.Set({2004, 1, 1, 12, 0, 0});  // 6, 4, 7, 7
   session.ReturnToMainWindow();
-  QCOMPARE(session.errors.messages, QStringList{"Не найден рисунок GAN_06 в Kwzg.dll"});
+  QCOMPARE(session.errors.messages,
+           QStringList{"Не удалось открыть модуль Kwzg.dll: файл поврежден или не является модулем ресурсов"});
   QVERIFY(main->isVisible());
   QCOMPARE(Text(main, "todayLabel"), "1 января 2004 года   12:0");
   QCOMPARE(Text(main, "dayStemLabel"), "Цзи (6)");
-  // The fields after the failing picture keep what they showed.
-  QCOMPARE(Picture(main, "dayStemPicture"), dayStemBefore);
-  QCOMPARE(Text(main, "dayBranchLabel"), "У (7)");
-  QCOMPARE(Text(main, "hourStemLabel"), "Синь (8)");
+  QCOMPARE(Text(main, "dayBranchLabel"), "Мао (4)");
+  QCOMPARE(Text(main, "hourStemLabel"), "Гэн (7)");
+  QCOMPARE(Text(main, "hourBranchLabel"), "У (7)");
+  for (const char* picture : {"dayStemPicture", "dayBranchPicture", "hourStemPicture", "hourBranchPicture"})
+    QVERIFY2(Picture(main, picture).isNull(), picture);
 }
 
 void TestMainWindow::windowsHaveTheirCaptions() {
@@ -287,7 +290,7 @@ void TestMainWindow::followsTheSunWhenAsked() {
   QCOMPARE(Text(main, "todayLabel"), "29 февраля 2004 года   23:15   солнечное время 22:33");
   QCOMPARE(Text(main, "dayStemLabel"), "У (5)");
   QCOMPARE(Text(main, "hourBranchLabel"), "Хай (12)");
-  const Moment shared = session.windows.moment().Get();
+  const Moment shared = session.windows.moment().get();
   QCOMPARE((QList<int>{shared.day, shared.hour, shared.minute}), (QList<int>{29, 22, 33}));
   session.Follow({"main/ziwuButton"});
   QCOMPARE(Text(session.set().ziwu, "hourBranchLabel"), "Хай (12)");

@@ -75,7 +75,7 @@ class TestReferenceWindows : public QObject {
   void cardIsRefilledInPlace();
   void backHidesCardAndHelp_data();
   void backHidesCardAndHelp();
-  void fillStopsAtAMissingPicture();
+  void missingPictureLeavesItsControlEmpty();
   void labels_data();
   void labels();
   void cellsFitTheirCaptions();
@@ -226,14 +226,14 @@ void TestReferenceWindows::backHidesCardAndHelp() {
   QVERIFY(!set.main->isVisible());
 }
 
-// The card shows itself, sets its title and description and the characters picture,
-// then stops at the location picture the module lacks; the old location stays.
-void TestReferenceWindows::fillStopsAtAMissingPicture() {
+// The card shows itself with its title, description and characters picture; the location
+// picture the module lacks is empty, not the last point's, and named once.
+void TestReferenceWindows::missingPictureLeavesItsControlEmpty() {
   Session session;
   FiveShuWindow* table = static_cast<FiveShuWindow*>(session.Open(Table::FiveShu));
   Click(table->cellButton(10, 5));
   PointCard* card = session.set().pointCard;
-  const QImage zusanli = Shown(Find<QLabel>(card, "locationPicture"));
+  QVERIFY(!Shown(Find<QLabel>(card, "locationPicture")).isNull());
   const QString description = Description("Kzw.dll", 255);
   QVERIFY(QFile::remove(session.files.path("Kzw.dll")));
   QVERIFY(QFile::copy(QStringLiteral(KZW_WITHOUT_LOCATION), session.files.path("Kzw.dll")));
@@ -244,7 +244,7 @@ void TestReferenceWindows::fillStopsAtAMissingPicture() {
   QCOMPARE(Description(card)->toPlainText(), description);
   QCOMPARE(Shown(Find<QLabel>(card, "charactersPicture")),
            ModuleImage("Kzw.dll", "W_SHAOSHANG").convertToFormat(QImage::Format_RGB32));
-  QCOMPARE(Shown(Find<QLabel>(card, "locationPicture")), zusanli);
+  QVERIFY(Find<QLabel>(card, "locationPicture")->pixmap().isNull());
 }
 
 void TestReferenceWindows::labels_data() {

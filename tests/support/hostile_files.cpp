@@ -77,16 +77,18 @@ void WriteKwzg(const QString& path, int side, int large) {
 }
 
 const std::array kHostileFiles = {
-    HostileFile{"Kwzg.dll a FIFO", "Kwzg.dll", MakeFifo, "Kwzg.dll: модуль не найден или не читается",
-                "Не найден рисунок GAN_06 в Kwzg.dll"},
+    HostileFile{"Kwzg.dll a FIFO", "Kwzg.dll", MakeFifo, "Kwzg.dll: модуль не открывается: это не обычный файл",
+                "Не удалось открыть модуль Kwzg.dll: это не обычный файл"},
     HostileFile{"Wushu.dat a FIFO", "Wushu.dat", MakeFifo, "Wushu.dat: файл не найден или не читается",
                 "Не удалось открыть файл Wushu.dat"},
     HostileFile{"gan06.dat a FIFO", "gan06.dat", MakeFifo, "gan06.dat: файл не найден или не читается",
                 "Не удалось открыть файл gan06.dat"},
-    HostileFile{"Kwzg.dll a link to /dev/zero", "Kwzg.dll", LinkToZero, "Kwzg.dll: модуль не найден или не читается",
-                "Не найден рисунок GAN_06 в Kwzg.dll"},
+    HostileFile{"Kwzg.dll a link to /dev/zero", "Kwzg.dll", LinkToZero,
+                "Kwzg.dll: модуль не открывается: это не обычный файл",
+                "Не удалось открыть модуль Kwzg.dll: это не обычный файл"},
     HostileFile{"Kwzg.dll a link to /dev/urandom", "Kwzg.dll", LinkToRandom,
-                "Kwzg.dll: модуль не найден или не читается", "Не найден рисунок GAN_06 в Kwzg.dll"},
+                "Kwzg.dll: модуль не открывается: это не обычный файл",
+                "Не удалось открыть модуль Kwzg.dll: это не обычный файл"},
     HostileFile{"gan06.dat a link to /dev/zero", "gan06.dat", LinkToZero, "gan06.dat: файл не найден или не читается",
                 "Не удалось открыть файл gan06.dat"},
     HostileFile{"gan06.dat a link to itself", "gan06.dat", LinkToItself, "gan06.dat: файл не найден или не читается",

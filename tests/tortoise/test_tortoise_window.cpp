@@ -53,7 +53,7 @@ class TestTortoiseWindow : public QObject {
   void rowsFromTheFirstDoubleHour_data();
   void rowsFromTheFirstDoubleHour();
   void showingAgainKeepsTheMoment();
-  void missingModuleStopsAtTheLargePicture();
+  void missingModuleLeavesThePointEmpty();
   void buttons();
   void everyStateShowsItsWholeText();
   void everyDescriptionReadsToItsEnd();
@@ -118,20 +118,24 @@ void TestTortoiseWindow::showingAgainKeepsTheMoment() {
   QCOMPARE(Contents(session.window()), first);
 }
 
-void TestTortoiseWindow::missingModuleStopsAtTheLargePicture() {
+// Without Klg.dll the point's texts and the outlook are the new moment's, its pictures and
+// description empty, and the module is named once.
+void TestTortoiseWindow::missingModuleLeavesThePointEmpty() {
   Session session({2005, 6, 15, 10, 0, 0});
   session.Open();
   TortoiseWindow* window = session.window();
-  const QString rowBefore = Text(window, "outlookPoint1");
   QFile::remove(session.files.path("Klg.dll"));
   session.clock.Set({2004, 2, 29, 23, 15, 0});
   Click(window, "backButton");
   Click(session.windows.set().main, "tortoiseButton");
-  QCOMPARE(session.errors.messages, QStringList{"Не найден рисунок B_GONGSUN в Klg.dll"});
+  QCOMPARE(session.errors.messages, QStringList{"Не удалось открыть модуль Klg.dll: нет такого файла"});
   QCOMPARE(Text(window, "pointLabel"), "Гун-сунь (RP.4)");
   QCOMPARE(Text(window, "vesselLabel"), "Чун-май");
+  QCOMPARE(Text(window, "outlookPoint1"), "Цзу-линь-ци (VB.41)");
   QCOMPARE(Find<QPlainTextEdit>(window, "descriptionBox")->toPlainText(), QString());
-  QCOMPARE(Text(window, "outlookPoint1"), rowBefore);
+  for (const char* picture : {"charactersPicture", "locationPicture", "trigramPicture"})
+    QVERIFY2(Picture(window, picture).isNull(), picture);
+  QVERIFY(!Picture(window, "dayStemPicture").isNull());
 }
 
 void TestTortoiseWindow::buttons() {

@@ -87,7 +87,7 @@ class TestZiwuWindow : public QObject {
   void dayBeginsAt23();
   void stemTenRunsIntoTheNextDay();
   void showingAgainKeepsTheMoment();
-  void missingModuleStopsAtTheLocationPicture();
+  void missingModuleLeavesThePointEmpty();
   void buttons();
   void everyCellShowsItsWholeText();
   void everyDescriptionReadsToItsEnd();
@@ -180,19 +180,22 @@ void TestZiwuWindow::showingAgainKeepsTheMoment() {
   QCOMPARE(Rows(session.window()) << Text(session.window(), "pointLabel"), first);
 }
 
-void TestZiwuWindow::missingModuleStopsAtTheLocationPicture() {
+// Without Kzw.dll the cell's texts and the outlook are the new moment's, the point's
+// pictures and description empty, and the module is named once.
+void TestZiwuWindow::missingModuleLeavesThePointEmpty() {
   Session session(kCell4);
   session.OpenAt(kCell15);
   ZiwuWindow* w = session.window();
-  const QImage charactersBefore = Picture(w, "charactersPicture");
-  const QStringList rowsBefore = Rows(w);
+  const QStringList rowsAtCell15 = Rows(w);
   QFile::remove(session.files.path("Kzw.dll"));
   session.OpenAt(kCell4);
-  QCOMPARE(session.errors.messages, QStringList{"Не найден рисунок B_SHENMEN в Kzw.dll"});
+  QCOMPARE(session.errors.messages, QStringList{"Не удалось открыть модуль Kzw.dll: нет такого файла"});
   QCOMPARE(Text(w, "pointLabel"), "Шэнь-мэнь (C.7)");
   QCOMPARE(Find<QPlainTextEdit>(w, "descriptionBox")->toPlainText(), QString());
-  QCOMPARE(Picture(w, "charactersPicture"), charactersBefore);
-  QCOMPARE(Rows(w), rowsBefore);
+  QVERIFY(Picture(w, "charactersPicture").isNull());
+  QVERIFY(Picture(w, "locationPicture").isNull());
+  QVERIFY(Rows(w) != rowsAtCell15);
+  QVERIFY(!Picture(w, "dayStemPicture").isNull());
 }
 
 void TestZiwuWindow::buttons() {

@@ -1,0 +1,31 @@
+#include "files/picture_lookup.h"
+
+#include <QImage>
+
+#include "files/user_error.h"
+
+namespace korvel {
+
+PictureLookup::PictureLookup(std::string_view module)
+    : module_(QString::fromUtf8(module.data(), static_cast<qsizetype>(module.size()))) {}
+
+QString PictureLookup::text(int id) const { return ModuleText(module_, id); }
+
+QPixmap PictureLookup::pixmap(std::string_view name, QSize shown) {
+  if (moduleFailure_) return {};
+  try {
+    return ModulePixmap(module_, name, shown);
+  } catch (const MissingPictureError&) {
+    missing_ << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  } catch (const UserError& failure) {
+    moduleFailure_ = failure.message();
+  }
+  return {};
+}
+
+void PictureLookup::finish() const {
+  if (moduleFailure_) throw UserError(*moduleFailure_);
+  if (!missing_.isEmpty()) throw MissingPictureError(missing_, module_.fileName());
+}
+
+}  // namespace korvel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "catalogue/window_reads.h"
+
+namespace korvel {
+
+/// Every catalogued point's description and pictures, which the point card shows.
+WindowReads PointCardReads();
+
+/// The four help texts.
+WindowReads HelpWindowReads();
+
+}  // namespace korvel
