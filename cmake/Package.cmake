@@ -28,7 +28,13 @@ It also shows the points of the seven following double-hours, the tables of
 the five shu points and of the eight confluent points, cards of 71 points
 with pictures and descriptions, a ten-day table that can be copied into a
 word processor, and help texts. The interface is in Russian; the calculation
-covers the years 2000 to 2010.")
+covers the years 1901 to 2099.
+.
+It counts by the computer's clock or, with the option --longitude, by local
+apparent solar time at that longitude, as the classical methods do: every
+sign, both method windows, the ten-day table and the check of the date then
+follow the sun, and the main window's date line shows the solar time beside
+the clock's.")
 
 # The Qt libraries come from dpkg-shlibdeps. Qt loads its window-system plugins at run
 # time, so no library dependency names them. The point descriptions quote the points'

@@ -31,7 +31,7 @@ QWidget* FramedText(QWidget* parent, const QString& name, std::string_view text,
 }  // namespace
 
 EightVesselsWindow::EightVesselsWindow()
-    : FixedDialog(QStringLiteral("Таблица точек пересечения восьми сосудов"), QSize(632, 397), TitleButtons::None,
+    : FixedDialog(QStringLiteral("Таблица точек слияния восьми сосудов"), QSize(632, 397), TitleButtons::None,
                   Background::Silver),
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
       helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом типе точек"))) {

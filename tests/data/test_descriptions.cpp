@@ -1,4 +1,6 @@
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 #include "files/resource_module.h"
@@ -16,8 +18,12 @@ bool HasCyrillic(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
 
-// The codes are written with Latin letters; "C.7" must not also match inside "MC.7".
-bool NamesCode(const QString& text, const QString& code) {
+constexpr char16_t kWordJoiner = 0x2060;
+
+// The codes are written with Latin letters; "C.7" must not also match inside "MC.7". The
+// text keeps its codes whole with a word joiner, which a reader does not see.
+bool NamesCode(QString text, const QString& code) {
+  text.remove(QChar(kWordJoiner));
   for (qsizetype at = text.indexOf(code); at >= 0; at = text.indexOf(code, at + 1)) {
     const bool letterBefore = at > 0 && text[at - 1].isLetter();
     const qsizetype end = at + code.size();
@@ -25,6 +31,21 @@ bool NamesCode(const QString& text, const QString& code) {
     if (!letterBefore && !digitAfter) return true;
   }
   return false;
+}
+
+// The first channel code of the text that a line may break inside, «P.11» at «P.», or
+// an empty string. Line breaking allows a break between a full stop and a digit.
+QString CodeThatBreaks(const QString& text) {
+  static const QRegularExpression kCode(QStringLiteral(R"((?<![A-Za-z])[A-Z]{1,2}\.\x{2060}?\d+)"));
+  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+  for (auto it = kCode.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch code = it.next();
+    for (qsizetype at = code.capturedStart() + 1; at < code.capturedEnd(); ++at) {
+      lines.setPosition(at);
+      if (lines.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity) return code.captured();
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -66,6 +87,8 @@ void TestDescriptions::eachDescription() {
   QCOMPARE(static_cast<std::size_t>(text.size()), whole->size());
   QVERIFY(HasCyrillic(text));
   QVERIFY2(NamesCode(text, code), qPrintable(text));
+  // However narrow the description box, no line ends inside a channel code.
+  QCOMPARE(CodeThatBreaks(text), QString());
   // One wording with the help texts: е for ё, and «точка-юань», which «точка-источник»
   // would let a reader take for «точка-исток», the well point.
   for (const QString& avoided : {QStringLiteral("ё"), QStringLiteral("Ё"), QStringLiteral("точка-источник")})

@@ -9,6 +9,7 @@
 #include <QTextTable>
 #include <algorithm>
 
+#include "calendar/day_hour_signs.h"
 #include "formats/rtf/rich_text_file.h"
 
 namespace {
@@ -123,6 +124,24 @@ class TestHelpTexts : public QObject {
     QVERIFY(!text.contains(u'ё') && !text.contains(u'Ё'));
     QVERIFY2(CountHeadings(document) >= 1, "no heading");
     QVERIFY2(CountTables(document) >= 1, "no table");
+  }
+
+  void namesTheYearsAndSolarTime_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("Ziwu method") << AppFile("Ziwu.dat");
+    QTest::newRow("tortoise method") << AppFile("Linggui.dat");
+  }
+
+  // A method's help tells for which years the program computes and how it counts by the
+  // sun, so a reader does not take an old range for the program's.
+  void namesTheYearsAndSolarTime() {
+    QFETCH(QString, path);
+    QTextDocument document;
+    QCOMPARE(korvel::rtf::LoadFile(path, document).problem, korvel::FileProblem::None);
+    const QString text = document.toPlainText();
+    const QString years = QStringLiteral("%1–%2").arg(korvel::kFirstYear).arg(korvel::kLastYear);
+    QVERIFY2(text.contains(years), qPrintable(years));
+    QVERIFY(text.contains(QStringLiteral("--longitude")));
   }
 
   void codesAndSignsStayWhole_data() { readsAsFormattedRussianText_data(); }

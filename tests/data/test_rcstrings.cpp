@@ -60,6 +60,12 @@ void TestRcStrings::verdict_data() {
   QTest::newRow("a pair above the BMP counts twice")
       << header + Row(1, QString(511, u'я') + QStringLiteral("𠀀")) << 1
       << QStringLiteral("table.tsv:2: the text is 513 UTF-16 units long");
+  // The module holds a word joiner after a channel code's full stop, so the limit counts it.
+  QTest::newRow("511 units and a channel code's joiner: accepted")
+      << header + Row(1, QString(506, u'я') + QStringLiteral(" P.11")) << 0 << QString();
+  QTest::newRow("512 units and a channel code's joiner: refused")
+      << header + Row(1, QString(507, u'я') + QStringLiteral(" P.11")) << 1
+      << QStringLiteral("table.tsv:2: the text is 513 UTF-16 units long");
   QTest::newRow("empty text") << header + Row(1, QString()) << 1 << QStringLiteral("table.tsv:2: the text is empty");
   QTest::newRow("duplicate id") << Row(5, QStringLiteral("а")) + Row(6, QStringLiteral("б")) +
                                        Row(5, QStringLiteral("в"))

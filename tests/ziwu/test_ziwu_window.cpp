@@ -125,7 +125,7 @@ void TestZiwuWindow::cellWithPassingPoints() {
   QCOMPARE(Text(w, "channelLabel"), "канала сердца");
   QCOMPARE((QStringList{Text(w, "passingCaption"), Text(w, "firstPassingLabel"), Text(w, "secondPassingLabel")}),
            (QStringList{"Проходит:", "Тай-си (R.3)", "Да-лин (MC.7)"}));
-  QVERIFY(Find<QPlainTextEdit>(w, "descriptionBox")->toPlainText().contains("C.7"));
+  QVERIFY(Find<QPlainTextEdit>(w, "descriptionBox")->toPlainText().startsWith("Шэнь-мэнь (神门"));
   QCOMPARE(Find<QLabel>(w, "charactersPicture")->pixmap().size(), QSize(64, 24));
   QCOMPARE(Find<QLabel>(w, "locationPicture")->pixmap().size(), QSize(180, 216));
   QCOMPARE(session.errors.messages, QStringList{});

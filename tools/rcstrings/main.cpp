@@ -1,7 +1,7 @@
 // rcstrings TABLE.tsv OUT.rc
-// writes the table's texts as a windres STRINGTABLE. Exit status 1, with every faulty
-// line named as FILE:LINE, when a text is empty or too long, an id repeats, or a row is
-// malformed; OUT.rc is then left as it was.
+// writes the table's texts as a windres STRINGTABLE, each channel code kept whole by a
+// word joiner. Exit status 1, with every faulty line named as FILE:LINE, when a text is
+// empty or too long, an id repeats, or a row is malformed; OUT.rc is then left as it was.
 
 #include <QCoreApplication>
 #include <QFile>

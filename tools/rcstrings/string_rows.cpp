@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "rcstrings/channel_codes.h"
+
 namespace korvel::rcstrings {
 
 namespace {
@@ -46,7 +48,8 @@ class Reader {
     if (const auto earlier = firstLine_.constFind(*id); earlier != firstLine_.cend())
       return Fault(RowFault::Kind::Duplicate, line, *earlier);
     firstLine_.insert(*id, line);
-    const QString text = fields[2].toString();
+    // The limit holds for the text as the module keeps it, joiners included.
+    const QString text = JoinChannelCodes(fields[2].toString());
     if (const auto fault = TextFault(text)) return Fault(*fault, line, text.size());
     table_.rows.append({*id, text});
   }
@@ -86,7 +89,9 @@ QString Describe(const RowFault& fault) {
     case RowFault::Kind::Empty:
       return QStringLiteral("the text is empty");
     case RowFault::Kind::TooLong:
-      return QStringLiteral("the text is %1 UTF-16 units long, more than %2").arg(fault.value).arg(kTextLimit);
+      return QStringLiteral("the text is %1 UTF-16 units long, more than %2, with a word joiner in each channel code")
+          .arg(fault.value)
+          .arg(kTextLimit);
     case RowFault::Kind::ControlCharacter:
       return QStringLiteral("the text holds a control character");
     case RowFault::Kind::Duplicate:

@@ -14,7 +14,7 @@ constexpr qsizetype kTextLimit = 512;
 /// point for a person reading the table; the string table needs only id and text.
 struct StringRow {
   int id = 0;
-  QString text;
+  QString text;  ///< as the module holds it, its channel codes joined (JoinChannelCodes)
 };
 
 /// Why a line of the table was refused.
@@ -24,7 +24,7 @@ struct RowFault {
     Malformed,         ///< not exactly three tab-separated fields, or an empty key
     BadId,             ///< the id is not a number from 0 to 65535
     Empty,             ///< the text is empty
-    TooLong,           ///< the text has more than kTextLimit UTF-16 units; value is its length
+    TooLong,           ///< the joined text has more than kTextLimit UTF-16 units; value is its length
     ControlCharacter,  ///< the text holds a control character, invisible in a review
     Duplicate,         ///< the id came before; value is the line where it did
   };
