@@ -21,6 +21,7 @@
 #include "app/startup.h"
 #include "app/time_source.h"
 #include "calendar/clock.h"
+#include "files/error_report.h"
 
 using namespace korvel;
 
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
   // Windows hide rather than close; the program ends with the main window alone.
   QApplication::setQuitOnLastWindowClosed(false);
   const bool snapshot = options.mode == Options::Mode::Snapshot;
-  if (snapshot) Application::SetErrorSink([](const QString& message) { PrintTo(stderr, message + u'\n'); });
+  if (snapshot) SetErrorSink([](const QString& message) { PrintTo(stderr, message + u'\n'); });
 
   Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox);
   if (windows.dateRefused()) return 1;

@@ -25,21 +25,20 @@ Navigation::Navigation(WindowSet& windows) : windows_(windows) {
 // it back with a new moment.
 void Navigation::connectMainWindow() {
   MainWindow* main = windows_.main;
-  QObject::connect(main, &MainWindow::ziwuRequested, main, [this] { openInsteadOfMainWindow(windows_.ziwu); });
-  QObject::connect(main, &MainWindow::tortoiseRequested, main, [this] { openInsteadOfMainWindow(windows_.tortoise); });
-  QObject::connect(main, &MainWindow::aboutRequested, main, [this] { openInsteadOfMainWindow(windows_.about); });
-  QObject::connect(windows_.about, &AboutBox::backRequested, main, [this] { goBackToMainWindow(windows_.about); });
+  on(main, &MainWindow::ziwuRequested, [this] { openInsteadOfMainWindow(windows_.ziwu); });
+  on(main, &MainWindow::tortoiseRequested, [this] { openInsteadOfMainWindow(windows_.tortoise); });
+  on(main, &MainWindow::aboutRequested, [this] { openInsteadOfMainWindow(windows_.about); });
+  on(windows_.about, &AboutBox::backRequested, [this] { goBackToMainWindow(windows_.about); });
 }
 
 // The five shu table replaces the Ziwu window; the report and the help open beside it.
 void Navigation::connectZiwuWindow() {
   ZiwuWindow* ziwu = windows_.ziwu;
-  QObject::connect(ziwu, &ZiwuWindow::backRequested, ziwu, [this] { goBackToMainWindow(windows_.ziwu); });
-  QObject::connect(ziwu, &ZiwuWindow::fiveShuTableRequested, ziwu,
-                   [this] { showTableInsteadOf(windows_.ziwu, windows_.fiveShu); });
-  QObject::connect(ziwu, &ZiwuWindow::reportRequested, ziwu, [this] { showReport(); });
-  QObject::connect(ziwu, &ZiwuWindow::helpRequested, ziwu, [this] { showHelp(kZiwuHelp); });
-  QObject::connect(windows_.report, &ReportWindow::backRequested, ziwu, [this] {
+  on(ziwu, &ZiwuWindow::backRequested, [this] { goBackToMainWindow(windows_.ziwu); });
+  on(ziwu, &ZiwuWindow::fiveShuTableRequested, [this] { showTableInsteadOf(windows_.ziwu, windows_.fiveShu); });
+  on(ziwu, &ZiwuWindow::reportRequested, [this] { showReport(); });
+  on(ziwu, &ZiwuWindow::helpRequested, [this] { showHelp(kZiwuHelp); });
+  on(windows_.report, &ReportWindow::backRequested, [this] {
     windows_.report->hide();
     ShowOrRaise(windows_.ziwu);
   });
@@ -48,26 +47,24 @@ void Navigation::connectZiwuWindow() {
 // The eight vessels table replaces the tortoise window; the help opens beside it.
 void Navigation::connectTortoiseWindow() {
   TortoiseWindow* tortoise = windows_.tortoise;
-  QObject::connect(tortoise, &TortoiseWindow::backRequested, tortoise,
-                   [this] { goBackToMainWindow(windows_.tortoise); });
-  QObject::connect(tortoise, &TortoiseWindow::eightVesselsTableRequested, tortoise,
-                   [this] { showTableInsteadOf(windows_.tortoise, windows_.eightVessels); });
-  QObject::connect(tortoise, &TortoiseWindow::helpRequested, tortoise, [this] { showHelp(kTortoiseHelp); });
+  on(tortoise, &TortoiseWindow::backRequested, [this] { goBackToMainWindow(windows_.tortoise); });
+  on(tortoise, &TortoiseWindow::eightVesselsTableRequested,
+     [this] { showTableInsteadOf(windows_.tortoise, windows_.eightVessels); });
+  on(tortoise, &TortoiseWindow::helpRequested, [this] { showHelp(kTortoiseHelp); });
 }
 
 // Both tables open the one point card and their own help topic, and return to the
 // method they belong to.
 void Navigation::connectTables() {
+  const auto showCard = [this](const QString& key) { windows_.pointCard->showPoint(key); };
   FiveShuWindow* fiveShu = windows_.fiveShu;
-  QObject::connect(fiveShu, &FiveShuWindow::pointRequested, windows_.pointCard, &PointCard::showPoint);
-  QObject::connect(fiveShu, &FiveShuWindow::helpRequested, fiveShu, [this] { showHelp(kFiveShuHelp); });
-  QObject::connect(fiveShu, &FiveShuWindow::backRequested, fiveShu,
-                   [this] { goBackToMethodWindow(windows_.fiveShu, windows_.ziwu); });
+  on(fiveShu, &FiveShuWindow::pointRequested, showCard);
+  on(fiveShu, &FiveShuWindow::helpRequested, [this] { showHelp(kFiveShuHelp); });
+  on(fiveShu, &FiveShuWindow::backRequested, [this] { goBackToMethodWindow(windows_.fiveShu, windows_.ziwu); });
   EightVesselsWindow* vessels = windows_.eightVessels;
-  QObject::connect(vessels, &EightVesselsWindow::pointRequested, windows_.pointCard, &PointCard::showPoint);
-  QObject::connect(vessels, &EightVesselsWindow::helpRequested, vessels, [this] { showHelp(kEightVesselsHelp); });
-  QObject::connect(vessels, &EightVesselsWindow::backRequested, vessels,
-                   [this] { goBackToMethodWindow(windows_.eightVessels, windows_.tortoise); });
+  on(vessels, &EightVesselsWindow::pointRequested, showCard);
+  on(vessels, &EightVesselsWindow::helpRequested, [this] { showHelp(kEightVesselsHelp); });
+  on(vessels, &EightVesselsWindow::backRequested, [this] { goBackToMethodWindow(windows_.eightVessels, windows_.tortoise); });
 }
 
 void Navigation::openInsteadOfMainWindow(QWidget* window) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QObject>
+
+#include "files/error_report.h"
+
 class QWidget;
 
 namespace korvel {
@@ -15,6 +19,13 @@ class Navigation {
   explicit Navigation(WindowSet& windows);
 
  private:
+  /// Every connection goes through here: what a signal asks for may fail (a picture that
+  /// is missing), and the failure is shown without unwinding through the signal.
+  template <class Sender, class Signal, class Slot>
+  void on(Sender* sender, Signal signal, Slot slot) {
+    QObject::connect(sender, signal, sender, Guarded(std::move(slot)));
+  }
+
   void connectMainWindow();
   void connectZiwuWindow();
   void connectTortoiseWindow();

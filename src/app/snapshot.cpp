@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "app/about_box.h"
-#include "app/application.h"
+#include "files/error_report.h"
 #include "app/main_window.h"
 #include "app/png_file.h"
 #include "app/window_set.h"

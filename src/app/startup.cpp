@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/about_box.h"
-#include "app/application.h"
+#include "files/error_report.h"
 #include "app/time_source.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"

@@ -13,6 +13,7 @@
 
 #include "calendar/clock.h"
 #include "calendar/day_hour_signs.h"
+#include "files/error_report.h"
 #include "files/rich_text_file.h"
 #include "formats/rtf/rtf_writer.h"
 #include "widgets/controls.h"
@@ -47,7 +48,7 @@ ReportWindow::ReportWindow(const Clock& clock)
   page->addLayout(buttons);
   setCloseButton(backButton_);
   connect(backButton_, &QPushButton::clicked, this, &ReportWindow::backRequested);
-  connect(copyButton_, &QPushButton::clicked, this, &ReportWindow::copyToClipboard);
+  connect(copyButton_, &QPushButton::clicked, this, Guarded([this] { copyToClipboard(); }));
 }
 
 void ReportWindow::showReport() { showReportFrom(clock_.Now()); }

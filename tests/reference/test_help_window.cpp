@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "files/error_report.h"
 #include "files/user_error.h"
 #include "formats/rtf/rich_text_file.h"
 #include "reference/help_topics.h"

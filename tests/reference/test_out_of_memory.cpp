@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "files/error_report.h"
 #include "files/rich_text_file.h"
 #include "files/user_error.h"
 #include "reference/help_topics.h"

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "app/application.h"
+#include "files/error_report.h"
 #include "app/startup.h"
 #include "app/time_source.h"
 #include "calendar/clock.h"
@@ -46,9 +47,9 @@ inline QImage Picture(const QWidget* window, const char* control) {
 class ErrorRecorder {
  public:
   ErrorRecorder() {
-    Application::SetErrorSink([this](const QString& message) { messages << message; });
+    SetErrorSink([this](const QString& message) { messages << message; });
   }
-  ~ErrorRecorder() { Application::SetErrorSink(nullptr); }
+  ~ErrorRecorder() { SetErrorSink(nullptr); }
   QStringList messages;
 };
 

@@ -1,0 +1,36 @@
+#include "files/error_report.h"
+
+#include <cstdio>
+#include <new>
+
+#include "files/user_error.h"
+
+namespace korvel {
+namespace {
+
+void PrintOnStandardError(const QString& message) { std::fprintf(stderr, "%s\n", message.toUtf8().constData()); }
+
+ErrorSink& Sink() {
+  static ErrorSink sink = PrintOnStandardError;
+  return sink;
+}
+
+}  // namespace
+
+void SetErrorSink(ErrorSink sink) { Sink() = sink ? std::move(sink) : PrintOnStandardError; }
+
+void ReportErrors(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const UserError& error) {
+    Sink()(error.message());
+  } catch (const std::bad_alloc&) {
+    // A file's reader names the file itself; this is memory running out anywhere else.
+    Sink()(QStringLiteral("Не хватило памяти: действие не выполнено"));
+  } catch (const std::exception& error) {
+    // Anything else is our fault, but the user's other windows must survive it.
+    Sink()(QString::fromUtf8(error.what()));
+  }
+}
+
+}  // namespace korvel
