@@ -44,3 +44,46 @@ function(korvel_fuzzer name source)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
+
+# korvel_check_headers(targets...): every header of each library compiled on its own, with
+# what the library offers its users and nothing more: its own include root and the
+# libraries it links publicly. A header that includes a layer above it, or anything its
+# library does not link, fails the build, as an upward include in a source file does.
+function(korvel_check_headers)
+  foreach(target IN LISTS ARGN)
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/src" "${dir}")
+    set(checks "")
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\.h$")
+        get_filename_component(name "${source}" NAME_WE)
+        set(check "${PROJECT_BINARY_DIR}/header_checks/${target}/${name}.cpp")
+        file(CONFIGURE OUTPUT "${check}" CONTENT "#include \"${folder}/${name}.h\"\n")
+        list(APPEND checks "${check}")
+      endif()
+    endforeach()
+    if(checks)
+      add_library(${target}_headers OBJECT ${checks})
+      set_target_properties(${target}_headers PROPERTIES AUTOMOC OFF)
+      target_link_libraries(${target}_headers PRIVATE ${target} korvel_defaults)
+    endif()
+  endforeach()
+endfunction()
+
+# korvel_check_relative_includes(folder): the build fails when a source under the folder
+# includes a file by a path that climbs with "../", which would reach any layer past the
+# include roots that keep the layers apart.
+function(korvel_check_relative_includes folder)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS "${folder}/*.h" "${folder}/*.cpp")
+  set(list "${PROJECT_BINARY_DIR}/relative_includes.list")
+  file(CONFIGURE OUTPUT "${list}" CONTENT "${files}")
+  set(stamp "${PROJECT_BINARY_DIR}/relative_includes.stamp")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" "-DFILE_LIST=${list}" -P "${PROJECT_SOURCE_DIR}/cmake/CheckRelativeIncludes.cmake"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+    DEPENDS ${files} "${list}" "${PROJECT_SOURCE_DIR}/cmake/CheckRelativeIncludes.cmake"
+    COMMENT "Checking that no include climbs out of its layer with ../"
+    VERBATIM)
+  add_custom_target(relative_includes ALL DEPENDS "${stamp}")
+endfunction()
