@@ -26,8 +26,16 @@ constexpr int FindPassing(int cell) { return IndexOfCell(kPassingCells, cell); }
 constexpr const OpenCell& OpenAt(int index) { return kOpenCells[static_cast<std::size_t>(index)]; }
 constexpr const PassingCell& PassingAt(int index) { return kPassingCells[static_cast<std::size_t>(index)]; }
 
-// "канала печени" for "Тай-чун (F.3)": the channel of the code in a point's name.
-constexpr std::string_view ChannelOf(std::string_view pointText) {
+// The display name of a catalogued key, found without pointers for the compile-time checks.
+constexpr std::string_view DisplayNameOf(std::string_view key) {
+  for (const CataloguePoint& point : kPointCatalogue)
+    if (point.key == key) return point.displayName;
+  return {};
+}
+
+// "канала печени" for "Taichong", "Тай-чун (F.3)": the channel of the code in a point's name.
+constexpr std::string_view ChannelOf(std::string_view key) {
+  const std::string_view pointText = DisplayNameOf(key);
   const std::size_t open = pointText.find('(');
   const std::string_view code = pointText.substr(open + 1, pointText.find('.') - open - 1);
   for (const ChannelRow& channel : kChannels)
@@ -59,10 +67,10 @@ constexpr bool RunsFollowTheRules() {
     const int index = FindPassing(Wrap(period.startCell + 4));
     if (index == kNone) return false;
     const PassingCell& passing = PassingAt(index);
-    if (ChannelOf(passing.points[0]) != period.duty) return false;
-    const bool second = !passing.points[1].empty();
+    if (ChannelOf(passing.keys[0]) != period.duty) return false;
+    const bool second = !passing.keys[1].empty();
     if (second != (period.stem >= 9)) return false;
-    if (second && ChannelOf(passing.points[1]) != (period.stem == 9 ? kSanJiao : kPericardium)) return false;
+    if (second && ChannelOf(passing.keys[1]) != (period.stem == 9 ? kSanJiao : kPericardium)) return false;
   }
   return found == static_cast<int>(kOpenCells.size());
 }
@@ -104,7 +112,10 @@ ZiwuCell MakeCell(int number) {
     cell.descriptionId = point->descriptionId;
     cell.fiveShuType = open.fiveShuType;
     cell.channel = open.channel;
-    if (const int passing = FindPassing(number); passing != kNone) cell.passing = PassingAt(passing).points;
+    if (const int passing = FindPassing(number); passing != kNone) {
+      cell.passingKeys = PassingAt(passing).keys;
+      for (std::size_t i = 0; i < cell.passingKeys.size(); ++i) cell.passing[i] = DisplayNameOf(cell.passingKeys[i]);
+    }
   }
   return cell;
 }

@@ -25,7 +25,8 @@ struct ZiwuCell {
   std::string_view fiveShuType;               ///< five shu type, "точка-ручей"
   std::string_view channel;                   ///< "канала печени"
   int descriptionId = 0;                      ///< in Kzw.dll; 0 when none opens
-  std::array<std::string_view, 2> passing{};  ///< points opening with it; empty texts unused
+  std::array<std::string_view, 2> passing{};  ///< points opening with it, by name; empty texts unused
+  std::array<std::string_view, 2> passingKeys{};  ///< the same points in the catalogue
   std::string_view duty;                      ///< the channel on duty, also where no point opens
 
   bool hasPoint() const { return !point.empty(); }

@@ -25,7 +25,7 @@ class TestPointCatalogue : public QObject {
   void vessels();
 };
 
-// Kzw.dll's 65 points carry 201..265 in catalogue order; the six two-capital keys come
+// Kzw.dll's 66 points carry 201..266 in catalogue order; the six two-capital keys come
 // from Klg.dll with the tortoise method's ids.
 void TestPointCatalogue::keysAndIds() {
   QSet<QString> keys;
@@ -42,9 +42,9 @@ void TestPointCatalogue::keysAndIds() {
       klgKeys << Q(point.key);
     }
   }
-  QCOMPARE(keys.size(), 71);
+  QCOMPARE(keys.size(), 72);
   QList<int> expectedKzw;
-  for (int id = 201; id <= 265; ++id) expectedKzw << id;
+  for (int id = 201; id <= 266; ++id) expectedKzw << id;
   QCOMPARE(kzwIds, expectedKzw);
   QCOMPARE(klgIds, (QList<int>{109, 106, 101, 102, 103, 108}));
   QCOMPARE(klgKeys, (QStringList{"LieQue", "GongSun", "ShenMai", "ZhaoHai", "WaiGuan", "NeiGuan"}));

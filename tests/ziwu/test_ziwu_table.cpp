@@ -88,8 +88,15 @@ void TestZiwuTable::cellTexts() {
   QCOMPARE(Utf8(zhigou.channel), "канала Сань-цзяо");
   QCOMPARE(zhigou.descriptionId, 242);
   QCOMPARE(ZiwuCellAt(15).passingCount(), 1);
-  QCOMPARE(Utf8(ZiwuCellAt(81).passing[0]), "Хэ-гу (GI.4)");  // not a catalogued point
-  QVERIFY(FindPoint("Hegu") == nullptr);
+  // Every passing point has a card: its name is the catalogue's.
+  for (const ZiwuCell& cell : ZiwuTable())
+    for (int i = 0; i < cell.passingCount(); ++i) {
+      const CataloguePoint* point = FindPoint(cell.passingKeys[static_cast<std::size_t>(i)]);
+      QVERIFY(point != nullptr);
+      QCOMPARE(Utf8(cell.passing[static_cast<std::size_t>(i)]), Utf8(point->displayName));
+    }
+  QCOMPARE(Utf8(ZiwuCellAt(81).passing[0]), "Хэ-гу (GI.4)");
+  QCOMPARE(Utf8(ZiwuCellAt(81).passingKeys[0]), "Hegu");
 }
 
 void TestZiwuTable::duty_data() {
