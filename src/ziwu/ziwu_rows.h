@@ -14,27 +14,6 @@ namespace korvel::ziwu {
 inline constexpr std::array<std::string_view, 5> kFiveShuTypes{"точка-исток", "точка-ручей", "точка-быстрина",
                                                                "точка-река", "точка-устье"};
 
-/// Channel codes of the point names and the channel texts of the window.
-struct ChannelRow {
-  std::string_view code;
-  std::string_view text;
-};
-
-inline constexpr std::array<ChannelRow, 12> kChannels{{
-    {"P", "канала легких"},
-    {"GI", "канала толстого кишечника"},
-    {"E", "канала желудка"},
-    {"RP", "канала селезенки"},
-    {"C", "канала сердца"},
-    {"IG", "канала тонкого кишечника"},
-    {"V", "канала мочевого пузыря"},
-    {"R", "канала почек"},
-    {"MC", "канала перикарда"},
-    {"TR", "канала Сань-цзяо"},
-    {"VB", "канала желчного пузыря"},
-    {"F", "канала печени"},
-}};
-
 struct OpenCell {
   int cell;
   std::string_view key;  ///< the point's key; name and description come from the catalogue

@@ -1,5 +1,8 @@
 #include "ziwu/ziwu_table.h"
 
+#include <algorithm>
+
+#include "catalogue/channels.h"
 #include "catalogue/point_catalogue.h"
 #include "ziwu/ziwu_rows.h"
 
@@ -35,12 +38,8 @@ constexpr std::string_view DisplayNameOf(std::string_view key) {
 
 // "канала печени" for "Taichong", "Тай-чун (F.3)": the channel of the code in a point's name.
 constexpr std::string_view ChannelOf(std::string_view key) {
-  const std::string_view pointText = DisplayNameOf(key);
-  const std::size_t open = pointText.find('(');
-  const std::string_view code = pointText.substr(open + 1, pointText.find('.') - open - 1);
-  for (const ChannelRow& channel : kChannels)
-    if (channel.code == code) return channel.text;
-  return {};
+  const std::string_view code = ChannelCodeOf(key);
+  return IsChannel(code) ? ChannelOfCode(code).text : std::string_view{};
 }
 
 constexpr std::string_view kSanJiao = "канала Сань-цзяо";
@@ -86,7 +85,20 @@ constexpr bool OpenCellsAreDistinctAndInOrder() {
   return true;
 }
 
+// Each open cell's kind and channel are those of its point in the channel table.
+constexpr bool OpenCellsNameTheirPointsKindAndChannel() {
+  for (const OpenCell& open : kOpenCells) {
+    const std::string_view code = ChannelCodeOf(open.key);
+    if (!IsChannel(code) || open.channel != ChannelOfCode(code).text) return false;
+    const auto& fiveShu = ChannelOfCode(code).fiveShu;
+    const auto at = std::find(fiveShu.begin(), fiveShu.end(), open.key) - fiveShu.begin();
+    if (at >= kFiveShuCount || open.fiveShuType != kFiveShuTypes[static_cast<std::size_t>(at)]) return false;
+  }
+  return true;
+}
+
 static_assert(RunsFollowTheRules());
+static_assert(OpenCellsNameTheirPointsKindAndChannel());
 static_assert(OpenCellsAreDistinctAndInOrder());
 
 // The duty channel of a cell: that of the last period begun at or before it, counting on
