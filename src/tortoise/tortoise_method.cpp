@@ -14,26 +14,10 @@ constexpr std::array<int, 13> kHourBranchNumbers{0, 9, 8, 7, 6, 5, 4, 9, 8, 7, 6
 static_assert([] {
   for (int i = 0; i < 9; ++i) {
     const ConfluentPoint& point = kConfluentPoints[static_cast<std::size_t>(i)];
-    if (point.number != i + 1 || VesselOf(point.key).empty()) return false;
+    if (point.number != i + 1 || VesselOf(point.key).empty() || TrigramName(point.trigram).empty()) return false;
   }
   return true;
 }());
-
-struct Trigram {
-  std::string_view picture;
-  std::string_view name;
-};
-
-constexpr std::array<Trigram, 8> kTrigrams{{
-    {"T_QIAN", "Цянь"},
-    {"T_DUI", "Дуй"},
-    {"T_LI", "Ли"},
-    {"T_ZHEN", "Чжэнь"},
-    {"T_XUN", "Сюнь"},
-    {"T_KAN", "Кань"},
-    {"T_GEN", "Гэнь"},
-    {"T_KUN", "Кунь"},
-}};
 
 // Odd-branch days divide by 9, even ones by 6.
 constexpr int Divisor(Branch dayBranch) { return dayBranch % 2 == 1 ? 9 : 6; }
@@ -41,12 +25,6 @@ constexpr int Divisor(Branch dayBranch) { return dayBranch % 2 == 1 ? 9 : 6; }
 constexpr std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 }  // namespace
-
-std::string_view TrigramName(std::string_view picture) {
-  for (const Trigram& trigram : kTrigrams)
-    if (trigram.picture == picture) return trigram.name;
-  return {};
-}
 
 int DayStemNumber(Stem stem) { return kDayStemNumbers[At(stem)]; }
 int HourStemNumber(Stem stem) { return kHourStemNumbers[At(stem)]; }

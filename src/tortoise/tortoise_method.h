@@ -9,6 +9,7 @@
 
 #include "calendar/stems_branches.h"
 #include "catalogue/confluent_vessels.h"
+#include "catalogue/trigrams.h"
 
 namespace korvel {
 
@@ -50,9 +51,6 @@ inline constexpr std::array<ConfluentPoint, 9> kConfluentPoints{{
 }};
 
 /// The fixed numbers the four signs carry.
-/// The Russian name of a trigram picture, "Кань" for "T_KAN"; empty for any other name.
-std::string_view TrigramName(std::string_view picture);
-
 int DayStemNumber(Stem stem);
 int HourStemNumber(Stem stem);
 int DayBranchNumber(Branch branch);
