@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calendar/day_hour_signs.h"
 #include "catalogue/channels.h"
 #include "catalogue/point_catalogue.h"
 #include "ziwu/ziwu_rows.h"
@@ -132,27 +133,70 @@ ZiwuCell MakeCell(int number) {
   return cell;
 }
 
+using Cells = std::array<ZiwuCell, kZiwuCells>;
+
+Cells ClassicalCells() {
+  Cells cells;
+  for (int n = 1; n <= kZiwuCells; ++n) cells[static_cast<std::size_t>(n - 1)] = MakeCell(n);
+  return cells;
+}
+
+// A closed cell that a fill mode opens with a point: its kind and channel are the
+// point's own; no point passes with it.
+void OpenBy(ZiwuCell& cell, std::string_view key, ZiwuFill fill) {
+  const CataloguePoint& point = *FindPoint(key);
+  const Channel& channel = ChannelOfCode(ChannelCodeOf(key));
+  const auto kind = std::find(channel.fiveShu.begin(), channel.fiveShu.end(), key) - channel.fiveShu.begin();
+  cell.point = key;
+  cell.pointText = point.displayName;
+  cell.descriptionId = point.descriptionId;
+  cell.fiveShuType = kFiveShuTypes[static_cast<std::size_t>(kind)];
+  cell.channel = channel.text;
+  cell.filledBy = fill;
+}
+
+// Combined days share their double-hours' stems, so a closed cell takes the point its
+// combined day opens at the same branch; in full, the rule opens what both leave closed.
+Cells FilledCells(const Cells& classical, ZiwuFill fill) {
+  Cells cells = classical;
+  if (fill == ZiwuFill::None) return cells;
+  for (ZiwuCell& cell : cells) {
+    if (cell.hasPoint()) continue;
+    const int combined = ZiwuCellNumber(CombinedDayStem(cell.dayStem), cell.hourBranch);
+    const ZiwuCell& other = classical[static_cast<std::size_t>(combined - 1)];
+    const Stem hourStem = (ZiStartStem(cell.dayStem) - 1 + cell.hourBranch - 1) % kStemCount + 1;
+    if (other.hasPoint())
+      OpenBy(cell, other.point, ZiwuFill::Partner);
+    else if (fill == ZiwuFill::Full)
+      OpenBy(cell, RulePoint(hourStem, cell.hourBranch), ZiwuFill::Full);
+  }
+  return cells;
+}
+
 }  // namespace
 }  // namespace ziwu
 
-const std::array<ZiwuCell, kZiwuCells>& ZiwuTable() {
-  static const std::array<ZiwuCell, kZiwuCells> table = [] {
-    std::array<ZiwuCell, kZiwuCells> cells;
-    for (int n = 1; n <= kZiwuCells; ++n) cells[static_cast<std::size_t>(n - 1)] = ziwu::MakeCell(n);
-    return cells;
+const std::array<ZiwuCell, kZiwuCells>& ZiwuTable(ZiwuFill fill) {
+  static const std::array<ziwu::Cells, kZiwuFills.size()> tables = [] {
+    const ziwu::Cells classical = ziwu::ClassicalCells();
+    std::array<ziwu::Cells, kZiwuFills.size()> filled;
+    for (const ZiwuFillRow& row : kZiwuFills)
+      filled[static_cast<std::size_t>(row.fill)] = ziwu::FilledCells(classical, row.fill);
+    return filled;
   }();
-  return table;
+  return tables[static_cast<std::size_t>(fill)];
 }
 
-const ZiwuCell& ZiwuCellAt(int number) { return ZiwuTable()[static_cast<std::size_t>(number - 1)]; }
+const ZiwuCell& ZiwuCellAt(int number, ZiwuFill fill) { return ZiwuTable(fill)[static_cast<std::size_t>(number - 1)]; }
 
-std::array<NextOpening, 7> ZiwuNextOpenings(int number) {
+std::array<NextOpening, 7> ZiwuNextOpenings(int number, ZiwuFill fill) {
   std::array<NextOpening, 7> outlook;
   for (int k = 1; k <= 7; ++k) {
-    const ZiwuCell& next = ZiwuCellAt((number - 1 + k) % kZiwuCells + 1);
+    const ZiwuCell& next = ZiwuCellAt((number - 1 + k) % kZiwuCells + 1, fill);
     NextOpening& entry = outlook[static_cast<std::size_t>(k - 1)];
     entry.time = DoubleHourLabel(next.hourBranch);
     entry.noPoint = !next.hasPoint();
+    entry.filledBy = next.filledBy;
     entry.text = entry.noPoint ? "открытых точек нет" : std::string(next.pointText);
     if (next.passingCount() > 0) entry.text += " + ...";
   }
