@@ -19,8 +19,18 @@ static_assert([] {
   return true;
 }());
 
-// Odd-branch days divide by 9, even ones by 6.
-constexpr int Divisor(Branch dayBranch) { return dayBranch % 2 == 1 ? 9 : 6; }
+// Odd-branch days are yang and divide by 9, even ones are yin and divide by 6.
+constexpr bool IsYangDay(Branch dayBranch) { return dayBranch % 2 == 1; }
+constexpr int Divisor(Branch dayBranch) { return IsYangDay(dayBranch) ? 9 : 6; }
+
+// The 5 lodged with Гэнь opens Гэнь's point, Нэй-гуань, and keeps its own number.
+constexpr ConfluentPoint kFiveLodgedWithGen = [] {
+  ConfluentPoint point = kConfluentPoints[7];
+  point.number = 5;
+  return point;
+}();
+
+static_assert(kFiveLodgedWithGen.trigram == "T_GEN" && kFiveLodgedWithGen.key == "NeiGuan");
 
 constexpr std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
@@ -41,7 +51,8 @@ int TortoiseRemainder(const DoubleHourSigns& s) {
   return sum % Divisor(s.dayBranch);
 }
 
-const ConfluentPoint& OpenConfluentPoint(int remainder, Branch dayBranch) {
+const ConfluentPoint& OpenConfluentPoint(int remainder, Branch dayBranch, TortoiseFive five) {
+  if (remainder == 5 && five == TortoiseFive::YinYang && !IsYangDay(dayBranch)) return kFiveLodgedWithGen;
   const int number = remainder == 0 ? Divisor(dayBranch) : remainder;
   return kConfluentPoints[At(number - 1)];
 }
@@ -55,9 +66,9 @@ DoubleHourSigns SignsAfter(const DoubleHourSigns& s, int k) {
   return shifted;
 }
 
-const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k) {
+const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k, TortoiseFive five) {
   const DoubleHourSigns then = SignsAfter(signs, k);
-  return OpenConfluentPoint(TortoiseRemainder(then), then.dayBranch);
+  return OpenConfluentPoint(TortoiseRemainder(then), then.dayBranch, five);
 }
 
 }  // namespace korvel
