@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace korvel {
@@ -15,5 +16,11 @@ inline constexpr HelpTopic kZiwuHelp{"Метод выливания и влив�
 inline constexpr HelpTopic kTortoiseHelp{"Восемь методов Священной черепахи", "Linggui.dat"};
 inline constexpr HelpTopic kFiveShuHelp{"Пять шу-точек", "Wushu.dat"};
 inline constexpr HelpTopic kEightVesselsHelp{"Восемь точек слияния с восемью сосудами", "Bamai.dat"};
+inline constexpr HelpTopic kNaziHelp{"Метод выливания и вливания Цзы-У по «земным ветвям»", "Nazi.dat"};
+inline constexpr HelpTopic kFeitengHelp{"Восемь методов Фэй-тэн", "Feiteng.dat"};
+
+/// Every topic, for the data check: the files the help window may be asked to read.
+inline constexpr std::array<const HelpTopic*, 6> kHelpTopics{&kZiwuHelp,         &kTortoiseHelp, &kFiveShuHelp,
+                                                             &kEightVesselsHelp, &kNaziHelp,     &kFeitengHelp};
 
 }  // namespace korvel
