@@ -173,8 +173,7 @@ void CheckTemplate(Stem stem, DataCheck& check) {
 DataCheck CheckData() {
   DataCheck check;
   for (const auto& [fileName, needs] : WhatTheWindowsRead()) CheckModule(fileName, needs, check);
-  for (const HelpTopic* topic : kHelpTopics)
-    LoadRtf(Utf8(topic->file), check);
+  for (const HelpTopic* topic : kHelpTopics) LoadRtf(Utf8(topic->file), check);
   for (const StemRow& stem : kStems) CheckTemplate(stem.stem, check);
   return check;
 }

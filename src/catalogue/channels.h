@@ -73,7 +73,12 @@ inline constexpr std::array<Channel, 12> kChannels{{
      true,
      {"Shaoze", "Qiangu", "Houxi", "Yanggu", "Xiaohai"},
      "Wangu"},
-    {"V", "канала мочевого пузыря", Element::Water, true, {"Zhiyin", "Zutonggu", "Shugu", "Kunlun", "Weizhong"}, "Jinggu"},
+    {"V",
+     "канала мочевого пузыря",
+     Element::Water,
+     true,
+     {"Zhiyin", "Zutonggu", "Shugu", "Kunlun", "Weizhong"},
+     "Jinggu"},
     {"R", "канала почек", Element::Water, false, {"Yongquan", "Rangu", "Taixi", "Fuliu", "Yingu"}, "Taixi"},
     {"MC", "канала перикарда", Element::Fire, false, {"Zhongchong", "Laogong", "Daling", "Jianshi", "Quze"}, "Daling"},
     {"TR",
@@ -128,7 +133,8 @@ constexpr bool EveryPointLiesOnItsChannel() {
 }
 
 static_assert(EveryPointLiesOnItsChannel());
-static_assert(FiveShuElement(false, FiveShu::Sea) == Element::Water && FiveShuElement(true, FiveShu::Sea) == Element::Earth);
+static_assert(FiveShuElement(false, FiveShu::Sea) == Element::Water &&
+              FiveShuElement(true, FiveShu::Sea) == Element::Earth);
 static_assert(ChildOf(Element::Water) == Element::Wood && MotherOf(Element::Wood) == Element::Water);
 
 }  // namespace channel_checks

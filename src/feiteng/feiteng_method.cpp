@@ -11,7 +11,9 @@ namespace {
 using feiteng::FeitengRow;
 using feiteng::kFeitengRows;
 
-constexpr bool HasStem(const FeitengRow& row, Stem stem) { return row.hourStems[0] == stem || row.hourStems[1] == stem; }
+constexpr bool HasStem(const FeitengRow& row, Stem stem) {
+  return row.hourStems[0] == stem || row.hourStems[1] == stem;
+}
 
 // Indices rather than pointers, which the sanitizers keep out of constant expressions.
 constexpr std::size_t RowIndexOf(Stem stem) {

@@ -64,8 +64,8 @@ void AddRole(NaziOpening& opening, std::string_view key, NaziRole role) {
     }
   }
   const CataloguePoint& catalogued = *FindPoint(key);
-  opening.points[static_cast<std::size_t>(opening.pointCount++)] = {
-      key, catalogued.displayName, ChannelOfCode(ChannelCodeOf(key)).text, bit};
+  opening.points[static_cast<std::size_t>(opening.pointCount++)] = {key, catalogued.displayName,
+                                                                    ChannelOfCode(ChannelCodeOf(key)).text, bit};
 }
 
 }  // namespace

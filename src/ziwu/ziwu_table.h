@@ -22,15 +22,15 @@ struct ZiwuCell {
   int number = 0;  ///< 1..120
   Stem dayStem = 0;
   Branch hourBranch = 0;
-  std::string_view point;                     ///< the catalogue key of the open point; empty when none opens
-  std::string_view pointText;                 ///< its name as the window shows it, "Син-цзянь (F.2)"
-  std::string_view fiveShuType;               ///< five shu type, "точка-ручей"
-  std::string_view channel;                   ///< "канала печени"
-  int descriptionId = 0;                      ///< in Kzw.dll; 0 when none opens
-  std::array<std::string_view, 2> passing{};  ///< points opening with it, by name; empty texts unused
+  std::string_view point;                         ///< the catalogue key of the open point; empty when none opens
+  std::string_view pointText;                     ///< its name as the window shows it, "Син-цзянь (F.2)"
+  std::string_view fiveShuType;                   ///< five shu type, "точка-ручей"
+  std::string_view channel;                       ///< "канала печени"
+  int descriptionId = 0;                          ///< in Kzw.dll; 0 when none opens
+  std::array<std::string_view, 2> passing{};      ///< points opening with it, by name; empty texts unused
   std::array<std::string_view, 2> passingKeys{};  ///< the same points in the catalogue
-  std::string_view duty;                      ///< the channel on duty, also where no point opens
-  ZiwuFill filledBy = ZiwuFill::None;         ///< the mode that opened a point the classical table leaves closed
+  std::string_view duty;                          ///< the channel on duty, also where no point opens
+  ZiwuFill filledBy = ZiwuFill::None;             ///< the mode that opened a point the classical table leaves closed
 
   bool hasPoint() const { return !point.empty(); }
   int passingCount() const { return passing[0].empty() ? 0 : passing[1].empty() ? 1 : 2; }

@@ -84,14 +84,14 @@ QString ValueAt(const QJsonObject& report, const QString& path) {
 // point, and the two methods that read no switch.
 void TestCli::jsonReadings_data() {
   QTest::addColumn<QStringList>("arguments");
-  QTest::addColumn<QStringList>("expected");  // path=value
+  QTest::addColumn<QStringList>("expected");      // path=value
   const QString yinDayFive = "2004-04-14 22:00";  // 癸亥 day, 癸亥 double-hour: tortoise remainder 5
   const QString closedCell = "2004-03-01 06:00";  // 己 day, 卯: cell 64, 丁卯 as cell 4
   const QString ruleCell = "2004-03-06 12:00";    // 甲 day, 午: cell 7, 庚午
-  const QStringList yinDay{"ziwu.cell=120",     "ziwu.key=Yongquan",       "ziwu.filledBy=null",
-                           "nazi.code=TR",      "nazi.reduce.key=Tianjing", "nazi.reinforce.key=Zhongchong",
-                           "nazi.own.key=Zhigou", "nazi.source.key=Yangchi", "nazi.reinforce.channel=канала перикарда",
-                           "feiteng.key=ShenMai", "feiteng.trigram=T_KUN",   "feiteng.partner.key=Houxi",
+  const QStringList yinDay{"ziwu.cell=120",       "ziwu.key=Yongquan",        "ziwu.filledBy=null",
+                           "nazi.code=TR",        "nazi.reduce.key=Tianjing", "nazi.reinforce.key=Zhongchong",
+                           "nazi.own.key=Zhigou", "nazi.source.key=Yangchi",  "nazi.reinforce.channel=канала перикарда",
+                           "feiteng.key=ShenMai", "feiteng.trigram=T_KUN",    "feiteng.partner.key=Houxi",
                            "linggui.remainder=5"};
   QTest::newRow("remainder 5 on a yin day, by default")
       << QStringList{"--at", yinDayFive, "--json"}
@@ -101,28 +101,39 @@ void TestCli::jsonReadings_data() {
       << yinDay + QStringList{"linggui.point=Чжао-хай (R.6)", "linggui.descriptionId=102"};
   QTest::newRow("remainder 5 on a yin day, yinyang")
       << QStringList{"--at", yinDayFive, "--json", "--tortoise-five=yinyang"}
-      << yinDay + QStringList{"linggui.point=Нэй-гуань (MC.6)", "linggui.trigram=T_GEN", "linggui.number=5",
-                              "linggui.vessel=Инь-вэй-май", "linggui.descriptionId=108",
+      << yinDay + QStringList{"linggui.point=Нэй-гуань (MC.6)",
+                              "linggui.trigram=T_GEN",
+                              "linggui.number=5",
+                              "linggui.vessel=Инь-вэй-май",
+                              "linggui.descriptionId=108",
                               "linggui.next.0.point=Нэй-гуань (MC.6)"};
-  const QStringList closedOthers{"nazi.code=GI", "nazi.source.key=Hegu", "nazi.source.module=Kzw.dll",
-                                 "nazi.source.descriptionId=266", "feiteng.key=ZhaoHai", "feiteng.partner.key=LieQue",
+  const QStringList closedOthers{"nazi.code=GI",
+                                 "nazi.source.key=Hegu",
+                                 "nazi.source.module=Kzw.dll",
+                                 "nazi.source.descriptionId=266",
+                                 "feiteng.key=ZhaoHai",
+                                 "feiteng.partner.key=LieQue",
                                  "feiteng.trigramName=Дуй"};
   QTest::newRow("closed cell, none") << QStringList{"--at", closedCell, "--json", "--ziwu-fill", "none"}
-                                     << closedOthers + QStringList{"ziwu.cell=64", "ziwu.key=null",
-                                                                   "ziwu.filledBy=null"};
-  QTest::newRow("closed cell, partner")
-      << QStringList{"--at", closedCell, "--json", "--ziwu-fill", "partner"}
-      << closedOthers + QStringList{"ziwu.key=Shenmen", "ziwu.point=Шэнь-мэнь (C.7)", "ziwu.wushu=точка-быстрина",
-                                    "ziwu.channel=канала сердца", "ziwu.filledBy=partner", "ziwu.duty=канала желудка"};
+                                     << closedOthers +
+                                            QStringList{"ziwu.cell=64", "ziwu.key=null", "ziwu.filledBy=null"};
+  QTest::newRow("closed cell, partner") << QStringList{"--at", closedCell, "--json", "--ziwu-fill", "partner"}
+                                        << closedOthers +
+                                               QStringList{"ziwu.key=Shenmen",          "ziwu.point=Шэнь-мэнь (C.7)",
+                                                           "ziwu.wushu=точка-быстрина", "ziwu.channel=канала сердца",
+                                                           "ziwu.filledBy=partner",     "ziwu.duty=канала желудка"};
   QTest::newRow("closed cell, full") << QStringList{"--at", closedCell, "--json", "--ziwu-fill=full"}
                                      << closedOthers + QStringList{"ziwu.key=Shenmen", "ziwu.filledBy=partner"};
   QTest::newRow("cell only the rule opens, partner")
       << QStringList{"--at", ruleCell, "--json", "--ziwu-fill", "partner"}
       << QStringList{"ziwu.cell=7", "ziwu.key=null", "ziwu.filledBy=null", "nazi.code=C", "feiteng.key=WaiGuan"};
-  QTest::newRow("cell only the rule opens, full")
-      << QStringList{"--at", ruleCell, "--json", "--ziwu-fill", "full"}
-      << QStringList{"ziwu.key=Yangxi", "ziwu.filledBy=full", "ziwu.wushu=точка-река", "ziwu.descriptionId=263",
-                     "ziwu.next.0.text=Чи-цзэ (P.5)", "ziwu.next.1.text=Вэй-чжун (V.40)"};
+  QTest::newRow("cell only the rule opens, full") << QStringList{"--at", ruleCell, "--json", "--ziwu-fill", "full"}
+                                                  << QStringList{"ziwu.key=Yangxi",
+                                                                 "ziwu.filledBy=full",
+                                                                 "ziwu.wushu=точка-река",
+                                                                 "ziwu.descriptionId=263",
+                                                                 "ziwu.next.0.text=Чи-цзэ (P.5)",
+                                                                 "ziwu.next.1.text=Вэй-чжун (V.40)"};
   QTest::newRow("an open cell keeps its point, full")
       << QStringList{"--at", "2004-02-29 23:15", "--json", "--ziwu-fill", "full"}
       << QStringList{"ziwu.cell=61", "ziwu.key=Yangfu", "ziwu.filledBy=null", "feiteng.key=GongSun",

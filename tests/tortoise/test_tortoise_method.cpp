@@ -124,10 +124,14 @@ void TestTortoiseMethod::remainderFive_data() {
   QTest::addColumn<QString>("trigram");
   QTest::addColumn<int>("descriptionId");
   const DoubleHourSigns yinDay{10, 12, 10, 12}, yangDay{1, 1, 8, 8};
-  QTest::newRow("yin day 10/12, zhaohai") << yinDay << TortoiseFive::ZhaoHai << "Чжао-хай (R.6)" << "T_KUN" << 102;
-  QTest::newRow("yin day 10/12, yinyang") << yinDay << TortoiseFive::YinYang << "Нэй-гуань (MC.6)" << "T_GEN" << 108;
-  QTest::newRow("yang day 1/1, zhaohai") << yangDay << TortoiseFive::ZhaoHai << "Чжао-хай (R.6)" << "T_KUN" << 102;
-  QTest::newRow("yang day 1/1, yinyang") << yangDay << TortoiseFive::YinYang << "Чжао-хай (R.6)" << "T_KUN" << 102;
+  QTest::newRow("yin day 10/12, zhaohai") << yinDay << TortoiseFive::ZhaoHai << "Чжао-хай (R.6)"
+                                          << "T_KUN" << 102;
+  QTest::newRow("yin day 10/12, yinyang") << yinDay << TortoiseFive::YinYang << "Нэй-гуань (MC.6)"
+                                          << "T_GEN" << 108;
+  QTest::newRow("yang day 1/1, zhaohai") << yangDay << TortoiseFive::ZhaoHai << "Чжао-хай (R.6)"
+                                         << "T_KUN" << 102;
+  QTest::newRow("yang day 1/1, yinyang") << yangDay << TortoiseFive::YinYang << "Чжао-хай (R.6)"
+                                         << "T_KUN" << 102;
 }
 
 void TestTortoiseMethod::remainderFive() {

@@ -266,10 +266,10 @@ void TestZiwuTable::filledCells() {
 // lies 60 cells from an open cell of its combined day that the rule matches.
 void TestZiwuTable::classicalAndRuleDiffer() {
   const QMap<int, QPair<QString, QString>> differing{
-      {6, {"Shangqiu", "Yinbai"}},     {8, {"Chize", "Yuji"}},           {17, {"Yangxi", "Shangyang"}},
-      {19, {"Weizhong", "Zutonggu"}},  {28, {"Jingqu", "Shaoshang"}},    {39, {"Kunlun", "Zhiyin"}},
-      {70, {"Taixi", "Zhongchong"}},   {81, {"Zulinqi", "Yemen"}},       {90, {"Rangu", "Yingu"}},
-      {92, {"Taichong", "Laogong"}},   {101, {"Xiaxi", "Yanglingquan"}}, {103, {"Houxi", "Zhongzhu"}},
+      {6, {"Shangqiu", "Yinbai"}},    {8, {"Chize", "Yuji"}},           {17, {"Yangxi", "Shangyang"}},
+      {19, {"Weizhong", "Zutonggu"}}, {28, {"Jingqu", "Shaoshang"}},    {39, {"Kunlun", "Zhiyin"}},
+      {70, {"Taixi", "Zhongchong"}},  {81, {"Zulinqi", "Yemen"}},       {90, {"Rangu", "Yingu"}},
+      {92, {"Taichong", "Laogong"}},  {101, {"Xiaxi", "Yanglingquan"}}, {103, {"Houxi", "Zhongzhu"}},
   };
   QMap<int, QPair<QString, QString>> found;
   for (const ZiwuCell& cell : ZiwuTable()) {
@@ -333,16 +333,15 @@ void TestZiwuTable::filledOutlook_data() {
   const QString none = QStringLiteral("открытых точек нет");
   const int open = static_cast<int>(ZiwuFill::None), partner = static_cast<int>(ZiwuFill::Partner),
             full = static_cast<int>(ZiwuFill::Full);
-  QTest::newRow("none") << ZiwuFill::None
-                        << QStringList{"Гуань-чун (TR.1)", none, none, none, none, none, none}
+  QTest::newRow("none") << ZiwuFill::None << QStringList{"Гуань-чун (TR.1)", none, none, none, none, none, none}
                         << QList<int>{open, open, open, open, open, open, open};
   QTest::newRow("partner") << ZiwuFill::Partner
-                           << QStringList{"Гуань-чун (TR.1)", "Фу-лю (R.7)", none, "Цюй-цюань (F.8)", none,
-                                          "Да-лин (MC.7)", "Ли-дуй (E.45)"}
+                           << QStringList{"Гуань-чун (TR.1)", "Фу-лю (R.7)",  none, "Цюй-цюань (F.8)", none,
+                                          "Да-лин (MC.7)",    "Ли-дуй (E.45)"}
                            << QList<int>{open, partner, open, partner, open, partner, partner};
   QTest::newRow("full") << ZiwuFill::Full
-                        << QStringList{"Гуань-чун (TR.1)", "Фу-лю (R.7)", "Ся-си (VB.43)", "Цюй-цюань (F.8)",
-                                       "Хоу-си (IG.3)", "Да-лин (MC.7)", "Ли-дуй (E.45)"}
+                        << QStringList{"Гуань-чун (TR.1)", "Фу-лю (R.7)",   "Ся-си (VB.43)", "Цюй-цюань (F.8)",
+                                       "Хоу-си (IG.3)",    "Да-лин (MC.7)", "Ли-дуй (E.45)"}
                         << QList<int>{open, partner, full, partner, full, partner, partner};
 }
 
