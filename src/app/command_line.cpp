@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QStringList>
+#include <string>
 
 #include "calendar/longitude.h"
 
@@ -11,13 +12,18 @@ constexpr int kUsageError = 2;
 
 const char kHelp[] =
     "Использование: Korvel [параметры]\n"
-    "Ломеран — расчет открытых точек по методам Цзы-у и Священной черепахи.\n"
+    "Ломеран — расчет открытых точек по методам Цзы-у, Священной черепахи и Фэй-тэн.\n"
     "\n"
     "Расчет действует для 1901–2099 годов.\n"
     "\n"
     "  --at \"ГГГГ-ММ-ДД ЧЧ:ММ\"  часы программы идут от этого местного момента\n"
     "  --longitude ГРАДУСЫ       считать по истинному солнечному времени на этой долготе\n"
     "                            (восточной; западная со знаком минус), например 37.62\n"
+    "  --ziwu-fill СПОСОБ        закрытые часы Цзы-у: none — не заполнять (по умолчанию),\n"
+    "                            partner — по соединению дней, full — по соединению дней\n"
+    "                            и по правилу 1-4-2-5-3-0\n"
+    "  --tortoise-five ПРОЧТЕНИЕ остаток 5 метода черепахи: zhaohai — Чжао-хай во все дни\n"
+    "                            (по умолчанию), yinyang — Нэй-гуань в инь-дни\n"
     "  --json                    вывести расчет для текущего момента в JSON и выйти\n"
     "  --snapshot КАТАЛОГ        пройти по окнам и сохранить их снимки PNG в каталог\n"
     "  --check-data              проверить модули и файлы данных, не открывая окон\n"
@@ -53,8 +59,24 @@ std::optional<ImmediateExit> ChooseMode(Options& options, Options::Mode mode) {
   return std::nullopt;
 }
 
-// The value of --at, --longitude or --snapshot; a mistake when it cannot be read.
+// The value of --ziwu-fill or --tortoise-five, one of the names its table lists.
+std::optional<ImmediateExit> ApplyReading(MethodReadings& readings, const QString& name, const QString& value) {
+  const std::string text = value.toStdString();
+  if (name == u"--ziwu-fill") {
+    const auto fill = ZiwuFillNamed(text);
+    if (!fill) return Mistake(QStringLiteral("Неверный способ «%1»: нужен none, partner или full.").arg(value));
+    readings.ziwuFill = *fill;
+  } else {
+    const auto five = TortoiseFiveNamed(text);
+    if (!five) return Mistake(QStringLiteral("Неверное прочтение «%1»: нужно zhaohai или yinyang.").arg(value));
+    readings.tortoiseFive = *five;
+  }
+  return std::nullopt;
+}
+
+// The value of an option that takes one; a mistake when it cannot be read.
 std::optional<ImmediateExit> ApplyValue(Options& options, const QString& name, const QString& value) {
+  if (name == u"--ziwu-fill" || name == u"--tortoise-five") return ApplyReading(options.readings, name, value);
   if (name == u"--snapshot") {
     options.snapshotDir = value;
     return ChooseMode(options, Options::Mode::Snapshot);
@@ -91,7 +113,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     } else if (argument == u"--json" || argument == u"--check-data") {
       const auto mode = argument == u"--json" ? Options::Mode::Json : Options::Mode::CheckData;
       if (auto mistake = ChooseMode(options, mode)) return {options, std::move(*mistake)};
-    } else if (name == u"--at" || name == u"--longitude" || name == u"--snapshot") {
+    } else if (name == u"--at" || name == u"--longitude" || name == u"--snapshot" || name == u"--ziwu-fill" ||
+               name == u"--tortoise-five") {
       const auto value = ValueOf(arguments, i, name);
       if (!value) return {options, Mistake(QStringLiteral("Параметру %1 нужно значение.").arg(name))};
       if (auto mistake = ApplyValue(options, name, *value)) return {options, std::move(*mistake)};

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "app/method_readings.h"
 #include "calendar/moment.h"
 
 namespace korvel {
@@ -14,6 +15,7 @@ struct Options {
   std::optional<Moment> at;         ///< start the clock here instead of now
   std::optional<double> longitude;  ///< degrees east: count the double-hours by the sun there
   QString snapshotDir;
+  MethodReadings readings;
 };
 
 /// A command line that ends the program at once: help, version, or a mistake.

@@ -6,6 +6,9 @@
 
 #include "app/date_line.h"
 #include "calendar/day_hour_signs.h"
+#include "catalogue/point_catalogue.h"
+#include "feiteng/feiteng_method.h"
+#include "nazi/nazi_method.h"
 #include "text/utf8.h"
 #include "tortoise/tortoise_method.h"
 #include "ziwu/ziwu_table.h"
@@ -17,14 +20,14 @@ QJsonObject Signs(Stem gan, Branch zhi) {
   return {{"gan", gan}, {"zhi", zhi}, {"ganName", Utf8(StemName(gan))}, {"zhiName", Utf8(BranchName(zhi))}};
 }
 
-QJsonObject Tortoise(const Moment& m) {
+QJsonObject Tortoise(const Moment& m, TortoiseFive five) {
   const DoubleHourSigns now = SignsOf(m);
   const int remainder = TortoiseRemainder(now);
-  const ConfluentPoint& point = OpenConfluentPoint(remainder, now.dayBranch);
+  const ConfluentPoint& point = OpenConfluentPoint(remainder, now.dayBranch, five);
   QJsonArray next;
   for (int k = 1; k <= 7; ++k) {
     next.append(QJsonObject{{"time", Utf8(DoubleHourLabel(BranchAfter(now.hourBranch, k)))},
-                            {"point", Utf8(ConfluentPointAfter(now, k).label)}});
+                            {"point", Utf8(ConfluentPointAfter(now, k, five).label)}});
   }
   return {{"remainder", remainder},
           {"number", point.number},
@@ -37,13 +40,17 @@ QJsonObject Tortoise(const Moment& m) {
 
 QJsonValue TextOrNull(bool present, std::string_view text) { return present ? QJsonValue(Utf8(text)) : QJsonValue(); }
 
-QJsonObject Ziwu(const Moment& m) {
+QJsonValue FilledBy(ZiwuFill fill) {
+  return fill == ZiwuFill::None ? QJsonValue() : QJsonValue(Utf8(ZiwuFillOf(fill).name));
+}
+
+QJsonObject Ziwu(const Moment& m, ZiwuFill fill) {
   const int number = ZiwuCellNumber(DayStem(m), HourBranch(m));
-  const ZiwuCell& cell = ZiwuCellAt(number);
+  const ZiwuCell& cell = ZiwuCellAt(number, fill);
   QJsonArray passing;
   for (int i = 0; i < cell.passingCount(); ++i) passing.append(Utf8(cell.passing[static_cast<std::size_t>(i)]));
   QJsonArray next;
-  for (const NextOpening& entry : ZiwuNextOpenings(number))
+  for (const NextOpening& entry : ZiwuNextOpenings(number, fill))
     next.append(QJsonObject{
         {"time", Utf8(entry.time)}, {"text", QString::fromStdString(entry.text)}, {"noPoint", entry.noPoint}});
   return {{"cell", number},
@@ -54,7 +61,54 @@ QJsonObject Ziwu(const Moment& m) {
           {"passing", passing},
           {"duty", Utf8(cell.duty)},
           {"descriptionId", cell.hasPoint() ? QJsonValue(cell.descriptionId) : QJsonValue()},
+          {"filledBy", FilledBy(cell.filledBy)},
           {"next", next}};
+}
+
+// A point as the catalogue describes it.
+QJsonObject CataloguedPoint(std::string_view key) {
+  const CataloguePoint& point = *FindPoint(key);
+  return {{"point", Utf8(point.displayName)},
+          {"key", Utf8(key)},
+          {"module", Utf8(ModuleFileName(point.module))},
+          {"descriptionId", point.descriptionId}};
+}
+
+QJsonObject Nazi(const Moment& m) {
+  const NaziOpening now = NaziOpeningAt(HourBranch(m));
+  const auto role = [&](NaziRole r) {
+    const NaziPoint& point = now.withRole(r);
+    QJsonObject object = CataloguedPoint(point.key);
+    object.insert("channel", Utf8(point.channel));
+    return object;
+  };
+  QJsonArray next;
+  for (const NaziNextHour& entry : NaziNextHours(now.hourBranch))
+    next.append(QJsonObject{
+        {"time", Utf8(entry.time)}, {"code", Utf8(entry.channelCode)}, {"text", QString::fromStdString(entry.text)}});
+  return {{"channel", Utf8(now.channel)},
+          {"code", Utf8(now.channelCode)},
+          {"reduce", role(NaziRole::Reduce)},
+          {"reinforce", role(NaziRole::Reinforce)},
+          {"own", role(NaziRole::Own)},
+          {"source", role(NaziRole::Source)},
+          {"next", next}};
+}
+
+QJsonObject Feiteng(const Moment& m) {
+  const FeitengOpening open = FeitengOpeningAt(HourStem(m));
+  QJsonObject partner = CataloguedPoint(open.partnerKey);
+  partner.insert("vessel", Utf8(open.partnerVessel));
+  QJsonArray next;
+  for (const FeitengNextOpening& entry : FeitengNextOpenings(HourStem(m), HourBranch(m)))
+    next.append(QJsonObject{{"time", Utf8(entry.time)}, {"point", Utf8(entry.text)}});
+  QJsonObject object = CataloguedPoint(open.key);
+  object.insert("vessel", Utf8(open.vessel));
+  object.insert("trigram", Utf8(open.trigram));
+  object.insert("trigramName", Utf8(open.trigramName));
+  object.insert("partner", partner);
+  object.insert("next", next);
+  return object;
 }
 
 QString Minute(const Moment& m) {
@@ -63,7 +117,8 @@ QString Minute(const Moment& m) {
 
 }  // namespace
 
-QByteArray MomentJson(const TimeSource::Reading& reading, std::optional<double> longitude) {
+QByteArray MomentJson(const TimeSource::Reading& reading, std::optional<double> longitude,
+                      const MethodReadings& readings) {
   const Moment& m = reading.signs();
   QJsonObject hour = Signs(HourStem(m), HourBranch(m));
   hour.insert("label", Utf8(DoubleHourLabel(HourBranch(m))));
@@ -72,8 +127,10 @@ QByteArray MomentJson(const TimeSource::Reading& reading, std::optional<double> 
       {"today", QString::fromStdString(DateLine(reading.clock, reading.solar))},
       {"day", Signs(DayStem(m), DayBranch(m))},
       {"hour", hour},
-      {"linggui", Tortoise(m)},
-      {"ziwu", Ziwu(m)},
+      {"linggui", Tortoise(m, readings.tortoiseFive)},
+      {"ziwu", Ziwu(m, readings.ziwuFill)},
+      {"nazi", Nazi(m)},
+      {"feiteng", Feiteng(m)},
   };
   if (reading.solar && longitude) {
     report.insert("longitude", *longitude);

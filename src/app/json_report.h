@@ -3,13 +3,15 @@
 #include <QByteArray>
 #include <optional>
 
+#include "app/method_readings.h"
 #include "app/time_source.h"
 
 namespace korvel {
 
 /// The signs of one reading of the clock as a JSON object, for scripts and checks:
 /// "moment" is the clock's time; with a longitude, "longitude" and "solarTime" say where
-/// the sun stood, and every sign follows solar time.
-QByteArray MomentJson(const TimeSource::Reading& reading, std::optional<double> longitude);
+/// the sun stood, and every sign follows solar time. The methods read as the run chose.
+QByteArray MomentJson(const TimeSource::Reading& reading, std::optional<double> longitude,
+                      const MethodReadings& readings = {});
 
 }  // namespace korvel

@@ -60,13 +60,13 @@ int ExitAtOnce(const ImmediateExit& exit) {
 }
 
 // The guard looks at the moment the signs are computed from, as the main window does.
-int PrintJson(const TimeSource& time, std::optional<double> longitude) {
+int PrintJson(const TimeSource& time, const Options& options) {
   const TimeSource::Reading now = time.Read();
   if (const auto refusal = DateGuardMessage(now.signs().year)) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(refusal->size()), refusal->data());
     return 1;
   }
-  return PrintOutput(MomentJson(now, longitude), 0);
+  return PrintOutput(MomentJson(now, options.longitude, options.readings), 0);
 }
 
 // Looks at the data only, so it needs no windows and no display.
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   const Options& options = parsed.options;
   const std::unique_ptr<Clock> clock = MakeClock(options);
   const TimeSource time(*clock, options.longitude);
-  if (options.mode == Options::Mode::Json) return PrintJson(time, options.longitude);
+  if (options.mode == Options::Mode::Json) return PrintJson(time, options);
   if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
 
   if (!DisplayNamed()) {

@@ -1,5 +1,5 @@
 #pragma once
-// The point catalogue: the 71 points the program can describe, each with the key the
+// The point catalogue: the 72 points the program can describe, each with the key the
 // whole program names it by, its display name, and the module and string id of its
 // description. Both pictures follow from the key: "W_" (its name in characters) and
 // "B_" (its location) and the key in capitals, from the same module. The reference
@@ -23,9 +23,10 @@ struct CataloguePoint {
   int descriptionId;
 };
 
-// In catalogue order: the 65 points of Kzw.dll alphabetically by their Russian names
-// (ids 201..265), then the six confluent points that come from Klg.dll.
-inline constexpr std::array<CataloguePoint, 71> kPointCatalogue{{
+// In catalogue order: the 66 points of Kzw.dll, first 65 alphabetically by their Russian
+// names (ids 201..265), then Хэ-гу (266), described after the others, so that no id moved;
+// then the six confluent points that come from Klg.dll.
+inline constexpr std::array<CataloguePoint, 72> kPointCatalogue{{
     {"Wangu", "Вань-гу (IG.4)", "腕骨", PointModule::Kzw, 201},
     {"Weizhong", "Вэй-чжун (V.40)", "委中", PointModule::Kzw, 202},
     {"Guanchong", "Гуань-чун (TR.1)", "关冲", PointModule::Kzw, 203},
@@ -91,6 +92,7 @@ inline constexpr std::array<CataloguePoint, 71> kPointCatalogue{{
     {"Yangxi", "Ян-си (GI.5)", "阳溪", PointModule::Kzw, 263},
     {"Yangfu", "Ян-фу (VB.38)", "阳辅", PointModule::Kzw, 264},
     {"Yangchi", "Ян-чи (TR.4)", "阳池", PointModule::Kzw, 265},
+    {"Hegu", "Хэ-гу (GI.4)", "合谷", PointModule::Kzw, 266},
     {"LieQue", "Ле-цюэ (P.7)", "列缺", PointModule::Klg, 109},
     {"GongSun", "Гун-сунь (RP.4)", "公孙", PointModule::Klg, 106},
     {"ShenMai", "Шэнь-май (V.62)", "申脉", PointModule::Klg, 101},

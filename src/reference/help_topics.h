@@ -16,8 +16,11 @@ inline constexpr HelpTopic kZiwuHelp{"Метод выливания и влив�
 inline constexpr HelpTopic kTortoiseHelp{"Восемь методов Священной черепахи", "Linggui.dat"};
 inline constexpr HelpTopic kFiveShuHelp{"Пять шу-точек", "Wushu.dat"};
 inline constexpr HelpTopic kEightVesselsHelp{"Восемь точек слияния с восемью сосудами", "Bamai.dat"};
+inline constexpr HelpTopic kNaziHelp{"Метод выливания и вливания Цзы-У по «земным ветвям»", "Nazi.dat"};
+inline constexpr HelpTopic kFeitengHelp{"Восемь методов Фэй-тэн", "Feiteng.dat"};
 
-/// Every topic the help window can show.
-inline constexpr std::array<HelpTopic, 4> kHelpTopics{kZiwuHelp, kTortoiseHelp, kFiveShuHelp, kEightVesselsHelp};
+/// Every topic the help window may be asked to show, which the data check reads.
+inline constexpr std::array<const HelpTopic*, 6> kHelpTopics{&kZiwuHelp,         &kTortoiseHelp, &kFiveShuHelp,
+                                                             &kEightVesselsHelp, &kNaziHelp,     &kFeitengHelp};
 
 }  // namespace korvel

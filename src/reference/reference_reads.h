@@ -7,7 +7,7 @@ namespace korvel {
 /// Every catalogued point's description and pictures, which the point card shows.
 WindowReads PointCardReads();
 
-/// The four help texts.
+/// The help texts.
 WindowReads HelpWindowReads();
 
 }  // namespace korvel

@@ -14,39 +14,27 @@ constexpr std::array<int, 13> kHourBranchNumbers{0, 9, 8, 7, 6, 5, 4, 9, 8, 7, 6
 static_assert([] {
   for (int i = 0; i < 9; ++i) {
     const ConfluentPoint& point = kConfluentPoints[static_cast<std::size_t>(i)];
-    if (point.number != i + 1 || VesselOf(point.key).empty()) return false;
+    if (point.number != i + 1 || VesselOf(point.key).empty() || TrigramName(point.trigram).empty()) return false;
   }
   return true;
 }());
 
-struct Trigram {
-  std::string_view picture;
-  std::string_view name;
-};
+// Odd-branch days are yang and divide by 9, even ones are yin and divide by 6.
+constexpr bool IsYangDay(Branch dayBranch) { return dayBranch % 2 == 1; }
+constexpr int Divisor(Branch dayBranch) { return IsYangDay(dayBranch) ? 9 : 6; }
 
-constexpr std::array<Trigram, 8> kTrigrams{{
-    {"T_QIAN", "Цянь"},
-    {"T_DUI", "Дуй"},
-    {"T_LI", "Ли"},
-    {"T_ZHEN", "Чжэнь"},
-    {"T_XUN", "Сюнь"},
-    {"T_KAN", "Кань"},
-    {"T_GEN", "Гэнь"},
-    {"T_KUN", "Кунь"},
-}};
+// The 5 lodged with Гэнь opens Гэнь's point, Нэй-гуань, and keeps its own number.
+constexpr ConfluentPoint kFiveLodgedWithGen = [] {
+  ConfluentPoint point = kConfluentPoints[7];
+  point.number = 5;
+  return point;
+}();
 
-// Odd-branch days divide by 9, even ones by 6.
-constexpr int Divisor(Branch dayBranch) { return dayBranch % 2 == 1 ? 9 : 6; }
+static_assert(kFiveLodgedWithGen.trigram == "T_GEN" && kFiveLodgedWithGen.key == "NeiGuan");
 
 constexpr std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 }  // namespace
-
-std::string_view TrigramName(std::string_view picture) {
-  for (const Trigram& trigram : kTrigrams)
-    if (trigram.picture == picture) return trigram.name;
-  return {};
-}
 
 int DayStemNumber(Stem stem) { return kDayStemNumbers[At(stem)]; }
 int HourStemNumber(Stem stem) { return kHourStemNumbers[At(stem)]; }
@@ -63,7 +51,8 @@ int TortoiseRemainder(const DoubleHourSigns& s) {
   return sum % Divisor(s.dayBranch);
 }
 
-const ConfluentPoint& OpenConfluentPoint(int remainder, Branch dayBranch) {
+const ConfluentPoint& OpenConfluentPoint(int remainder, Branch dayBranch, TortoiseFive five) {
+  if (remainder == 5 && five == TortoiseFive::YinYang && !IsYangDay(dayBranch)) return kFiveLodgedWithGen;
   const int number = remainder == 0 ? Divisor(dayBranch) : remainder;
   return kConfluentPoints[At(number - 1)];
 }
@@ -77,9 +66,9 @@ DoubleHourSigns SignsAfter(const DoubleHourSigns& s, int k) {
   return shifted;
 }
 
-const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k) {
+const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k, TortoiseFive five) {
   const DoubleHourSigns then = SignsAfter(signs, k);
-  return OpenConfluentPoint(TortoiseRemainder(then), then.dayBranch);
+  return OpenConfluentPoint(TortoiseRemainder(then), then.dayBranch, five);
 }
 
 }  // namespace korvel

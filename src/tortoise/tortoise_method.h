@@ -3,12 +3,15 @@
 // carries a fixed number; their sum divided by 9 (odd day branch) or 6 (even day branch)
 // leaves a remainder that names one of the eight confluent points. Pure functions of the
 // signs; the tortoise window takes the signs of CurrentMoment and shows the result.
+// Remainder 5 has two readings (TortoiseFive); the song's is the default.
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "calendar/stems_branches.h"
 #include "catalogue/confluent_vessels.h"
+#include "catalogue/trigrams.h"
 
 namespace korvel {
 
@@ -49,10 +52,29 @@ inline constexpr std::array<ConfluentPoint, 9> kConfluentPoints{{
     {9, "Ле-цюэ (P.7)", "T_LI", 109, "B_LIEQUE", "W_LIEQUE", "LieQue"},
 }};
 
-/// The fixed numbers the four signs carry.
-/// The Russian name of a trigram picture, "Кань" for "T_KAN"; empty for any other name.
-std::string_view TrigramName(std::string_view picture);
+/// What remainder 5 opens. The song's «照海坤二五» gives Чжао-хай on every day; the
+/// other reading lodges the 5 with Кунь on yang days and with Гэнь on yin days, and so
+/// opens Нэй-гуань on yin days. The day is yang or yin by its branch, as the divisor is.
+enum class TortoiseFive { ZhaoHai, YinYang };
 
+struct TortoiseFiveRow {
+  TortoiseFive five;
+  std::string_view name;  ///< on the command line, "yinyang"
+};
+
+inline constexpr std::array<TortoiseFiveRow, 2> kTortoiseFives{{
+    {TortoiseFive::ZhaoHai, "zhaohai"},
+    {TortoiseFive::YinYang, "yinyang"},
+}};
+
+/// The reading of a name, "yinyang"; nothing for any other text.
+constexpr std::optional<TortoiseFive> TortoiseFiveNamed(std::string_view name) {
+  for (const TortoiseFiveRow& row : kTortoiseFives)
+    if (row.name == name) return row.five;
+  return std::nullopt;
+}
+
+/// The fixed numbers the four signs carry.
 int DayStemNumber(Stem stem);
 int HourStemNumber(Stem stem);
 int DayBranchNumber(Branch branch);
@@ -64,14 +86,16 @@ DoubleHourSigns SignsOf(const Moment& moment);
 /// The remainder of the four numbers' sum: 0..8 on an odd-branch day, 0..5 on an even one.
 int TortoiseRemainder(const DoubleHourSigns& signs);
 
-/// The point a remainder opens; a remainder of 0 stands for the divisor itself.
-const ConfluentPoint& OpenConfluentPoint(int remainder, Branch dayBranch);
+/// The point a remainder opens; a remainder of 0 stands for the divisor itself. Under
+/// the yin-yang reading, 5 on a yin day opens Нэй-гуань, still numbered 5.
+const ConfluentPoint& OpenConfluentPoint(int remainder, Branch dayBranch, TortoiseFive five = TortoiseFive::ZhaoHai);
 
 /// The signs of the k-th double-hour after the given one, k = 1..7; passing 21:00—23:00
 /// moves the day on by one.
 DoubleHourSigns SignsAfter(const DoubleHourSigns& signs, int k);
 
 /// The point open in the k-th double-hour after the given one.
-const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k);
+const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k,
+                                          TortoiseFive five = TortoiseFive::ZhaoHai);
 
 }  // namespace korvel

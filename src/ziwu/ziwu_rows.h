@@ -14,27 +14,6 @@ namespace korvel::ziwu {
 inline constexpr std::array<std::string_view, 5> kFiveShuTypes{"точка-исток", "точка-ручей", "точка-быстрина",
                                                                "точка-река", "точка-устье"};
 
-/// Channel codes of the point names and the channel texts of the window.
-struct ChannelRow {
-  std::string_view code;
-  std::string_view text;
-};
-
-inline constexpr std::array<ChannelRow, 12> kChannels{{
-    {"P", "канала легких"},
-    {"GI", "канала толстого кишечника"},
-    {"E", "канала желудка"},
-    {"RP", "канала селезенки"},
-    {"C", "канала сердца"},
-    {"IG", "канала тонкого кишечника"},
-    {"V", "канала мочевого пузыря"},
-    {"R", "канала почек"},
-    {"MC", "канала перикарда"},
-    {"TR", "канала Сань-цзяо"},
-    {"VB", "канала желчного пузыря"},
-    {"F", "канала печени"},
-}};
-
 struct OpenCell {
   int cell;
   std::string_view key;  ///< the point's key; name and description come from the catalogue
@@ -105,23 +84,23 @@ inline constexpr std::array<OpenCell, 60> kOpenCells{{
     {120, "Yongquan", "точка-исток", "канала почек"},
 }};
 
-/// The ten cells whose open point has companions; they are shown by name alone.
+/// The ten cells whose open point has companions, by their keys in the catalogue.
 struct PassingCell {
   int cell;
-  std::array<std::string_view, 2> points;
+  std::array<std::string_view, 2> keys;  ///< an empty second key: one companion only
 };
 
 inline constexpr std::array<PassingCell, 10> kPassingCells{{
-    {4, {"Тай-си (R.3)", "Да-лин (MC.7)"}},
-    {15, {"Цю-сюй (VB.40)", ""}},
-    {26, {"Тай-чун (F.3)", ""}},
-    {37, {"Вань-гу (IG.4)", ""}},
-    {48, {"Шэнь-мэнь (C.7)", ""}},
-    {59, {"Чун-ян (E.42)", ""}},
-    {70, {"Тай-бай (RP.3)", ""}},
-    {81, {"Хэ-гу (GI.4)", ""}},
-    {92, {"Тай-юань (P.9)", ""}},
-    {103, {"Цзин-гу (V.64)", "Ян-чи (TR.4)"}},
+    {4, {"Taixi", "Daling"}},
+    {15, {"Qiuxu", ""}},
+    {26, {"Taichong", ""}},
+    {37, {"Wangu", ""}},
+    {48, {"Shenmen", ""}},
+    {59, {"Chongyang", ""}},
+    {70, {"Taibai", ""}},
+    {81, {"Hegu", ""}},
+    {92, {"Taiyuan", ""}},
+    {103, {"Jinggu", "Yangchi"}},
 }};
 
 /// From its start cell up to the next start, every cell has the stem's duty channel.

@@ -1,5 +1,9 @@
 #include "ziwu/ziwu_table.h"
 
+#include <algorithm>
+
+#include "calendar/day_hour_signs.h"
+#include "catalogue/channels.h"
 #include "catalogue/point_catalogue.h"
 #include "ziwu/ziwu_rows.h"
 
@@ -26,13 +30,17 @@ constexpr int FindPassing(int cell) { return IndexOfCell(kPassingCells, cell); }
 constexpr const OpenCell& OpenAt(int index) { return kOpenCells[static_cast<std::size_t>(index)]; }
 constexpr const PassingCell& PassingAt(int index) { return kPassingCells[static_cast<std::size_t>(index)]; }
 
-// "канала печени" for "Тай-чун (F.3)": the channel of the code in a point's name.
-constexpr std::string_view ChannelOf(std::string_view pointText) {
-  const std::size_t open = pointText.find('(');
-  const std::string_view code = pointText.substr(open + 1, pointText.find('.') - open - 1);
-  for (const ChannelRow& channel : kChannels)
-    if (channel.code == code) return channel.text;
+// The display name of a catalogued key, found without pointers for the compile-time checks.
+constexpr std::string_view DisplayNameOf(std::string_view key) {
+  for (const CataloguePoint& point : kPointCatalogue)
+    if (point.key == key) return point.displayName;
   return {};
+}
+
+// "канала печени" for "Taichong", "Тай-чун (F.3)": the channel of the code in a point's name.
+constexpr std::string_view ChannelOf(std::string_view key) {
+  const std::string_view code = ChannelCodeOf(key);
+  return IsChannel(code) ? ChannelOfCode(code).text : std::string_view{};
 }
 
 constexpr std::string_view kSanJiao = "канала Сань-цзяо";
@@ -59,10 +67,10 @@ constexpr bool RunsFollowTheRules() {
     const int index = FindPassing(Wrap(period.startCell + 4));
     if (index == kNone) return false;
     const PassingCell& passing = PassingAt(index);
-    if (ChannelOf(passing.points[0]) != period.duty) return false;
-    const bool second = !passing.points[1].empty();
+    if (ChannelOf(passing.keys[0]) != period.duty) return false;
+    const bool second = !passing.keys[1].empty();
     if (second != (period.stem >= 9)) return false;
-    if (second && ChannelOf(passing.points[1]) != (period.stem == 9 ? kSanJiao : kPericardium)) return false;
+    if (second && ChannelOf(passing.keys[1]) != (period.stem == 9 ? kSanJiao : kPericardium)) return false;
   }
   return found == static_cast<int>(kOpenCells.size());
 }
@@ -78,7 +86,20 @@ constexpr bool OpenCellsAreDistinctAndInOrder() {
   return true;
 }
 
+// Each open cell's kind and channel are those of its point in the channel table.
+constexpr bool OpenCellsNameTheirPointsKindAndChannel() {
+  for (const OpenCell& open : kOpenCells) {
+    const std::string_view code = ChannelCodeOf(open.key);
+    if (!IsChannel(code) || open.channel != ChannelOfCode(code).text) return false;
+    const auto& fiveShu = ChannelOfCode(code).fiveShu;
+    const auto at = std::find(fiveShu.begin(), fiveShu.end(), open.key) - fiveShu.begin();
+    if (at >= kFiveShuCount || open.fiveShuType != kFiveShuTypes[static_cast<std::size_t>(at)]) return false;
+  }
+  return true;
+}
+
 static_assert(RunsFollowTheRules());
+static_assert(OpenCellsNameTheirPointsKindAndChannel());
 static_assert(OpenCellsAreDistinctAndInOrder());
 
 // The duty channel of a cell: that of the last period begun at or before it, counting on
@@ -104,32 +125,78 @@ ZiwuCell MakeCell(int number) {
     cell.descriptionId = point->descriptionId;
     cell.fiveShuType = open.fiveShuType;
     cell.channel = open.channel;
-    if (const int passing = FindPassing(number); passing != kNone) cell.passing = PassingAt(passing).points;
+    if (const int passing = FindPassing(number); passing != kNone) {
+      cell.passingKeys = PassingAt(passing).keys;
+      for (std::size_t i = 0; i < cell.passingKeys.size(); ++i) cell.passing[i] = DisplayNameOf(cell.passingKeys[i]);
+    }
   }
   return cell;
+}
+
+using Cells = std::array<ZiwuCell, kZiwuCells>;
+
+Cells ClassicalCells() {
+  Cells cells;
+  for (int n = 1; n <= kZiwuCells; ++n) cells[static_cast<std::size_t>(n - 1)] = MakeCell(n);
+  return cells;
+}
+
+// A closed cell that a fill mode opens with a point: its kind and channel are the
+// point's own; no point passes with it.
+void OpenBy(ZiwuCell& cell, std::string_view key, ZiwuFill fill) {
+  const CataloguePoint& point = *FindPoint(key);
+  const Channel& channel = ChannelOfCode(ChannelCodeOf(key));
+  const auto kind = std::find(channel.fiveShu.begin(), channel.fiveShu.end(), key) - channel.fiveShu.begin();
+  cell.point = key;
+  cell.pointText = point.displayName;
+  cell.descriptionId = point.descriptionId;
+  cell.fiveShuType = kFiveShuTypes[static_cast<std::size_t>(kind)];
+  cell.channel = channel.text;
+  cell.filledBy = fill;
+}
+
+// Combined days share their double-hours' stems, so a closed cell takes the point its
+// combined day opens at the same branch; in full, the rule opens what both leave closed.
+Cells FilledCells(const Cells& classical, ZiwuFill fill) {
+  Cells cells = classical;
+  if (fill == ZiwuFill::None) return cells;
+  for (ZiwuCell& cell : cells) {
+    if (cell.hasPoint()) continue;
+    const int combined = ZiwuCellNumber(CombinedDayStem(cell.dayStem), cell.hourBranch);
+    const ZiwuCell& other = classical[static_cast<std::size_t>(combined - 1)];
+    const Stem hourStem = (ZiStartStem(cell.dayStem) - 1 + cell.hourBranch - 1) % kStemCount + 1;
+    if (other.hasPoint())
+      OpenBy(cell, other.point, ZiwuFill::Partner);
+    else if (fill == ZiwuFill::Full)
+      OpenBy(cell, RulePoint(hourStem, cell.hourBranch), ZiwuFill::Full);
+  }
+  return cells;
 }
 
 }  // namespace
 }  // namespace ziwu
 
-const std::array<ZiwuCell, kZiwuCells>& ZiwuTable() {
-  static const std::array<ZiwuCell, kZiwuCells> table = [] {
-    std::array<ZiwuCell, kZiwuCells> cells;
-    for (int n = 1; n <= kZiwuCells; ++n) cells[static_cast<std::size_t>(n - 1)] = ziwu::MakeCell(n);
-    return cells;
+const std::array<ZiwuCell, kZiwuCells>& ZiwuTable(ZiwuFill fill) {
+  static const std::array<ziwu::Cells, kZiwuFills.size()> tables = [] {
+    const ziwu::Cells classical = ziwu::ClassicalCells();
+    std::array<ziwu::Cells, kZiwuFills.size()> filled;
+    for (const ZiwuFillRow& row : kZiwuFills)
+      filled[static_cast<std::size_t>(row.fill)] = ziwu::FilledCells(classical, row.fill);
+    return filled;
   }();
-  return table;
+  return tables[static_cast<std::size_t>(fill)];
 }
 
-const ZiwuCell& ZiwuCellAt(int number) { return ZiwuTable()[static_cast<std::size_t>(number - 1)]; }
+const ZiwuCell& ZiwuCellAt(int number, ZiwuFill fill) { return ZiwuTable(fill)[static_cast<std::size_t>(number - 1)]; }
 
-std::array<NextOpening, 7> ZiwuNextOpenings(int number) {
+std::array<NextOpening, 7> ZiwuNextOpenings(int number, ZiwuFill fill) {
   std::array<NextOpening, 7> outlook;
   for (int k = 1; k <= 7; ++k) {
-    const ZiwuCell& next = ZiwuCellAt((number - 1 + k) % kZiwuCells + 1);
+    const ZiwuCell& next = ZiwuCellAt((number - 1 + k) % kZiwuCells + 1, fill);
     NextOpening& entry = outlook[static_cast<std::size_t>(k - 1)];
     entry.time = DoubleHourLabel(next.hourBranch);
     entry.noPoint = !next.hasPoint();
+    entry.filledBy = next.filledBy;
     entry.text = entry.noPoint ? "открытых точек нет" : std::string(next.pointText);
     if (next.passingCount() > 0) entry.text += " + ...";
   }

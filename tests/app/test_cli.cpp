@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -41,6 +42,8 @@ class TestCli : public QObject {
 
  private slots:
   void json();
+  void jsonReadings_data();
+  void jsonReadings();
   void exitStatuses_data();
   void exitStatuses();
   void outputLost_data();
@@ -62,6 +65,91 @@ void TestCli::json() {
   QCOMPARE(report["moment"].toString(), "2004-02-29T23:15");
   QCOMPARE(report["day"].toObject()["ganName"].toString(), "Цзи (6)");
   QCOMPARE(report["hour"].toObject()["label"].toString(), "23:00—1:00");
+}
+
+namespace {
+
+// The value at a dotted path, "ziwu.filledBy" or "ziwu.next.0.text", as text; "null" for a JSON null.
+QString ValueAt(const QJsonObject& report, const QString& path) {
+  QJsonValue value = report;
+  for (const QString& key : path.split(u'.'))
+    value = value.isArray() ? value.toArray()[key.toInt()] : value.toObject()[key];
+  if (value.isNull()) return QStringLiteral("null");
+  return value.isDouble() ? QString::number(value.toInt()) : value.toString();
+}
+
+}  // namespace
+
+// Each moment under each reading: the Ziwu cell and how it was filled, the tortoise's
+// point, and the two methods that read no switch.
+void TestCli::jsonReadings_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QStringList>("expected");      // path=value
+  const QString yinDayFive = "2004-04-14 22:00";  // 癸亥 day, 癸亥 double-hour: tortoise remainder 5
+  const QString closedCell = "2004-03-01 06:00";  // 己 day, 卯: cell 64, 丁卯 as cell 4
+  const QString ruleCell = "2004-03-06 12:00";    // 甲 day, 午: cell 7, 庚午
+  const QStringList yinDay{"ziwu.cell=120",       "ziwu.key=Yongquan",        "ziwu.filledBy=null",
+                           "nazi.code=TR",        "nazi.reduce.key=Tianjing", "nazi.reinforce.key=Zhongchong",
+                           "nazi.own.key=Zhigou", "nazi.source.key=Yangchi",  "nazi.reinforce.channel=канала перикарда",
+                           "feiteng.key=ShenMai", "feiteng.trigram=T_KUN",    "feiteng.partner.key=Houxi",
+                           "linggui.remainder=5"};
+  QTest::newRow("remainder 5 on a yin day, by default")
+      << QStringList{"--at", yinDayFive, "--json"}
+      << yinDay + QStringList{"linggui.point=Чжао-хай (R.6)", "linggui.trigram=T_KUN", "linggui.number=5"};
+  QTest::newRow("remainder 5 on a yin day, zhaohai")
+      << QStringList{"--at", yinDayFive, "--json", "--tortoise-five", "zhaohai"}
+      << yinDay + QStringList{"linggui.point=Чжао-хай (R.6)", "linggui.descriptionId=102"};
+  QTest::newRow("remainder 5 on a yin day, yinyang")
+      << QStringList{"--at", yinDayFive, "--json", "--tortoise-five=yinyang"}
+      << yinDay + QStringList{"linggui.point=Нэй-гуань (MC.6)",
+                              "linggui.trigram=T_GEN",
+                              "linggui.number=5",
+                              "linggui.vessel=Инь-вэй-май",
+                              "linggui.descriptionId=108",
+                              "linggui.next.0.point=Нэй-гуань (MC.6)"};
+  const QStringList closedOthers{"nazi.code=GI",
+                                 "nazi.source.key=Hegu",
+                                 "nazi.source.module=Kzw.dll",
+                                 "nazi.source.descriptionId=266",
+                                 "feiteng.key=ZhaoHai",
+                                 "feiteng.partner.key=LieQue",
+                                 "feiteng.trigramName=Дуй"};
+  QTest::newRow("closed cell, none") << QStringList{"--at", closedCell, "--json", "--ziwu-fill", "none"}
+                                     << closedOthers +
+                                            QStringList{"ziwu.cell=64", "ziwu.key=null", "ziwu.filledBy=null"};
+  QTest::newRow("closed cell, partner") << QStringList{"--at", closedCell, "--json", "--ziwu-fill", "partner"}
+                                        << closedOthers +
+                                               QStringList{"ziwu.key=Shenmen",          "ziwu.point=Шэнь-мэнь (C.7)",
+                                                           "ziwu.wushu=точка-быстрина", "ziwu.channel=канала сердца",
+                                                           "ziwu.filledBy=partner",     "ziwu.duty=канала желудка"};
+  QTest::newRow("closed cell, full") << QStringList{"--at", closedCell, "--json", "--ziwu-fill=full"}
+                                     << closedOthers + QStringList{"ziwu.key=Shenmen", "ziwu.filledBy=partner"};
+  QTest::newRow("cell only the rule opens, partner")
+      << QStringList{"--at", ruleCell, "--json", "--ziwu-fill", "partner"}
+      << QStringList{"ziwu.cell=7", "ziwu.key=null", "ziwu.filledBy=null", "nazi.code=C", "feiteng.key=WaiGuan"};
+  QTest::newRow("cell only the rule opens, full") << QStringList{"--at", ruleCell, "--json", "--ziwu-fill", "full"}
+                                                  << QStringList{"ziwu.key=Yangxi",
+                                                                 "ziwu.filledBy=full",
+                                                                 "ziwu.wushu=точка-река",
+                                                                 "ziwu.descriptionId=263",
+                                                                 "ziwu.next.0.text=Чи-цзэ (P.5)",
+                                                                 "ziwu.next.1.text=Вэй-чжун (V.40)"};
+  QTest::newRow("an open cell keeps its point, full")
+      << QStringList{"--at", "2004-02-29 23:15", "--json", "--ziwu-fill", "full"}
+      << QStringList{"ziwu.cell=61", "ziwu.key=Yangfu", "ziwu.filledBy=null", "feiteng.key=GongSun",
+                     "nazi.reinforce.key=Zhongzhu"};
+}
+
+void TestCli::jsonReadings() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QStringList, expected);
+  const Run run = Start("Korvel", arguments);
+  QCOMPARE(run.status, 0);
+  const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+  for (const QString& check : expected) {
+    const QString path = check.section(u'=', 0, 0);
+    QCOMPARE(path + u'=' + ValueAt(report, path), check);
+  }
 }
 
 // Where no display can be opened, the windows say so in one line instead of the
@@ -113,6 +201,12 @@ void TestCli::exitStatuses_data() {
       << QStringList{"--check-data", "--json"} << 2 << "Параметры --check-data и --json нельзя указывать вместе.";
   QTest::newRow("--snapshot and --check-data") << QStringList{"--snapshot", QDir::tempPath(), "--check-data"} << 2
                                                << "Параметры --snapshot и --check-data нельзя указывать вместе.";
+  QTest::newRow("unknown fill") << QStringList{"--json", "--ziwu-fill", "all"} << 2
+                                << "Неверный способ «all»: нужен none, partner или full.\nСм. Korvel --help\n";
+  QTest::newRow("fill without value") << QStringList{"--json", "--ziwu-fill"} << 2
+                                      << "Параметру --ziwu-fill нужно значение.";
+  QTest::newRow("unknown reading of 5") << QStringList{"--tortoise-five=neiguan", "--json"} << 2
+                                        << "Неверное прочтение «neiguan»: нужно zhaohai или yinyang.";
   QTest::newRow("help") << QStringList{"--help"} << 0 << "";
 }
 

@@ -97,7 +97,7 @@ void TestDescriptions::eachDescription() {
 
 void TestDescriptions::noOtherStrings_data() {
   QTest::addColumn<QString>("module");
-  QTest::newRow("Kzw.dll: 201 to 265") << QStringLiteral("Kzw.dll");
+  QTest::newRow("Kzw.dll: 201 to 266") << QStringLiteral("Kzw.dll");
   QTest::newRow("Klg.dll: 101 to 104 and 106 to 109") << QStringLiteral("Klg.dll");
 }
 

@@ -93,7 +93,7 @@ qsizetype CountCyrillic(const QString& text) {
 
 }  // namespace
 
-// The four help texts as the help window reads them, from the files the build puts into build/app.
+// The six help texts as the help window reads them, from the files the build puts into build/app.
 class TestHelpTexts : public QObject {
   Q_OBJECT
 
@@ -104,6 +104,8 @@ class TestHelpTexts : public QObject {
     QTest::newRow("tortoise method") << AppFile("Linggui.dat");
     QTest::newRow("five shu points") << AppFile("Wushu.dat");
     QTest::newRow("eight vessels") << AppFile("Bamai.dat");
+    QTest::newRow("Ziwu by the branches") << AppFile("Nazi.dat");
+    QTest::newRow("flying eight methods") << AppFile("Feiteng.dat");
   }
 
   void readsAsFormattedRussianText() {

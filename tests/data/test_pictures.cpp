@@ -17,12 +17,12 @@ namespace {
 
 // The eight trigrams with their lines from the bottom up, 1 unbroken and 0 broken, as the
 // classics draw them; the test's own list, to check the pictures against.
-struct Trigram {
+struct TrigramLines {
   std::string_view picture;
   std::string_view lines;
 };
 
-constexpr std::array kTrigrams = std::to_array<Trigram>({
+constexpr std::array kTrigramLines = std::to_array<TrigramLines>({
     {"T_QIAN", "111"},
     {"T_DUI", "110"},
     {"T_LI", "101"},
@@ -117,7 +117,7 @@ void TestPictures::picturePresent_data() {
     QTest::addRow("%s in %s", qPrintable(point.location), qPrintable(point.module))
         << point.module << point.location << kLocationSize << true;
   }
-  for (const Trigram& trigram : kTrigrams) {
+  for (const TrigramLines& trigram : kTrigramLines) {
     const std::string name(trigram.picture);
     QTest::addRow("%s in Klg.dll", name.c_str())
         << QStringLiteral("Klg.dll") << QString::fromStdString(name) << kTrigramSize << false;
@@ -141,7 +141,7 @@ void TestPictures::picturePresent() {
 void TestPictures::trigramLines_data() {
   QTest::addColumn<QString>("picture");
   QTest::addColumn<QString>("lines");
-  for (const Trigram& trigram : kTrigrams) {
+  for (const TrigramLines& trigram : kTrigramLines) {
     const std::string name(trigram.picture);
     QTest::addRow("%s, bottom line first", name.c_str())
         << QString::fromStdString(name) << QString::fromUtf8(trigram.lines.data(), 3);

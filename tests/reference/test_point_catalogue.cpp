@@ -1,6 +1,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "catalogue/channels.h"
 #include "catalogue/point_catalogue.h"
 #include "reference/eight_vessels_table.h"
 #include "reference/five_shu_table.h"
@@ -23,9 +24,10 @@ class TestPointCatalogue : public QObject {
   void cellCaptions_data();
   void cellCaptions();
   void vessels();
+  void fiveShuTableAgreesWithTheChannels();
 };
 
-// Kzw.dll's 65 points carry 201..265 in catalogue order; the six two-capital keys come
+// Kzw.dll's 66 points carry 201..266 in catalogue order; the six two-capital keys come
 // from Klg.dll with the tortoise method's ids.
 void TestPointCatalogue::keysAndIds() {
   QSet<QString> keys;
@@ -42,9 +44,9 @@ void TestPointCatalogue::keysAndIds() {
       klgKeys << Q(point.key);
     }
   }
-  QCOMPARE(keys.size(), 71);
+  QCOMPARE(keys.size(), 72);
   QList<int> expectedKzw;
-  for (int id = 201; id <= 265; ++id) expectedKzw << id;
+  for (int id = 201; id <= 266; ++id) expectedKzw << id;
   QCOMPARE(kzwIds, expectedKzw);
   QCOMPARE(klgIds, (QList<int>{109, 106, 101, 102, 103, 108}));
   QCOMPARE(klgKeys, (QStringList{"LieQue", "GongSun", "ShenMai", "ZhaoHai", "WaiGuan", "NeiGuan"}));
@@ -100,6 +102,21 @@ void TestPointCatalogue::vessels() {
   for (const std::string_view key : kVesselRowKeys) vessels << Q(VesselOf(key));
   QCOMPARE(vessels, (QStringList{"Чун-май", "Инь-вэй-май", "Дай-май", "Ян-вэй-май", "Ду-май", "Ян-цяо-май", "Жэнь-май",
                                  "Инь-цяо-май"}));
+}
+
+// The five shu window's grid and the channel table the methods compute with are written
+// apart; each row of the grid is one channel's five shu points in their order.
+void TestPointCatalogue::fiveShuTableAgreesWithTheChannels() {
+  QSet<QString> codes;
+  for (const auto& row : kFiveShuGrid) {
+    const std::string_view code = ChannelCodeOf(row[0]);
+    QVERIFY(IsChannel(code));
+    codes << Q(code);
+    const Channel& channel = ChannelOfCode(code);
+    for (int shu = 0; shu < kFiveShuColumns; ++shu)
+      QCOMPARE(Q(row[static_cast<std::size_t>(shu)]), Q(channel.fiveShu[static_cast<std::size_t>(shu)]));
+  }
+  QCOMPARE(codes.size(), 12);
 }
 
 QTEST_GUILESS_MAIN(TestPointCatalogue)

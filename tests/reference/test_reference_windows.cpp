@@ -324,7 +324,7 @@ void TestReferenceWindows::pressedCellTurnsGrey() {
   QVERIFY(!cell->isDown() && !cell->isCheckable());
 }
 
-// All 71 cards, also those no table button opens: the description from its start, with
+// All 72 cards, also those no table button opens: the description from its start, with
 // its end within reach of the scroll bar.
 void TestReferenceWindows::everyCardReadsToItsEnd() {
   Session session;

@@ -5,6 +5,7 @@
 using namespace korvel;
 
 Q_DECLARE_METATYPE(DoubleHourSigns)
+Q_DECLARE_METATYPE(TortoiseFive)
 
 namespace {
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -19,6 +20,9 @@ class TestTortoiseMethod : public QObject {
   void followingDoubleHours();
   void evenBranchDaysOpenOnlyTheFirstSix();
   void dayAdvancesWhenPassingTheLastDoubleHour();
+  void remainderFive_data();
+  void remainderFive();
+  void fiveNames();
 };
 
 void TestTortoiseMethod::openPoint_data() {
@@ -109,6 +113,53 @@ void TestTortoiseMethod::dayAdvancesWhenPassingTheLastDoubleHour() {
   // k = 7 leaves the day from branch 6 on, not before.
   QCOMPARE(SignsAfter({3, 5, 6, 5}, 7).dayBranch, 5);
   QCOMPARE(SignsAfter({3, 5, 7, 6}, 7).dayBranch, 6);
+}
+
+// Only remainder 5 on a yin day reads differently: Нэй-гуань of Гэнь under the yin-yang
+// reading, still numbered 5.
+void TestTortoiseMethod::remainderFive_data() {
+  QTest::addColumn<DoubleHourSigns>("signs");
+  QTest::addColumn<TortoiseFive>("five");
+  QTest::addColumn<QString>("point");
+  QTest::addColumn<QString>("trigram");
+  QTest::addColumn<int>("descriptionId");
+  const DoubleHourSigns yinDay{10, 12, 10, 12}, yangDay{1, 1, 8, 8};
+  QTest::newRow("yin day 10/12, zhaohai") << yinDay << TortoiseFive::ZhaoHai << "Чжао-хай (R.6)"
+                                          << "T_KUN" << 102;
+  QTest::newRow("yin day 10/12, yinyang") << yinDay << TortoiseFive::YinYang << "Нэй-гуань (MC.6)"
+                                          << "T_GEN" << 108;
+  QTest::newRow("yang day 1/1, zhaohai") << yangDay << TortoiseFive::ZhaoHai << "Чжао-хай (R.6)"
+                                         << "T_KUN" << 102;
+  QTest::newRow("yang day 1/1, yinyang") << yangDay << TortoiseFive::YinYang << "Чжао-хай (R.6)"
+                                         << "T_KUN" << 102;
+}
+
+void TestTortoiseMethod::remainderFive() {
+  QFETCH(DoubleHourSigns, signs);
+  QFETCH(TortoiseFive, five);
+  QFETCH(QString, point);
+  QFETCH(QString, trigram);
+  QFETCH(int, descriptionId);
+  QCOMPARE(TortoiseRemainder(signs), 5);
+  const ConfluentPoint& open = OpenConfluentPoint(5, signs.dayBranch, five);
+  QCOMPARE(open.number, 5);
+  QCOMPARE(Text(open.label), point);
+  QCOMPARE(Text(open.trigram), trigram);
+  QCOMPARE(open.descriptionId, descriptionId);
+  QCOMPARE(Text(open.figure), "B_" + Text(open.key).toUpper());
+  // The outlook reads it the same way: the double-hour before, one step on.
+  const DoubleHourSigns before{signs.dayStem, signs.dayBranch, (signs.hourStem + 8) % 10 + 1, signs.hourBranch - 1};
+  QCOMPARE(Text(ConfluentPointAfter(before, 1, five).label), point);
+  // The other remainders are the same under both readings.
+  for (int remainder = 0; remainder < 9; ++remainder)
+    if (remainder != 5)
+      QCOMPARE(&OpenConfluentPoint(remainder, signs.dayBranch, five), &OpenConfluentPoint(remainder, signs.dayBranch));
+}
+
+void TestTortoiseMethod::fiveNames() {
+  QCOMPARE(TortoiseFiveNamed("zhaohai"), std::optional(TortoiseFive::ZhaoHai));
+  QCOMPARE(TortoiseFiveNamed("yinyang"), std::optional(TortoiseFive::YinYang));
+  QCOMPARE(TortoiseFiveNamed("yin-yang"), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestTortoiseMethod)

@@ -1,0 +1,80 @@
+#include "feiteng/feiteng_method.h"
+
+#include "catalogue/confluent_vessels.h"
+#include "catalogue/point_catalogue.h"
+#include "catalogue/trigrams.h"
+#include "feiteng/feiteng_trigrams.h"
+
+namespace korvel {
+namespace {
+
+using feiteng::FeitengRow;
+using feiteng::kFeitengRows;
+
+constexpr bool HasStem(const FeitengRow& row, Stem stem) {
+  return row.hourStems[0] == stem || row.hourStems[1] == stem;
+}
+
+// Indices rather than pointers, which the sanitizers keep out of constant expressions.
+constexpr std::size_t RowIndexOf(Stem stem) {
+  std::size_t index = 0;
+  while (index < kFeitengRows.size() && !HasStem(kFeitengRows[index], stem)) ++index;
+  return index;
+}
+
+constexpr std::size_t RowIndexOpening(std::string_view key) {
+  std::size_t index = 0;
+  while (index < kFeitengRows.size() && kFeitengRows[index].open != key) ++index;
+  return index;
+}
+
+// Every stem in exactly one row, every trigram and every confluent point once; the
+// points are catalogued confluent points, and each one's partner has it for partner.
+constexpr bool RowsCoverTheStemsAndPairUp() {
+  for (Stem stem = 1; stem <= kStemCount; ++stem) {
+    int rows = 0;
+    for (const FeitengRow& row : kFeitengRows) rows += HasStem(row, stem) ? 1 : 0;
+    if (rows != 1) return false;
+  }
+  for (std::size_t i = 0; i < kFeitengRows.size(); ++i) {
+    const FeitengRow& row = kFeitengRows[i];
+    if (TrigramName(row.trigram).empty() || VesselOf(row.open).empty() || VesselOf(row.partner).empty()) return false;
+    if (!IsCatalogued(row.open) || !IsCatalogued(row.partner) || row.open == row.partner) return false;
+    const std::size_t partner = RowIndexOpening(row.partner);
+    if (partner == kFeitengRows.size() || kFeitengRows[partner].partner != row.open) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (kFeitengRows[j].trigram == row.trigram || kFeitengRows[j].open == row.open) return false;
+  }
+  return true;
+}
+
+static_assert(RowsCoverTheStemsAndPairUp());
+
+const FeitengRow& RowOf(Stem hourStem) { return kFeitengRows[RowIndexOf(hourStem)]; }
+
+}  // namespace
+
+FeitengOpening FeitengOpeningAt(Stem hourStem) {
+  const FeitengRow& row = RowOf(hourStem);
+  return {hourStem,
+          row.trigram,
+          TrigramName(row.trigram),
+          row.open,
+          FindPoint(row.open)->displayName,
+          VesselOf(row.open),
+          row.partner,
+          FindPoint(row.partner)->displayName,
+          VesselOf(row.partner)};
+}
+
+std::array<FeitengNextOpening, 7> FeitengNextOpenings(Stem hourStem, Branch hourBranch) {
+  std::array<FeitengNextOpening, 7> outlook;
+  for (int k = 1; k <= 7; ++k) {
+    const FeitengRow& row = RowOf((hourStem - 1 + k) % kStemCount + 1);
+    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(BranchAfter(hourBranch, k)), row.open,
+                                                FindPoint(row.open)->displayName};
+  }
+  return outlook;
+}
+
+}  // namespace korvel

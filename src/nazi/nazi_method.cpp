@@ -1,0 +1,118 @@
+#include "nazi/nazi_method.h"
+
+#include "catalogue/channels.h"
+#include "catalogue/point_catalogue.h"
+#include "nazi/nazi_hours.h"
+
+namespace korvel {
+namespace {
+
+using nazi::kNaziHours;
+using nazi::NaziHour;
+
+struct RoleRow {
+  NaziRole role;
+  std::string_view name;
+  std::string_view use;
+};
+
+constexpr std::array<RoleRow, 4> kRoles{{
+    {NaziRole::Reduce, "точка-сын", "седация канала этого периода при избытке"},
+    {NaziRole::Reinforce, "точка-мать", "тонизация канала прошедшего периода при недостаточности"},
+    {NaziRole::Own, "собственная точка", "канал этого периода без избытка и недостаточности"},
+    {NaziRole::Source, "точка-юань", "канал этого периода без избытка и недостаточности"},
+}};
+
+// Branch 1 (23:00—1:00) belongs to the gall bladder, the eleventh channel of the flow
+// that begins with the lungs at branch 3.
+constexpr const Channel& ChannelOfBranch(Branch b) {
+  return kChannels[static_cast<std::size_t>((b + kBranchCount - 3) % kBranchCount)];
+}
+
+// Every row's points follow from its channel: the child point carries the element the
+// channel's element gives birth to, the mother point the element that gives birth to
+// it, the own point the channel's element.
+constexpr bool RowsFollowTheElements() {
+  for (std::size_t i = 0; i < kNaziHours.size(); ++i) {
+    const NaziHour& row = kNaziHours[i];
+    const Channel& channel = ChannelOfBranch(row.branch);
+    if (row.branch != static_cast<Branch>(i + 1) || row.channelCode != channel.code) return false;
+    for (const std::string_view key : {row.reduce, row.reinforce, row.own, row.source})
+      if (!IsCatalogued(key)) return false;
+    if (row.reduce != channel.PointOfElement(ChildOf(channel.element))) return false;
+    if (row.reinforce != channel.PointOfElement(MotherOf(channel.element))) return false;
+    if (row.own != channel.PointOfElement(channel.element)) return false;
+    if (row.source != channel.source) return false;
+  }
+  return true;
+}
+
+static_assert(RowsFollowTheElements());
+
+constexpr std::size_t At(Branch b) { return static_cast<std::size_t>(b - 1); }
+
+const RoleRow& RoleOf(NaziRole role) { return kRoles[static_cast<std::size_t>(role)]; }
+
+// Adds a role to the point that already has the key, or the point as a new one.
+void AddRole(NaziOpening& opening, std::string_view key, NaziRole role) {
+  const unsigned bit = 1u << static_cast<unsigned>(role);
+  for (int i = 0; i < opening.pointCount; ++i) {
+    NaziPoint& point = opening.points[static_cast<std::size_t>(i)];
+    if (point.key == key) {
+      point.roles |= bit;
+      return;
+    }
+  }
+  const CataloguePoint& catalogued = *FindPoint(key);
+  opening.points[static_cast<std::size_t>(opening.pointCount++)] = {key, catalogued.displayName,
+                                                                    ChannelOfCode(ChannelCodeOf(key)).text, bit};
+}
+
+}  // namespace
+
+static_assert([] {
+  for (std::size_t i = 0; i < kRoles.size(); ++i)
+    if (static_cast<std::size_t>(kRoles[i].role) != i) return false;
+  return true;
+}());
+
+std::string_view NaziRoleName(NaziRole role) { return RoleOf(role).name; }
+std::string_view NaziRoleUse(NaziRole role) { return RoleOf(role).use; }
+
+// Every role has its point: one not among the others is the last.
+const NaziPoint& NaziOpening::withRole(NaziRole role) const {
+  for (int i = 0; i + 1 < pointCount; ++i)
+    if (points[static_cast<std::size_t>(i)].has(role)) return points[static_cast<std::size_t>(i)];
+  return points[static_cast<std::size_t>(pointCount - 1)];
+}
+
+NaziOpening NaziOpeningAt(Branch hourBranch) {
+  const NaziHour& row = kNaziHours[At(hourBranch)];
+  const NaziHour& before = kNaziHours[At(BranchAfter(hourBranch, kBranchCount - 1))];
+  NaziOpening opening;
+  opening.hourBranch = hourBranch;
+  opening.channelCode = row.channelCode;
+  opening.channel = ChannelOfCode(row.channelCode).text;
+  opening.previousChannel = ChannelOfCode(before.channelCode).text;
+  AddRole(opening, row.reduce, NaziRole::Reduce);
+  AddRole(opening, row.own, NaziRole::Own);
+  AddRole(opening, row.source, NaziRole::Source);
+  AddRole(opening, before.reinforce, NaziRole::Reinforce);
+  return opening;
+}
+
+std::array<NaziNextHour, 7> NaziNextHours(Branch hourBranch) {
+  std::array<NaziNextHour, 7> outlook;
+  for (int k = 1; k <= 7; ++k) {
+    const Branch next = BranchAfter(hourBranch, k);
+    const std::string_view code = kNaziHours[At(next)].channelCode;
+    // "канала печени" is the genitive the windows write after a heading; the outlook
+    // names the channel itself.
+    const std::string_view genitive = ChannelOfCode(code).text;
+    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(next), code,
+                                                "канал" + std::string(genitive.substr(genitive.find(' ')))};
+  }
+  return outlook;
+}
+
+}  // namespace korvel

@@ -1,0 +1,63 @@
+#pragma once
+// The Ziwu method by the branches (na-zi): the branch of the double-hour alone names the
+// channel the flow is in, and with it the points of four roles: in excess the channel's
+// child point is reduced now; in deficiency the mother point of the channel the flow has
+// just left is reinforced now; in neither, the channel's own element's point or its
+// source point serves. Pure functions of the branch over the table in nazi_hours.h; the
+// window takes the branch of CurrentMoment and shows the points through the catalogue.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "calendar/stems_branches.h"
+
+namespace korvel {
+
+enum class NaziRole { Reduce, Reinforce, Own, Source };
+
+/// The role's name as the windows write it, "точка-сын".
+std::string_view NaziRoleName(NaziRole role);
+
+/// When the role's point is used, "седация канала этого периода при избытке".
+std::string_view NaziRoleUse(NaziRole role);
+
+/// One point of a double-hour with the roles it serves then; one point can serve two
+/// (Тай-бай (RP.3) is the spleen's own point and its source point).
+struct NaziPoint {
+  std::string_view key;          ///< in the catalogue, which gives its description and pictures
+  std::string_view displayName;  ///< "Ян-фу (VB.38)"
+  std::string_view channel;      ///< the channel it lies on, "канала желчного пузыря"
+  unsigned roles = 0;            ///< one bit for each NaziRole
+
+  bool has(NaziRole role) const { return (roles & (1u << static_cast<unsigned>(role))) != 0; }
+};
+
+/// What the method shows in one double-hour.
+struct NaziOpening {
+  Branch hourBranch = 1;
+  std::string_view channelCode;      ///< the channel the flow is in, "VB"
+  std::string_view channel;          ///< "канала желчного пузыря"
+  std::string_view previousChannel;  ///< the channel of the double-hour before, whose mother point is reinforced now
+  /// The channel's child point, own point and source point, then the previous channel's
+  /// mother point; a point with two roles comes once, where its first role puts it.
+  std::array<NaziPoint, 4> points{};
+  int pointCount = 0;
+
+  /// The point that serves a role; every role has one.
+  const NaziPoint& withRole(NaziRole role) const;
+};
+
+NaziOpening NaziOpeningAt(Branch hourBranch);
+
+/// One of the following double-hours of the outlook.
+struct NaziNextHour {
+  std::string_view time;         ///< "1:00—3:00"
+  std::string_view channelCode;  ///< "F"
+  std::string text;              ///< its channel, "канал печени"
+};
+
+/// The 1st to 7th double-hours after the given one; the channels go round with the day.
+std::array<NaziNextHour, 7> NaziNextHours(Branch hourBranch);
+
+}  // namespace korvel

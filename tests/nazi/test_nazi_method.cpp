@@ -1,0 +1,170 @@
+#include <QTest>
+#include <bit>
+
+#include "catalogue/point_catalogue.h"
+#include "nazi/nazi_method.h"
+#include "text/utf8.h"
+
+using namespace korvel;
+
+namespace {
+
+QString NameOf(const char* key) { return Utf8(FindPoint(key)->displayName); }
+
+}  // namespace
+
+class TestNaziMethod : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void wholeTable_data();
+  void wholeTable();
+  void pointsWithTwoRoles_data();
+  void pointsWithTwoRoles();
+  void roleTexts();
+  void outlook_data();
+  void outlook();
+};
+
+// The table of the method, channel by channel: its double-hour, the child point reduced
+// then, the mother point reinforced in the next double-hour, the own and the source point.
+void TestNaziMethod::wholeTable_data() {
+  QTest::addColumn<int>("branch");
+  QTest::addColumn<QString>("code");
+  QTest::addColumn<QString>("channel");
+  QTest::addColumn<QString>("reduce");
+  QTest::addColumn<QString>("reinforceNext");
+  QTest::addColumn<QString>("own");
+  QTest::addColumn<QString>("source");
+  const struct {
+    const char* name;
+    int branch;
+    const char* code;
+    const char* channel;
+    const char* reduce;
+    const char* reinforce;
+    const char* own;
+    const char* source;
+  } rows[] = {
+      {"子 23:00—1:00: gall bladder", 1, "VB", "канала желчного пузыря", "Yangfu", "Xiaxi", "Zulinqi", "Qiuxu"},
+      {"丑 1:00—3:00: liver", 2, "F", "канала печени", "Xingjian", "Ququan", "Dadun", "Taichong"},
+      {"寅 3:00—5:00: lungs", 3, "P", "канала легких", "Chize", "Taiyuan", "Jingqu", "Taiyuan"},
+      {"卯 5:00—7:00: large intestine", 4, "GI", "канала толстого кишечника", "Erjian", "Quchi", "Shangyang", "Hegu"},
+      {"辰 7:00—9:00: stomach", 5, "E", "канала желудка", "Lidui", "Jiexi", "Zusanli", "Chongyang"},
+      {"巳 9:00—11:00: spleen", 6, "RP", "канала селезенки", "Shangqiu", "Dadu", "Taibai", "Taibai"},
+      {"午 11:00—13:00: heart", 7, "C", "канала сердца", "Shenmen", "Shaochong", "Shaofu", "Shenmen"},
+      {"未 13:00—15:00: small intestine", 8, "IG", "канала тонкого кишечника", "Xiaohai", "Houxi", "Yanggu", "Wangu"},
+      {"申 15:00—17:00: bladder", 9, "V", "канала мочевого пузыря", "Shugu", "Zhiyin", "Zutonggu", "Jinggu"},
+      {"酉 17:00—19:00: kidneys", 10, "R", "канала почек", "Yongquan", "Fuliu", "Yingu", "Taixi"},
+      {"戌 19:00—21:00: pericardium", 11, "MC", "канала перикарда", "Daling", "Zhongchong", "Laogong", "Daling"},
+      {"亥 21:00—23:00: Сань-цзяо", 12, "TR", "канала Сань-цзяо", "Tianjing", "Zhongzhu", "Zhigou", "Yangchi"},
+  };
+  for (const auto& row : rows)
+    QTest::newRow(row.name) << row.branch << row.code << QString::fromUtf8(row.channel) << row.reduce << row.reinforce
+                            << row.own << row.source;
+}
+
+void TestNaziMethod::wholeTable() {
+  QFETCH(int, branch);
+  QFETCH(QString, code);
+  QFETCH(QString, channel);
+  QFETCH(QString, reduce);
+  QFETCH(QString, reinforceNext);
+  QFETCH(QString, own);
+  QFETCH(QString, source);
+  const NaziOpening now = NaziOpeningAt(branch);
+  QCOMPARE(now.hourBranch, branch);
+  QCOMPARE(Utf8(now.channelCode), code);
+  QCOMPARE(Utf8(now.channel), channel);
+  QCOMPARE(Utf8(now.withRole(NaziRole::Reduce).key), reduce);
+  QCOMPARE(Utf8(now.withRole(NaziRole::Own).key), own);
+  QCOMPARE(Utf8(now.withRole(NaziRole::Source).key), source);
+  // The mother point waits for the next double-hour, which names this channel as the one before.
+  const NaziOpening next = NaziOpeningAt(BranchAfter(branch, 1));
+  QCOMPARE(Utf8(next.withRole(NaziRole::Reinforce).key), reinforceNext);
+  QCOMPARE(Utf8(next.previousChannel), channel);
+  QCOMPARE(Utf8(next.withRole(NaziRole::Reinforce).channel), channel);
+  // Every point shown has its card, named as the catalogue names it, on the channel it lies on.
+  for (int i = 0; i < now.pointCount; ++i) {
+    const NaziPoint& point = now.points[static_cast<std::size_t>(i)];
+    const CataloguePoint* card = FindPoint(point.key);
+    QVERIFY2(card != nullptr, point.key.data());
+    QCOMPARE(Utf8(point.displayName), Utf8(card->displayName));
+    QVERIFY(point.roles != 0);
+    QCOMPARE(Utf8(point.channel), point.has(NaziRole::Reinforce) ? Utf8(now.previousChannel) : channel);
+  }
+}
+
+// A point that serves two roles in its double-hour comes once, with both.
+void TestNaziMethod::pointsWithTwoRoles_data() {
+  QTest::addColumn<int>("branch");
+  QTest::addColumn<QStringList>("points");
+  QTest::addColumn<QString>("twoRoles");
+  QTest::newRow("巳: Тай-бай own and source")
+      << 6 << QStringList{NameOf("Shangqiu"), NameOf("Taibai"), NameOf("Jiexi")} << NameOf("Taibai");
+  QTest::newRow("午: Шэнь-мэнь child and source")
+      << 7 << QStringList{NameOf("Shenmen"), NameOf("Shaofu"), NameOf("Dadu")} << NameOf("Shenmen");
+  QTest::newRow("戌: Да-лин child and source")
+      << 11 << QStringList{NameOf("Daling"), NameOf("Laogong"), NameOf("Fuliu")} << NameOf("Daling");
+  QTest::newRow("寅: four points, Тай-юань the source now and the mother at 卯")
+      << 3 << QStringList{NameOf("Chize"), NameOf("Jingqu"), NameOf("Taiyuan"), NameOf("Ququan")} << QString();
+  QTest::newRow("子: the mother point of Сань-цзяо, whose double-hour ends the day before")
+      << 1 << QStringList{NameOf("Yangfu"), NameOf("Zulinqi"), NameOf("Qiuxu"), NameOf("Zhongzhu")} << QString();
+}
+
+void TestNaziMethod::pointsWithTwoRoles() {
+  QFETCH(int, branch);
+  QFETCH(QStringList, points);
+  QFETCH(QString, twoRoles);
+  const NaziOpening opening = NaziOpeningAt(branch);
+  QStringList names;
+  for (int i = 0; i < opening.pointCount; ++i) {
+    const NaziPoint& point = opening.points[static_cast<std::size_t>(i)];
+    names << Utf8(point.displayName);
+    const int roles = std::popcount(point.roles);
+    QCOMPARE(roles, Utf8(point.displayName) == twoRoles ? 2 : 1);
+  }
+  QCOMPARE(names, points);
+}
+
+void TestNaziMethod::roleTexts() {
+  QCOMPARE(Utf8(NaziRoleName(NaziRole::Reduce)), "точка-сын");
+  QCOMPARE(Utf8(NaziRoleName(NaziRole::Reinforce)), "точка-мать");
+  QCOMPARE(Utf8(NaziRoleName(NaziRole::Own)), "собственная точка");
+  QCOMPARE(Utf8(NaziRoleName(NaziRole::Source)), "точка-юань");
+  QCOMPARE(Utf8(NaziRoleUse(NaziRole::Reinforce)), "тонизация канала прошедшего периода при недостаточности");
+}
+
+void TestNaziMethod::outlook_data() {
+  QTest::addColumn<int>("branch");
+  QTest::addColumn<QStringList>("times");
+  QTest::addColumn<QStringList>("texts");
+  QTest::newRow("from 子") << 1 << QStringList{"1:00—3:00",  "3:00—5:00",   "5:00—7:00",  "7:00—9:00",
+                                               "9:00—11:00", "11:00—13:00", "13:00—15:00"}
+                           << QStringList{"канал печени",           "канал легких",    "канал толстого кишечника",
+                                          "канал желудка",          "канал селезенки", "канал сердца",
+                                          "канал тонкого кишечника"};
+  QTest::newRow("from 酉, on into the next day")
+      << 10
+      << QStringList{"19:00—21:00", "21:00—23:00", "23:00—1:00", "1:00—3:00", "3:00—5:00", "5:00—7:00", "7:00—9:00"}
+      << QStringList{"канал перикарда", "канал Сань-цзяо",          "канал желчного пузыря", "канал печени",
+                     "канал легких",    "канал толстого кишечника", "канал желудка"};
+}
+
+void TestNaziMethod::outlook() {
+  QFETCH(int, branch);
+  QFETCH(QStringList, times);
+  QFETCH(QStringList, texts);
+  QStringList gotTimes, gotTexts;
+  int k = 1;
+  for (const NaziNextHour& entry : NaziNextHours(branch)) {
+    gotTimes << Utf8(entry.time);
+    gotTexts << QString::fromStdString(entry.text);
+    QCOMPARE(entry.channelCode, NaziOpeningAt(BranchAfter(branch, k++)).channelCode);
+  }
+  QCOMPARE(gotTimes, times);
+  QCOMPARE(gotTexts, texts);
+}
+
+QTEST_GUILESS_MAIN(TestNaziMethod)
+#include "test_nazi_method.moc"
