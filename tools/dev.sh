@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev zlib1g-dev binutils-mingw-w64-x86-64 lld fonts-arphic-ukai fonts-dejavu-core)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev binutils-mingw-w64-x86-64 lld fonts-arphic-ukai fonts-dejavu-core)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The install test checks the desktop files with the validators a desktop and a software
 # centre use, and draws the SVG icon with librsvg, as desktops do.

@@ -123,11 +123,20 @@ int main(int argc, char** argv) {
   // Windows hide rather than close; the program ends with the main window alone.
   QApplication::setQuitOnLastWindowClosed(false);
   const bool snapshot = options.mode == Options::Mode::Snapshot;
-  if (snapshot) SetErrorSink([](const QString& message) { PrintTo(stderr, message + u'\n'); });
+  // Nobody reads a message box during the tour: each message goes to stderr, and a tour
+  // that met one ends with status 1.
+  bool errorShown = false;
+  if (snapshot) SetErrorSink([&errorShown](const QString& message) {
+    PrintTo(stderr, message + u'\n');
+    errorShown = true;
+  });
 
   Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox);
   if (windows.dateRefused()) return 1;
-  if (snapshot) return RunSnapshot(windows.set(), options.snapshotDir);
+  if (snapshot) {
+    const int status = RunSnapshot(windows.set(), options.snapshotDir);
+    return errorShown ? 1 : status;
+  }
   windows.set().main->show();
   return QApplication::exec();
 }

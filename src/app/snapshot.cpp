@@ -2,14 +2,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
-#include <QPixmap>
+#include <QImageWriter>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <cstdio>
 
 #include "app/about_box.h"
 #include "files/error_report.h"
 #include "app/main_window.h"
-#include "app/png_file.h"
 #include "app/window_set.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
@@ -22,6 +25,19 @@
 
 namespace korvel {
 namespace {
+
+// Qt's PNG writer maps 0 to 100 onto zlib's levels 0 to 9; 34 is level 3, which makes
+// these flat pictures as small as level 9 does (under 100 KB each) in a third of its time.
+constexpr int kPngCompression = 34;
+
+// A text view lays out a long document in steps after it is shown, moving its scroll bar
+// as it goes; asking for the document's whole size finishes the layout at once.
+void FinishLayout(QWidget* window) {
+  QApplication::processEvents();
+  for (auto* view : window->findChildren<QTextEdit*>()) view->document()->documentLayout()->documentSize();
+  for (auto* view : window->findChildren<QPlainTextEdit*>()) view->document()->documentLayout()->documentSize();
+  QApplication::processEvents();
+}
 
 class Camera {
  public:
@@ -36,15 +52,18 @@ class Camera {
   // The button of that objectName in the window, as the user sees it there.
   void Click(QWidget* window, const char* buttonName) {
     if (auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(buttonName))) return Click(button);
-    std::fprintf(stderr, "Нет кнопки %s в окне «%s»\n", buttonName, qPrintable(window->windowTitle()));
+    std::fprintf(stderr, "Нет кнопки %s в окне «%s»\n", buttonName, window->windowTitle().toUtf8().constData());
     failed_ = true;
   }
 
+  // Once the window is laid out whole, so that the same moment always gives the same file.
   void Take(QWidget* window, const char* fileName) {
-    QApplication::processEvents();
+    FinishLayout(window);
     const QString path = folder_.filePath(QString::fromLatin1(fileName));
-    if (!WriteUncompressedPng(window->grab().toImage(), path)) {
-      std::fprintf(stderr, "Не удалось записать %s\n", qPrintable(QDir::toNativeSeparators(path)));
+    QImageWriter writer(path, "png");
+    writer.setCompression(kPngCompression);
+    if (!writer.write(window->grab().toImage())) {
+      std::fprintf(stderr, "Не удалось записать %s\n", QDir::toNativeSeparators(path).toUtf8().constData());
       failed_ = true;
     }
   }
@@ -60,7 +79,7 @@ class Camera {
 
 int RunSnapshot(WindowSet& windows, const QString& folder) {
   if (!QDir().mkpath(folder)) {
-    std::fprintf(stderr, "Не удалось создать каталог %s\n", qPrintable(folder));
+    std::fprintf(stderr, "Не удалось создать каталог %s\n", QDir::toNativeSeparators(folder).toUtf8().constData());
     return 1;
   }
   Camera camera(folder);

@@ -1,6 +1,7 @@
 #include "ziwu/ziwu_reads.h"
 
 #include "catalogue/point_catalogue.h"
+#include "ziwu/ziwu_fill.h"
 #include "ziwu/ziwu_table.h"
 
 namespace korvel {
@@ -10,8 +11,9 @@ PointResources ZiwuPointResources(const ZiwuCell& cell) { return CataloguedResou
 WindowReads ZiwuWindowReads() {
   WindowReads reads;
   reads.addSignPictures();
-  for (const ZiwuCell& cell : ZiwuTable())
-    if (cell.hasPoint()) reads.addPoint(ZiwuPointResources(cell));
+  for (const ZiwuFillRow& fill : kZiwuFills)
+    for (const ZiwuCell& cell : ZiwuTable(fill.fill))
+      if (cell.hasPoint()) reads.addPoint(ZiwuPointResources(cell));
   return reads;
 }
 

@@ -11,7 +11,8 @@ struct ZiwuCell;
 /// and pictures of it. Only for a cell with a point.
 PointResources ZiwuPointResources(const ZiwuCell& cell);
 
-/// Everything the Ziwu window can read: the signs' pictures and each open point's.
+/// Everything the Ziwu window can read: the signs' pictures and the point of every cell
+/// that opens one in any mode of filling.
 WindowReads ZiwuWindowReads();
 
 }  // namespace korvel

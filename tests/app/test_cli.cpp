@@ -250,15 +250,28 @@ void TestCli::outputLost() {
   QCOMPARE(QString::fromUtf8(run.err), "Не удалось записать вывод: " + reason + "\n");
 }
 
+// Two tours at the same moment give the same files, byte for byte: each window is taken
+// once it is laid out whole. Each is an ordinary compressed PNG.
 void TestCli::snapshot() {
-  QTemporaryDir dir;
-  const Run run = Start("Korvel", {"--at", "2004-02-29 23:15", "--snapshot", dir.path()});
-  QCOMPARE(run.status, 0);
-  // Qt's own notices may appear; the program's messages are all in Russian.
-  QVERIFY2(!QString::fromUtf8(run.err).contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))), run.err.constData());
+  QTemporaryDir first;
+  QTemporaryDir second;
+  for (const QTemporaryDir* dir : {&first, &second}) {
+    const Run run = Start("Korvel", {"--at", "2004-02-29 23:15", "--snapshot", dir->path()});
+    QCOMPARE(run.status, 0);
+    // Qt's own notices may appear; the program's messages are all in Russian.
+    QVERIFY2(!QString::fromUtf8(run.err).contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))), run.err.constData());
+  }
   for (const char* name : {"main.png", "about.png", "linggui.png", "bamai.png", "wushu.png", "point.png", "help.png",
-                           "ziwu.png", "report.png"})
-    QVERIFY2(!QImage(QDir(dir.path()).filePath(QString::fromLatin1(name))).isNull(), name);
+                           "ziwu.png", "report.png"}) {
+    const QString fileName = QString::fromLatin1(name);
+    QFile taken(QDir(first.path()).filePath(fileName));
+    QFile again(QDir(second.path()).filePath(fileName));
+    QVERIFY2(taken.open(QIODevice::ReadOnly) && again.open(QIODevice::ReadOnly), name);
+    const QByteArray bytes = taken.readAll();
+    QVERIFY2(!QImage::fromData(bytes, "PNG").isNull(), name);
+    QVERIFY2(bytes.size() < 150 * 1024, name);
+    QVERIFY2(bytes == again.readAll(), name);
+  }
 }
 
 // A folder holding a copy of the program with the build's modules and help texts, so

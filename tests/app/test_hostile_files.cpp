@@ -78,7 +78,8 @@ void TestHostileFiles::dataCheck() {
 
 void TestHostileFiles::windows_data() { dataCheck_data(); }
 
-// Every window, through --snapshot: the file's message on stderr, and the tour goes on.
+// Every window, through --snapshot: the file's message on stderr, the tour goes on, and
+// a tour that met a message ends with status 1.
 void TestHostileFiles::windows() {
   QFETCH(const HostileFile*, hostile);
   const Installation installation;
@@ -86,7 +87,7 @@ void TestHostileFiles::windows() {
 
   const QTemporaryDir pictures;
   const Run run = Start(installation, {"--at", korvel::test::kHostileMoment, "--snapshot", pictures.path()});
-  QCOMPARE(run.status, 0);
+  QCOMPARE(run.status, hostile->windowMessage == nullptr ? 0 : 1);
   if (hostile->windowMessage != nullptr)
     QVERIFY2(run.err.contains(QString::fromUtf8(hostile->windowMessage)), qPrintable(run.err));
   QVERIFY(QFile::exists(pictures.filePath("help.png")));
