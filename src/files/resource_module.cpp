@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
+#include <algorithm>
 
 #include "files/module_file.h"
 #include "files/user_error.h"
@@ -87,10 +88,13 @@ QString ModuleText(const ResourceModule& module, int id) {
   return QString(reinterpret_cast<const QChar*>(view.data()), static_cast<qsizetype>(view.size()));
 }
 
-QImage ModulePicture(const ResourceModule& module, std::string_view name) {
+namespace {
+
+// The picture's top `rows` rows, decoded; the module's errors raised.
+QImage DecodedTop(const ResourceModule& module, std::string_view name, std::uint64_t rows) {
   if (module.tooLarge()) throw FileTooLargeError(module.fileName(), kMaxModuleSize);
   if (!module.isOpen()) throw ModuleUnavailableError(module.fileName(), module.problem().value_or(QString()));
-  const auto bmp = module.file()->bitmapFile(name);
+  const auto bmp = module.file()->bitmapFile(name, rows);
   if (!bmp && bmp.error().code == pe::ErrorCode::Unreadable)
     throw ModuleUnavailableError(module.fileName(), QStringLiteral("файл изменился, пока его читали"));
   if (!bmp) throw MissingPictureError(Utf8Name(name), module.fileName());
@@ -99,8 +103,16 @@ QImage ModulePicture(const ResourceModule& module, std::string_view name) {
   return image;
 }
 
+}  // namespace
+
+QImage ModulePicture(const ResourceModule& module, std::string_view name) {
+  return DecodedTop(module, name, pe::kAllRows);
+}
+
+// Only the rows the control shows are read and decoded: a module may hold pictures of
+// 4096 rows for a control of 24.
 QPixmap ModulePixmap(const ResourceModule& module, std::string_view name, QSize shown) {
-  const QImage picture = ModulePicture(module, name);
+  const QImage picture = DecodedTop(module, name, static_cast<std::uint64_t>(std::max(shown.height(), 0)));
   return QPixmap::fromImage(picture.copy(picture.rect().intersected(QRect(QPoint(0, 0), shown))));
 }
 

@@ -1,5 +1,6 @@
 #include "support/hostile_files.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <QBuffer>
@@ -76,6 +77,29 @@ void WriteKwzg(const QString& path, int side, int large) {
   WriteBytes(path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
 }
 
+// A Kwzg.dll of 48 MB whose stems and branches all name one and the same 24-bit bitmap of
+// `side` pixels: the largest a module holds, shown by every picture control at once.
+void WriteKwzgOfOneBitmap(const QString& path, int side) {
+  const std::vector<std::uint8_t> big = pe::test::WriteDib({side, side, 24});
+  std::vector<pe::test::TestResource> resources;
+  for (const char* kind : {"GAN", "ZHI"})
+    for (int n = 1; n <= (kind[0] == 'G' ? 10 : 12); ++n) {
+      const std::string name = QStringLiteral("%1_%2").arg(kind).arg(n, 2, 10, QChar('0')).toStdString();
+      resources.push_back({pe::test::kBitmapType, name, 0, pe::test::kRussian, resources.empty() ? big : std::vector<std::uint8_t>{0}});
+    }
+  pe::test::TestModule module = pe::test::BuildModule(resources);
+  // Every data entry takes the place and size of the one that holds the bitmap.
+  const auto holder = std::find_if(module.dataEntries.begin(), module.dataEntries.end(), [&](std::size_t entry) {
+    return pe::test::Get32(module.bytes, entry + 4) == big.size();
+  });
+  const std::uint32_t rva = pe::test::Get32(module.bytes, *holder);
+  for (const std::size_t entry : module.dataEntries) {
+    pe::test::Put32(module.bytes, entry, rva);
+    pe::test::Put32(module.bytes, entry + 4, static_cast<std::uint32_t>(big.size()));
+  }
+  WriteBytes(path, QByteArray(reinterpret_cast<const char*>(module.bytes.data()), static_cast<qsizetype>(module.bytes.size())));
+}
+
 const std::array kHostileFiles = {
     HostileFile{"Kwzg.dll a FIFO", "Kwzg.dll", MakeFifo, "Kwzg.dll: модуль не открывается: это не обычный файл",
                 "Не удалось открыть модуль Kwzg.dll: это не обычный файл"},
@@ -144,10 +168,21 @@ const std::array kHostileFiles = {
                 [](const QString& path, const QString&) { WriteKwzg(path, 1185, 22); }, nullptr, nullptr},
     HostileFile{"Kwzg.dll with three pictures of 4096 px", "Kwzg.dll",
                 [](const QString& path, const QString&) { WriteKwzg(path, 4096, 3); }, nullptr, nullptr},
+    HostileFile{"Kwzg.dll of 48 MB, every picture one 24-bit bitmap of 4096 px", "Kwzg.dll",
+                [](const QString& path, const QString&) { WriteKwzgOfOneBitmap(path, 4096); }, nullptr, nullptr},
     HostileFile{"Kwzg.dll with a picture of 5700 px", "Kwzg.dll",
                 [](const QString& path, const QString&) { WriteKwzg(path, 5700, 1); },
                 "Kwzg.dll: рисунок GAN_06 больше 4096 × 4096 точек", "Не найден рисунок GAN_06 в Kwzg.dll"},
 };
+
+// A program started next begins in its parent's memory (QProcess starts it as vfork does),
+// and counts the parent's peak resident set as its own. Making a large file raised that
+// peak, so the memory goes back to the system and the peak is reset to what is held now.
+void ForgetPeakMemory() {
+  malloc_trim(0);
+  QFile peak(QStringLiteral("/proc/self/clear_refs"));
+  if (peak.open(QIODevice::WriteOnly)) peak.write("5");
+}
 
 }  // namespace
 
@@ -157,6 +192,7 @@ void PutInPlace(const HostileFile& hostile, const QString& path) {
   const QString original = path + QStringLiteral(".original");
   QFile::rename(path, original);
   hostile.make(path, original);
+  ForgetPeakMemory();
 }
 
 }  // namespace korvel::test

@@ -149,6 +149,22 @@ void AppendU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
+void PutLittleEndian(std::vector<std::uint8_t>& out, std::size_t offset, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// The copied header of a .bmp file made to hold only `rows` rows: its height, and for
+// the headers that record it, the size of the pixels.
+void SetRows(std::vector<std::uint8_t>& file, const DibLayout& layout, std::uint64_t rows) {
+  constexpr std::size_t kCoreHeight = kFileHeaderSize + 6;  // bcHeight, 16 bits
+  constexpr std::size_t kInfoHeight = kFileHeaderSize + 8;  // biHeight, 32 bits, negative for top-down
+  constexpr std::size_t kSizeImage = kFileHeaderSize + 20;
+  const auto height = static_cast<std::uint32_t>(rows);
+  if (layout.coreHeader) return PutLittleEndian(file, kCoreHeight, height, 2);
+  PutLittleEndian(file, kInfoHeight, layout.topDown ? static_cast<std::uint32_t>(-static_cast<std::int32_t>(height)) : height, 4);
+  PutLittleEndian(file, kSizeImage, static_cast<std::uint32_t>(layout.stride * rows), 4);
+}
+
 }  // namespace
 
 Result<DibLayout> CheckDib(const ByteView& checked) {
@@ -170,25 +186,34 @@ Result<DibLayout> CheckDib(const ByteView& checked) {
   layout.headerSize = header->size + *masks;
   layout.paletteSize = *entries * header->paletteEntrySize;
   layout.pixelSize = stride * rows;
+  layout.stride = stride;
+  layout.coreHeader = header->size == kCoreHeaderSize;
+  layout.topDown = header->height < 0;
   if (layout.size() > dib.size()) return dib.fail(0);
   const auto pixels = dib.sub(layout.headerSize + layout.paletteSize, layout.pixelSize);
   if (!pixels || !IndicesWithinPalette(*pixels, *header, stride, *entries)) return dib.fail(0);
   return layout;
 }
 
-Result<std::vector<std::uint8_t>> BmpFile(const ByteView& dib) {
+Result<std::vector<std::uint8_t>> BmpFile(const ByteView& dib, std::uint64_t topRows) {
   const auto layout = CheckDib(dib);
   if (!layout) return layout.error();
-  const std::uint64_t bodySize = layout->size();
+  const auto height = static_cast<std::uint64_t>(layout->info.height);
+  const std::uint64_t rows = std::min(height, topRows);
+  const std::uint64_t headSize = layout->headerSize + layout->paletteSize;
+  const std::uint64_t pixelSize = layout->stride * rows;
+  // Rows stored bottom-up keep the top of the picture at the end.
+  const std::uint64_t firstRow = layout->topDown ? 0 : height - rows;
   std::vector<std::uint8_t> file;
-  file.reserve(kFileHeaderSize + bodySize);
+  file.reserve(kFileHeaderSize + headSize + pixelSize);
   file.push_back('B');
   file.push_back('M');
-  AppendU32(file, static_cast<std::uint32_t>(kFileHeaderSize + bodySize));  // bfSize
-  AppendU32(file, 0);                                                          // bfReserved1 and 2
-  // bfOffBits: where the pixels start
-  AppendU32(file, static_cast<std::uint32_t>(kFileHeaderSize + layout->headerSize + layout->paletteSize));
-  if (const auto error = dib.appendTo(file, 0, bodySize)) return *error;
+  AppendU32(file, static_cast<std::uint32_t>(kFileHeaderSize + headSize + pixelSize));  // bfSize
+  AppendU32(file, 0);                                                                   // bfReserved1 and 2
+  AppendU32(file, static_cast<std::uint32_t>(kFileHeaderSize + headSize));              // bfOffBits
+  if (const auto error = dib.appendTo(file, 0, headSize)) return *error;
+  if (const auto error = dib.appendTo(file, headSize + firstRow * layout->stride, pixelSize)) return *error;
+  if (rows < height) SetRows(file, *layout, rows);
   return file;
 }
 

@@ -8,6 +8,9 @@
 
 namespace korvel::pe {
 
+/// Every row of a bitmap.
+constexpr std::uint64_t kAllRows = UINT64_MAX;
+
 struct BitmapInfo {
   int width = 0;
   int height = 0;  ///< rows, whichever way up they are stored
@@ -20,6 +23,9 @@ struct DibLayout {
   std::uint64_t headerSize = 0;  ///< with the colour masks that follow a 40-byte BI_BITFIELDS header
   std::uint64_t paletteSize = 0;
   std::uint64_t pixelSize = 0;
+  std::uint64_t stride = 0;  ///< bytes of one row, padded to 32 bits
+  bool coreHeader = false;   ///< a 12-byte BITMAPCORE header, with 16-bit sizes
+  bool topDown = false;      ///< rows stored from the top, as a negative height says
 
   std::uint64_t size() const { return headerSize + paletteSize + pixelSize; }
 };
@@ -30,7 +36,9 @@ struct DibLayout {
 /// indexed DIB naming an entry of its colour table.
 Result<DibLayout> CheckDib(const ByteView& dib);
 
-/// A complete .bmp file: a BITMAPFILEHEADER followed by the DIB, once it passes CheckDib.
-Result<std::vector<std::uint8_t>> BmpFile(const ByteView& dib);
+/// A complete .bmp file: a BITMAPFILEHEADER followed by the DIB, once it passes CheckDib;
+/// of the pixels, only the top `topRows` rows, for a control that shows the top of a
+/// picture and need not read or decode the rest.
+Result<std::vector<std::uint8_t>> BmpFile(const ByteView& dib, std::uint64_t topRows = kAllRows);
 
 }  // namespace korvel::pe

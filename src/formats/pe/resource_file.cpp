@@ -73,10 +73,10 @@ Result<BitmapInfo> ResourceFile::bitmap(std::string_view name) const {
   return layout->info;
 }
 
-Result<std::vector<std::uint8_t>> ResourceFile::bitmapFile(std::string_view name) const {
+Result<std::vector<std::uint8_t>> ResourceFile::bitmapFile(std::string_view name, std::uint64_t topRows) const {
   const auto dib = tree().find(kBitmapType, name);
   if (!dib) return dib.error();
-  return BmpFile(*dib);
+  return BmpFile(*dib, topRows);
 }
 
 std::vector<ResourceEntry> ResourceFile::entries() const {

@@ -55,8 +55,9 @@ class ResourceFile {
   Result<std::u16string> string(std::uint32_t id) const;
   /// The checked header of the bitmap of that name (names compare as Windows does).
   Result<BitmapInfo> bitmap(std::string_view name) const;
-  /// The bitmap as a complete .bmp file, for QImage::fromData(bytes, "BMP").
-  Result<std::vector<std::uint8_t>> bitmapFile(std::string_view name) const;
+  /// The bitmap as a complete .bmp file, for QImage::fromData(bytes, "BMP"); with
+  /// `topRows`, only so many rows from its top are read.
+  Result<std::vector<std::uint8_t>> bitmapFile(std::string_view name, std::uint64_t topRows = kAllRows) const;
   /// Strings by id ascending, then bitmaps by name. Lists what the look-ups would find:
   /// the first of entries with the same id or name, stopping where a directory breaks.
   std::vector<ResourceEntry> entries() const;
