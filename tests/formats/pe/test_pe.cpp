@@ -128,18 +128,21 @@ QStringList Listing(const ResourceFile& file) {
   return lines;
 }
 
-// Decodes the bitmap as the program does and compares every pixel with the picture.
-void VerifyPicture(const ResourceFile& file, const std::string& name, const DibFormat& format) {
-  const auto bmp = file.bitmapFile(name);
+// Decodes the bitmap as the program does and compares every pixel with the picture; with
+// `topRows`, the .bmp file holds only so many rows from the top, as a control asks.
+void VerifyPicture(const ResourceFile& file, const std::string& name, const DibFormat& format,
+                   std::uint64_t topRows = kAllRows) {
+  const auto bmp = file.bitmapFile(name, topRows);
   QVERIFY2(bmp, bmp ? "" : Describe(bmp.error()).c_str());
+  const int rows = static_cast<int>(std::min<std::uint64_t>(topRows, static_cast<std::uint64_t>(std::abs(format.height))));
   QCOMPARE(Get32(*bmp, 2), bmp->size());  // bfSize
   // bfOffBits: the pixels end the file. (Qt reads on past a short offset, so decoding alone
   // would not notice one.)
   const std::size_t stride = (static_cast<std::size_t>(format.width) * format.bitsPerPixel + 31) / 32 * 4;
-  QCOMPARE(Get32(*bmp, 10), bmp->size() - stride * static_cast<std::size_t>(std::abs(format.height)));
+  QCOMPARE(Get32(*bmp, 10), bmp->size() - stride * static_cast<std::size_t>(rows));
   const QImage image = QImage::fromData(bmp->data(), static_cast<int>(bmp->size()), "BMP");
   QVERIFY(!image.isNull());
-  QCOMPARE(image.size(), QSize(format.width, std::abs(format.height)));
+  QCOMPARE(image.size(), QSize(format.width, rows));
   // Qt widens a 5-bit channel without filling the low bits; the top bit of each channel
   // still tells the picture's colours apart.
   constexpr QRgb kTopBits = 0x808080;
@@ -243,6 +246,7 @@ void TestPe::pictures() {
   QCOMPARE(info->height, std::abs(format.height));
   QCOMPARE(info->bitsPerPixel, int{format.bitsPerPixel});
   VerifyPicture(*file, "W_Pic", format);
+  VerifyPicture(*file, "W_Pic", format, 1);
 }
 
 void TestPe::rowPaddingHoldsNoPixels_data() {
