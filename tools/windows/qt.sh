@@ -27,6 +27,8 @@
 #   for every glyph.
 # - Built in a scratch folder that is removed afterwards; Ninja runs as many jobs as
 #   there are CPUs this process may use (so `taskset -c 0,1` gives a 2-core build).
+#   Measured: configure 30-35 s; build 20 min on 2 cores, 4.5 min on 13; 108 MB
+#   installed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 

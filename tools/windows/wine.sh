@@ -5,6 +5,8 @@
 # Qt and the program ask for (fonts.reg).
 #   WINEPREFIX  the prefix to use (default: wine-prefix in the cache folder)
 #   WINEDEBUG   Wine's log channels (default: none, so the output is the program's own)
+# Redirected to a file or pipe, a program's bytes arrive unchanged, except that the C
+# runtime's text mode writes "\n" as "\r\n" (WriteFile and binary mode do not).
 set -euo pipefail
 
 export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/lomeran/wine-prefix}
