@@ -8,6 +8,7 @@
 #   tools/dev.sh bench           build optimised and print the benchmark figures
 #   tools/dev.sh package         build the Debian package lomeran_<version>_amd64.deb and lint it
 #   tools/dev.sh ci              test, sanitize, package and fuzz: what CI runs
+#   tools/dev.sh windows [toolchain]  the Windows cross toolchain: MinGW-w64, a static Qt, Wine
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,12 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 TEST_PACKAGES=(desktop-file-utils appstream librsvg2-bin)
 # cpack finds the binaries with file and their library dependencies with dpkg-shlibdeps.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
+# The Windows build: MinGW-w64 with posix threads and its zlib, Qt's source (unpacked by
+# dpkg-source) with the build machine's Qt tools, Wine and a display for the tests, NSIS
+# for the installer, and the fonts that Wine offers under Windows names.
+WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix
+  gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine64 xvfb xauth nsis
+  fonts-dejavu-core fonts-liberation fonts-arphic-ukai fonts-arphic-uming)
 
 install_missing() {
   local missing=() package
@@ -92,6 +99,26 @@ package() {
   echo "Built $deb"
 }
 
+# The static Windows Qt (built once, then reused from the cache folder) and the Wine
+# prefix that runs the Windows programs.
+windows_toolchain() {
+  install_missing "${WINDOWS_PACKAGES[@]}"
+  local qt
+  qt=$(bash tools/windows/qt.sh)
+  echo "Windows Qt: $qt"
+  echo "Wine: $(tools/windows/wine.sh cmd /c ver | tr -d '\r' | grep .)"
+}
+
+windows() {
+  case ${1:-toolchain} in
+    toolchain) windows_toolchain ;;
+    *)
+      echo "tools/dev.sh windows [toolchain]"
+      return 2
+      ;;
+  esac
+}
+
 command=${1:-}
 [ $# -gt 0 ] && shift
 case $command in
@@ -113,6 +140,7 @@ case $command in
     ;;
   fuzz) fuzz "$@" ;;
   package) package ;;
+  windows) windows "$@" ;;
   bench)
     install_missing "${BUILD_PACKAGES[@]}"
     # With the tests' support, which makes the hostile files for one benchmark.
@@ -128,7 +156,7 @@ case $command in
     "$0" fuzz "${FUZZ_SECONDS:-60}"
     ;;
   *)
-    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
