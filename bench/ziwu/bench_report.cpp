@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
 
   const SimulatedClock clock({2004, 2, 28, 10, 0, 0}, SimulatedClock::Pace::Stopped);
-  ReportWindow report(clock);
+  const ZiwuFill classical = ZiwuFill::None;
+  ReportWindow report(clock, classical);
   report.show();
   bench::Measure("ten-day report (load template, write dates)", 50, [&] { report.showReport(); });
   return 0;

@@ -17,10 +17,12 @@
 #include "files/resource_module.h"
 #include "files/rich_text_file.h"
 #include "files/user_error.h"
+#include "feiteng/feiteng_reads.h"
 #include "formats/pe/limits.h"
 #include "formats/pe/resource_file.h"
 #include "formats/rtf/build_budget.h"
 #include "formats/rtf/rich_text_file.h"
+#include "nazi/nazi_reads.h"
 #include "reference/reference_reads.h"
 #include "tortoise/tortoise_reads.h"
 #include "ziwu/report_reads.h"
@@ -48,8 +50,8 @@ struct Needs {
 
 Needs WhatTheWindowsRead() {
   Needs needs;
-  for (const WindowReads& window : {MainWindowReads(), TortoiseWindowReads(), ZiwuWindowReads(), PointCardReads(),
-                                    HelpWindowReads(), ReportWindowReads()}) {
+  for (const WindowReads& window : {MainWindowReads(), TortoiseWindowReads(), ZiwuWindowReads(), NaziWindowReads(),
+                                    FeitengWindowReads(), PointCardReads(), HelpWindowReads(), ReportWindowReads()}) {
     for (const ModuleReads& module : window.modules()) {
       ModuleNeeds& merged = needs.modules[std::string(module.module)];
       merged.strings.insert(module.strings.begin(), module.strings.end());

@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     errorShown = true;
   });
 
-  Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox);
+  Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox, options.readings);
   if (windows.dateRefused()) return 1;
   if (snapshot) {
     const int status = RunSnapshot(windows.set(), options.snapshotDir);

@@ -18,16 +18,15 @@
 namespace korvel {
 namespace {
 
-// The raised frame at the right that holds the two method buttons.
-QFrame* MethodFrame(QWidget* parent, QPushButton* ziwu, QPushButton* tortoise) {
+// The raised frame at the right that holds the method buttons, one above another.
+QFrame* MethodFrame(QWidget* parent, std::initializer_list<QPushButton*> methods) {
   auto* frame = new QFrame(parent);
   frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
   auto* column = new QVBoxLayout(frame);
   column->setContentsMargins(10, 10, 10, 10);
+  column->setSpacing(8);
   column->addStretch();
-  column->addWidget(ziwu);
-  column->addSpacing(8);
-  column->addWidget(tortoise);
+  for (QPushButton* method : methods) column->addWidget(method);
   column->addStretch();
   return frame;
 }
@@ -43,6 +42,8 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
       todayLabel_(MakeLabel(this, "todayLabel", QString(), palette().color(QPalette::WindowText))),
       ziwuButton_(MakeButton(this, "ziwuButton", QStringLiteral("Цзы-У по «небесным стволам»"))),
       tortoiseButton_(MakeButton(this, "tortoiseButton", QStringLiteral("Метод Священной черепахи"))),
+      naziButton_(MakeButton(this, "naziButton", QStringLiteral("Цзы-У по «земным ветвям»"))),
+      feitengButton_(MakeButton(this, "feitengButton", QStringLiteral("Восемь методов Фэй-тэн"))),
       aboutButton_(MakeButton(this, "aboutButton", QStringLiteral("О программе"))),
       exitButton_(MakeButton(this, "exitButton", QStringLiteral("Выход"))) {
   QLabel* today = MakeLabel(this, "todayHeading", QStringLiteral("СЕГОДНЯ"), palette().color(QPalette::WindowText));
@@ -53,7 +54,7 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
   groups->addWidget(signs_.hourGroup());
   auto* middle = new QHBoxLayout;
   middle->addLayout(groups, 3);
-  middle->addWidget(MethodFrame(this, ziwuButton_, tortoiseButton_), 2);
+  middle->addWidget(MethodFrame(this, {ziwuButton_, naziButton_, tortoiseButton_, feitengButton_}), 2);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -70,6 +71,8 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
 
   connect(ziwuButton_, &QPushButton::clicked, this, &MainWindow::ziwuRequested);
   connect(tortoiseButton_, &QPushButton::clicked, this, &MainWindow::tortoiseRequested);
+  connect(naziButton_, &QPushButton::clicked, this, &MainWindow::naziRequested);
+  connect(feitengButton_, &QPushButton::clicked, this, &MainWindow::feitengRequested);
   connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::aboutRequested);
   connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -15,7 +15,7 @@ class CurrentMoment;
 class TimeSource;
 
 /// The main window: today's date with the signs of the day and the double-hour, and the
-/// way into both methods. The only writer of CurrentMoment: every showing takes a new
+/// way into the four methods. The only writer of CurrentMoment: every showing takes a new
 /// moment from the clock (solar time, when asked for) and checks its year. Closing it
 /// ends the program.
 class MainWindow : public FixedDialog {
@@ -33,6 +33,8 @@ class MainWindow : public FixedDialog {
  signals:
   void ziwuRequested();
   void tortoiseRequested();
+  void naziRequested();
+  void feitengRequested();
   void aboutRequested();
 
  protected:
@@ -47,6 +49,8 @@ class MainWindow : public FixedDialog {
   QLabel* todayLabel_;
   QPushButton* ziwuButton_;
   QPushButton* tortoiseButton_;
+  QPushButton* naziButton_;
+  QPushButton* feitengButton_;
   QPushButton* aboutButton_;
   QPushButton* exitButton_;
 };

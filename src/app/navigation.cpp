@@ -3,6 +3,8 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/window_set.h"
+#include "feiteng/feiteng_window.h"
+#include "nazi/nazi_window.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_topics.h"
@@ -18,6 +20,8 @@ Navigation::Navigation(WindowSet& windows) : windows_(windows) {
   connectMainWindow();
   connectZiwuWindow();
   connectTortoiseWindow();
+  connectNaziWindow();
+  connectFeitengWindow();
   connectTables();
 }
 
@@ -27,6 +31,8 @@ void Navigation::connectMainWindow() {
   MainWindow* main = windows_.main;
   on(main, &MainWindow::ziwuRequested, [this] { openInsteadOfMainWindow(windows_.ziwu); });
   on(main, &MainWindow::tortoiseRequested, [this] { openInsteadOfMainWindow(windows_.tortoise); });
+  on(main, &MainWindow::naziRequested, [this] { openInsteadOfMainWindow(windows_.nazi); });
+  on(main, &MainWindow::feitengRequested, [this] { openInsteadOfMainWindow(windows_.feiteng); });
   on(main, &MainWindow::aboutRequested, [this] { openInsteadOfMainWindow(windows_.about); });
   on(windows_.about, &AboutBox::backRequested, [this] { goBackToMainWindow(windows_.about); });
 }
@@ -38,6 +44,10 @@ void Navigation::connectZiwuWindow() {
   on(ziwu, &ZiwuWindow::fiveShuTableRequested, [this] { showTableInsteadOf(windows_.ziwu, windows_.fiveShu); });
   on(ziwu, &ZiwuWindow::reportRequested, [this] { showReport(); });
   on(ziwu, &ZiwuWindow::helpRequested, [this] { showHelp(kZiwuHelp); });
+  // An open report follows the switch at once.
+  on(ziwu, &ZiwuWindow::fillChanged, [this] {
+    if (windows_.report->isVisible()) windows_.report->showReport();
+  });
   on(windows_.report, &ReportWindow::backRequested, [this] {
     windows_.report->hide();
     ShowOrRaise(windows_.ziwu);
@@ -51,6 +61,19 @@ void Navigation::connectTortoiseWindow() {
   on(tortoise, &TortoiseWindow::eightVesselsTableRequested,
      [this] { showTableInsteadOf(windows_.tortoise, windows_.eightVessels); });
   on(tortoise, &TortoiseWindow::helpRequested, [this] { showHelp(kTortoiseHelp); });
+}
+
+// The method windows without tables of their own open only their help beside them.
+void Navigation::connectNaziWindow() {
+  NaziWindow* nazi = windows_.nazi;
+  on(nazi, &NaziWindow::backRequested, [this] { goBackToMainWindow(windows_.nazi); });
+  on(nazi, &NaziWindow::helpRequested, [this] { showHelp(kNaziHelp); });
+}
+
+void Navigation::connectFeitengWindow() {
+  FeitengWindow* feiteng = windows_.feiteng;
+  on(feiteng, &FeitengWindow::backRequested, [this] { goBackToMainWindow(windows_.feiteng); });
+  on(feiteng, &FeitengWindow::helpRequested, [this] { showHelp(kFeitengHelp); });
 }
 
 // Both tables open the one point card and their own help topic, and return to the

@@ -29,6 +29,8 @@ class Navigation {
   void connectMainWindow();
   void connectZiwuWindow();
   void connectTortoiseWindow();
+  void connectNaziWindow();
+  void connectFeitengWindow();
   void connectTables();
 
   void openInsteadOfMainWindow(QWidget* window);

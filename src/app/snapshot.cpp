@@ -14,6 +14,8 @@
 #include "files/error_report.h"
 #include "app/main_window.h"
 #include "app/window_set.h"
+#include "feiteng/feiteng_window.h"
+#include "nazi/nazi_window.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
@@ -94,6 +96,12 @@ int RunSnapshot(WindowSet& windows, const QString& folder) {
   camera.Take(windows.eightVessels, "bamai.png");
   camera.Click(windows.eightVessels, "backButton");
   camera.Click(windows.tortoise, "backButton");
+  camera.Click(windows.main, "naziButton");
+  camera.Take(windows.nazi, "nazi.png");
+  camera.Click(windows.nazi, "backButton");
+  camera.Click(windows.main, "feitengButton");
+  camera.Take(windows.feiteng, "feiteng.png");
+  camera.Click(windows.feiteng, "backButton");
   camera.Click(windows.main, "ziwuButton");
   camera.Take(windows.ziwu, "ziwu.png");
   camera.Click(windows.ziwu, "reportButton");

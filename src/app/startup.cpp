@@ -3,6 +3,8 @@
 #include "app/about_box.h"
 #include "files/error_report.h"
 #include "app/time_source.h"
+#include "feiteng/feiteng_window.h"
+#include "nazi/nazi_window.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
@@ -23,17 +25,20 @@ Window* Windows::create(Args&&... args) {
   return created;
 }
 
-Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse) {
+Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodReadings readings)
+    : readings_(readings) {
   set_.main = create<MainWindow>(moment_, time, std::move(refuse));
   if (dateRefused()) return;
   set_.about = create<AboutBox>();
-  set_.tortoise = create<TortoiseWindow>(moment_);
-  set_.ziwu = create<ZiwuWindow>(moment_);
+  set_.tortoise = create<TortoiseWindow>(moment_, readings_.tortoiseFive);
+  set_.ziwu = create<ZiwuWindow>(moment_, readings_.ziwuFill);
   set_.fiveShu = create<FiveShuWindow>();
   set_.pointCard = create<PointCard>();
   set_.eightVessels = create<EightVesselsWindow>();
-  set_.report = create<ReportWindow>(time.signsClock());
+  set_.report = create<ReportWindow>(time.signsClock(), readings_.ziwuFill);
   set_.help = create<HelpWindow>();
+  set_.nazi = create<NaziWindow>(moment_);
+  set_.feiteng = create<FeitengWindow>(moment_);
   navigation_.emplace(set_);
 }
 

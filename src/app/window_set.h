@@ -11,8 +11,10 @@ class PointCard;
 class EightVesselsWindow;
 class ReportWindow;
 class HelpWindow;
+class NaziWindow;
+class FeitengWindow;
 
-/// The nine windows, each created once at start-up in this order and kept until the end.
+/// The windows, each created once at start-up in this order and kept until the end.
 struct WindowSet {
   MainWindow* main = nullptr;
   AboutBox* about = nullptr;
@@ -23,6 +25,8 @@ struct WindowSet {
   EightVesselsWindow* eightVessels = nullptr;
   ReportWindow* report = nullptr;
   HelpWindow* help = nullptr;
+  NaziWindow* nazi = nullptr;
+  FeitengWindow* feiteng = nullptr;
 };
 
 }  // namespace korvel

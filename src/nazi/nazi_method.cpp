@@ -14,13 +14,14 @@ struct RoleRow {
   NaziRole role;
   std::string_view name;
   std::string_view use;
+  std::string_view brief;  ///< what the point does, beside its name where room is short
 };
 
 constexpr std::array<RoleRow, 4> kRoles{{
-    {NaziRole::Reduce, "точка-сын", "седация канала этого периода при избытке"},
-    {NaziRole::Reinforce, "точка-мать", "тонизация канала прошедшего периода при недостаточности"},
-    {NaziRole::Own, "собственная точка", "канал этого периода без избытка и недостаточности"},
-    {NaziRole::Source, "точка-юань", "канал этого периода без избытка и недостаточности"},
+    {NaziRole::Reduce, "точка-сын", "седация канала этого периода при избытке", "седация"},
+    {NaziRole::Reinforce, "точка-мать", "тонизация канала прошедшего периода при недостаточности", "тонизация"},
+    {NaziRole::Own, "собственная точка", "канал этого периода без избытка и недостаточности", ""},
+    {NaziRole::Source, "точка-юань", "канал этого периода без избытка и недостаточности", ""},
 }};
 
 // Branch 1 (23:00—1:00) belongs to the gall bladder, the eleventh channel of the flow
@@ -79,6 +80,17 @@ static_assert([] {
 std::string_view NaziRoleName(NaziRole role) { return RoleOf(role).name; }
 std::string_view NaziRoleUse(NaziRole role) { return RoleOf(role).use; }
 
+std::string NaziRolesCaption(const NaziPoint& point) {
+  std::string caption;
+  for (const RoleRow& row : kRoles) {
+    if (!point.has(row.role)) continue;
+    if (!caption.empty()) caption += ", ";
+    caption += row.name;
+    if (!row.brief.empty()) caption += " (" + std::string(row.brief) + ")";
+  }
+  return caption + ":";
+}
+
 // Every role has its point: one not among the others is the last.
 const NaziPoint& NaziOpening::withRole(NaziRole role) const {
   for (int i = 0; i + 1 < pointCount; ++i)
@@ -106,11 +118,9 @@ std::array<NaziNextHour, 7> NaziNextHours(Branch hourBranch) {
   for (int k = 1; k <= 7; ++k) {
     const Branch next = BranchAfter(hourBranch, k);
     const std::string_view code = kNaziHours[At(next)].channelCode;
-    // "канала печени" is the genitive the windows write after a heading; the outlook
-    // names the channel itself.
-    const std::string_view genitive = ChannelOfCode(code).text;
+    // The channel by its organ and code, short enough for the outlook's column.
     outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(next), code,
-                                                "канал" + std::string(genitive.substr(genitive.find(' ')))};
+                                                std::string(ChannelOfCode(code).organ) + " (" + std::string(code) + ")"};
   }
   return outlook;
 }

@@ -33,6 +33,10 @@ struct NaziPoint {
   bool has(NaziRole role) const { return (roles & (1u << static_cast<unsigned>(role))) != 0; }
 };
 
+/// The roles a point serves, for a caption above it: "точка-сын (седация):",
+/// "собственная точка, точка-юань:".
+std::string NaziRolesCaption(const NaziPoint& point);
+
 /// What the method shows in one double-hour.
 struct NaziOpening {
   Branch hourBranch = 1;
@@ -54,7 +58,7 @@ NaziOpening NaziOpeningAt(Branch hourBranch);
 struct NaziNextHour {
   std::string_view time;         ///< "1:00—3:00"
   std::string_view channelCode;  ///< "F"
-  std::string text;              ///< its channel, "канал печени"
+  std::string text;              ///< its channel by its organ, "печень (F)"
 };
 
 /// The 1st to 7th double-hours after the given one; the channels go round with the day.

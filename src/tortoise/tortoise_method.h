@@ -59,12 +59,13 @@ enum class TortoiseFive { ZhaoHai, YinYang };
 
 struct TortoiseFiveRow {
   TortoiseFive five;
-  std::string_view name;  ///< on the command line, "yinyang"
+  std::string_view name;    ///< on the command line, "yinyang"
+  std::string_view choice;  ///< in the window's switch
 };
 
 inline constexpr std::array<TortoiseFiveRow, 2> kTortoiseFives{{
-    {TortoiseFive::ZhaoHai, "zhaohai"},
-    {TortoiseFive::YinYang, "yinyang"},
+    {TortoiseFive::ZhaoHai, "zhaohai", "Чжао-хай во все дни"},
+    {TortoiseFive::YinYang, "yinyang", "в дни инь Нэй-гуань"},
 }};
 
 /// The reading of a name, "yinyang"; nothing for any other text.

@@ -1,5 +1,6 @@
 #include "tortoise/tortoise_window.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "calendar/current_moment.h"
+#include "files/error_report.h"
 #include "files/picture_lookup.h"
 #include "files/user_error.h"
 #include "text/utf8.h"
@@ -35,18 +37,26 @@ HeadedFrame* OpenPointGroup(QWidget* parent, QLabel* point, QLabel* trigram, QLa
   return group;
 }
 
+QStringList FiveChoices() {
+  QStringList choices;
+  for (const TortoiseFiveRow& row : kTortoiseFives) choices << Utf8(row.choice);
+  return choices;
+}
+
 }  // namespace
 
-TortoiseWindow::TortoiseWindow(const CurrentMoment& moment)
+TortoiseWindow::TortoiseWindow(const CurrentMoment& moment, TortoiseFive& five)
     : FixedDialog(QStringLiteral("Восемь методов Священной черепахи"), QSize(632, 397), TitleButtons::None,
                   Background::Silver),
       moment_(moment),
+      five_(five),
       signs_(this),
       outlook_(this),
       pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kComputed)),
       trigramPicture_(MakePicture(this, "trigramPicture", {24, 24})),
       vesselLabel_(MakeLabel(this, "vesselLabel", QString(), colours::kComputed)),
       point_(this, DescriptionPlace::MethodWindow),
+      fiveBox_(MakeChoiceBox(this, "fiveBox", FiveChoices())),
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
       eightVesselsButton_(MakeButton(this, "eightVesselsButton", QStringLiteral("Таблица Восьми точек"))),
       helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом методе"))) {
@@ -55,6 +65,7 @@ TortoiseWindow::TortoiseWindow(const CurrentMoment& moment)
   left->addWidget(signs_.hourGroup());
   left->addWidget(OpenPointGroup(this, pointLabel_, trigramPicture_, point_.charactersPicture(), vesselLabel_));
   left->addStretch();
+  left->addLayout(makeFiveSwitch());
   left->addWidget(eightVesselsButton_);
   left->addWidget(helpButton_);
 
@@ -74,6 +85,25 @@ TortoiseWindow::TortoiseWindow(const CurrentMoment& moment)
   connect(backButton_, &QPushButton::clicked, this, &TortoiseWindow::backRequested);
   connect(eightVesselsButton_, &QPushButton::clicked, this, &TortoiseWindow::eightVesselsTableRequested);
   connect(helpButton_, &QPushButton::clicked, this, &TortoiseWindow::helpRequested);
+  connect(fiveBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFive(index); }));
+}
+
+// «Остаток 5:» and the switch, beneath the groups.
+QLayout* TortoiseWindow::makeFiveSwitch() {
+  QLabel* caption = MakeLabel(this, "fiveCaption", QStringLiteral("Остаток 5:"), Qt::black);
+  caption->setBuddy(fiveBox_);
+  fiveBox_->setCurrentIndex(static_cast<int>(five_));
+  // The caption stands above the list, so the column need not widen for both.
+  auto* rows = new QVBoxLayout;
+  rows->setSpacing(1);
+  rows->addWidget(caption);
+  rows->addWidget(fiveBox_);
+  return rows;
+}
+
+void TortoiseWindow::chooseFive(int index) {
+  five_ = kTortoiseFives[static_cast<std::size_t>(index)].five;
+  refresh();
 }
 
 // Every point and vessel the method can open, so the columns never move.
@@ -91,7 +121,8 @@ void TortoiseWindow::reserveTextWidths() {
 // refresh stays behind.
 void TortoiseWindow::refresh() {
   const DoubleHourSigns now = SignsOf(moment_.get());
-  const ConfluentPoint& point = OpenConfluentPoint(TortoiseRemainder(now), now.dayBranch);
+  const ConfluentPoint& point = OpenConfluentPoint(TortoiseRemainder(now), now.dayBranch, five_);
+  fiveBox_->setCurrentIndex(static_cast<int>(five_));
   pointLabel_->setText(Utf8(point.label));
   vesselLabel_->setText(Utf8(VesselOf(point.key)));
   for (int row = 1; row <= OutlookGroup::kRows; ++row) showOutlookRow(now, row);
@@ -112,7 +143,7 @@ void TortoiseWindow::showOpenPoint(const ConfluentPoint& point) {
 
 // Each row takes its signs straight from the current ones, not from the row before.
 void TortoiseWindow::showOutlookRow(const DoubleHourSigns& now, int row) {
-  outlook_.point(row)->setText(Utf8(ConfluentPointAfter(now, row).label));
+  outlook_.point(row)->setText(Utf8(ConfluentPointAfter(now, row, five_).label));
   outlook_.time(row)->setText(Utf8(DoubleHourLabel(BranchAfter(now.hourBranch, row))));
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/controls.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -59,6 +60,13 @@ QLabel* MakePicture(QWidget* parent, const char* name, QSize size) {
 
 void ShowPicture(QLabel& picture, PictureLookup& lookup, std::string_view name) {
   picture.setPixmap(lookup.pixmap(name, picture.size()));
+}
+
+QComboBox* MakeChoiceBox(QWidget* parent, const char* name, const QStringList& choices) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->addItems(choices);
+  return box;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {

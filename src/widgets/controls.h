@@ -4,6 +4,7 @@
 #include <string_view>
 
 class QColor;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QSize;
@@ -33,6 +34,9 @@ QLabel* MakePicture(QWidget* parent, const char* name, QSize size);
 /// Shows a module's bitmap in a picture control, or nothing when the look-up cannot
 /// have it (and tells so when it finishes).
 void ShowPicture(QLabel& picture, PictureLookup& lookup, std::string_view name);
+
+/// A drop-down list of choices with the given objectName, the first chosen.
+QComboBox* MakeChoiceBox(QWidget* parent, const char* name, const QStringList& choices);
 
 /// A push button with the given objectName.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);

@@ -18,6 +18,7 @@
 #include "formats/rtf/rtf_writer.h"
 #include "widgets/controls.h"
 #include "widgets/document_view.h"
+#include "ziwu/report_document.h"
 #include "ziwu/ten_day_report.h"
 
 namespace korvel {
@@ -27,12 +28,22 @@ namespace {
 // offer and take application/rtf.
 constexpr std::array<const char*, 2> kRtfMimeTypes{"text/rtf", "application/rtf"};
 
+// The user's template as it stands; a filled table only the program can write.
+std::unique_ptr<QTextDocument> ReportOf(Stem firstDayStem, ZiwuFill fill) {
+  if (fill == ZiwuFill::None) return ReadRichTextFile(ReportTemplateName(firstDayStem));
+  auto report = std::make_unique<QTextDocument>();
+  BuildReportDocument(firstDayStem, fill, *report);
+  report->setUndoRedoEnabled(false);
+  return report;
+}
+
 }  // namespace
 
-ReportWindow::ReportWindow(const Clock& clock)
+ReportWindow::ReportWindow(const Clock& clock, const ZiwuFill& fill)
     : FixedDialog(QStringLiteral("Таблица открытых точек на ближайшие 10 дней"), QSize(632, 397), TitleButtons::None,
                   Background::System),
       clock_(clock),
+      fill_(fill),
       reportView_(new QTextEdit(this)),
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
       copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать в буфер обмена"))) {
@@ -57,7 +68,7 @@ void ReportWindow::showReport() { showReportFrom(clock_.Now()); }
 // past, but the report always begins today. It is then read-only, caret at the start.
 void ReportWindow::showReportFrom(const Moment& now) {
   // Dated before it is shown, so the view lays the report out once.
-  std::unique_ptr<QTextDocument> report = ReadRichTextFile(ReportTemplateName(DayStem(now)));
+  std::unique_ptr<QTextDocument> report = ReportOf(DayStem(now), fill_);
   WriteReportDates(*report, ReportDates(now));
   ShowDocument(*reportView_, std::move(report));
   reportView_->setReadOnly(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/fixed_dialog.h"
+#include "ziwu/ziwu_fill.h"
 
 class QPushButton;
 class QTextEdit;
@@ -11,13 +12,16 @@ class Clock;
 struct Moment;
 
 /// The table of open points for the ten days from now: the template of the first day's
-/// stem (gan01.dat … gan10.dat), dated, ready to be copied into a word processor.
+/// stem (gan01.dat … gan10.dat), dated, ready to be copied into a word processor. With
+/// the closed hours filled, which no template holds, the same table is built from the
+/// Ziwu table instead.
 class ReportWindow : public FixedDialog {
   Q_OBJECT
 
  public:
-  /// The clock is the one the signs are computed from (solar time when asked for).
-  explicit ReportWindow(const Clock& clock);
+  /// The clock is the one the signs are computed from (solar time when asked for); the
+  /// fill is the Ziwu window's, for the run.
+  ReportWindow(const Clock& clock, const ZiwuFill& fill);
 
   /// Reads the clock once and builds the report of the ten days from that moment, the
   /// first of them its sexagenary day (from 23:00 the next calendar day), so template
@@ -33,6 +37,7 @@ class ReportWindow : public FixedDialog {
   void copyToClipboard();
 
   const Clock& clock_;
+  const ZiwuFill& fill_;
   QTextEdit* reportView_;
   QPushButton* backButton_;
   QPushButton* copyButton_;

@@ -16,14 +16,15 @@ enum class ZiwuFill { None, Partner, Full };
 
 struct ZiwuFillRow {
   ZiwuFill fill;
-  std::string_view name;  ///< on the command line and in --json, "partner"
-  std::string_view note;  ///< beside a point this mode filled in; empty for none
+  std::string_view name;    ///< on the command line and in --json, "partner"
+  std::string_view note;    ///< beside a point this mode filled in; empty for none
+  std::string_view choice;  ///< in the window's switch
 };
 
 inline constexpr std::array<ZiwuFillRow, 3> kZiwuFills{{
-    {ZiwuFill::None, "none", ""},
-    {ZiwuFill::Partner, "partner", "по соединению дней"},
-    {ZiwuFill::Full, "full", "по правилу 1-4-2-5-3-0"},
+    {ZiwuFill::None, "none", "", "не заполнять"},
+    {ZiwuFill::Partner, "partner", "по соединению дней", "по соединению дней"},
+    {ZiwuFill::Full, "full", "по правилу 1-4-2-5-3-0", "полностью (1-4-2-5-3-0)"},
 }};
 
 constexpr const ZiwuFillRow& ZiwuFillOf(ZiwuFill fill) { return kZiwuFills[static_cast<std::size_t>(fill)]; }

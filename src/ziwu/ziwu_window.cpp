@@ -1,6 +1,8 @@
 #include "ziwu/ziwu_window.h"
 
+#include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -8,6 +10,7 @@
 
 #include "calendar/current_moment.h"
 #include "calendar/day_hour_signs.h"
+#include "files/error_report.h"
 #include "files/user_error.h"
 #include "text/utf8.h"
 #include "widgets/colours.h"
@@ -27,19 +30,28 @@ void KeepPlaceWhenHidden(QWidget* widget) {
   widget->setSizePolicy(policy);
 }
 
-// Every text one field of the table's cells shows.
+// Every text one field of the table's cells shows, in every way of filling it.
 template <class Field>
 QStringList CellTexts(Field field) {
   QStringList texts;
-  for (const ZiwuCell& cell : ZiwuTable()) texts << Utf8(field(cell));
+  for (const ZiwuFillRow& fill : kZiwuFills)
+    for (const ZiwuCell& cell : ZiwuTable(fill.fill)) texts << Utf8(field(cell));
   return texts;
 }
 
 QStringList OutlookTexts() {
   QStringList texts;
-  for (const ZiwuCell& cell : ZiwuTable())
-    for (const NextOpening& entry : ZiwuNextOpenings(cell.number)) texts << QString::fromStdString(entry.text);
+  for (const ZiwuFillRow& fill : kZiwuFills)
+    for (const ZiwuCell& cell : ZiwuTable(fill.fill))
+      for (const NextOpening& entry : ZiwuNextOpenings(cell.number, fill.fill))
+        texts << QString::fromStdString(entry.text);
   return texts;
+}
+
+QStringList FillChoices() {
+  QStringList choices;
+  for (const ZiwuFillRow& row : kZiwuFills) choices << Utf8(row.choice);
+  return choices;
 }
 
 HeadedFrame* DutyGroup(QWidget* parent, QLabel* duty) {
@@ -50,10 +62,11 @@ HeadedFrame* DutyGroup(QWidget* parent, QLabel* duty) {
 
 }  // namespace
 
-ZiwuWindow::ZiwuWindow(const CurrentMoment& moment)
+ZiwuWindow::ZiwuWindow(const CurrentMoment& moment, ZiwuFill& fill)
     : FixedDialog(QStringLiteral("Метод выливания и вливания Цзы-у по «небесным стволам»"), QSize(632, 397),
                   TitleButtons::None, Background::Silver),
       moment_(moment),
+      fill_(fill),
       signs_(this),
       outlook_(this),
       dutyLabel_(MakeLabel(this, "dutyLabel", QString(), Qt::black)),
@@ -64,7 +77,9 @@ ZiwuWindow::ZiwuWindow(const CurrentMoment& moment)
       passingCaption_(MakeLabel(this, "passingCaption", QString(), Qt::black)),
       firstPassingLabel_(MakeLabel(this, "firstPassingLabel", QString(), colours::kComputed)),
       secondPassingLabel_(MakeLabel(this, "secondPassingLabel", QString(), colours::kComputed)),
+      filledByLabel_(MakeLabel(this, "filledByLabel", QString(), Qt::black)),
       point_(this, DescriptionPlace::MethodWindow),
+      fillBox_(MakeChoiceBox(this, "fillBox", FillChoices())),
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
       fiveShuButton_(MakeButton(this, "fiveShuButton", QStringLiteral("Таблица Пяти шу-точек"))),
       reportButton_(MakeButton(this, "reportButton", QStringLiteral("Расчет на 10 дней"))),
@@ -81,6 +96,7 @@ ZiwuWindow::ZiwuWindow(const CurrentMoment& moment)
   left->addWidget(DutyGroup(this, dutyLabel_));
   left->addWidget(makeOpenPointGroup());
   left->addStretch();
+  left->addLayout(makeFillSwitch());
   left->addWidget(fiveShuButton_);
   left->addWidget(helpButton_);
 
@@ -103,6 +119,7 @@ ZiwuWindow::ZiwuWindow(const CurrentMoment& moment)
   connect(fiveShuButton_, &QPushButton::clicked, this, &ZiwuWindow::fiveShuTableRequested);
   connect(reportButton_, &QPushButton::clicked, this, &ZiwuWindow::reportRequested);
   connect(helpButton_, &QPushButton::clicked, this, &ZiwuWindow::helpRequested);
+  connect(fillBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFill(index); }));
 }
 
 // " ОТКРЫТАЯ ТОЧКА: ": the point or, in its place, the notice; its type and channel; the
@@ -118,9 +135,31 @@ QWidget* ZiwuWindow::makeOpenPointGroup() {
   grid->addWidget(passingCaption_, 3, 0);
   grid->addWidget(firstPassingLabel_, 3, 1);
   grid->addWidget(secondPassingLabel_, 4, 1);
+  // A filled cell has no passing points: how it was filled takes their place.
+  grid->addWidget(filledByLabel_, 3, 0, 1, 2);
   grid->setColumnStretch(1, 1);
   group->body()->addLayout(grid);
   return group;
+}
+
+// «Закрытые часы:» and its switch, beneath the groups.
+QLayout* ZiwuWindow::makeFillSwitch() {
+  QLabel* caption = MakeLabel(this, "fillCaption", QStringLiteral("Закрытые часы:"), Qt::black);
+  caption->setBuddy(fillBox_);
+  fillBox_->setCurrentIndex(static_cast<int>(fill_));
+  // The caption stands above the list, so the column need not widen for both.
+  auto* rows = new QVBoxLayout;
+  rows->setSpacing(1);
+  rows->addWidget(caption);
+  rows->addWidget(fillBox_);
+  return rows;
+}
+
+// The switch takes effect at once, in this window and in the report.
+void ZiwuWindow::chooseFill(int index) {
+  fill_ = kZiwuFills[static_cast<std::size_t>(index)].fill;
+  refresh();
+  emit fillChanged();
 }
 
 // Every text of the table, so the columns never move with the cell shown.
@@ -132,6 +171,9 @@ void ZiwuWindow::reserveTextWidths() {
   ReserveWidthFor({firstPassingLabel_}, CellTexts([](const ZiwuCell& cell) { return cell.passing[0]; }));
   ReserveWidthFor({secondPassingLabel_}, CellTexts([](const ZiwuCell& cell) { return cell.passing[1]; }));
   ReserveWidthFor({passingCaption_}, {QStringLiteral("Проходит:")});
+  QStringList notes;
+  for (const ZiwuFillRow& row : kZiwuFills) notes << Utf8(row.note);
+  ReserveWidthFor({filledByLabel_}, notes);
   outlook_.reservePointWidth(OutlookTexts());
 }
 
@@ -141,9 +183,10 @@ void ZiwuWindow::reserveTextWidths() {
 void ZiwuWindow::refresh() {
   const Moment& moment = moment_.get();
   const int number = ZiwuCellNumber(DayStem(moment), HourBranch(moment));
-  const ZiwuCell& cell = ZiwuCellAt(number);
+  const ZiwuCell& cell = ZiwuCellAt(number, fill_);
   showCell(cell);
   showOutlook(number);
+  fillBox_->setCurrentIndex(static_cast<int>(fill_));
   DeferredErrors errors;
   errors.run([&] { signs_.fill(moment); });
   if (cell.hasPoint()) errors.run([&] { point_.show(ZiwuPointResources(cell)); });
@@ -168,6 +211,7 @@ void ZiwuWindow::showOpenPoint(const ZiwuCell& cell) {
   passingCaption_->setText(cell.passingCount() > 0 ? QStringLiteral("Проходит:") : QString());
   firstPassingLabel_->setText(Utf8(cell.passing[0]));
   secondPassingLabel_->setText(Utf8(cell.passing[1]));
+  filledByLabel_->setText(Utf8(ZiwuFillOf(cell.filledBy).note));
 }
 
 void ZiwuWindow::showNoPoint() {
@@ -176,6 +220,7 @@ void ZiwuWindow::showNoPoint() {
   passingCaption_->clear();
   firstPassingLabel_->clear();
   secondPassingLabel_->clear();
+  filledByLabel_->clear();
 }
 
 void ZiwuWindow::setOpenPointVisible(bool visible) {
@@ -186,7 +231,7 @@ void ZiwuWindow::setOpenPointVisible(bool visible) {
 
 // The seven following double-hours: blue with the point, red where none opens.
 void ZiwuWindow::showOutlook(int cellNumber) {
-  const auto outlook = ZiwuNextOpenings(cellNumber);
+  const auto outlook = ZiwuNextOpenings(cellNumber, fill_);
   for (int row = 1; row <= OutlookGroup::kRows; ++row) {
     const NextOpening& entry = outlook[static_cast<std::size_t>(row - 1)];
     outlook_.time(row)->setText(Utf8(entry.time));

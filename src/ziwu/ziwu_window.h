@@ -1,11 +1,13 @@
 #pragma once
 
 #include "calendar/stems_branches.h"
+#include "ziwu/ziwu_fill.h"
 #include "widgets/fixed_dialog.h"
 #include "widgets/outlook_group.h"
 #include "widgets/point_view.h"
 #include "widgets/signs_groups.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -17,12 +19,14 @@ struct ZiwuCell;
 /// The Ziwu method by heavenly stems for the double-hour of CurrentMoment: the signs, the
 /// channel on duty, the open point with its five shu type, channel, passing points,
 /// pictures and description (or the notice that none is open), and the seven following
-/// double-hours, red where no point opens.
+/// double-hours, red where no point opens. A switch fills the closed hours for the run
+/// (ZiwuFill), which the report follows too.
 class ZiwuWindow : public FixedDialog {
   Q_OBJECT
 
  public:
-  explicit ZiwuWindow(const CurrentMoment& moment);
+  /// `fill` lasts for the run: the window's switch sets it, the report reads it.
+  ZiwuWindow(const CurrentMoment& moment, ZiwuFill& fill);
 
   void refresh() override;
 
@@ -31,9 +35,13 @@ class ZiwuWindow : public FixedDialog {
   void reportRequested();
   void helpRequested();
   void backRequested();
+  /// The switch filled the closed hours another way.
+  void fillChanged();
 
  private:
   QWidget* makeOpenPointGroup();
+  QLayout* makeFillSwitch();
+  void chooseFill(int index);
   void reserveTextWidths();
   void showCell(const ZiwuCell& cell);
   void showOpenPoint(const ZiwuCell& cell);
@@ -42,6 +50,7 @@ class ZiwuWindow : public FixedDialog {
   void showOutlook(int cellNumber);
 
   const CurrentMoment& moment_;
+  ZiwuFill& fill_;
   SignsGroups signs_;
   OutlookGroup outlook_;
   QLabel* dutyLabel_;
@@ -52,7 +61,9 @@ class ZiwuWindow : public FixedDialog {
   QLabel* passingCaption_;
   QLabel* firstPassingLabel_;
   QLabel* secondPassingLabel_;
+  QLabel* filledByLabel_;
   PointView point_;
+  QComboBox* fillBox_;
   QPushButton* backButton_;
   QPushButton* fiveShuButton_;
   QPushButton* reportButton_;

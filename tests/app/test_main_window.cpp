@@ -10,6 +10,8 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "calendar/clock.h"
+#include "feiteng/feiteng_window.h"
+#include "nazi/nazi_window.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
@@ -39,7 +41,8 @@ struct Session : WindowSession {
     const std::pair<const char*, QWidget*> windowsByName[] = {
         {"main", set.main},         {"about", set.about},         {"ziwu", set.ziwu},
         {"tortoise", set.tortoise}, {"fiveShu", set.fiveShu},     {"eightVessels", set.eightVessels},
-        {"report", set.report},     {"pointCard", set.pointCard}, {"help", set.help}};
+        {"report", set.report},     {"pointCard", set.pointCard}, {"help", set.help},
+        {"nazi", set.nazi},         {"feiteng", set.feiteng}};
     for (const auto& [windowName, window] : windowsByName)
       if (name == QLatin1String(windowName)) return window;
     qFatal("no window %s", qPrintable(name));
@@ -54,7 +57,8 @@ struct Session : WindowSession {
   QStringList VisibleWindows() {
     QStringList names;
     for (const char* name :
-         {"main", "about", "ziwu", "tortoise", "fiveShu", "eightVessels", "report", "pointCard", "help"})
+         {"main", "about", "ziwu", "tortoise", "fiveShu", "eightVessels", "report", "pointCard", "help", "nazi",
+          "feiteng"})
       if (Window(QString::fromLatin1(name))->isVisible()) names << QString::fromLatin1(name);
     return names;
   }
@@ -165,6 +169,14 @@ void TestMainWindow::navigation() {
   QVERIFY(set.tortoise->isVisible() && !set.main->isVisible());
   Click(set.tortoise, "backButton");
   QVERIFY(!set.tortoise->isVisible() && set.main->isVisible());
+  Click(set.main, "naziButton");
+  QVERIFY(set.nazi->isVisible() && !set.main->isVisible());
+  Click(set.nazi, "backButton");
+  QVERIFY(!set.nazi->isVisible() && set.main->isVisible());
+  Click(set.main, "feitengButton");
+  QVERIFY(set.feiteng->isVisible() && !set.main->isVisible());
+  Click(set.feiteng, "backButton");
+  QVERIFY(!set.feiteng->isVisible() && set.main->isVisible());
   Click(set.main, "aboutButton");
   QVERIFY(set.about->isVisible() && !set.main->isVisible());
   QCOMPARE(QApplication::focusWidget() == Find(set.about, "okButton") || !set.about->isActiveWindow(), true);
@@ -210,6 +222,8 @@ void TestMainWindow::windowsHaveTheirCaptions() {
       {set.eightVessels, "Таблица точек слияния восьми сосудов", {632, 397}},
       {set.report, "Таблица открытых точек на ближайшие 10 дней", {632, 397}},
       {set.help, "", {632, 397}},
+      {set.nazi, "Метод выливания и вливания Цзы-у по «земным ветвям»", {632, 397}},
+      {set.feiteng, "Восемь методов Фэй-тэн", {632, 397}},
   };
   for (const auto& [window, caption, size] : expected) {
     QCOMPARE(window->windowTitle(), caption);
@@ -243,6 +257,9 @@ void TestMainWindow::closeFromTheWindowSystem_data() {
   QTest::newRow("point card: as «Закрыть»")
       << QStringList{"main/ziwuButton", "ziwu/fiveShuButton", "fiveShu/cellButton1_1"} << "pointCard"
       << QStringList{"fiveShu"};
+  QTest::newRow("Ziwu by the branches: as «Назад»") << QStringList{"main/naziButton"} << "nazi" << QStringList{"main"};
+  QTest::newRow("flying eight methods: as «Назад»")
+      << QStringList{"main/feitengButton"} << "feiteng" << QStringList{"main"};
   QTest::newRow("help window: as «Закрыть»")
       << QStringList{"main/ziwuButton", "ziwu/helpButton"} << "help" << QStringList{"ziwu"};
   QTest::newRow("help window beside a table")

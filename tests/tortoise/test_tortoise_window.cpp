@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,6 +58,8 @@ class TestTortoiseWindow : public QObject {
   void buttons();
   void everyStateShowsItsWholeText();
   void everyDescriptionReadsToItsEnd();
+  void fiveSwitch_data();
+  void fiveSwitch();
 };
 
 // 29 Feb 2004, 23:15: day 6/4, double-hour 1/1, 36 mod 6 = 0: Гун-сунь.
@@ -205,6 +208,34 @@ void TestTortoiseWindow::everyDescriptionReadsToItsEnd() {
       QVERIFY2(StartIsShown(box) && EndIsReachable(box), qPrintable(Text(window, "pointLabel")));
     }
   QCOMPARE(points.size(), 8);
+}
+
+// Remainder 5 by the switch, worked from the keyboard: Чжао-хай on every day, or on yin
+// days Нэй-гуань; the outlook reads it the same way.
+void TestTortoiseWindow::fiveSwitch_data() {
+  QTest::addColumn<Moment>("moment");
+  QTest::addColumn<int>("steps");  ///< Down keys from «Чжао-хай во все дни»
+  QTest::addColumn<QString>("point");
+  const Moment yinDay{2004, 3, 1, 11, 10, 0};   // day Цзи Мао, 11:00—13:00: remainder 5
+  const Moment yangDay{2004, 3, 2, 7, 10, 0};   // day Гэн Чэнь, 7:00—9:00: remainder 5
+  QTest::newRow("yin day, the song's reading") << yinDay << 0 << "Чжао-хай (R.6)";
+  QTest::newRow("yin day, the other reading") << yinDay << 1 << "Нэй-гуань (MC.6)";
+  QTest::newRow("yang day, the other reading") << yangDay << 1 << "Чжао-хай (R.6)";
+}
+
+void TestTortoiseWindow::fiveSwitch() {
+  QFETCH(Moment, moment);
+  QFETCH(int, steps);
+  QFETCH(QString, point);
+  Session session(moment);
+  session.Open();
+  TortoiseWindow* window = session.window();
+  auto* box = Find<QComboBox>(window, "fiveBox");
+  QCOMPARE(box->currentText(), "Чжао-хай во все дни");
+  for (int i = 0; i < steps; ++i) QTest::keyClick(box, Qt::Key_Down);
+  QCOMPARE(Text(window, "pointLabel"), point);
+  QCOMPARE(ClippedLabels(window), QStringList{});
+  QCOMPARE(session.errors.messages, QStringList{});
 }
 
 KORVEL_WINDOW_TEST_MAIN(TestTortoiseWindow)

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QMimeData>
 #include <QPushButton>
@@ -74,6 +75,8 @@ class TestReportWindow : public QObject {
   void clipboardHoldsTheDatedReport();
   void missingTemplateKeepsTheReport();
   void backShowsTheZiwuWindow();
+  void followsTheFillSwitch_data();
+  void followsTheFillSwitch();
 };
 
 // The report reads the clock when it opens: it always starts today, whatever moment the
@@ -166,6 +169,32 @@ void TestReportWindow::backShowsTheZiwuWindow() {
   session.ziwu()->hide();
   Click(session.report(), "backButton");
   QVERIFY(!session.report()->isVisible() && session.ziwu()->isVisible());
+}
+
+// The switch of the Ziwu window reaches an open report at once: the ten days hold every
+// day stem once, so each mode leaves its own number of double-hours without a point.
+void TestReportWindow::followsTheFillSwitch_data() {
+  QTest::addColumn<int>("steps");  ///< Down keys on the Ziwu window's switch
+  QTest::addColumn<int>("closed");
+  QTest::addColumn<QString>("note");
+  QTest::newRow("not filled: the template") << 0 << 60 << QString();
+  QTest::newRow("by combined days") << 1 << 24 << "по соединению дней";
+  QTest::newRow("in full") << 2 << 0 << "по правилу 1-4-2-5-3-0";
+}
+
+void TestReportWindow::followsTheFillSwitch() {
+  QFETCH(int, steps);
+  QFETCH(int, closed);
+  QFETCH(QString, note);
+  const Moment moment{2004, 3, 1, 10, 0, 0};
+  Session session(moment);
+  session.OpenReportAt(moment);
+  for (int i = 0; i < steps; ++i) QTest::keyClick(Find<QComboBox>(session.ziwu(), "fillBox"), Qt::Key_Down);
+  const QString text = View(session.report())->toPlainText();
+  QCOMPARE(text.count(QStringLiteral("открытых точек нет")), closed);
+  if (!note.isEmpty()) QVERIFY(text.contains(note));
+  VerifyDatedDays(text, DateTexts(moment), DayStem(moment));
+  QCOMPARE(session.errors.messages, QStringList{});
 }
 
 KORVEL_WINDOW_TEST_MAIN(TestReportWindow)

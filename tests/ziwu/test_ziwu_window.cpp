@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -89,8 +90,11 @@ class TestZiwuWindow : public QObject {
   void showingAgainKeepsTheMoment();
   void missingModuleLeavesThePointEmpty();
   void buttons();
+  void everyCellShowsItsWholeText_data();
   void everyCellShowsItsWholeText();
   void everyDescriptionReadsToItsEnd();
+  void fillSwitch_data();
+  void fillSwitch();
 };
 
 void TestZiwuWindow::cellWithoutPoint() {
@@ -220,9 +224,19 @@ void TestZiwuWindow::buttons() {
 
 // All 120 cells, in both orders: no label cut short, and every control in the same place
 // whatever was shown before.
+void TestZiwuWindow::everyCellShowsItsWholeText_data() {
+  QTest::addColumn<int>("steps");  ///< Down keys on the switch from «не заполнять»
+  QTest::newRow("closed hours not filled") << 0;
+  QTest::newRow("by combined days") << 1;
+  QTest::newRow("in full") << 2;
+}
+
 void TestZiwuWindow::everyCellShowsItsWholeText() {
+  QFETCH(int, steps);
   Session session(kCell1);
   ZiwuWindow* w = session.window();
+  session.OpenAt(kCell1);
+  for (int i = 0; i < steps; ++i) QTest::keyClick(Find<QComboBox>(w, "fillBox"), Qt::Key_Down);
   QList<QStringList> upwards;
   for (int cell = 1; cell <= kZiwuCells; ++cell) {
     session.OpenAt(CellMoment(cell));
@@ -254,6 +268,45 @@ void TestZiwuWindow::everyDescriptionReadsToItsEnd() {
     QVERIFY2(EndIsReachable(box), qPrintable(QString::number(cell)));
     QCOMPARE(box->size(), size);
   }
+}
+
+// The switch, as a user works it from the keyboard: the closed hours fill at once, the
+// cell says how, and the classical open cells keep their points.
+void TestZiwuWindow::fillSwitch_data() {
+  QTest::addColumn<Moment>("moment");
+  QTest::addColumn<int>("steps");  ///< Down keys from «не заполнять»
+  QTest::addColumn<QString>("point");  ///< empty: no point opens
+  QTest::addColumn<QString>("note");
+  const Moment closedOnBothDays{2004, 3, 1, 11, 10, 0};  // day Цзи, У (7): only the rule fills it
+  const Moment closedHere{2004, 2, 29, 21, 15, 0};        // day У, Хай (12): its combined day Гуй is open
+  const Moment open{2004, 3, 1, 3, 30, 0};                // day Цзи, Инь (3): Сяо-хай (IG.8)
+  QTest::newRow("not filled: closed") << closedOnBothDays << 0 << QString() << QString();
+  QTest::newRow("combined days: still closed") << closedOnBothDays << 1 << QString() << QString();
+  QTest::newRow("in full: by the rule") << closedOnBothDays << 2 << "Ян-си (GI.5)" << "по правилу 1-4-2-5-3-0";
+  QTest::newRow("combined days: the partner's point") << closedHere << 1 << "Юн-цюань (R.1)" << "по соединению дней";
+  QTest::newRow("in full: combined days first") << closedHere << 2 << "Юн-цюань (R.1)" << "по соединению дней";
+  QTest::newRow("an open cell keeps its point") << open << 2 << "Сяо-хай (IG.8)" << QString();
+}
+
+void TestZiwuWindow::fillSwitch() {
+  QFETCH(Moment, moment);
+  QFETCH(int, steps);
+  QFETCH(QString, point);
+  QFETCH(QString, note);
+  Session session(moment);
+  session.OpenAt(moment);
+  ZiwuWindow* w = session.window();
+  auto* box = Find<QComboBox>(w, "fillBox");
+  QCOMPARE(box->currentText(), "не заполнять");
+  for (int i = 0; i < steps; ++i) QTest::keyClick(box, Qt::Key_Down);
+  QCOMPARE(Find<QLabel>(w, "noPointLabel")->isVisible(), point.isEmpty());
+  if (!point.isEmpty()) QCOMPARE(Text(w, "pointLabel"), point);
+  QCOMPARE(Text(w, "filledByLabel"), note);
+  QCOMPARE(ClippedLabels(w), QStringList{});
+  // The run keeps the choice: the window shows it again with a new moment.
+  session.OpenAt(moment);
+  QCOMPARE(box->currentIndex(), steps);
+  QCOMPARE(session.errors.messages, QStringList{});
 }
 
 KORVEL_WINDOW_TEST_MAIN(TestZiwuWindow)

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/ruled_table.h"
+#include "styles/ruled_table.h"
 #include "helpgen/keep_together.h"
 #include "helpgen/table_widths.h"
 
@@ -149,13 +149,13 @@ void JoinMarkedCells(QTextTable& table) {
 // Ruled cells without spacing, a shaded header row and columns fitted to their text;
 // Qt's Markdown tables have a double outset border and no padding.
 void StyleTable(QTextTable& table) {
-  QTextTableFormat format = tools::RuledTableFormat(table.format());
+  QTextTableFormat format = RuledTableFormat(table.format());
   table.setFormat(format);
   JoinMarkedCells(table);
   for (int c = 0; c < table.columns(); ++c) {
     QTextTableCell cell = table.cellAt(0, c);
     QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-    cellFormat.setBackground(tools::kTableHeaderShade);
+    cellFormat.setBackground(kTableHeaderShade);
     cell.setFormat(cellFormat);
   }
   QList<QTextLength> widths;

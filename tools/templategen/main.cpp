@@ -10,7 +10,7 @@
 
 #include "common/whole_file.h"
 #include "formats/rtf/rtf_writer.h"
-#include "templategen/report_template.h"
+#include "ziwu/report_document.h"
 #include "ziwu/ten_day_report.h"
 
 namespace {
@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
   const QDir out(arguments[1]);
   for (korvel::Stem stem = 1; stem <= korvel::kStemCount; ++stem) {
     QTextDocument document;
-    korvel::templategen::BuildReportTemplate(stem, document);
+    korvel::BuildReportDocument(stem, korvel::ZiwuFill::None, document);
     const QString path = out.filePath(korvel::ReportTemplateName(stem));
     if (!korvel::tools::WriteWholeFile(path, korvel::rtf::WriteRtf(document)))
       return Fail(QStringLiteral("cannot write %1").arg(path));

@@ -1,4 +1,4 @@
-#include "templategen/report_template.h"
+#include "ziwu/report_document.h"
 
 #include <QColor>
 #include <QFont>
@@ -7,13 +7,12 @@
 #include <QTextTable>
 #include <array>
 
-#include "common/ruled_table.h"
+#include "styles/ruled_table.h"
 #include "text/utf8.h"
 #include "ziwu/ten_day_report.h"
 #include "ziwu/ziwu_table.h"
 
-namespace korvel::templategen {
-
+namespace korvel {
 namespace {
 
 /// Arial is on every Windows, and fontconfig gives a metric twin of it elsewhere. The
@@ -92,7 +91,7 @@ void WriteDayHeading(QTextCursor& cursor, int day, Stem stem) {
 }
 
 QTextTableFormat TableFormat() {
-  QTextTableFormat format = tools::RuledTableFormat();
+  QTextTableFormat format = RuledTableFormat();
   QList<QTextLength> widths;
   for (const Column& column : kColumns) widths.append(QTextLength(QTextLength::FixedLength, column.width));
   format.setColumnWidthConstraints(widths);
@@ -107,11 +106,17 @@ void WriteHeaderRow(QTextTable& table) {
   for (int c = 0; c < table.columns(); ++c) {
     QTextTableCell cell = table.cellAt(0, c);
     QTextTableCellFormat format = cell.format().toTableCellFormat();
-    format.setBackground(tools::kTableHeaderShade);
+    format.setBackground(kTableHeaderShade);
     cell.setFormat(format);
     CellCursor(table, 0, c)
         .insertText(QString::fromUtf8(kColumns[static_cast<std::size_t>(c)].heading), Text(kBodySize, true));
   }
+}
+
+// A line in small type beneath the open point, in its cell.
+void WriteLineBelow(QTextCursor& cursor, const QString& line) {
+  cursor.insertBlock(QTextBlockFormat(), Text(kSmallSize));
+  cursor.insertText(line, Text(kSmallSize));
 }
 
 // The points that pass with the open point go beneath it in its cell, one a line, so
@@ -121,8 +126,7 @@ void WritePassing(QTextCursor& cursor, const ZiwuCell& cell) {
     QString line = Utf8(cell.passing[static_cast<std::size_t>(i)]);
     if (i == 0) line.prepend(QStringLiteral("Проходит: "));
     if (i + 1 < cell.passingCount()) line += u',';
-    cursor.insertBlock(QTextBlockFormat(), Text(kSmallSize));
-    cursor.insertText(line, Text(kSmallSize));
+    WriteLineBelow(cursor, line);
   }
 }
 
@@ -137,20 +141,21 @@ void WriteDoubleHour(QTextTable& table, int row, const ZiwuCell& cell) {
   QTextCursor point = CellCursor(table, row, kPointColumn);
   point.insertText(Utf8(cell.pointText), Text(kBodySize, true));
   if (cell.passingCount() > 0) WritePassing(point, cell);
+  if (cell.filledBy != ZiwuFill::None) WriteLineBelow(point, Utf8(ZiwuFillOf(cell.filledBy).note));
   CellCursor(table, row, kWushuColumn).insertText(Utf8(cell.fiveShuType), Text(kBodySize));
   CellCursor(table, row, kChannelColumn).insertText(Utf8(cell.channel), Text(kBodySize));
 }
 
-void WriteDayTable(QTextCursor& cursor, Stem stem) {
+void WriteDayTable(QTextCursor& cursor, Stem stem, ZiwuFill fill) {
   cursor.movePosition(QTextCursor::End);
   QTextTable* table = cursor.insertTable(1 + kBranchCount, static_cast<int>(kColumns.size()), TableFormat());
   WriteHeaderRow(*table);
-  for (Branch b = 1; b <= kBranchCount; ++b) WriteDoubleHour(*table, b, ZiwuCellAt(ZiwuCellNumber(stem, b)));
+  for (Branch b = 1; b <= kBranchCount; ++b) WriteDoubleHour(*table, b, ZiwuCellAt(ZiwuCellNumber(stem, b), fill));
 }
 
 }  // namespace
 
-void BuildReportTemplate(Stem firstDayStem, QTextDocument& document) {
+void BuildReportDocument(Stem firstDayStem, ZiwuFill fill, QTextDocument& document) {
   document.clear();
   document.setDefaultFont(QFont(QString::fromLatin1(kFamily), static_cast<int>(kBodySize)));
   QTextCursor cursor(&document);
@@ -158,8 +163,8 @@ void BuildReportTemplate(Stem firstDayStem, QTextDocument& document) {
   for (int day = 1; day <= kReportDays; ++day) {
     const Stem stem = (firstDayStem - 1 + day - 1) % kStemCount + 1;
     WriteDayHeading(cursor, day, stem);
-    WriteDayTable(cursor, stem);
+    WriteDayTable(cursor, stem, fill);
   }
 }
 
-}  // namespace korvel::templategen
+}  // namespace korvel

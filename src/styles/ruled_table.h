@@ -1,11 +1,12 @@
 #pragma once
-// The one look of the tables in the documents we generate (help texts, ten-day
-// templates): single grey rules, no spacing, some padding, a shaded header row.
+// The look of the documents the program writes, so that they look alike wherever they
+// are read: the tables of the help texts, the ten-day report and what is printed or
+// saved, with single grey rules, no spacing, some padding and a shaded header row.
 
 #include <QColor>
 #include <QTextTableFormat>
 
-namespace korvel::tools {
+namespace korvel {
 
 inline const QColor kTableHeaderShade{0xE4, 0xE4, 0xE4};
 
@@ -21,4 +22,4 @@ inline QTextTableFormat RuledTableFormat(QTextTableFormat format = {}) {
   return format;
 }
 
-}  // namespace korvel::tools
+}  // namespace korvel

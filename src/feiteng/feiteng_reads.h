@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "catalogue/point_resources.h"
+#include "catalogue/window_reads.h"
+
+namespace korvel {
+
+struct FeitengOpening;
+
+/// The module that holds the pictures of the trigrams.
+std::string_view TrigramModule();
+
+/// What the window shows of the open point: the catalogue's own description and
+/// pictures of it.
+PointResources FeitengPointResources(const FeitengOpening& opening);
+
+/// Everything the window can read: the signs' pictures, every open point's and every
+/// trigram's picture.
+WindowReads FeitengWindowReads();
+
+}  // namespace korvel

@@ -1,0 +1,159 @@
+#include "nazi/nazi_window.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "calendar/current_moment.h"
+#include "calendar/day_hour_signs.h"
+#include "files/error_report.h"
+#include "files/user_error.h"
+#include "nazi/nazi_method.h"
+#include "nazi/nazi_reads.h"
+#include "text/utf8.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/headed_frame.h"
+#include "widgets/method_columns.h"
+
+namespace korvel {
+namespace {
+
+QByteArray RowName(const char* name, int row) { return QByteArray(name) + QByteArray::number(row); }
+
+QRadioButton* MakePointButton(QWidget* parent, int row) {
+  auto* button = new QRadioButton(parent);
+  button->setObjectName(QString::fromLatin1(RowName("pointButton", row)));
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::WindowText, colours::kComputed);
+  palette.setColor(QPalette::ButtonText, colours::kComputed);
+  button->setPalette(palette);
+  return button;
+}
+
+// Every text each row can show, over all double-hours, so that nothing moves.
+QStringList EveryCaptionAndName() {
+  QStringList texts;
+  for (const BranchRow& branch : kBranches) {
+    const NaziOpening opening = NaziOpeningAt(branch.branch);
+    for (int i = 0; i < opening.pointCount; ++i) {
+      const NaziPoint& point = opening.points[static_cast<std::size_t>(i)];
+      texts << QString::fromStdString(NaziRolesCaption(point)) << Utf8(point.displayName);
+    }
+  }
+  return texts;
+}
+
+}  // namespace
+
+NaziWindow::NaziWindow(const CurrentMoment& moment)
+    : FixedDialog(QStringLiteral("Метод выливания и вливания Цзы-у по «земным ветвям»"), QSize(632, 397),
+                  TitleButtons::None, Background::Silver),
+      moment_(moment),
+      signs_(this),
+      outlook_(this),
+      channelLabel_(MakeLabel(this, "channelLabel", QString(), Qt::black)),
+      points_(new QButtonGroup(this)),
+      point_(this, DescriptionPlace::MethodWindow),
+      helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом методе"))),
+      backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))) {
+  auto* hourOfChannel = new HeadedFrame(this, QStringLiteral(" ЧАС МАКСИМУМА: "));
+  hourOfChannel->body()->addWidget(channelLabel_);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(signs_.dayGroup());
+  left->addWidget(signs_.hourGroup());
+  left->addWidget(hourOfChannel);
+  left->addWidget(makePointsGroup());
+  left->addStretch();
+  left->addWidget(helpButton_);
+
+  auto* middle = new QVBoxLayout;
+  middle->addWidget(point_.charactersPicture(), 0, Qt::AlignHCenter);
+  middle->addWidget(point_.locationPicture(), 0, Qt::AlignHCenter);
+  middle->addWidget(point_.descriptionBox(), 1);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(outlook_.group(), 1);
+  right->addWidget(backButton_);
+
+  reserveTextWidths();
+  LayOutMethodColumns(this, left, middle, right);
+
+  setFocusOnShow(backButton_);
+  setCloseButton(backButton_);
+  connect(backButton_, &QPushButton::clicked, this, &NaziWindow::backRequested);
+  connect(helpButton_, &QPushButton::clicked, this, &NaziWindow::helpRequested);
+  connect(points_, &QButtonGroup::idToggled, this, Guarded([this](int, bool checked) {
+            if (checked) showChosenPoint();
+          }));
+}
+
+// " ТОЧКИ ЧАСА: ": each point a choice of which the view shows, under the roles it serves.
+QWidget* NaziWindow::makePointsGroup() {
+  auto* group = new HeadedFrame(this, QStringLiteral(" ТОЧКИ ЧАСА: "));
+  group->body()->setSpacing(1);
+  for (int row = 1; row <= kPointRows; ++row) {
+    const auto at = static_cast<std::size_t>(row - 1);
+    roleLabels_[at] = MakeLabel(group, RowName("roleLabel", row).constData(), QString(), Qt::black);
+    pointButtons_[at] = MakePointButton(group, row);
+    roleLabels_[at]->setBuddy(pointButtons_[at]);
+    points_->addButton(pointButtons_[at], row - 1);
+    group->body()->addWidget(roleLabels_[at]);
+    group->body()->addWidget(pointButtons_[at]);
+  }
+  return group;
+}
+
+void NaziWindow::reserveTextWidths() {
+  QStringList channels;
+  for (const BranchRow& branch : kBranches) channels << Utf8(NaziOpeningAt(branch.branch).channel);
+  ReserveWidthFor({channelLabel_}, channels);
+  ReserveWidthFor(QList<QLabel*>(roleLabels_.begin(), roleLabels_.end()), EveryCaptionAndName());
+  QStringList outlook;
+  for (const BranchRow& branch : kBranches)
+    for (const NaziNextHour& hour : NaziNextHours(branch.branch)) outlook << QString::fromStdString(hour.text);
+  outlook_.reservePointWidth(outlook);
+}
+
+// The reducing point is shown first: the channel at its maximum is the one to act on.
+void NaziWindow::refresh() {
+  const NaziOpening opening = NaziOpeningAt(HourBranch(moment_.get()));
+  channelLabel_->setText(Utf8(opening.channel));
+  for (int row = 0; row < kPointRows; ++row) {
+    const auto at = static_cast<std::size_t>(row);
+    const bool used = row < opening.pointCount;
+    roleLabels_[at]->setVisible(used);
+    pointButtons_[at]->setVisible(used);
+    if (!used) continue;
+    roleLabels_[at]->setText(QString::fromStdString(NaziRolesCaption(opening.points[at])));
+    pointButtons_[at]->setText(Utf8(opening.points[at].displayName));
+  }
+  showOutlook();
+  DeferredErrors errors;
+  errors.run([&] { signs_.fill(moment_.get()); });
+  QSignalBlocker quiet(points_);
+  pointButtons_[0]->setChecked(true);
+  errors.run([&] { showChosenPoint(); });
+  errors.raise();
+}
+
+void NaziWindow::showChosenPoint() {
+  const NaziOpening opening = NaziOpeningAt(HourBranch(moment_.get()));
+  const int chosen = std::max(points_->checkedId(), 0);
+  point_.show(NaziPointResources(opening.points[static_cast<std::size_t>(std::min(chosen, opening.pointCount - 1))]));
+}
+
+void NaziWindow::showOutlook() {
+  const auto outlook = NaziNextHours(HourBranch(moment_.get()));
+  for (int row = 1; row <= OutlookGroup::kRows; ++row) {
+    const NaziNextHour& hour = outlook[static_cast<std::size_t>(row - 1)];
+    outlook_.time(row)->setText(Utf8(hour.time));
+    outlook_.point(row)->setText(QString::fromStdString(hour.text));
+  }
+}
+
+}  // namespace korvel

@@ -1,0 +1,128 @@
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "calendar/clock.h"
+#include "feiteng/feiteng_window.h"
+#include "files/resource_module.h"
+#include "reference/help_window.h"
+#include "support/readable_text.h"
+#include "support/window_test.h"
+
+using namespace korvel;
+using namespace korvel::testing;
+
+namespace {
+
+struct Session : WindowSession {
+  using WindowSession::WindowSession;
+  FeitengWindow* window() { return windows.set().feiteng; }
+
+  // Opens the window from the main window, which takes the clock's moment.
+  void OpenAt(const Moment& moment) {
+    clock.Set(moment);
+    if (window()->isVisible()) Click(window(), "backButton");
+    windows.set().main->show();
+    Click(windows.set().main, "feitengButton");
+  }
+};
+
+QImage Shown(const FeitengWindow* window, const char* picture) {
+  return Find<QLabel>(window, picture)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage FromModule(const char* module, const char* picture) {
+  return ModulePicture(ResourceModule(QString::fromLatin1(module)), picture).convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+class TestFeitengWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void showsTheOpenPointAndItsPartner_data();
+  void showsTheOpenPointAndItsPartner();
+  void everyHourStemShowsItsWholeText();
+  void buttons();
+};
+
+void TestFeitengWindow::showsTheOpenPointAndItsPartner_data() {
+  QTest::addColumn<Moment>("moment");
+  QTest::addColumn<QString>("point");
+  QTest::addColumn<QString>("trigram");
+  QTest::addColumn<QString>("trigramPicture");
+  QTest::addColumn<QString>("partner");
+  QTest::addColumn<QString>("module");  ///< of the point's pictures
+  QTest::addColumn<QString>("location");
+  QTest::addColumn<QString>("firstNext");
+  // 29 Feb 2004, 23:15: the double-hour 甲子; the next, 乙丑.
+  QTest::newRow("甲: Цянь opens Гун-сунь") << Moment{2004, 2, 29, 23, 15, 0} << "Гун-сунь (RP.4)" << "Цянь"
+                                       << "T_QIAN" << "Нэй-гуань (MC.6)" << "Klg.dll" << "B_GONGSUN"
+                                       << "Шэнь-май (V.62)";
+  // 1 Mar 2004, 15:10: day 己, so the double-hour 壬申; the next, 癸酉.
+  QTest::newRow("壬: Цянь, as for 甲") << Moment{2004, 3, 1, 15, 10, 0} << "Гун-сунь (RP.4)" << "Цянь" << "T_QIAN"
+                                    << "Нэй-гуань (MC.6)" << "Klg.dll" << "B_GONGSUN" << "Шэнь-май (V.62)";
+  // 29 Feb 2004, 9:10: day 戊, the double-hour 丁巳; the next, 戊午.
+  QTest::newRow("丁: Дуй opens Чжао-хай") << Moment{2004, 2, 29, 9, 10, 0} << "Чжао-хай (R.6)" << "Дуй" << "T_DUI"
+                                       << "Ле-цюэ (P.7)" << "Klg.dll" << "B_ZHAOHAI" << "Цзу-линь-ци (VB.41)";
+  // 29 Feb 2004, 17:10: the double-hour 辛酉; the next, 壬戌.
+  QTest::newRow("辛: Сюнь opens Хоу-си, described in Kzw.dll")
+      << Moment{2004, 2, 29, 17, 10, 0} << "Хоу-си (IG.3)" << "Сюнь" << "T_XUN" << "Шэнь-май (V.62)" << "Kzw.dll"
+      << "B_HOUXI" << "Гун-сунь (RP.4)";
+}
+
+void TestFeitengWindow::showsTheOpenPointAndItsPartner() {
+  QFETCH(Moment, moment);
+  QFETCH(QString, point);
+  QFETCH(QString, trigram);
+  QFETCH(QString, trigramPicture);
+  QFETCH(QString, partner);
+  QFETCH(QString, module);
+  QFETCH(QString, location);
+  QFETCH(QString, firstNext);
+  Session session(moment);
+  session.OpenAt(moment);
+  const FeitengWindow* window = session.window();
+  QCOMPARE(Text(window, "pointLabel"), point);
+  QCOMPARE(Text(window, "trigramLabel"), trigram);
+  QCOMPARE(Text(window, "partnerLabel"), partner);
+  QCOMPARE(Text(window, "outlookPoint1"), firstNext);
+  QCOMPARE(Shown(window, "trigramPicture"), FromModule("Klg.dll", qPrintable(trigramPicture)));
+  QCOMPARE(Find<QLabel>(window, "trigramPicture")->accessibleName(), "триграмма " + trigram);
+  QCOMPARE(Shown(window, "locationPicture"), FromModule(qPrintable(module), qPrintable(location)));
+  QVERIFY(!Find<QPlainTextEdit>(window, "descriptionBox")->toPlainText().isEmpty());
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// Every hour stem of a day and a half: no text cut short, the outlook never moves.
+void TestFeitengWindow::everyHourStemShowsItsWholeText() {
+  Session session({2004, 2, 29, 23, 15, 0});
+  FeitengWindow* window = session.window();
+  session.OpenAt({2004, 2, 29, 23, 15, 0});
+  const QRect outlook = Find(window, "outlookPoint7")->geometry();
+  for (int hour = 0; hour < 36; hour += 2) {
+    session.OpenAt({2004, 3, 1 + hour / 24, hour % 24, 10, 0});
+    QVERIFY2(ClippedLabels(window).isEmpty(), qPrintable(ClippedLabels(window).join(", ")));
+    QCOMPARE(Find(window, "outlookPoint7")->geometry(), outlook);
+  }
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+void TestFeitengWindow::buttons() {
+  Session session({2004, 2, 29, 23, 15, 0});
+  session.OpenAt({2004, 2, 29, 23, 15, 0});
+  WindowSet& set = session.windows.set();
+  QCOMPARE(session.window()->focusWidget(), Find<QPushButton>(session.window(), "backButton"));
+  Click(session.window(), "helpButton");
+  QVERIFY(set.help->isVisible());
+  QCOMPARE(set.help->windowTitle(), "Восемь методов Фэй-тэн");
+  Click(session.window(), "backButton");
+  QVERIFY(!session.window()->isVisible() && !set.help->isVisible() && set.main->isVisible());
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+KORVEL_WINDOW_TEST_MAIN(TestFeitengWindow)
+#include "test_feiteng_window.moc"

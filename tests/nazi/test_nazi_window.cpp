@@ -1,0 +1,152 @@
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "calendar/clock.h"
+#include "files/resource_module.h"
+#include "nazi/nazi_window.h"
+#include "reference/help_window.h"
+#include "support/readable_text.h"
+#include "support/window_test.h"
+
+using namespace korvel;
+using namespace korvel::testing;
+
+namespace {
+
+struct Session : WindowSession {
+  using WindowSession::WindowSession;
+  NaziWindow* window() { return windows.set().nazi; }
+
+  // Opens the window from the main window, which takes the clock's moment.
+  void OpenAt(const Moment& moment) {
+    clock.Set(moment);
+    if (window()->isVisible()) Click(window(), "backButton");
+    windows.set().main->show();
+    Click(windows.set().main, "naziButton");
+  }
+};
+
+// The role captions and points the window shows, one "caption point" a row.
+QStringList PointRows(const NaziWindow* window) {
+  QStringList rows;
+  for (int row = 1; row <= NaziWindow::kPointRows; ++row) {
+    const QByteArray role = "roleLabel" + QByteArray::number(row);
+    const QByteArray point = "pointButton" + QByteArray::number(row);
+    if (Find<QLabel>(window, role.constData())->isVisibleTo(window))
+      rows << Text(window, role.constData()) + ' ' + Find<QRadioButton>(window, point.constData())->text();
+  }
+  return rows;
+}
+
+QImage Shown(const NaziWindow* window, const char* picture) {
+  return Find<QLabel>(window, picture)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage FromKzw(const char* picture) {
+  return ModulePicture(ResourceModule(QStringLiteral("Kzw.dll")), picture).convertToFormat(QImage::Format_RGB32);
+}
+
+// 1 January 2001: hour h lies in the double-hour of branch BranchOfHour(h).
+Moment HourOf(Branch branch) { return {2001, 1, 1, branch == 1 ? 0 : 2 * (branch - 1), 30, 0}; }
+
+}  // namespace
+
+class TestNaziWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void showsTheChannelAndItsPoints_data();
+  void showsTheChannelAndItsPoints();
+  void choosingAPointShowsIt();
+  void everyDoubleHourShowsItsWholeText();
+  void buttons();
+};
+
+void TestNaziWindow::showsTheChannelAndItsPoints_data() {
+  QTest::addColumn<Moment>("moment");
+  QTest::addColumn<QString>("channel");
+  QTest::addColumn<QStringList>("points");
+  QTest::addColumn<QString>("firstNext");
+  QTest::newRow("23:15: the gall bladder, the Сань-цзяо before it")
+      << Moment{2004, 2, 29, 23, 15, 0} << "канала желчного пузыря"
+      << QStringList{"точка-сын (седация): Ян-фу (VB.38)", "собственная точка: Цзу-линь-ци (VB.41)",
+                     "точка-юань: Цю-сюй (VB.40)", "точка-мать (тонизация): Чжун-чжу (TR.3)"}
+      << "печень (F)";
+  QTest::newRow("9:30: the spleen, whose own point is its source")
+      << Moment{2004, 3, 1, 9, 30, 0} << "канала селезенки"
+      << QStringList{"точка-сын (седация): Шан-цю (RP.5)", "собственная точка, точка-юань: Тай-бай (RP.3)",
+                     "точка-мать (тонизация): Цзе-си (E.41)"}
+      << "сердце (C)";
+}
+
+void TestNaziWindow::showsTheChannelAndItsPoints() {
+  QFETCH(Moment, moment);
+  QFETCH(QString, channel);
+  QFETCH(QStringList, points);
+  QFETCH(QString, firstNext);
+  Session session(moment);
+  session.OpenAt(moment);
+  const NaziWindow* window = session.window();
+  QCOMPARE(Text(window, "channelLabel"), channel);
+  QCOMPARE(PointRows(window), points);
+  QCOMPARE(Text(window, "outlookPoint1"), firstNext);
+  // The reducing point is the one shown first.
+  QVERIFY(Find<QRadioButton>(window, "pointButton1")->isChecked());
+  QVERIFY(!Find<QPlainTextEdit>(window, "descriptionBox")->toPlainText().isEmpty());
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// Each point can be chosen from the keyboard; the view shows its pictures and description.
+void TestNaziWindow::choosingAPointShowsIt() {
+  Session session({2004, 2, 29, 23, 15, 0});
+  session.OpenAt({2004, 2, 29, 23, 15, 0});
+  NaziWindow* window = session.window();
+  QCOMPARE(Shown(window, "locationPicture"), FromKzw("B_YANGFU"));
+  QApplication::setActiveWindow(window);
+  auto* first = Find<QRadioButton>(window, "pointButton1");
+  first->setFocus();
+  QTest::keyClick(first, Qt::Key_Down);
+  QVERIFY(Find<QRadioButton>(window, "pointButton2")->isChecked());
+  QCOMPARE(Shown(window, "locationPicture"), FromKzw("B_ZULINQI"));
+  QCOMPARE(Shown(window, "charactersPicture"), FromKzw("W_ZULINQI"));
+  QCOMPARE(Find<QLabel>(window, "locationPicture")->accessibleName(), "Цзу-линь-ци (VB.41), расположение");
+  QCOMPARE(Find<QPlainTextEdit>(window, "descriptionBox")->toPlainText(),
+           ModuleText(ResourceModule(QStringLiteral("Kzw.dll")), 232));
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// The twelve double-hours: no text cut short, and the outlook never moves.
+void TestNaziWindow::everyDoubleHourShowsItsWholeText() {
+  Session session(HourOf(1));
+  NaziWindow* window = session.window();
+  session.OpenAt(HourOf(1));
+  const QRect outlook = Find(window, "outlookPoint7")->geometry();
+  for (Branch branch = 1; branch <= kBranchCount; ++branch) {
+    session.OpenAt(HourOf(branch));
+    QVERIFY2(ClippedLabels(window).isEmpty(),
+             qPrintable(QStringLiteral("double-hour %1: ").arg(branch) + ClippedLabels(window).join(", ")));
+    QCOMPARE(Find(window, "outlookPoint7")->geometry(), outlook);
+    QVERIFY(EndIsReachable(Find<QPlainTextEdit>(window, "descriptionBox")));
+  }
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+void TestNaziWindow::buttons() {
+  Session session({2004, 3, 1, 9, 30, 0});
+  session.OpenAt({2004, 3, 1, 9, 30, 0});
+  WindowSet& set = session.windows.set();
+  QCOMPARE(session.window()->focusWidget(), Find<QPushButton>(session.window(), "backButton"));
+  Click(session.window(), "helpButton");
+  QVERIFY(set.help->isVisible());
+  QCOMPARE(set.help->windowTitle(), "Метод выливания и вливания Цзы-У по «земным ветвям»");
+  Click(session.window(), "backButton");
+  QVERIFY(!session.window()->isVisible() && !set.help->isVisible() && set.main->isVisible());
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+KORVEL_WINDOW_TEST_MAIN(TestNaziWindow)
+#include "test_nazi_window.moc"
