@@ -41,7 +41,9 @@ constexpr std::int64_t kMaxCharacters = 2'000'000;
 constexpr std::int64_t kMaxParagraphs = 50'000;
 /// Table cells of all tables together.
 constexpr std::int64_t kMaxTableCells = 10'000;
-/// Pixels of all pictures together, decoded: a few photographs.
+/// Pixels of all pictures together, decoded: a few photographs. A pixel is counted at the
+/// 32 bits of an ordinary picture; one decoded to more (16 bits a channel) counts as
+/// many times more as it takes memory, so that the pictures never hold more than 128 MiB.
 constexpr std::int64_t kMaxPicturePixels = 32 * 1024 * 1024;
 /// A picture is kept no larger than this on either side and scaled down beyond, so that a
 /// view never converts pictures of any size for the screen; a page is narrower.

@@ -235,9 +235,10 @@ QByteArray RowOf(int cells) {
   return row;
 }
 
-/// A picture of one colour as RTF embeds it, in PNG.
-QByteArray PngPicture(QSize size) {
-  QImage image(size, QImage::Format_Mono);  // a bit a pixel: quick to write and to decode
+/// A picture of one colour as RTF embeds it, in PNG; by default a bit a pixel, quick to
+/// write and to decode.
+QByteArray PngPicture(QSize size, QImage::Format format = QImage::Format_Mono) {
+  QImage image(size, format);
   image.fill(0);
   QByteArray png;
   QBuffer buffer(&png);
@@ -1075,25 +1076,41 @@ void TestRtf::budget() {
 // on a side; the pixels of all pictures together are bounded before they are decoded.
 void TestRtf::pictureBudget_data() {
   QTest::addColumn<QSize>("size");
+  QTest::addColumn<QImage::Format>("pixelFormat");
   QTest::addColumn<int>("copies");
   QTest::addColumn<Cut>("cutBy");
+  QTest::addColumn<int>("shown");
   QTest::addColumn<QSize>("kept");
 
-  QTest::newRow("a small picture as it is") << QSize(100, 60) << 1 << Cut{} << QSize(100, 60);
-  QTest::newRow("a wide picture scaled down, in proportion") << QSize(4096, 1024) << 1 << Cut{} << QSize(2048, 512);
+  const QImage::Format mono = QImage::Format_Mono;
+  QTest::newRow("a small picture as it is") << QSize(100, 60) << mono << 1 << Cut{} << 1 << QSize(100, 60);
+  QTest::newRow("a wide picture scaled down, in proportion")
+      << QSize(4096, 1024) << mono << 1 << Cut{} << 1 << QSize(2048, 512);
   QTest::newRow("40 of 5700 by 5700: all after the first cut")
-      << QSize(5700, 5700) << 40 << Cut{rtf::BudgetLimit::PicturePixels} << QSize(2048, 2048);
+      << QSize(5700, 5700) << mono << 40 << Cut{rtf::BudgetLimit::PicturePixels} << 1 << QSize(2048, 2048);
+  QTest::newRow("8 of 2048 by 2048 in 8 bits a channel: 32 Mi pixels, all shown")
+      << QSize(2048, 2048) << QImage::Format_RGBA8888 << 8 << Cut{} << 8 << QSize(2048, 2048);
+  // Decoded at 64 bits a pixel, each holds as much memory as two of 8 bits a channel.
+  QTest::newRow("8 of 2048 by 2048 in 16 bits a channel: half of them")
+      << QSize(2048, 2048) << QImage::Format_RGBA64 << 8 << Cut{rtf::BudgetLimit::PicturePixels} << 4
+      << QSize(2048, 2048);
+  // Scaled down in colour at 16 bits a channel.
+  QTest::newRow("2 grey of 4096 by 4096 in 16 bits: the first fills the budget")
+      << QSize(4096, 4096) << QImage::Format_Grayscale16 << 2 << Cut{rtf::BudgetLimit::PicturePixels} << 1
+      << QSize(2048, 2048);
 }
 
 void TestRtf::pictureBudget() {
   QFETCH(QSize, size);
+  QFETCH(QImage::Format, pixelFormat);
   QFETCH(int, copies);
   QFETCH(Cut, cutBy);
+  QFETCH(int, shown);
   QFETCH(QSize, kept);
   QTextDocument document;
-  QCOMPARE(rtf::LoadBytes(Rtf(PngPicture(size).repeated(copies)), document), cutBy);
+  QCOMPARE(rtf::LoadBytes(Rtf(PngPicture(size, pixelFormat).repeated(copies)), document), cutBy);
   VerifyCutLine(document, cutBy);
-  QCOMPARE(document.toPlainText().count(QChar::ObjectReplacementCharacter), cutBy ? 1 : copies);
+  QCOMPARE(document.toPlainText().count(QChar::ObjectReplacementCharacter), shown);
   const QTextImageFormat format = FirstImage(document);
   QCOMPARE(QSizeF(format.width(), format.height()), QSizeF(size));
   QCOMPARE(document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>().size(), kept);
