@@ -120,6 +120,16 @@ enum class Word {
   PictGoalHeight,
   PictScaleX,
   PictScaleY,
+  // shapes, and the page they are placed on
+  ShapeLeft,
+  ShapeTop,
+  ShapeRight,
+  ShapeBottom,
+  ShapeFromPage,    ///< \shpbxpage: the box is measured from the page's edge
+  ShapeFromMargin,  ///< \shpbxmargin, \shpbxcolumn: from the margin
+  PaperWidth,
+  MarginLeft,
+  MarginRight,
 };
 
 enum class WordKind {
@@ -141,6 +151,11 @@ enum class Destination {
   Note,                 ///< a footnote or endnote: text, collected for the end of the document
   NestedRowProperties,  ///< the definition of a nested table's row, which follows its cells
   ListText,             ///< a list item's marker: text, within the item's paragraph
+  ShapeInstruction,     ///< \shpinst: a shape's box and properties
+  ShapeProperty,        ///< \sp: one property of a shape, a name and a value
+  ShapePropertyName,    ///< \sn
+  ShapePropertyValue,   ///< \sv: text, or the shape's picture
+  ShapeResult,          ///< \shprslt: text, unless the shape showed a picture of its own
 };
 
 struct ControlWord {

@@ -38,6 +38,7 @@ struct GroupState {
   bool inNote = false;               ///< text goes to the note being read, not to the body
   bool nestedRowProperties = false;  ///< row words define the row of the paragraph's nested table
   bool inListText = false;           ///< a \pard here leaves the item's place in its table
+  bool shapeShown = false;           ///< this group's shape showed its picture: its \shprslt is not wanted
 };
 
 }  // namespace korvel::rtf

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "formats/rtf/limits.h"
 
@@ -124,10 +125,25 @@ void Interpreter::GroupEnd() {
 }
 
 void Interpreter::EndDestination(Destination ended) {
-  if (ended == Destination::FontTable) fonts_.Finish(decoder_, ansiCodePage_);
-  if (ended == Destination::Picture && State().destination == Destination::Text) {
-    BeforeContent();
-    flow_->listener->Image(picture_.Result());
+  switch (ended) {
+    case Destination::FontTable:
+      fonts_.Finish(decoder_, ansiCodePage_);
+      break;
+    case Destination::Picture:
+      if (State().destination == Destination::Text) ContentListener().Image(picture_.Result());
+      if (State().destination == Destination::ShapePropertyValue) shape_.PictureRead();
+      break;
+    case Destination::ShapePropertyValue:
+      shape_.EndValue();
+      break;
+    case Destination::ShapeInstruction:
+      if (State().destination == Destination::Text && shape_.HasPicture()) {
+        ShowShapePicture();
+        State().shapeShown = true;
+      }
+      break;
+    default:
+      break;
   }
 }
 
@@ -173,6 +189,9 @@ void Interpreter::OnControlWord(const Token& token) {
     case Destination::Picture:
       picture_.Handle(row->word, value);
       break;
+    case Destination::ShapeInstruction:
+      shape_.Handle(row->word, value);
+      break;
     default:
       break;
   }
@@ -186,13 +205,13 @@ void Interpreter::OnControlSymbol(char symbol) {
   if (row != nullptr && row->kind == WordKind::Symbol) AddCharacter(static_cast<char16_t>(row->value));
 }
 
-// Inside a font, colour or style table, a picture or a skipped group, a destination can
-// only be skipped; so can a note inside a note. Notes, list markers and nested row
-// definitions are text with a mark of their own.
+// A note inside a note is skipped, as is a destination where none may start. Notes, list
+// markers and nested row definitions are text with a mark of their own.
 void Interpreter::StartDestination(Destination destination) {
   GroupState& state = State();
-  if (state.destination != Destination::Text || (destination == Destination::Note && state.inNote))
+  if (!CanStart(state.destination, destination) || (destination == Destination::Note && state.inNote))
     destination = Destination::Skip;
+  if (destination == Destination::ShapeResult) destination = state.shapeShown ? Destination::Skip : Destination::Text;
   switch (destination) {
     case Destination::Note:
       StartNote();
@@ -207,9 +226,38 @@ void Interpreter::StartDestination(Destination destination) {
       picture_.Begin();
       state.destination = destination;
       break;
+    case Destination::ShapeInstruction:
+      shape_.Begin();
+      state.destination = destination;
+      break;
+    case Destination::ShapePropertyName:
+      shape_.StartName();
+      state.destination = destination;
+      break;
+    case Destination::ShapePropertyValue:
+      shape_.StartValue();
+      state.destination = destination;
+      break;
     default:
       state.destination = destination;
       break;
+  }
+}
+
+// Any destination starts in the text; in a shape only its properties and the picture one
+// of them names; in a table, a picture or a skipped group none.
+bool Interpreter::CanStart(Destination inside, Destination destination) const {
+  switch (inside) {
+    case Destination::Text:
+      return true;
+    case Destination::ShapeInstruction:
+      return destination == Destination::ShapeProperty;
+    case Destination::ShapeProperty:
+      return destination == Destination::ShapePropertyName || destination == Destination::ShapePropertyValue;
+    case Destination::ShapePropertyValue:
+      return destination == Destination::Picture && shape_.ValueIsPicture();
+    default:
+      return false;
   }
 }
 
@@ -237,6 +285,15 @@ void Interpreter::BodyWord(Word word, int value, bool on) {
       break;
     case Word::DefaultFont:
       defaultFont_ = value;
+      break;
+    case Word::PaperWidth:
+      paperWidth_ = std::clamp(value, 0, kMaxLength);
+      break;
+    case Word::MarginLeft:
+      marginLeft_ = std::clamp(value, 0, kMaxLength);
+      break;
+    case Word::MarginRight:
+      marginRight_ = std::clamp(value, 0, kMaxLength);
       break;
     case Word::UnicodeSkip:
       State().unicodeSkip = std::clamp(value, 0, 16);
@@ -510,6 +567,12 @@ void Interpreter::AddText(std::string_view bytes) {
     case Destination::Picture:
       picture_.AddHex(bytes);
       break;
+    case Destination::ShapePropertyName:
+      shape_.AddName(bytes);
+      break;
+    case Destination::ShapePropertyValue:
+      shape_.AddValue(bytes);
+      break;
     default:
       break;
   }
@@ -540,16 +603,38 @@ void Interpreter::AddNoteMark() {
 
 void Interpreter::AddRaisedNumber(int number) {
   if (State().character.hidden) return;
-  BeforeContent();
-  flow_->listener->Text(Number(number), RaisedTextFormat());
+  ContentListener().Text(Number(number), RaisedTextFormat());
 }
+
+// A shape shows its picture at the size of its box: in the line, or, floating beside the
+// text as no line can show it, in a paragraph of its own at its anchor.
+void Interpreter::ShowShapePicture() {
+  Picture picture = picture_.Result();
+  shape_.SizePicture(picture);
+  const ShapePlacement placement = shape_.Placement(marginLeft_, ColumnWidth());
+  if (placement == ShapePlacement::Inline) {
+    ContentListener().Image(picture);
+    return;
+  }
+  EnterTableDepth(ContentDepth());
+  if (flow_->paragraphHasContent) EndParagraph();
+  ContentListener().Image(picture);
+  ParagraphFormat own;
+  own.alignment = placement == ShapePlacement::Center  ? Alignment::Center
+                  : placement == ShapePlacement::Right ? Alignment::Right
+                                                       : Alignment::Left;
+  own.pageBreakBefore = std::exchange(flow_->pageBreakBefore, false);
+  flow_->listener->ParagraphEnd(own);
+  flow_->paragraphHasContent = false;
+}
+
+int Interpreter::ColumnWidth() const { return std::max(paperWidth_ - marginLeft_ - marginRight_, 1); }
 
 void Interpreter::FlushText() {
   if (text_.Empty()) return;
   const std::u16string_view text = text_.Take();
   if (text.empty()) return;
-  BeforeContent();
-  flow_->listener->Text(text, CurrentTextFormat());
+  ContentListener().Text(text, CurrentTextFormat());
   if (flow_ == &body_) bodyTail_ = text.substr(text.size() - std::min<std::size_t>(text.size(), kMarkTail));
 }
 
@@ -565,6 +650,13 @@ void Interpreter::FlushAllText() {
 // a row has started it takes everything up to its \row.
 void Interpreter::BeforeContent() { EnterTableDepth(ContentDepth()); }
 
+// Where text and pictures go: into the rows of their level, in a paragraph now begun.
+Listener& Interpreter::ContentListener() {
+  BeforeContent();
+  flow_->paragraphHasContent = true;
+  return *flow_->listener;
+}
+
 int Interpreter::ContentDepth() const {
   const int depth = State().paragraph.tableDepth;
   return depth > 0 ? depth : flow_->openRows;
@@ -579,6 +671,7 @@ void Interpreter::EnterTableDepth(int depth) {
       ++nestedTables_;
     }
     flow.listener->RowStart(flow.rows[static_cast<std::size_t>(flow.openRows)].Row(), flow.openRows + 1);
+    flow.paragraphHasContent = false;
     ++flow.openRows;
     flow.openTables = std::max(flow.openTables, flow.openRows);
   }
@@ -589,6 +682,7 @@ void Interpreter::CloseTablesDeeperThan(int depth) {
   while (flow.openTables > depth) {
     if (flow.openRows == flow.openTables) EndInnermostRow();
     flow.listener->TableEnd();
+    flow.paragraphHasContent = false;
     --flow.openTables;
   }
 }
@@ -597,6 +691,7 @@ void Interpreter::EndInnermostRow() {
   Flow& flow = *flow_;
   RowReader& rows = flow.rows[static_cast<std::size_t>(flow.openRows - 1)];
   flow.listener->RowEnd(rows.Row());
+  flow.paragraphHasContent = false;
   // A nested row's definition follows its cells, so it serves that row only.
   if (flow.openRows > 1) rows = {};
   --flow.openRows;
@@ -605,17 +700,18 @@ void Interpreter::EndInnermostRow() {
 void Interpreter::EndParagraph() {
   BeforeContent();
   flow_->listener->ParagraphEnd(CurrentParagraphFormat());
+  flow_->paragraphHasContent = false;
 }
 
 // A \cell outside any table, or of a nested table beyond kMaxNestedTables, ends a
 // paragraph, so its text still shows.
 void Interpreter::EndCell() {
   BeforeContent();
-  if (flow_->openRows == 0 || flow_->openRows < ContentDepth()) {
+  if (flow_->openRows == 0 || flow_->openRows < ContentDepth())
     flow_->listener->ParagraphEnd(CurrentParagraphFormat());
-    return;
-  }
-  flow_->listener->CellEnd(CurrentParagraphFormat());
+  else
+    flow_->listener->CellEnd(CurrentParagraphFormat());
+  flow_->paragraphHasContent = false;
 }
 
 // A \row with no row of its level open has nothing to end.

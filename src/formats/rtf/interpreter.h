@@ -17,6 +17,7 @@
 #include "formats/rtf/pending_text.h"
 #include "formats/rtf/picture_reader.h"
 #include "formats/rtf/row_reader.h"
+#include "formats/rtf/shape_reader.h"
 #include "formats/rtf/style_sheet.h"
 #include "formats/rtf/tokenizer.h"
 
@@ -40,6 +41,7 @@ class Interpreter {
     int openTables = 0;
     int openRows = 0;  ///< openTables, or one less between two rows of the innermost table
     bool pageBreakBefore = false;
+    bool paragraphHasContent = false;  ///< content came since the last paragraph ended
   };
 
   void Dispatch(const Token& token);
@@ -50,6 +52,7 @@ class Interpreter {
   void OnControlWord(const Token& token);
   void OnControlSymbol(char symbol);
   void StartDestination(Destination destination);
+  bool CanStart(Destination inside, Destination destination) const;
   void BodyWord(Word word, int value, bool on);
   bool CharacterWord(Word word, int value, bool on);
   bool ParagraphWord(Word word, int value);
@@ -63,9 +66,13 @@ class Interpreter {
   void AddUnicode(std::int32_t value);
   void AddNoteMark();
 
+  void ShowShapePicture();
+  int ColumnWidth() const;
+
   void FlushText();
   void FlushAllText();
   void BeforeContent();
+  Listener& ContentListener();
   int ContentDepth() const;
   void EnterTableDepth(int depth);
   void CloseTablesDeeperThan(int depth);
@@ -95,6 +102,7 @@ class Interpreter {
   ColorTable colors_;
   StyleSheet styles_;
   PictureReader picture_;
+  ShapeReader shape_;
   NoteRecorder notes_;
   std::vector<GroupState> stack_;
   Flow body_;
@@ -103,6 +111,9 @@ class Interpreter {
 
   int ansiCodePage_ = kDefaultCodePage;
   int defaultFont_ = 0;
+  int paperWidth_ = 12240;  ///< twips, with the margins below: where a shape lies on the page
+  int marginLeft_ = 1800;
+  int marginRight_ = 1800;
   int skippedDepth_ = 0;          ///< groups entered beyond kMaxGroupDepth, skipped whole
   int fallbackToSkip_ = 0;        ///< characters after \uN still to skip
   bool ignorableNext_ = false;    ///< a \* came: an unknown destination word skips its group

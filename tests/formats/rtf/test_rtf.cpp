@@ -158,6 +158,15 @@ QVariant Probe(const QTextDocument& document, const Check& check) {
   return CharProperty(FormatAt(document, check.probe), check.property);
 }
 
+void VerifyChecks(const QTextDocument& document, const QList<Check>& checks) {
+  for (const Check& check : checks) {
+    const QVariant actual = Probe(document, check);
+    QVERIFY2(actual == check.expected,
+             qPrintable(QStringLiteral("“%1” %2: %3, expected %4")
+                            .arg(check.probe, check.property, actual.toString(), check.expected.toString())));
+  }
+}
+
 QTextTable* FirstTable(const QTextDocument& document) {
   for (QTextFrame* frame : document.rootFrame()->childFrames())
     if (auto* table = qobject_cast<QTextTable*>(frame)) return table;
@@ -290,6 +299,8 @@ class TestRtf : public QObject {
  private slots:
   void passCorpus_data();
   void passCorpus();
+  void shapes_data();
+  void shapes();
   void characterFormats_data();
   void characterFormats();
   void paragraphFormats_data();
@@ -436,6 +447,17 @@ void TestRtf::passCorpus_data() {
                       {"«Полночь", "afterRule", true},
                       {"Программа", "afterRule", false},
                       {"", "images", "958x479"}};
+  const int centred = Qt::AlignHCenter;
+  QTest::newRow("LibreOffice: pictures as SHAPE fields, centred above a paragraph and in a line")
+      << "libreoffice_pictures.rtf"
+      << QString("Схема над абзацем:\n\uFFFC\nТекст под схемой.\nФото \uFFFC в строке текста.")
+      << QList<Check>{{"", "images", "1439x719, 957x480"},
+                      {"\uFFFC", "alignment", centred},
+                      {"Текст под", "alignment", int(Qt::AlignLeft)}};
+  QTest::newRow("LibreOffice by way of .docx: a floating picture, a shape without \\shprslt")
+      << "libreoffice_via_docx_floating_picture.rtf"
+      << QString("Перед рисунком.\n\uFFFC\nАбзац с плавающим рисунком.\nПосле рисунка.")
+      << QList<Check>{{"", "images", "1440x720"}, {"\uFFFC", "alignment", centred}};
 }
 
 void TestRtf::passCorpus() {
@@ -445,12 +467,67 @@ void TestRtf::passCorpus() {
   QTextDocument document;
   rtf::LoadBytes(ReadCorpus("pass/" + file), document);
   QCOMPARE(document.toPlainText(), text);
-  for (const Check& check : checks) {
-    const QVariant actual = Probe(document, check);
-    QVERIFY2(actual == check.expected,
-             qPrintable(QStringLiteral("“%1” %2: %3, expected %4")
-                            .arg(check.probe, check.property, actual.toString(), check.expected.toString())));
-  }
+  VerifyChecks(document, checks);
+}
+
+// A shape shows its picture once, at its box's size, in the line or as a paragraph of its
+// own placed as the box lies; its \shprslt only when it shows none.
+void TestRtf::shapes_data() {
+  QTest::addColumn<QByteArray>("rtf");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QList<Check>>("checks");
+
+  const QByteArray picture = "{\\sp{\\sn pib}{\\sv " + PngPicture(QSize(20, 10)) + "}}";
+  const auto shape = [&](const QByteArray& box, const QByteArray& properties = {}) {
+    return "{\\shp{\\*\\shpinst" + box + properties + picture + "}{\\shprslt{\\pict\\wmetafile8 01}}}";
+  };
+  const QByteArray box = "\\shpleft0\\shptop0\\shpright1500\\shpbottom750";
+  const int centred = Qt::AlignHCenter;
+  QTest::newRow("the shape's picture at its box's size, not its \\shprslt")
+      << Rtf(shape(box)) << "\uFFFC" << QList<Check>{{"", "images", "1500x750"}};
+  QTest::newRow("a fill picture and the texts of properties are not shown")
+      << Rtf(shape(box, "{\\sp{\\sn wzName}{\\sv Name}}{\\sp{\\sn fillBlip}{\\sv " + PngPicture(QSize(4, 4)) + "}}"))
+      << "\uFFFC" << QList<Check>{{"", "images", "1500x750"}};
+  QTest::newRow("a shape without a picture: its \\shprslt")
+      << Rtf("{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt box}}{\\shprslt text of the box}}")
+      << "text of the box" << QList<Check>{{"", "images", ""}};
+  QTest::newRow("posh 2: centred") << Rtf(shape(box, "{\\sp{\\sn posh}{\\sv 2}}")) << "\uFFFC"
+                                   << QList<Check>{{"\uFFFC", "alignment", centred}};
+  QTest::newRow("a box in the middle of the column: centred")
+      << Rtf("\\paperw12240\\margl1800\\margr1800 " + shape("\\shpleft3600\\shptop0\\shpright5040\\shpbottom720"))
+      << "\uFFFC" << QList<Check>{{"\uFFFC", "alignment", centred}};
+  QTest::newRow("a box at the right margin: on the right")
+      << Rtf("\\paperw12240\\margl1800\\margr1800 " + shape("\\shpleft7200\\shptop0\\shpright8640\\shpbottom720"))
+      << "\uFFFC" << QList<Check>{{"\uFFFC", "alignment", int(Qt::AlignRight)}};
+  QTest::newRow("a box measured from the page's edge")
+      << Rtf("\\paperw12240\\margl1800\\margr1800 " +
+             shape("\\shpbxpage\\shpleft5400\\shptop0\\shpright6840\\shpbottom720"))
+      << "\uFFFC" << QList<Check>{{"\uFFFC", "alignment", centred}};
+  QTest::newRow("a floating picture amid text: a paragraph of its own at its anchor")
+      << Rtf("\\pard\\qr before " + shape("\\shpleft100\\shptop0\\shpright1500\\shpbottom750") + " after\\par")
+      << "before \n\uFFFC\n after"
+      << QList<Check>{{"before", "alignment", int(Qt::AlignRight)},
+                      {"\uFFFC", "alignment", int(Qt::AlignLeft)},
+                      {"after", "alignment", int(Qt::AlignRight)}};
+  QTest::newRow("anchored to its character at no distance: in the line")
+      << Rtf("a" + shape(box, "{\\sp{\\sn posrelh}{\\sv 3}}") + "b") << "a\uFFFCb"
+      << QList<Check>{{"", "images", "1500x750"}};
+  QTest::newRow("in a SHAPE field, as Writer writes it")
+      << Rtf("{\\field{\\*\\fldinst SHAPE }{\\fldrslt{\\shp{\\*\\shpinst" + box + "{\\sp{\\sn posrelh}{\\sv 3}}" +
+             picture + "}}}}")
+      << "\uFFFC" << QList<Check>{{"", "images", "1500x750"}};
+  QTest::newRow("in a table cell") << Rtf("\\trowd\\cellx900\\intbl " + shape(box) + "\\cell\\row")
+                                   << "\n\uFFFC\n" << QList<Check>{{"\uFFFC", "tableDepth", 1}};
+}
+
+void TestRtf::shapes() {
+  QFETCH(QByteArray, rtf);
+  QFETCH(QString, text);
+  QFETCH(QList<Check>, checks);
+  QTextDocument document;
+  rtf::LoadBytes(rtf, document);
+  QCOMPARE(document.toPlainText(), text);
+  VerifyChecks(document, checks);
 }
 
 void TestRtf::characterFormats_data() {
