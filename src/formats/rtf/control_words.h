@@ -130,6 +130,15 @@ enum class Word {
   PaperWidth,
   MarginLeft,
   MarginRight,
+  // lists
+  List,
+  ListLevel,
+  LevelNumberFormat,
+  LevelFollow,
+  ListId,
+  ListOverride,
+  ListOverrideNumber,  ///< \lsN: in the text, the override a paragraph's list takes
+  ListLevelNumber,     ///< \ilvlN
 };
 
 enum class WordKind {
@@ -156,6 +165,8 @@ enum class Destination {
   ShapePropertyName,    ///< \sn
   ShapePropertyValue,   ///< \sv: text, or the shape's picture
   ShapeResult,          ///< \shprslt: text, unless the shape showed a picture of its own
+  ListTable,
+  ListOverrideTable,
 };
 
 struct ControlWord {

@@ -26,6 +26,8 @@ struct ParagraphState {
   int tableDepth = 0;                         ///< 0 outside tables, 1 in a table, 2 in a table nested in it, …
   int style = 0;                              ///< \sN, for the heading level the style sheet gives it
   int outlineLevel = -1;                      ///< \outlinelevelN of the paragraph itself; -1 when it has none
+  int list = 0;                               ///< \lsN: the list override of a list item; 0 for none
+  int listLevel = 0;                          ///< \ilvlN
   TabAlignment nextTab = TabAlignment::Left;  ///< \tqr, \tqc, \tqdec wait for their \tx
 };
 

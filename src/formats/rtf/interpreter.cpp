@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "formats/rtf/limits.h"
+#include "formats/rtf/symbol_fonts.h"
 
 namespace korvel::rtf {
 
@@ -185,6 +186,12 @@ void Interpreter::OnControlWord(const Token& token) {
       break;
     case Destination::StyleSheet:
       StyleSheetWord(row->word, value);
+      break;
+    case Destination::ListTable:
+      ListTableWord(row->word, value);
+      break;
+    case Destination::ListOverrideTable:
+      ListOverrideWord(row->word, value);
       break;
     case Destination::Picture:
       picture_.Handle(row->word, value);
@@ -390,6 +397,12 @@ bool Interpreter::ParagraphWord(Word word, int value) {
     case Word::OutlineLevel:
       p.outlineLevel = value;
       break;
+    case Word::ListOverrideNumber:
+      p.list = value;
+      break;
+    case Word::ListLevelNumber:
+      p.listLevel = value;
+      break;
     case Word::AlignLeft:
       p.format.alignment = Alignment::Left;
       break;
@@ -534,6 +547,44 @@ void Interpreter::StyleSheetWord(Word word, int value) {
   }
 }
 
+void Interpreter::ListTableWord(Word word, int value) {
+  switch (word) {
+    case Word::List:
+      lists_.StartList();
+      break;
+    case Word::ListLevel:
+      lists_.StartLevel();
+      break;
+    case Word::LevelNumberFormat:
+      lists_.SetNumberFormat(value);
+      break;
+    case Word::LevelFollow:
+      lists_.SetFollow(value);
+      break;
+    case Word::ListId:
+      lists_.SetListId(value);
+      break;
+    default:
+      break;
+  }
+}
+
+void Interpreter::ListOverrideWord(Word word, int value) {
+  switch (word) {
+    case Word::ListOverride:
+      lists_.StartOverride();
+      break;
+    case Word::ListId:
+      lists_.SetOverrideListId(value);
+      break;
+    case Word::ListOverrideNumber:
+      lists_.SetOverrideNumber(value);
+      break;
+    default:
+      break;
+  }
+}
+
 void Interpreter::ColorTableWord(Word word, int value) {
   switch (word) {
     case Word::Red:
@@ -630,25 +681,57 @@ void Interpreter::ShowShapePicture() {
 
 int Interpreter::ColumnWidth() const { return std::max(paperWidth_ - marginLeft_ - marginRight_, 1); }
 
+// A symbol font's pictures are shown by their Unicode forms, and so are those of a list
+// marker, whose font may be missing; the marker waits for its paragraph's list level.
 void Interpreter::FlushText() {
   if (text_.Empty()) return;
-  const std::u16string_view text = text_.Take();
+  std::u16string_view text = text_.Take();
   if (text.empty()) return;
+  const Font* font = CurrentFont();
+  const SymbolFont symbols = SymbolFontNamed(font != nullptr ? std::u16string_view(font->name) : u"");
+  const bool marker = State().inListText;
+  std::u16string replaced;
+  if (symbols != SymbolFont::None || marker) {
+    replaced = text;
+    ReplaceSymbols(symbols, marker, replaced);
+    text = replaced;
+  }
+  if (marker) {
+    marker_.Add(text, CurrentTextFormat());
+    return;
+  }
   ContentListener().Text(text, CurrentTextFormat());
   if (flow_ == &body_) bodyTail_ = text.substr(text.size() - std::min<std::size_t>(text.size(), kMarkTail));
 }
 
-// Before the text goes elsewhere: a high surrogate waiting for its partner gets none.
+// Before the text goes elsewhere: a high surrogate waiting for its partner gets none, and
+// a list marker waits no longer for its paragraph.
 void Interpreter::FlushAllText() {
   FlushText();
   text_.DropLoneHigh();
   FlushText();
+  ReleaseMarker();
 }
 
 // Content starts the rows of its paragraph's nesting level and closes the tables below
 // it. A paragraph that names no level (no \intbl) stays in the row it is read in: once
 // a row has started it takes everything up to its \row.
-void Interpreter::BeforeContent() { EnterTableDepth(ContentDepth()); }
+void Interpreter::BeforeContent() {
+  EnterTableDepth(ContentDepth());
+  if (!State().inListText) ReleaseMarker();
+}
+
+// A list item's marker goes before its paragraph's first content, unless its list level
+// draws nothing.
+void Interpreter::ReleaseMarker() {
+  if (marker_.Empty()) return;
+  if (lists_.DrawsNothing(State().paragraph.list, State().paragraph.listLevel)) {
+    marker_.Drop();
+    return;
+  }
+  flow_->paragraphHasContent = true;
+  marker_.SendTo(*flow_->listener);
+}
 
 // Where text and pictures go: into the rows of their level, in a paragraph now begun.
 Listener& Interpreter::ContentListener() {

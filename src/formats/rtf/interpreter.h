@@ -12,6 +12,8 @@
 #include "formats/rtf/font_table.h"
 #include "formats/rtf/group_state.h"
 #include "formats/rtf/limits.h"
+#include "formats/rtf/list_marker.h"
+#include "formats/rtf/list_table.h"
 #include "formats/rtf/listener.h"
 #include "formats/rtf/note_recorder.h"
 #include "formats/rtf/pending_text.h"
@@ -61,6 +63,8 @@ class Interpreter {
   void FontTableWord(Word word, int value);
   void ColorTableWord(Word word, int value);
   void StyleSheetWord(Word word, int value);
+  void ListTableWord(Word word, int value);
+  void ListOverrideWord(Word word, int value);
   void AddText(std::string_view bytes);
   void AddCharacter(char16_t c);
   void AddUnicode(std::int32_t value);
@@ -73,6 +77,7 @@ class Interpreter {
   void FlushAllText();
   void BeforeContent();
   Listener& ContentListener();
+  void ReleaseMarker();
   int ContentDepth() const;
   void EnterTableDepth(int depth);
   void CloseTablesDeeperThan(int depth);
@@ -101,6 +106,8 @@ class Interpreter {
   FontTable fonts_;
   ColorTable colors_;
   StyleSheet styles_;
+  ListTable lists_;
+  ListMarker marker_;
   PictureReader picture_;
   ShapeReader shape_;
   NoteRecorder notes_;

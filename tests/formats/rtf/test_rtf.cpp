@@ -307,6 +307,8 @@ class TestRtf : public QObject {
   void paragraphFormats();
   void codePages_data();
   void codePages();
+  void listMarkers_data();
+  void listMarkers();
   void notes_data();
   void notes();
   void documentProbes_data();
@@ -454,6 +456,13 @@ void TestRtf::passCorpus_data() {
       << QList<Check>{{"", "images", "1439x719, 957x480"},
                       {"\uFFFC", "alignment", centred},
                       {"Текст под", "alignment", int(Qt::AlignLeft)}};
+  QTest::newRow("LibreOffice: headings of Writer's styles, numbered with no number and nothing after it")
+      << "libreoffice_headings.rtf" << QString("Метод Цзы-У\nВводный абзац.\nПринцип метода\nТекст раздела.")
+      << QList<Check>{{"Метод", "heading", 1}, {"Метод", "left", 0.0},  {"Метод", "indent", 0.0},
+                      {"Принцип", "heading", 2}, {"Принцип", "left", 0.0}, {"Принцип", "indent", 0.0}};
+  QTest::newRow("LibreOffice: Word's bullets of Symbol and Wingdings, whose font Writer leaves out")
+      << "libreoffice_symbol_bullets.rtf"
+      << QString("Точки по уровням:\n •\tЦзин-колодец\n ▪\tИн-ручей\n ➢\tШу-поток\n ❖\tХэ-устье") << QList<Check>{};
   QTest::newRow("LibreOffice by way of .docx: a floating picture, a shape without \\shprslt")
       << "libreoffice_via_docx_floating_picture.rtf"
       << QString("Перед рисунком.\n\uFFFC\nАбзац с плавающим рисунком.\nПосле рисунка.")
@@ -748,6 +757,46 @@ void TestRtf::badInput_data() {
   QTest::newRow("\\u of a frame marker does not make a frame") << QByteArray("{\\rtf1 a\\u-560 ?b}") << "a\uFFFDb";
   QTest::newRow("the last \\par leaves no empty line") << QByteArray("{\\rtf1 a\\par}") << "a";
   QTest::newRow("two \\par at the end leave one") << QByteArray("{\\rtf1 a\\par\\par}") << "a\n";
+}
+
+// A list item's marker is drawn as Writer draws it: not at all for a level with no number
+// and nothing after it (Writer's headings), symbol fonts' pictures by their Unicode forms.
+void TestRtf::listMarkers_data() {
+  QTest::addColumn<QByteArray>("rtf");
+  QTest::addColumn<QString>("text");
+
+  // Levels 0 and 1 have no number, 0 nothing after it, 1 a tab; level 2 is numbered.
+  const QByteArray tables =
+      "{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset2 Wingdings;}}"
+      "{\\*\\listtable{\\list{\\listlevel\\levelnfc255\\levelfollow2{\\leveltext \\'00;}}"
+      "{\\listlevel\\levelnfc255\\levelfollow0}{\\listlevel\\levelnfc0\\levelfollow0}\\listid7}}"
+      "{\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}";
+  const auto item = [&](const QByteArray& marker, const QByteArray& paragraph) {
+    return "{\\rtf1" + tables + "\\pard\\plain" + paragraph + "{\\listtext\\pard\\plain " + marker + "}\\ls1 x\\par}";
+  };
+  QTest::newRow("no number, nothing after it: no marker, as Writer's headings")
+      << item("\\tab", "\\ilvl0") << "x";
+  QTest::newRow("no number, a tab after it: the tab") << item("\\tab", "\\ilvl1") << "\tx";
+  QTest::newRow("a numbered level: its number") << item("1.\\tab", "\\ilvl2") << "1.\tx";
+  QTest::newRow("a list the file does not define: the marker as written")
+      << QByteArray("{\\rtf1\\pard{\\listtext \\tab}\\ls9 x\\par}") << "\tx";
+  QTest::newRow("Symbol's U+F0B7: a bullet") << item("\\f1 \\u-3913\\'b7\\tab", "\\ilvl2") << "•\tx";
+  QTest::newRow("Symbol's byte B7: a bullet") << item("\\f1 \\'b7\\tab", "\\ilvl2") << "•\tx";
+  QTest::newRow("Wingdings' U+F0A7: a small square") << item("\\f2 \\u-3929\\'a7\\tab", "\\ilvl2") << "▪\tx";
+  QTest::newRow("Wingdings' v: a diamond") << item("\\f2 v\\tab", "\\ilvl2") << "❖\tx";
+  QTest::newRow("without its font, U+F0B7 as Symbol's, as Writer writes it")
+      << item("\\u61623\\'3f\\tab", "\\ilvl2") << "•\tx";
+  QTest::newRow("without its font, U+F0D8 as Wingdings'") << item("\\u61656\\'3f\\tab", "\\ilvl2") << "➢\tx";
+  QTest::newRow("a letter in a marker of an ordinary font stays") << item("\\f0 o\\tab", "\\ilvl2") << "o\tx";
+  QTest::newRow("Symbol's bullet in the text") << QByteArray("{\\rtf1" + tables + "\\f1 \\u-3913?}") << "•";
+  QTest::newRow("a private-use character in an ordinary font stays")
+      << QByteArray("{\\rtf1" + tables + "\\f0 \\u-3913?}") << "\uF0B7";
+}
+
+void TestRtf::listMarkers() {
+  QFETCH(QByteArray, rtf);
+  QFETCH(QString, text);
+  QCOMPARE(PlainText(rtf), text);
 }
 
 // A note's number stands at its anchor and in front of its text, which follows the body.
