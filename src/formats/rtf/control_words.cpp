@@ -82,7 +82,7 @@ constexpr ControlWord kControlWords[] = {
     {"fi", Word::FirstIndent, Value},
     {"field", Word::None, Destination, 0, D::Text},
     {"filetbl", Word::None, Destination, 0, D::Skip},
-    {"fldinst", Word::None, Destination, 0, D::Skip},
+    {"fldinst", Word::None, Destination, 0, D::FieldInstruction},
     {"fldrslt", Word::None, Destination, 0, D::Text},
     {"fmodern", Word::FamilyModern, Flag},
     {"fnil", Word::FamilyOther, Flag},

@@ -167,6 +167,7 @@ enum class Destination {
   ShapeResult,          ///< \shprslt: text, unless the shape showed a picture of its own
   ListTable,
   ListOverrideTable,
+  FieldInstruction,  ///< \fldinst: read for the target of a link
 };
 
 struct ControlWord {

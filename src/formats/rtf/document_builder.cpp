@@ -127,8 +127,10 @@ DocumentBuilder::DocumentBuilder(QTextDocument& document) : document_(document),
 const QTextCharFormat& DocumentBuilder::CharFormat(const TextFormat& format) {
   if (cacheValid_ && format == cachedFormat_) return cachedCharFormat_;
   cachedFontName_ = format.fontName;
+  cachedLink_ = format.link;
   cachedFormat_ = format;
   cachedFormat_.fontName = cachedFontName_;
+  cachedFormat_.link = cachedLink_;
   cachedCharFormat_ = ToCharFormat(format);
   cacheValid_ = true;
   return cachedCharFormat_;

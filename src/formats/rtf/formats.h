@@ -31,6 +31,7 @@ struct TextFormat {
   FontFamily family = FontFamily::Any;
   std::optional<Rgb> foreground;  ///< none: the default text colour
   std::optional<Rgb> background;
+  std::u16string_view link;  ///< the target of the link the text is; empty when it is none
   friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };
 

@@ -41,6 +41,9 @@ struct GroupState {
   bool nestedRowProperties = false;  ///< row words define the row of the paragraph's nested table
   bool inListText = false;           ///< a \pard here leaves the item's place in its table
   bool shapeShown = false;           ///< this group's shape showed its picture: its \shprslt is not wanted
+  /// The link of a field's result, an index into the interpreter's links; -1 for none. Not
+  /// a character format, so that \plain in the result keeps it.
+  int link = -1;
 };
 
 }  // namespace korvel::rtf

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "formats/rtf/field_instruction.h"
 #include "formats/rtf/limits.h"
 #include "formats/rtf/symbol_fonts.h"
 
@@ -137,6 +138,9 @@ void Interpreter::EndDestination(Destination ended) {
     case Destination::ShapePropertyValue:
       shape_.EndValue();
       break;
+    case Destination::FieldInstruction:
+      if (State().destination == Destination::Text) EndFieldInstruction();
+      break;
     case Destination::ShapeInstruction:
       if (State().destination == Destination::Text && shape_.HasPicture()) {
         ShowShapePicture();
@@ -243,6 +247,10 @@ void Interpreter::StartDestination(Destination destination) {
       break;
     case Destination::ShapePropertyValue:
       shape_.StartValue();
+      state.destination = destination;
+      break;
+    case Destination::FieldInstruction:
+      fieldInstruction_.clear();
       state.destination = destination;
       break;
     default:
@@ -624,12 +632,19 @@ void Interpreter::AddText(std::string_view bytes) {
     case Destination::ShapePropertyValue:
       shape_.AddValue(bytes);
       break;
+    case Destination::FieldInstruction: {
+      std::u16string decoded;
+      decoder_.Decode(CodePage(), bytes, decoded);
+      AddToInstruction(decoded);
+      break;
+    }
     default:
       break;
   }
 }
 
 void Interpreter::AddCharacter(char16_t c) {
+  if (State().destination == Destination::FieldInstruction) AddToInstruction(std::u16string_view(&c, 1));
   if (State().destination == Destination::Text && !State().character.hidden) text_.AddCharacter(c);
 }
 
@@ -637,8 +652,25 @@ void Interpreter::AddCharacter(char16_t c) {
 void Interpreter::AddUnicode(std::int32_t value) {
   fallbackToSkip_ = State().unicodeSkip;
   const std::int32_t unit = value < 0 ? value + 65536 : value;
+  const char16_t c = unit > 0 && unit <= 0xFFFF ? static_cast<char16_t>(unit) : u'\uFFFD';
+  if (State().destination == Destination::FieldInstruction && unit != 0) AddToInstruction(std::u16string_view(&c, 1));
   if (State().destination != Destination::Text || State().character.hidden || unit == 0) return;
-  text_.AddUnicodeUnit(unit > 0 && unit <= 0xFFFF ? static_cast<char16_t>(unit) : u'\uFFFD');
+  text_.AddUnicodeUnit(c);
+}
+
+// A longer instruction holds no target worth following; it is kept one past the bound,
+// so that it stays too long.
+void Interpreter::AddToInstruction(std::u16string_view text) {
+  fieldInstruction_.append(text.substr(0, kMaxFieldInstruction + 1 - std::min(fieldInstruction_.size(), kMaxFieldInstruction + 1)));
+}
+
+// A link's field result follows its instruction in the field's group, which takes the link.
+void Interpreter::EndFieldInstruction() {
+  if (fieldInstruction_.size() > kMaxFieldInstruction || links_.size() >= static_cast<std::size_t>(kMaxLinks)) return;
+  std::optional<std::u16string> target = HyperlinkTarget(fieldInstruction_);
+  if (!target) return;
+  links_.push_back(std::move(*target));
+  State().link = static_cast<int>(links_.size()) - 1;
 }
 
 // \chftn: the number of the note it anchors, or of the note it stands in.
@@ -889,7 +921,9 @@ TextFormat Interpreter::CurrentTextFormat() const {
           .fontName = font != nullptr ? std::u16string_view(font->name) : std::u16string_view(),
           .family = font != nullptr ? font->family : FontFamily::Any,
           .foreground = colors_.Find(c.foreground),
-          .background = colors_.Find(c.background)};
+          .background = colors_.Find(c.background),
+          .link = State().link >= 0 ? std::u16string_view(links_[static_cast<std::size_t>(State().link)])
+                                    : std::u16string_view()};
 }
 
 ParagraphFormat Interpreter::CurrentParagraphFormat() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,8 @@ class Interpreter {
   void AddCharacter(char16_t c);
   void AddUnicode(std::int32_t value);
   void AddNoteMark();
+  void AddToInstruction(std::u16string_view text);
+  void EndFieldInstruction();
 
   void ShowShapePicture();
   int ColumnWidth() const;
@@ -129,6 +132,8 @@ class Interpreter {
   bool anchorHasMark_ = false;    ///< a \chftn came in the body since the last note ended
   bool anchorNumberDue_ = false;  ///< the note just read is numbered, its anchor not yet
   std::u16string bodyTail_;       ///< the end of the body's last text, where a note's own mark stands
+  std::u16string fieldInstruction_;  ///< the \fldinst being read
+  std::deque<std::u16string> links_;  ///< the targets of links, which formats refer to while the document is read
 };
 
 }  // namespace korvel::rtf

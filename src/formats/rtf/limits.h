@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace korvel::rtf {
@@ -28,6 +29,10 @@ constexpr int kMaxTableDepth = 16;
 constexpr int kMaxNestedTables = 4096;
 /// Tab stops of one paragraph; Word allows 64, further \tx are ignored.
 constexpr int kMaxTabStops = 64;
+/// Links of one document, and the characters of a field instruction kept for the target;
+/// further links show as text, a longer target is none. A help text has a few dozen.
+constexpr int kMaxLinks = 4096;
+constexpr std::size_t kMaxFieldInstruction = 2048;
 /// Sizes of picture placeholders drawn; further pictures reuse one already drawn, scaled.
 constexpr int kMaxPlaceholderSizes = 16;
 

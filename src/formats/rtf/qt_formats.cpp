@@ -100,6 +100,10 @@ QTextCharFormat ToCharFormat(const TextFormat& format) {
   if (format.family == FontFamily::Monospace) f.setFontStyleHint(QFont::Monospace);
   if (format.foreground) f.setForeground(ToQColor(*format.foreground));
   if (format.background) f.setBackground(ToQColor(*format.background));
+  if (!format.link.empty()) {
+    f.setAnchor(true);
+    f.setAnchorHref(QString::fromUtf16(format.link.data(), static_cast<qsizetype>(format.link.size())));
+  }
   return f;
 }
 

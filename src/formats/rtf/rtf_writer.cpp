@@ -56,6 +56,7 @@ class RtfWriter {
   void WriteParagraphFormat(const QTextBlockFormat& format, int depth);
   void WriteTabStops(const QTextBlockFormat& format);
   void WriteFragment(const QTextFragment& fragment);
+  void WriteLinkStart(const QString& target);
   void WriteCharFormat(const QTextCharFormat& format, bool cyrillic);
   void WriteImage(const QTextImageFormat& format);
   void WriteText(const QString& text);
@@ -304,16 +305,32 @@ void RtfWriter::WriteTabStops(const QTextBlockFormat& format) {
   }
 }
 
+// A link is a HYPERLINK field whose result is the text.
 void RtfWriter::WriteFragment(const QTextFragment& fragment) {
   const QTextCharFormat format = fragment.charFormat();
   if (format.isImageFormat()) {
     WriteImage(format.toImageFormat());
     return;
   }
+  const bool link = format.isAnchor() && !format.anchorHref().isEmpty();
+  if (link) WriteLinkStart(format.anchorHref());
   body_ += '{';
   WriteCharFormat(format, HasCyrillic(fragment.text()));
   WriteText(fragment.text());
   body_ += '}';
+  if (link) body_ += "}}";
+}
+
+// A target within the document ("#name") is a bookmark's, written with \l. A quotation
+// mark would end the argument, so it is written as a URL writes it.
+void RtfWriter::WriteLinkStart(const QString& target) {
+  const bool bookmark = target.startsWith(u'#');
+  body_ += "{\\field{\\*\\fldinst HYPERLINK ";
+  if (bookmark) body_ += "\\\\l ";
+  body_ += '"';
+  QString argument = bookmark ? target.mid(1) : target;
+  WriteText(argument.replace(u'"', QStringLiteral("%22")));
+  body_ += "\"}{\\fldrslt ";
 }
 
 void RtfWriter::WriteCharFormat(const QTextCharFormat& format, bool cyrillic) {

@@ -12,7 +12,7 @@ namespace korvel::rtf {
 // and superscript, sizes, paragraph alignment, indents and spacing, headings as the
 // built-in heading styles with their outline level, tables with column widths,
 // borders, shading, merged cells and header rows (\trhdr), nested tables as Word does,
-// and PNG pictures. Text is \uN with a Windows-1251 fallback, so that readers without
+// PNG pictures, and links as HYPERLINK fields. Text is \uN with a Windows-1251 fallback, so that readers without
 // Unicode still show Cyrillic, and Russian is the language of the document and of every
 // Cyrillic run, for the spelling of word processors. Reading the result gives the same
 // text and formats.

@@ -76,6 +76,7 @@ QVariant CharProperty(const QTextCharFormat& format, const QString& name) {
     return format.hasProperty(QTextFormat::BackgroundBrush) ? format.background().color().name() : QString();
   if (name == "vertical") return static_cast<int>(format.verticalAlignment());
   if (name == "capitals") return static_cast<int>(format.fontCapitalization());
+  if (name == "href") return format.isAnchor() ? format.anchorHref() : QString();
   qFatal("unknown property %s", qPrintable(name));
 }
 
@@ -138,6 +139,7 @@ struct Check {
 
 QVariant Probe(const QTextDocument& document, const Check& check) {
   if (check.property == "images") return Images(document);
+  if (check.property == "html") return document.toHtml().contains(check.probe);  // as rtfdump --html shows it
   const QTextCursor found = document.find(check.probe);
   if (found.isNull()) return QStringLiteral("no “%1”").arg(check.probe);
   const QTextBlockFormat block = found.blockFormat();
@@ -198,7 +200,8 @@ QStringList Signature(const QTextDocument& document) {
       }
       QStringList props;
       for (const char* name :
-           {"bold", "italic", "underline", "strike", "points", "family", "color", "background", "vertical", "capitals"})
+           {"bold", "italic", "underline", "strike", "points", "family", "color", "background", "vertical", "capitals",
+            "href"})
         props << CharProperty(f, name).toString();
       line += QStringLiteral(" [%1|%2]").arg(it.fragment().text(), props.join(','));
     }
@@ -463,6 +466,16 @@ void TestRtf::passCorpus_data() {
   QTest::newRow("LibreOffice: Word's bullets of Symbol and Wingdings, whose font Writer leaves out")
       << "libreoffice_symbol_bullets.rtf"
       << QString("Точки по уровням:\n •\tЦзин-колодец\n ▪\tИн-ручей\n ➢\tШу-поток\n ❖\tХэ-устье") << QList<Check>{};
+  QTest::newRow("LibreOffice: links to a site, an address and a file")
+      << "libreoffice_links.rtf" << QString("Подробнее на сайте о Цзы-У, письмо врачу, файл на диске.")
+      << QList<Check>{{"сайте", "href", "https://example.org/ziwu?lang=ru&page=2"},
+                      {"Цзы-У,", "href", "https://example.org/ziwu?lang=ru&page=2"},
+                      {"врачу", "href", "mailto:doctor@example.org"},
+                      {"на диске", "href", "file:///etc/passwd"},
+                      {"Подробнее", "href", ""},
+                      {", письмо", "href", ""},
+                      {"сайте", "underline", true},
+                      {"<a href=\"mailto:doctor@example.org\">", "html", true}};
   QTest::newRow("LibreOffice by way of .docx: a floating picture, a shape without \\shprslt")
       << "libreoffice_via_docx_floating_picture.rtf"
       << QString("Перед рисунком.\n\uFFFC\nАбзац с плавающим рисунком.\nПосле рисунка.")
@@ -900,6 +913,25 @@ void TestRtf::documentProbes_data() {
              "{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap2 in\\nestcell{\\*\\nesttableprops\\trowd\\cellx400\\nestrow}"
              "\\pard\\intbl out\\cell\\row\\pard after}")
       << Check{"out", "tableDepth", 1};
+  QTest::newRow("a HYPERLINK field's result links to its target")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"https://example.org/a\" }{\\fldrslt x}}}")
+      << Check{"x", "href", "https://example.org/a"};
+  QTest::newRow("a bookmark's link: \\l") << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \\\\l \"top\"}{\\fldrslt x}}}")
+                                          << Check{"x", "href", "#top"};
+  QTest::newRow("a tip (\\o) is no target")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst hyperlink \\\\o \"tip\" mailto:a@example.org}{\\fldrslt x}}}")
+      << Check{"x", "href", "mailto:a@example.org"};
+  QTest::newRow("an instruction in pieces") << QByteArray("{\\rtf1 {\\field{\\*\\fldinst {HYPER}{LINK \"http://e.org\"}}{\\fldrslt x}}}")
+                                           << Check{"x", "href", "http://e.org"};
+  QTest::newRow("\\plain in the result keeps the link")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://e.org\"}{\\fldrslt \\plain x}}}")
+      << Check{"x", "href", "http://e.org"};
+  QTest::newRow("text after the field links nowhere")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://e.org\"}{\\fldrslt a}} x}") << Check{"x", "href", ""};
+  QTest::newRow("another field is no link") << QByteArray("{\\rtf1 {\\field{\\*\\fldinst PAGE}{\\fldrslt x}}}")
+                                          << Check{"x", "href", ""};
+  QTest::newRow("a HYPERLINK without a target is no link")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK }{\\fldrslt x}}}") << Check{"x", "href", ""};
   QTest::newRow("a list marker's \\pard stays in its table row")
       << QByteArray(
              "{\\rtf1\\trowd\\cellx900\\pard\\intbl a\\cell\\row\\trowd\\cellx900\\pard\\intbl{\\listtext\\pard "
@@ -1004,6 +1036,12 @@ void TestRtf::writerMarks_data() {
   QTest::newRow("tab stops from the margin")
       << QByteArray("{\\rtf1\\pard\\li720\\fi-360\\tqr\\tx3000 x\\par}") << QByteArray("\\tx720\\tqr\\tx3000")
       << Check{"x", "tabs", QStringLiteral("24 %1, 176 %2").arg(QTextOption::LeftTab).arg(QTextOption::RightTab)};
+  QTest::newRow("a link is a HYPERLINK field")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"https://example.org/?q=\\{1\\}\"}{\\fldrslt x}}}")
+      << QByteArray("{\\field{\\*\\fldinst HYPERLINK \"https://example.org/?q=\\{1\\}\"}{\\fldrslt {")
+      << Check{"x", "href", "https://example.org/?q={1}"};
+  QTest::newRow("a bookmark's link") << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \\\\l \"top\"}{\\fldrslt x}}}")
+                                     << QByteArray("HYPERLINK \\\\l \"top\"") << Check{"x", "href", "#top"};
   QTest::newRow("a rule under a paragraph")
       << QByteArray("{\\rtf1\\pard\\brdrb x\\par}") << QByteArray("\\brdrb\\brdrs") << Check{"x", "rule", true};
 }
