@@ -35,6 +35,13 @@ enum class Word {
   Raise,  ///< \upN: raised by N half-points
   Lower,  ///< \dnN: lowered by N half-points
   FootnoteMark,
+  // associated fonts: what the following text is, for \af and \afs
+  LowAnsi,      ///< \loch, and \ltrch
+  HighAnsi,     ///< \hich
+  DoubleByte,   ///< \dbch: East Asian text
+  RightToLeft,  ///< \rtlch
+  AssociatedFont,
+  AssociatedFontSize,
   // paragraphs
   Par,
   Pard,

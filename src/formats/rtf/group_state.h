@@ -5,6 +5,12 @@
 
 namespace korvel::rtf {
 
+/// What the following text is, for the associated font words: Writer reads \af as the
+/// font of text in general, of East Asian text after \dbch, and \afs as its size, but
+/// both after \rtlch and \afs after \hich as those of right-to-left text, which this
+/// reader does not tell apart.
+enum class CharacterClass { LowAnsi, HighAnsi, DoubleByte, RightToLeft };
+
 /// Character formatting as the file sets it, with font and colours still table indices.
 struct CharacterState {
   bool bold = false;
@@ -17,6 +23,8 @@ struct CharacterState {
   VerticalPosition vertical = VerticalPosition::Normal;
   int fontSize = 24;
   int font = -1;       ///< -1: the \deff font
+  int eastAsianFont = -1;  ///< for Han, kana and Hangul; -1: the font above
+  CharacterClass characterClass = CharacterClass::LowAnsi;
   int foreground = 0;  ///< colour table index; 0 is the default colour
   int background = 0;
 };

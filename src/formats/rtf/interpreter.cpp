@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "formats/rtf/east_asian_text.h"
 #include "formats/rtf/field_instruction.h"
 #include "formats/rtf/limits.h"
 #include "formats/rtf/symbol_fonts.h"
@@ -356,6 +357,28 @@ bool Interpreter::CharacterWord(Word word, int value, bool on) {
       break;
     case Word::Font:
       c.font = value;
+      break;
+    case Word::LowAnsi:
+      c.characterClass = CharacterClass::LowAnsi;
+      break;
+    case Word::HighAnsi:
+      c.characterClass = CharacterClass::HighAnsi;
+      break;
+    case Word::DoubleByte:
+      c.characterClass = CharacterClass::DoubleByte;
+      break;
+    case Word::RightToLeft:
+      c.characterClass = CharacterClass::RightToLeft;
+      break;
+    case Word::AssociatedFont:
+      if (c.characterClass == CharacterClass::DoubleByte)
+        c.eastAsianFont = value;
+      else if (c.characterClass != CharacterClass::RightToLeft)
+        c.font = value;
+      break;
+    case Word::AssociatedFontSize:
+      if (c.characterClass == CharacterClass::LowAnsi || c.characterClass == CharacterClass::DoubleByte)
+        c.fontSize = std::clamp(value, 1, kMaxFontSize);
       break;
     case Word::Foreground:
       c.foreground = value;
@@ -732,8 +755,25 @@ void Interpreter::FlushText() {
     marker_.Add(text, CurrentTextFormat());
     return;
   }
-  ContentListener().Text(text, CurrentTextFormat());
+  SendText(ContentListener(), text);
   if (flow_ == &body_) bodyTail_ = text.substr(text.size() - std::min<std::size_t>(text.size(), kMarkTail));
+}
+
+// East Asian characters in their own font, where the text has one.
+void Interpreter::SendText(Listener& listener, std::u16string_view text) {
+  const TextFormat format = CurrentTextFormat();
+  const Font* eastAsian = fonts_.Find(State().character.eastAsianFont);
+  if (eastAsian == nullptr || eastAsian->name == format.fontName) {
+    listener.Text(text, format);
+    return;
+  }
+  TextFormat eastAsianFormat = format;
+  eastAsianFormat.fontName = eastAsian->name;
+  while (!text.empty()) {
+    const std::size_t run = SameScriptRun(text);
+    listener.Text(text.substr(0, run), IsEastAsian(text.front()) ? eastAsianFormat : format);
+    text.remove_prefix(run);
+  }
 }
 
 // Before the text goes elsewhere: a high surrogate waiting for its partner gets none, and

@@ -77,6 +77,7 @@ class Interpreter {
   int ColumnWidth() const;
 
   void FlushText();
+  void SendText(Listener& listener, std::u16string_view text);
   void FlushAllText();
   void BeforeContent();
   Listener& ContentListener();

@@ -476,6 +476,12 @@ void TestRtf::passCorpus_data() {
                       {", письмо", "href", ""},
                       {"сайте", "underline", true},
                       {"<a href=\"mailto:doctor@example.org\">", "html", true}};
+  QTest::newRow("LibreOffice: Han characters of 14 pt in their East Asian font (\\dbch\\af, \\afs)")
+      << "libreoffice_han_fonts.rtf" << QString("Метод 子午流注 (цзы-у лю-чжу) и 灵龟八法.")
+      << QList<Check>{{"子午流注", "points", 14.0},          {"子午流注", "family", "AR PL UKai CN"},
+                      {"灵龟八法", "points", 14.0},          {"灵龟八法", "family", "AR PL UKai CN"},
+                      {"Метод", "points", 12.0},             {"Метод", "family", "Liberation Serif"},
+                      {"(цзы-у", "family", "Liberation Serif"}, {"(цзы-у", "points", 12.0}};
   QTest::newRow("LibreOffice by way of .docx: a floating picture, a shape without \\shprslt")
       << "libreoffice_via_docx_floating_picture.rtf"
       << QString("Перед рисунком.\n\uFFFC\nАбзац с плавающим рисунком.\nПосле рисунка.")
@@ -618,6 +624,23 @@ void TestRtf::characterFormats_data() {
                                << "background" << QVariant("#ffff00");
   QTest::newRow("\\b0 turns bold off") << QByteArray("{\\rtf1\\b a\\b0 x}") << "x"
                                        << "bold" << QVariant(false);
+  const QByteArray fonts = "{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}{\\f2 AR PL UKai CN;}}";
+  QTest::newRow("\\dbch\\afs: the size of the text") << "{\\rtf1" + fonts + "\\fs22 {\\dbch\\afs28 \\u23376?}}" << "子"
+                                                      << "points" << QVariant(14.0);
+  QTest::newRow("\\dbch\\af: Han in the East Asian font")
+      << "{\\rtf1" + fonts + "\\f0\\dbch\\af2\\loch x\\u23376?}" << "子" << "family" << QVariant("AR PL UKai CN");
+  QTest::newRow("\\dbch\\af: other letters in the text's font")
+      << "{\\rtf1" + fonts + "\\f0\\dbch\\af2\\loch x\\u23376?}" << "x" << "family" << QVariant("Arial");
+  QTest::newRow("\\loch\\af, \\hich\\af: the text's font")
+      << "{\\rtf1" + fonts + "\\f0 {\\hich\\af1 x}}" << "x" << "family" << QVariant("Times New Roman");
+  QTest::newRow("\\rtlch\\af is right-to-left text's font") << "{\\rtf1" + fonts + "\\f0\\rtlch\\af1\\ltrch x}"
+                                                            << "x" << "family" << QVariant("Arial");
+  QTest::newRow("\\rtlch\\afs is right-to-left text's size") << "{\\rtf1" + fonts + "\\fs20\\rtlch\\afs40\\ltrch x}"
+                                                             << "x" << "points" << QVariant(10.0);
+  QTest::newRow("\\hich\\afs is right-to-left text's size, as Writer reads it")
+      << "{\\rtf1" + fonts + "\\fs20\\hich\\afs40 x}" << "x" << "points" << QVariant(10.0);
+  QTest::newRow("\\plain ends the East Asian font")
+      << "{\\rtf1" + fonts + "\\f0\\dbch\\af2 {\\plain \\u23376?}}" << "子" << "family" << QVariant("Arial");
   QTest::newRow("\\fs beyond Word's largest is clamped") << QByteArray("{\\rtf1\\fs99999999999 x}") << "x"
                                                          << "points" << QVariant(1638.0);
 }
