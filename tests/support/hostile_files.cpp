@@ -134,11 +134,10 @@ const std::array kHostileFiles = {
                   AppendToRtf(path, original, "\\" + QByteArray(10'000'000, 'a') + " x");
                 },
                 "gan06.dat: окно покажет файл не весь: больше 2000000 знаков", nullptr},
-    HostileFile{"gan06.dat, a word of 400,000 letters", "gan06.dat",
-                [](const QString& path, const QString& original) {
-                  AppendToRtf(path, original, QByteArray(400'000, 'a'));
-                },
-                nullptr, nullptr},
+    HostileFile{
+        "gan06.dat, a word of 400,000 letters", "gan06.dat",
+        [](const QString& path, const QString& original) { AppendToRtf(path, original, QByteArray(400'000, 'a')); },
+        nullptr, nullptr},
     HostileFile{"gan06.dat, 40 pictures of 5700 px", "gan06.dat",
                 [](const QString& path, const QString& original) {
                   AppendToRtf(path, original, PngPictures(5700, QImage::Format_RGB32, 40));

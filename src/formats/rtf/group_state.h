@@ -15,7 +15,7 @@ enum class CharacterClass { LowAnsi, HighAnsi, DoubleByte, RightToLeft };
 struct CharacterState {
   bool bold = false;
   bool italic = false;
-  bool underline = false;
+  UnderlineStyle underline = UnderlineStyle::None;
   bool strike = false;
   bool caps = false;
   bool smallCaps = false;
@@ -37,6 +37,7 @@ struct ParagraphState {
   int list = 0;                               ///< \lsN: the list override of a list item; 0 for none
   int listLevel = 0;                          ///< \ilvlN
   TabAlignment nextTab = TabAlignment::Left;  ///< \tqr, \tqc, \tqdec wait for their \tx
+  TabLeader nextLeader = TabLeader::None;     ///< as do \tldot and the other leaders
 };
 
 /// What RTF saves at { and restores at }.

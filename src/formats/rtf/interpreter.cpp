@@ -335,10 +335,19 @@ bool Interpreter::CharacterWord(Word word, int value, bool on) {
       c.italic = on;
       break;
     case Word::Underline:
-      c.underline = on;
+      c.underline = on ? UnderlineStyle::Single : UnderlineStyle::None;
+      break;
+    case Word::UnderlineDotted:
+      c.underline = on ? UnderlineStyle::Dotted : UnderlineStyle::None;
+      break;
+    case Word::UnderlineDashed:
+      c.underline = on ? UnderlineStyle::Dashed : UnderlineStyle::None;
+      break;
+    case Word::UnderlineWave:
+      c.underline = on ? UnderlineStyle::Wave : UnderlineStyle::None;
       break;
     case Word::UnderlineNone:
-      c.underline = false;
+      c.underline = UnderlineStyle::None;
       break;
     case Word::Strike:
       c.strike = on;
@@ -486,10 +495,29 @@ bool Interpreter::ParagraphWord(Word word, int value) {
   return true;
 }
 
-// \tqr, \tqc and \tqdec say how the stop that the next \tx places aligns its text.
+// \tqr, \tqc and \tqdec say how the stop that the next \tx places aligns its text, and
+// the leader words what fills the space before it.
 bool Interpreter::TabWord(Word word, int value) {
   ParagraphState& p = State().paragraph;
   switch (word) {
+    case Word::LeaderDots:
+      p.nextLeader = TabLeader::Dots;
+      break;
+    case Word::LeaderMiddleDots:
+      p.nextLeader = TabLeader::MiddleDots;
+      break;
+    case Word::LeaderHyphens:
+      p.nextLeader = TabLeader::Hyphens;
+      break;
+    case Word::LeaderUnderline:
+      p.nextLeader = TabLeader::Underline;
+      break;
+    case Word::LeaderThickLine:
+      p.nextLeader = TabLeader::ThickLine;
+      break;
+    case Word::LeaderEquals:
+      p.nextLeader = TabLeader::Equals;
+      break;
     case Word::TabCenter:
       p.nextTab = TabAlignment::Center;
       break;
@@ -501,11 +529,14 @@ bool Interpreter::TabWord(Word word, int value) {
       break;
     case Word::TabPosition:
       if (p.format.tabs.size() < static_cast<std::size_t>(kMaxTabStops))
-        p.format.tabs.push_back({.position = std::clamp(value, 0, kMaxLength), .alignment = p.nextTab});
+        p.format.tabs.push_back(
+            {.position = std::clamp(value, 0, kMaxLength), .alignment = p.nextTab, .leader = p.nextLeader});
       p.nextTab = TabAlignment::Left;
+      p.nextLeader = TabLeader::None;
       break;
     case Word::TabBar:  // a vertical line at that place, not a stop
       p.nextTab = TabAlignment::Left;
+      p.nextLeader = TabLeader::None;
       break;
     default:
       return false;
@@ -684,7 +715,8 @@ void Interpreter::AddUnicode(std::int32_t value) {
 // A longer instruction holds no target worth following; it is kept one past the bound,
 // so that it stays too long.
 void Interpreter::AddToInstruction(std::u16string_view text) {
-  fieldInstruction_.append(text.substr(0, kMaxFieldInstruction + 1 - std::min(fieldInstruction_.size(), kMaxFieldInstruction + 1)));
+  fieldInstruction_.append(
+      text.substr(0, kMaxFieldInstruction + 1 - std::min(fieldInstruction_.size(), kMaxFieldInstruction + 1)));
 }
 
 // A link's field result follows its instruction in the field's group, which takes the link.

@@ -133,7 +133,7 @@ class Interpreter {
   bool anchorHasMark_ = false;    ///< a \chftn came in the body since the last note ended
   bool anchorNumberDue_ = false;  ///< the note just read is numbered, its anchor not yet
   std::u16string bodyTail_;       ///< the end of the body's last text, where a note's own mark stands
-  std::u16string fieldInstruction_;  ///< the \fldinst being read
+  std::u16string fieldInstruction_;   ///< the \fldinst being read
   std::deque<std::u16string> links_;  ///< the targets of links, which formats refer to while the document is read
 };
 

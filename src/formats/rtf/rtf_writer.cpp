@@ -55,7 +55,7 @@ class RtfWriter {
   void WriteEmptyParagraph(int depth, const char* end);
   void WriteParagraphFormat(const QTextBlockFormat& format, int depth);
   void WriteTabStops(const QTextBlockFormat& format);
-  void WriteFragment(const QTextFragment& fragment);
+  void WriteFragment(const QTextFragment& fragment, bool leaders);
   void WriteLinkStart(const QString& target);
   void WriteCharFormat(const QTextCharFormat& format, bool cyrillic);
   void WriteImage(const QTextImageFormat& format);
@@ -180,6 +180,8 @@ void RtfWriter::WriteRowDefinition(const QTextTable& table, int row, const std::
     const QTextTableCellFormat format = cell.format().toTableCellFormat();
     WriteCellBorders(table, format);
     if (format.hasProperty(QTextFormat::BackgroundBrush)) Append("\\clcbpat", Color(format.background().color()));
+    if (format.verticalAlignment() == QTextCharFormat::AlignMiddle) body_ += "\\clvertalc";
+    if (format.verticalAlignment() == QTextCharFormat::AlignBottom) body_ += "\\clvertalb";
     Append("\\cellx", edges[static_cast<std::size_t>(c + cell.columnSpan())]);
   }
   body_ += "\r\n";
@@ -208,9 +210,12 @@ void RtfWriter::WriteCellBorders(const QTextTable& table, const QTextTableCellFo
     const QBrush brush = cell.hasProperty(side.brush) ? cell.brushProperty(side.brush) : tableFormat.borderBrush();
     if (width <= 0 || style == QTextFrameFormat::BorderStyle_None) continue;
     body_ += side.word;
+    // RTF gives a double border the width of each of its lines, a third of the whole.
+    double lineWidth = width;
     switch (style) {
       case QTextFrameFormat::BorderStyle_Double:
         body_ += "\\brdrdb";
+        lineWidth = width / 3;
         break;
       case QTextFrameFormat::BorderStyle_Dotted:
         body_ += "\\brdrdot";
@@ -222,14 +227,15 @@ void RtfWriter::WriteCellBorders(const QTextTable& table, const QTextTableCellFo
         body_ += "\\brdrs";
         break;
     }
-    Append("\\brdrw", ToTwips(width));
+    Append("\\brdrw", ToTwips(lineWidth));
     if (brush.style() != Qt::NoBrush) Append("\\brdrcf", Color(brush.color()));
   }
 }
 
 void RtfWriter::WriteParagraph(const QTextBlock& block, int depth, const char* end) {
   WriteParagraphFormat(block.blockFormat(), depth);
-  for (auto it = block.begin(); !it.atEnd(); ++it) WriteFragment(it.fragment());
+  const bool leaders = block.blockFormat().hasProperty(kTabLeadersProperty);
+  for (auto it = block.begin(); !it.atEnd(); ++it) WriteFragment(it.fragment(), leaders);
   body_ += end;
   body_ += "\r\n";
 }
@@ -284,10 +290,19 @@ void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, int depth) 
   body_ += ' ';
 }
 
+/// The words of the tab leaders, in the order of TabLeader.
+constexpr const char* kLeaderWords[] = {"", "\\tldot", "\\tlmdot", "\\tlhyph", "\\tlul", "\\tlth", "\\tleq"};
+static_assert(std::size(kLeaderWords) == static_cast<std::size_t>(TabLeader::Equals) + 1);
+
 // Qt places tab stops from where the first line begins, RTF from the left margin.
 void RtfWriter::WriteTabStops(const QTextBlockFormat& format) {
   const int lineStart = ToTwips(format.leftMargin() + format.textIndent());
-  for (const QTextOption::Tab& tab : format.tabPositions()) {
+  const QVariantList leaders = format.property(kTabLeadersProperty).toList();
+  const QList<QTextOption::Tab> tabs = format.tabPositions();
+  for (qsizetype i = 0; i < tabs.size(); ++i) {
+    const QTextOption::Tab& tab = tabs[i];
+    const int leader = i < leaders.size() ? leaders[i].toInt() : 0;
+    if (leader > 0 && leader < static_cast<int>(std::size(kLeaderWords))) body_ += kLeaderWords[leader];
     switch (tab.type) {
       case QTextOption::CenterTab:
         body_ += "\\tqc";
@@ -305,9 +320,12 @@ void RtfWriter::WriteTabStops(const QTextBlockFormat& format) {
   }
 }
 
-// A link is a HYPERLINK field whose result is the text.
-void RtfWriter::WriteFragment(const QTextFragment& fragment) {
-  const QTextCharFormat format = fragment.charFormat();
+// A link is a HYPERLINK field whose result is the text. A tab that draws a leader is
+// underlined for that alone: the stop writes the leader.
+void RtfWriter::WriteFragment(const QTextFragment& fragment, bool leaders) {
+  QTextCharFormat format = fragment.charFormat();
+  if (leaders && fragment.text().count(u'\t') == fragment.length())
+    format.setUnderlineStyle(QTextCharFormat::NoUnderline);
   if (format.isImageFormat()) {
     WriteImage(format.toImageFormat());
     return;
@@ -341,7 +359,25 @@ void RtfWriter::WriteCharFormat(const QTextCharFormat& format, bool cyrillic) {
   if (size > 0) Append("\\fs", static_cast<int>(std::lround(size * 2)));
   if (format.fontWeight() >= QFont::DemiBold) body_ += "\\b";
   if (format.fontItalic()) body_ += "\\i";
-  if (format.fontUnderline()) body_ += "\\ul";
+  switch (format.underlineStyle()) {
+    case QTextCharFormat::NoUnderline:
+      break;
+    case QTextCharFormat::DotLine:
+      body_ += "\\uld";
+      break;
+    case QTextCharFormat::DashUnderline:
+    case QTextCharFormat::DashDotLine:
+    case QTextCharFormat::DashDotDotLine:
+      body_ += "\\uldash";
+      break;
+    case QTextCharFormat::WaveUnderline:
+    case QTextCharFormat::SpellCheckUnderline:
+      body_ += "\\ulwave";
+      break;
+    default:
+      body_ += "\\ul";
+      break;
+  }
   if (format.fontStrikeOut()) body_ += "\\strike";
   if (format.fontCapitalization() == QFont::AllUppercase) body_ += "\\caps";
   if (format.fontCapitalization() == QFont::SmallCaps) body_ += "\\scaps";

@@ -40,8 +40,8 @@ class ShapeReader {
 
  private:
   int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
-  bool relativeToPage_ = false;  ///< the box is measured from the page's edge, not from the margin
-  int horizontalAlignment_ = 0;  ///< posh: 0 at the box's place, 1 left, 2 centred, 3 right
+  bool relativeToPage_ = false;       ///< the box is measured from the page's edge, not from the margin
+  int horizontalAlignment_ = 0;       ///< posh: 0 at the box's place, 1 left, 2 centred, 3 right
   bool relativeToCharacter_ = false;  ///< posrelh 3: the box is measured from its anchor's character
   bool hasPicture_ = false;
   std::string name_;

@@ -62,6 +62,23 @@ QTextCharFormat FormatAt(const QTextDocument& document, const QString& text) {
   return first.charFormat();
 }
 
+QString UnderlineName(QTextCharFormat::UnderlineStyle style) {
+  switch (style) {
+    case QTextCharFormat::NoUnderline:
+      return "none";
+    case QTextCharFormat::SingleUnderline:
+      return "line";
+    case QTextCharFormat::DashUnderline:
+      return "dashes";
+    case QTextCharFormat::DotLine:
+      return "dots";
+    case QTextCharFormat::WaveUnderline:
+      return "wave";
+    default:
+      return QString::number(style);
+  }
+}
+
 QVariant CharProperty(const QTextCharFormat& format, const QString& name) {
   if (name == "bold") return format.fontWeight() >= QFont::Bold;
   if (name == "italic") return format.fontItalic();
@@ -77,6 +94,7 @@ QVariant CharProperty(const QTextCharFormat& format, const QString& name) {
   if (name == "vertical") return static_cast<int>(format.verticalAlignment());
   if (name == "capitals") return static_cast<int>(format.fontCapitalization());
   if (name == "href") return format.isAnchor() ? format.anchorHref() : QString();
+  if (name == "underlineStyle") return UnderlineName(format.underlineStyle());
   qFatal("unknown property %s", qPrintable(name));
 }
 
@@ -97,6 +115,25 @@ QString TabPositions(const QTextBlockFormat& format) {
   for (const QTextOption::Tab& tab : format.tabPositions())
     tabs << QStringLiteral("%1 %2").arg(qRound(tab.position * 10) / 10.0).arg(tab.type);
   return tabs.join(", ");
+}
+
+/// How each tab of a block is underlined, which is how its leader is drawn.
+QString TabLeaders(const QTextBlock& block) {
+  QStringList leaders;
+  for (auto it = block.begin(); !it.atEnd(); ++it)
+    for (const QChar c : it.fragment().text())
+      if (c == u'\t') leaders << UnderlineName(it.fragment().charFormat().underlineStyle());
+  return leaders.join(", ");
+}
+
+/// A side of a table cell's border: style, width in pixels, colour.
+QString CellBorder(const QTextTableCellFormat& cell, QTextFormat::Property width, QTextFormat::Property style,
+                   QTextFormat::Property brush) {
+  if (!cell.hasProperty(width)) return "none";
+  return QStringLiteral("%1 %2 %3")
+      .arg(cell.intProperty(style))
+      .arg(qRound(cell.doubleProperty(width) * 100) / 100.0)
+      .arg(cell.brushProperty(brush).color().name());
 }
 
 bool IsRule(const QTextBlock& block) {
@@ -145,6 +182,19 @@ QVariant Probe(const QTextDocument& document, const Check& check) {
   const QTextBlockFormat block = found.blockFormat();
   if (check.property == "heading") return block.headingLevel();
   if (check.property == "tabs") return TabPositions(block);
+  if (check.property == "tabLeaders") return TabLeaders(found.block());
+  if (check.property == "cellAlignment" || check.property.startsWith("cellBorder")) {
+    const QTextTable* table = found.currentTable();
+    if (table == nullptr) return QStringLiteral("no table");
+    const QTextTableCellFormat cell = table->cellAt(found).format().toTableCellFormat();
+    if (check.property == "cellAlignment") return static_cast<int>(cell.verticalAlignment());
+    if (check.property == "cellBorderTop")
+      return CellBorder(cell, QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
+                        QTextFormat::TableCellTopBorderBrush);
+    if (check.property == "cellBorderLeft")
+      return CellBorder(cell, QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
+                        QTextFormat::TableCellLeftBorderBrush);
+  }
   if (check.property == "tableDepth") return TableDepth(found);
   if (check.property == "rule") return IsRule(found.block());
   if (check.property == "headerRows")
@@ -180,7 +230,7 @@ QStringList Signature(const QTextDocument& document) {
   QStringList lines;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const QTextBlockFormat b = block.blockFormat();
-    QString line = QStringLiteral("block align=%1 margins=%2,%3,%4,%5,%6 heading=%7 tabs=%8 rule=%9:")
+    QString line = QStringLiteral("block align=%1 margins=%2,%3,%4,%5,%6 heading=%7 tabs=%8 rule=%9 leaders=%10:")
                        .arg(int(b.alignment() & Qt::AlignHorizontal_Mask))
                        .arg(b.leftMargin())
                        .arg(b.rightMargin())
@@ -189,7 +239,8 @@ QStringList Signature(const QTextDocument& document) {
                        .arg(b.bottomMargin())
                        .arg(b.headingLevel())
                        .arg(TabPositions(b))
-                       .arg(IsRule(block));
+                       .arg(IsRule(block))
+                       .arg(TabLeaders(block));
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat f = it.fragment().charFormat();
       if (f.isImageFormat()) {
@@ -199,9 +250,8 @@ QStringList Signature(const QTextDocument& document) {
         continue;
       }
       QStringList props;
-      for (const char* name :
-           {"bold", "italic", "underline", "strike", "points", "family", "color", "background", "vertical", "capitals",
-            "href"})
+      for (const char* name : {"bold", "italic", "underlineStyle", "strike", "points", "family", "color", "background",
+                               "vertical", "capitals", "href"})
         props << CharProperty(f, name).toString();
       line += QStringLiteral(" [%1|%2]").arg(it.fragment().text(), props.join(','));
     }
@@ -222,13 +272,20 @@ QStringList Signature(const QTextDocument& document) {
     for (int r = 0; r < table->rows(); ++r)
       for (int c = 0; c < table->columns(); ++c) {
         const QTextTableCell cell = table->cellAt(r, c);
-        if (cell.row() == r && cell.column() == c)
-          lines << QStringLiteral("cell %1,%2 span %3x%4 background %5")
+        if (cell.row() == r && cell.column() == c) {
+          const QTextTableCellFormat format = cell.format().toTableCellFormat();
+          lines << QStringLiteral("cell %1,%2 span %3x%4 background %5 alignment %6 borders %7, %8")
                        .arg(r)
                        .arg(c)
                        .arg(cell.rowSpan())
                        .arg(cell.columnSpan())
-                       .arg(CharProperty(cell.format(), "background").toString());
+                       .arg(CharProperty(cell.format(), "background").toString())
+                       .arg(format.verticalAlignment())
+                       .arg(CellBorder(format, QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
+                                       QTextFormat::TableCellTopBorderBrush),
+                            CellBorder(format, QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
+                                       QTextFormat::TableCellLeftBorderBrush));
+        }
       }
   }
   return lines;
@@ -461,7 +518,7 @@ void TestRtf::passCorpus_data() {
                       {"Текст под", "alignment", int(Qt::AlignLeft)}};
   QTest::newRow("LibreOffice: headings of Writer's styles, numbered with no number and nothing after it")
       << "libreoffice_headings.rtf" << QString("Метод Цзы-У\nВводный абзац.\nПринцип метода\nТекст раздела.")
-      << QList<Check>{{"Метод", "heading", 1}, {"Метод", "left", 0.0},  {"Метод", "indent", 0.0},
+      << QList<Check>{{"Метод", "heading", 1},   {"Метод", "left", 0.0},   {"Метод", "indent", 0.0},
                       {"Принцип", "heading", 2}, {"Принцип", "left", 0.0}, {"Принцип", "indent", 0.0}};
   QTest::newRow("LibreOffice: Word's bullets of Symbol and Wingdings, whose font Writer leaves out")
       << "libreoffice_symbol_bullets.rtf"
@@ -478,10 +535,40 @@ void TestRtf::passCorpus_data() {
                       {"<a href=\"mailto:doctor@example.org\">", "html", true}};
   QTest::newRow("LibreOffice: Han characters of 14 pt in their East Asian font (\\dbch\\af, \\afs)")
       << "libreoffice_han_fonts.rtf" << QString("Метод 子午流注 (цзы-у лю-чжу) и 灵龟八法.")
-      << QList<Check>{{"子午流注", "points", 14.0},          {"子午流注", "family", "AR PL UKai CN"},
-                      {"灵龟八法", "points", 14.0},          {"灵龟八法", "family", "AR PL UKai CN"},
-                      {"Метод", "points", 12.0},             {"Метод", "family", "Liberation Serif"},
-                      {"(цзы-у", "family", "Liberation Serif"}, {"(цзы-у", "points", 12.0}};
+      << QList<Check>{{"子午流注", "points", 14.0},
+                      {"子午流注", "family", "AR PL UKai CN"},
+                      {"灵龟八法", "points", 14.0},
+                      {"灵龟八法", "family", "AR PL UKai CN"},
+                      {"Метод", "points", 12.0},
+                      {"Метод", "family", "Liberation Serif"},
+                      {"(цзы-у", "family", "Liberation Serif"},
+                      {"(цзы-у", "points", 12.0}};
+  QTest::newRow("LibreOffice: leaders of dots and lines (\\tldot, \\tlth, \\tlul, \\tleq), drawn under the tab")
+      << "libreoffice_tab_leaders.rtf"
+      << QString("Элемент\tстр. 5\nДефисы\tстр. 6\nЧерта\tстр. 7\nРавенство\tстр. 8\nДва\tупора\tстр. 9")
+      << QList<Check>{{"Элемент", "tabLeaders", "dots"},
+                      {"Элемент", "tabs", QStringLiteral("453.5 %1").arg(QTextOption::RightTab)},
+                      {"Дефисы", "tabLeaders", "line"},
+                      {"Черта", "tabLeaders", "line"},
+                      {"Равенство", "tabLeaders", "line"},
+                      {"Два", "tabLeaders", "dots, line"},
+                      {"стр. 5", "underlineStyle", "none"}};
+  const int middle = QTextCharFormat::AlignMiddle;
+  QTest::newRow("LibreOffice: a double red border of 2.2 pt, cells centred and at the bottom, underlines")
+      << "libreoffice_cell_borders.rtf"
+      << QString("\nПо центру\nВысокая\nячейка\nсправа\nПодчёркнуто волной, точками, двойной, жирной и штрихами.")
+      << QList<Check>{
+             {"По центру", "cellBorderTop", QStringLiteral("%1 3 #ff0000").arg(QTextFrameFormat::BorderStyle_Double)},
+             {"По центру", "cellAlignment", middle},
+             {"Высокая", "cellAlignment", int(QTextCharFormat::AlignBottom)},
+             {"Высокая", "cellBorderTop", QStringLiteral("%1 1 #000000").arg(QTextFrameFormat::BorderStyle_Dotted)},
+             {"Высокая", "cellBorderLeft", QStringLiteral("%1 3.33 #0000ff").arg(QTextFrameFormat::BorderStyle_Solid)},
+             {"волной", "underlineStyle", "wave"},
+             {"точками", "underlineStyle", "dots"},
+             {"двойной", "underlineStyle", "line"},
+             {"жирной", "underlineStyle", "line"},
+             {"штрихами", "underlineStyle", "dashes"},
+             {"Подчёркнуто", "underlineStyle", "none"}};
   QTest::newRow("LibreOffice by way of .docx: a floating picture, a shape without \\shprslt")
       << "libreoffice_via_docx_floating_picture.rtf"
       << QString("Перед рисунком.\n\uFFFC\nАбзац с плавающим рисунком.\nПосле рисунка.")
@@ -544,8 +631,8 @@ void TestRtf::shapes_data() {
       << Rtf("{\\field{\\*\\fldinst SHAPE }{\\fldrslt{\\shp{\\*\\shpinst" + box + "{\\sp{\\sn posrelh}{\\sv 3}}" +
              picture + "}}}}")
       << "\uFFFC" << QList<Check>{{"", "images", "1500x750"}};
-  QTest::newRow("in a table cell") << Rtf("\\trowd\\cellx900\\intbl " + shape(box) + "\\cell\\row")
-                                   << "\n\uFFFC\n" << QList<Check>{{"\uFFFC", "tableDepth", 1}};
+  QTest::newRow("in a table cell") << Rtf("\\trowd\\cellx900\\intbl " + shape(box) + "\\cell\\row") << "\n\uFFFC\n"
+                                   << QList<Check>{{"\uFFFC", "tableDepth", 1}};
 }
 
 void TestRtf::shapes() {
@@ -625,22 +712,32 @@ void TestRtf::characterFormats_data() {
   QTest::newRow("\\b0 turns bold off") << QByteArray("{\\rtf1\\b a\\b0 x}") << "x"
                                        << "bold" << QVariant(false);
   const QByteArray fonts = "{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}{\\f2 AR PL UKai CN;}}";
-  QTest::newRow("\\dbch\\afs: the size of the text") << "{\\rtf1" + fonts + "\\fs22 {\\dbch\\afs28 \\u23376?}}" << "子"
-                                                      << "points" << QVariant(14.0);
-  QTest::newRow("\\dbch\\af: Han in the East Asian font")
-      << "{\\rtf1" + fonts + "\\f0\\dbch\\af2\\loch x\\u23376?}" << "子" << "family" << QVariant("AR PL UKai CN");
+  QTest::newRow("\\dbch\\afs: the size of the text") << "{\\rtf1" + fonts + "\\fs22 {\\dbch\\afs28 \\u23376?}}"
+                                                     << "子"
+                                                     << "points" << QVariant(14.0);
+  QTest::newRow("\\dbch\\af: Han in the East Asian font") << "{\\rtf1" + fonts + "\\f0\\dbch\\af2\\loch x\\u23376?}"
+                                                          << "子"
+                                                          << "family" << QVariant("AR PL UKai CN");
   QTest::newRow("\\dbch\\af: other letters in the text's font")
-      << "{\\rtf1" + fonts + "\\f0\\dbch\\af2\\loch x\\u23376?}" << "x" << "family" << QVariant("Arial");
-  QTest::newRow("\\loch\\af, \\hich\\af: the text's font")
-      << "{\\rtf1" + fonts + "\\f0 {\\hich\\af1 x}}" << "x" << "family" << QVariant("Times New Roman");
+      << "{\\rtf1" + fonts + "\\f0\\dbch\\af2\\loch x\\u23376?}"
+      << "x"
+      << "family" << QVariant("Arial");
+  QTest::newRow("\\loch\\af, \\hich\\af: the text's font") << "{\\rtf1" + fonts + "\\f0 {\\hich\\af1 x}}"
+                                                           << "x"
+                                                           << "family" << QVariant("Times New Roman");
   QTest::newRow("\\rtlch\\af is right-to-left text's font") << "{\\rtf1" + fonts + "\\f0\\rtlch\\af1\\ltrch x}"
-                                                            << "x" << "family" << QVariant("Arial");
+                                                            << "x"
+                                                            << "family" << QVariant("Arial");
   QTest::newRow("\\rtlch\\afs is right-to-left text's size") << "{\\rtf1" + fonts + "\\fs20\\rtlch\\afs40\\ltrch x}"
-                                                             << "x" << "points" << QVariant(10.0);
+                                                             << "x"
+                                                             << "points" << QVariant(10.0);
   QTest::newRow("\\hich\\afs is right-to-left text's size, as Writer reads it")
-      << "{\\rtf1" + fonts + "\\fs20\\hich\\afs40 x}" << "x" << "points" << QVariant(10.0);
-  QTest::newRow("\\plain ends the East Asian font")
-      << "{\\rtf1" + fonts + "\\f0\\dbch\\af2 {\\plain \\u23376?}}" << "子" << "family" << QVariant("Arial");
+      << "{\\rtf1" + fonts + "\\fs20\\hich\\afs40 x}"
+      << "x"
+      << "points" << QVariant(10.0);
+  QTest::newRow("\\plain ends the East Asian font") << "{\\rtf1" + fonts + "\\f0\\dbch\\af2 {\\plain \\u23376?}}"
+                                                    << "子"
+                                                    << "family" << QVariant("Arial");
   QTest::newRow("\\fs beyond Word's largest is clamped") << QByteArray("{\\rtf1\\fs99999999999 x}") << "x"
                                                          << "points" << QVariant(1638.0);
 }
@@ -810,8 +907,7 @@ void TestRtf::listMarkers_data() {
   const auto item = [&](const QByteArray& marker, const QByteArray& paragraph) {
     return "{\\rtf1" + tables + "\\pard\\plain" + paragraph + "{\\listtext\\pard\\plain " + marker + "}\\ls1 x\\par}";
   };
-  QTest::newRow("no number, nothing after it: no marker, as Writer's headings")
-      << item("\\tab", "\\ilvl0") << "x";
+  QTest::newRow("no number, nothing after it: no marker, as Writer's headings") << item("\\tab", "\\ilvl0") << "x";
   QTest::newRow("no number, a tab after it: the tab") << item("\\tab", "\\ilvl1") << "\tx";
   QTest::newRow("a numbered level: its number") << item("1.\\tab", "\\ilvl2") << "1.\tx";
   QTest::newRow("a list the file does not define: the marker as written")
@@ -891,6 +987,28 @@ void TestRtf::documentProbes_data() {
                                           << Check{"x", "tabs", QStringLiteral("96 %1").arg(left)};
   QTest::newRow("a leader keeps its stop") << QByteArray("{\\rtf1\\pard\\tqr\\tldot\\tx1500 x\\par}")
                                            << Check{"x", "tabs", QStringLiteral("100 %1").arg(QTextOption::RightTab)};
+  QTest::newRow("\\tlhyph: a dashed leader")
+      << QByteArray("{\\rtf1\\pard\\tlhyph\\tx1500 a\\tab x\\par}") << Check{"x", "tabLeaders", "dashes"};
+  QTest::newRow("\\tlmdot: a dotted leader")
+      << QByteArray("{\\rtf1\\pard\\tlmdot\\tx1500 a\\tab x\\par}") << Check{"x", "tabLeaders", "dots"};
+  QTest::newRow("the n-th tab takes the n-th stop's leader")
+      << QByteArray("{\\rtf1\\pard\\tx1000\\tlul\\tx3000 a\\tab b\\tab x\\tab c\\par}")
+      << Check{"x", "tabLeaders", "none, line, none"};
+  QTest::newRow("a leader ends at its \\tx") << QByteArray("{\\rtf1\\pard\\tldot\\tx1000\\tx3000 a\\tab b\\tab x\\par}")
+                                             << Check{"x", "tabLeaders", "dots, none"};
+  QTest::newRow("\\brdrth: twice the width")
+      << QByteArray("{\\rtf1\\trowd\\clbrdrt\\brdrth\\brdrw30\\cellx900\\pard\\intbl x\\cell\\row}")
+      << Check{"x", "cellBorderTop", QStringLiteral("%1 4 #000000").arg(QTextFrameFormat::BorderStyle_Solid)};
+  QTest::newRow("\\brdrdb: two lines of its width, and the space between")
+      << QByteArray("{\\rtf1\\trowd\\clbrdrt\\brdrdb\\brdrw30\\cellx900\\pard\\intbl x\\cell\\row}")
+      << Check{"x", "cellBorderTop", QStringLiteral("%1 6 #000000").arg(QTextFrameFormat::BorderStyle_Double)};
+  QTest::newRow("\\brdrdash") << QByteArray(
+                                     "{\\rtf1\\trowd\\clbrdrt\\brdrdash\\brdrw15\\cellx900\\pard\\intbl x\\cell\\row}")
+                              << Check{"x", "cellBorderTop",
+                                       QStringLiteral("%1 1 #000000").arg(QTextFrameFormat::BorderStyle_Dashed)};
+  QTest::newRow("\\clvertalc belongs to its \\cellx alone")
+      << QByteArray("{\\rtf1\\trowd\\clvertalc\\cellx900\\cellx1800\\pard\\intbl a\\cell x\\cell\\row}")
+      << Check{"x", "cellAlignment", int(QTextCharFormat::AlignNormal)};
   QTest::newRow("\\pard clears the stops")
       << QByteArray("{\\rtf1\\pard\\tx720 a\\par\\pard x\\par}") << Check{"x", "tabs", QString()};
   QTest::newRow("style named heading 2")
@@ -939,20 +1057,23 @@ void TestRtf::documentProbes_data() {
   QTest::newRow("a HYPERLINK field's result links to its target")
       << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"https://example.org/a\" }{\\fldrslt x}}}")
       << Check{"x", "href", "https://example.org/a"};
-  QTest::newRow("a bookmark's link: \\l") << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \\\\l \"top\"}{\\fldrslt x}}}")
-                                          << Check{"x", "href", "#top"};
+  QTest::newRow("a bookmark's link: \\l")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \\\\l \"top\"}{\\fldrslt x}}}")
+      << Check{"x", "href", "#top"};
   QTest::newRow("a tip (\\o) is no target")
       << QByteArray("{\\rtf1 {\\field{\\*\\fldinst hyperlink \\\\o \"tip\" mailto:a@example.org}{\\fldrslt x}}}")
       << Check{"x", "href", "mailto:a@example.org"};
-  QTest::newRow("an instruction in pieces") << QByteArray("{\\rtf1 {\\field{\\*\\fldinst {HYPER}{LINK \"http://e.org\"}}{\\fldrslt x}}}")
-                                           << Check{"x", "href", "http://e.org"};
+  QTest::newRow("an instruction in pieces")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst {HYPER}{LINK \"http://e.org\"}}{\\fldrslt x}}}")
+      << Check{"x", "href", "http://e.org"};
   QTest::newRow("\\plain in the result keeps the link")
       << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://e.org\"}{\\fldrslt \\plain x}}}")
       << Check{"x", "href", "http://e.org"};
   QTest::newRow("text after the field links nowhere")
-      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://e.org\"}{\\fldrslt a}} x}") << Check{"x", "href", ""};
-  QTest::newRow("another field is no link") << QByteArray("{\\rtf1 {\\field{\\*\\fldinst PAGE}{\\fldrslt x}}}")
-                                          << Check{"x", "href", ""};
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://e.org\"}{\\fldrslt a}} x}")
+      << Check{"x", "href", ""};
+  QTest::newRow("another field is no link")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst PAGE}{\\fldrslt x}}}") << Check{"x", "href", ""};
   QTest::newRow("a HYPERLINK without a target is no link")
       << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK }{\\fldrslt x}}}") << Check{"x", "href", ""};
   QTest::newRow("a list marker's \\pard stays in its table row")
@@ -1063,8 +1184,26 @@ void TestRtf::writerMarks_data() {
       << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"https://example.org/?q=\\{1\\}\"}{\\fldrslt x}}}")
       << QByteArray("{\\field{\\*\\fldinst HYPERLINK \"https://example.org/?q=\\{1\\}\"}{\\fldrslt {")
       << Check{"x", "href", "https://example.org/?q={1}"};
-  QTest::newRow("a bookmark's link") << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \\\\l \"top\"}{\\fldrslt x}}}")
+  QTest::newRow("a bookmark's link") << QByteArray(
+                                            "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \\\\l \"top\"}{\\fldrslt x}}}")
                                      << QByteArray("HYPERLINK \\\\l \"top\"") << Check{"x", "href", "#top"};
+  QTest::newRow("tab leaders") << QByteArray("{\\rtf1\\pard\\tldot\\tqr\\tx3000\\tlhyph\\tx4500 a\\tab b\\tab x\\par}")
+                               << QByteArray("\\tldot\\tqr\\tx3000\\tlhyph\\tx4500 {")
+                               << Check{"x", "tabLeaders", "dots, dashes"};
+  QTest::newRow("a leader's tab is written without its underline")
+      << QByteArray("{\\rtf1\\pard\\tldot\\tx3000 a\\tab x\\par}") << QByteArray("\\tab }")
+      << Check{"x", "tabLeaders", "dots"};
+  QTest::newRow("underline kinds") << QByteArray("{\\rtf1 {\\uld a}{\\uldash b}{\\ulwave x}}")
+                                   << QByteArray("\\uld a}{\\fs24\\uldash b}{\\fs24\\ulwave x}")
+                                   << Check{"x", "underlineStyle", "wave"};
+  QTest::newRow("a double border: the width of each line")
+      << QByteArray("{\\rtf1\\trowd\\clbrdrt\\brdrdb\\brdrw15\\brdrcf1\\cellx900\\pard\\intbl x\\cell\\row}")
+      << QByteArray("\\clbrdrt\\brdrdb\\brdrw15")
+      << Check{"x", "cellBorderTop", QStringLiteral("%1 3 #000000").arg(QTextFrameFormat::BorderStyle_Double)};
+  QTest::newRow("a cell centred and one at the bottom")
+      << QByteArray("{\\rtf1\\trowd\\clvertalc\\cellx900\\clvertalb\\cellx1800\\pard\\intbl a\\cell x\\cell\\row}")
+      << QByteArray("\\clvertalc\\cellx900\\clvertalb\\cellx1800")
+      << Check{"x", "cellAlignment", int(QTextCharFormat::AlignBottom)};
   QTest::newRow("a rule under a paragraph")
       << QByteArray("{\\rtf1\\pard\\brdrb x\\par}") << QByteArray("\\brdrb\\brdrs") << Check{"x", "rule", true};
 }
