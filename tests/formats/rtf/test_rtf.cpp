@@ -197,6 +197,13 @@ QVariant Probe(const QTextDocument& document, const Check& check) {
   }
   if (check.property == "tableDepth") return TableDepth(found);
   if (check.property == "rule") return IsRule(found.block());
+  if (check.property == "tableWidth") {
+    if (found.currentTable() == nullptr) return -1.0;
+    double width = 0;
+    for (const QTextLength& column : found.currentTable()->format().columnWidthConstraints())
+      width += column.rawValue();
+    return qRound(width * 10) / 10.0;
+  }
   if (check.property == "headerRows")
     return found.currentTable() ? found.currentTable()->format().headerRowCount() : -1;
   if (check.property == "afterRule") {
@@ -569,6 +576,24 @@ void TestRtf::passCorpus_data() {
              {"жирной", "underlineStyle", "line"},
              {"штрихами", "underlineStyle", "dashes"},
              {"Подчёркнуто", "underlineStyle", "none"}};
+  QTest::newRow("LibreOffice: a table as wide as the page's text, 16 cm")
+      << "libreoffice_wide_table.rtf"
+      << QString(
+             "Таблица во всю ширину страницы:\nСтвол\nКанал дня\nОткрытая точка в час ствола\nЦзя\nЖелчный пузырь "
+             "(VB)\nЦзу-цяо-инь (VB.44)\nПосле таблицы.")
+      << QList<Check>{{"Ствол", "tableWidth", 604.7}, {"Цзя", "tableDepth", 1}};
+  QTest::newRow("LibreOffice: a help text of headings, two pictures, a table of the page's width and a link")
+      << "libreoffice_help_page.rtf"
+      << QString(
+             "Метод Цзы-У\n\uFFFC\nСхема приливов по часам.\nСтволы и каналы\nСтвол\nКанал дня\nОткрытая точка в час "
+             "ствола\nЦзя\nЖелчный пузырь (VB)\nЦзу-цяо-инь (VB.44)\nЗнак \uFFFC отмечает открытую точку. Подробнее "
+             "на сайте о Цзы-У.")
+      << QList<Check>{{"", "images", "1439x719, 957x480"},
+                      {"Метод", "heading", 1},
+                      {"Стволы", "heading", 2},
+                      {"Стволы", "left", 0.0},
+                      {"Цзя", "tableWidth", 604.7},
+                      {"сайте", "href", "https://example.org/ziwu"}};
   QTest::newRow("LibreOffice by way of .docx: a floating picture, a shape without \\shprslt")
       << "libreoffice_via_docx_floating_picture.rtf"
       << QString("Перед рисунком.\n\uFFFC\nАбзац с плавающим рисунком.\nПосле рисунка.")
