@@ -21,21 +21,23 @@ namespace korvel::rtf {
 
 namespace {
 
-/// The text width of an A4 page with Word's default margins, for tables whose
-/// columns have no fixed width.
-constexpr int kPageTextWidth = 9638;
+/// An A4 page with margins of 2 cm, as Writer sets up a new document; its text width
+/// serves tables whose columns have no fixed width.
+constexpr int kPageWidth = 11906;
+constexpr int kPageHeight = 16838;
+constexpr int kPageMargin = 1134;
+constexpr int kPageTextWidth = kPageWidth - 2 * kPageMargin;
 
-/// Russian, for the spelling of word processors: the document's language, and each run
-/// of Cyrillic text.
+/// Russian, for the spelling and hyphenation of word processors: the document's
+/// language, that of its Normal style, and after each \plain, so that Writer, which
+/// takes no \deflang, marks all text Russian, digits and Latin codes included.
 constexpr int kRussian = 1049;
 /// Word's built-in heading styles, whose English names every word processor knows.
 constexpr int kHeadingLevels = 6;
 
 int ToTwips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
 
-bool HasCyrillic(const QString& text) {
-  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
-}
+bool IsTable(const QTextFrame* frame) { return qobject_cast<const QTextTable*>(frame) != nullptr; }
 
 class RtfWriter {
  public:
@@ -51,13 +53,13 @@ class RtfWriter {
   void WriteTable(const QTextTable& table, int depth);
   void WriteRowDefinition(const QTextTable& table, int row, const std::vector<int>& edges);
   void WriteCellBorders(const QTextTable& table, const QTextTableCellFormat& cell);
-  void WriteParagraph(const QTextBlock& block, int depth, const char* end);
+  void WriteParagraph(const QTextBlock& block, int depth, const char* end, bool beforeTable);
   void WriteEmptyParagraph(int depth, const char* end);
-  void WriteParagraphFormat(const QTextBlockFormat& format, int depth);
+  void WriteParagraphFormat(const QTextBlockFormat& format, int depth, bool beforeTable);
   void WriteTabStops(const QTextBlockFormat& format);
   void WriteFragment(const QTextFragment& fragment, bool leaders);
   void WriteLinkStart(const QString& target);
-  void WriteCharFormat(const QTextCharFormat& format, bool cyrillic);
+  void WriteCharFormat(const QTextCharFormat& format);
   void WriteImage(const QTextImageFormat& format);
   void WriteText(const QString& text);
   void Append(const char* control, int value);
@@ -94,6 +96,9 @@ QByteArray RtfWriter::Write() {
            QByteArray::number(qBlue(rgb)) + ';';
   out += "}";
   out += StyleSheet();
+  out += "\\paperw" + QByteArray::number(kPageWidth) + "\\paperh" + QByteArray::number(kPageHeight);
+  for (const char* margin : {"\\margl", "\\margr", "\\margt", "\\margb"})
+    out += margin + QByteArray::number(kPageMargin);
   out += "\r\n";
   out += body_;
   out += "}\r\n";
@@ -102,7 +107,7 @@ QByteArray RtfWriter::Write() {
 
 // Paragraph styles for the headings, so that a word processor lists them in its outline.
 QByteArray RtfWriter::StyleSheet() const {
-  QByteArray out = "{\\stylesheet{\\s0 Normal;}";
+  QByteArray out = "{\\stylesheet{\\s0\\lang" + QByteArray::number(kRussian) + " Normal;}";
   for (const int level : headingLevels_)
     out += "{\\s" + QByteArray::number(level) + "\\outlinelevel" + QByteArray::number(level - 1) +
            "\\sbasedon0\\snext0 heading " + QByteArray::number(level) + ";}";
@@ -110,7 +115,8 @@ QByteArray RtfWriter::StyleSheet() const {
 }
 
 // The blocks and tables of a frame, at a table nesting depth (0 outside tables). Each
-// block is a paragraph ending with \par, the last one with `end`.
+// block is a paragraph ending with \par, the last one with `end`; one right before a
+// table, the table's heading, stays on its page.
 void RtfWriter::WriteItems(QTextFrame::iterator it, int depth, const char* end) {
   bool ended = false;
   for (; !it.atEnd(); ++it) {
@@ -122,7 +128,7 @@ void RtfWriter::WriteItems(QTextFrame::iterator it, int depth, const char* end) 
     } else {
       QTextFrame::iterator next = it;
       ended = (++next).atEnd();
-      WriteParagraph(it.currentBlock(), depth, ended ? end : "\\par");
+      WriteParagraph(it.currentBlock(), depth, ended ? end : "\\par", !ended && IsTable(next.currentFrame()));
     }
   }
   // Qt ends every cell with a block; should one not, the cell still ends.
@@ -170,8 +176,9 @@ void RtfWriter::WriteTable(const QTextTable& table, int depth) {
   }
 }
 
+// A row is kept whole on a page (\trkeep).
 void RtfWriter::WriteRowDefinition(const QTextTable& table, int row, const std::vector<int>& edges) {
-  body_ += "\\trowd\\trgaph45\\trleft0";
+  body_ += "\\trowd\\trgaph45\\trleft0\\trkeep";
   if (row < table.format().headerRowCount()) body_ += "\\trhdr";  // repeated on each page
   for (int c = 0; c < table.columns(); ++c) {
     const QTextTableCell cell = table.cellAt(row, c);
@@ -232,8 +239,8 @@ void RtfWriter::WriteCellBorders(const QTextTable& table, const QTextTableCellFo
   }
 }
 
-void RtfWriter::WriteParagraph(const QTextBlock& block, int depth, const char* end) {
-  WriteParagraphFormat(block.blockFormat(), depth);
+void RtfWriter::WriteParagraph(const QTextBlock& block, int depth, const char* end, bool beforeTable) {
+  WriteParagraphFormat(block.blockFormat(), depth, beforeTable);
   const bool leaders = block.blockFormat().hasProperty(kTabLeadersProperty);
   for (auto it = block.begin(); !it.atEnd(); ++it) WriteFragment(it.fragment(), leaders);
   body_ += end;
@@ -248,8 +255,9 @@ void RtfWriter::WriteEmptyParagraph(int depth, const char* end) {
   body_ += "\r\n";
 }
 
-void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, int depth) {
+void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, int depth, bool beforeTable) {
   body_ += "\\pard\\plain";
+  Append("\\lang", kRussian);
   if (depth > 0) body_ += "\\intbl";
   if (depth > 1) Append("\\itap", depth);
   const int heading = format.headingLevel();
@@ -285,6 +293,7 @@ void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, int depth) 
       break;
   }
   if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) body_ += "\\pagebb";
+  if (beforeTable) body_ += "\\keepn";
   if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) body_ += "\\brdrb\\brdrs\\brdrw10";
   WriteTabStops(format);
   body_ += ' ';
@@ -333,7 +342,7 @@ void RtfWriter::WriteFragment(const QTextFragment& fragment, bool leaders) {
   const bool link = format.isAnchor() && !format.anchorHref().isEmpty();
   if (link) WriteLinkStart(format.anchorHref());
   body_ += '{';
-  WriteCharFormat(format, HasCyrillic(fragment.text()));
+  WriteCharFormat(format);
   WriteText(fragment.text());
   body_ += '}';
   if (link) body_ += "}}";
@@ -351,7 +360,7 @@ void RtfWriter::WriteLinkStart(const QString& target) {
   body_ += "\"}{\\fldrslt ";
 }
 
-void RtfWriter::WriteCharFormat(const QTextCharFormat& format, bool cyrillic) {
+void RtfWriter::WriteCharFormat(const QTextCharFormat& format) {
   const QStringList families = format.fontFamilies().toStringList();
   if (!families.isEmpty()) Append("\\f", Font(families.front()));
   const double size =
@@ -387,7 +396,6 @@ void RtfWriter::WriteCharFormat(const QTextCharFormat& format, bool cyrillic) {
     Append("\\cf", Color(format.foreground().color()));
   if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
     Append("\\chcbpat", Color(format.background().color()));
-  if (cyrillic) Append("\\lang", kRussian);
   body_ += ' ';
 }
 

@@ -1184,8 +1184,22 @@ void TestRtf::writerMarks_data() {
 
   QTest::newRow("Russian is the document's language")
       << QByteArray("{\\rtf1 x}") << QByteArray("\\deflang1049") << Check{"x", "bold", false};
-  QTest::newRow("a Cyrillic run is Russian")
-      << QByteArray("{\\rtf1 \\u1044?\\u1072?}") << QByteArray("\\lang1049 \\u1044") << Check{"Да", "bold", false};
+  // Writer takes no \\deflang: without these it marks digits and Latin letters English.
+  QTest::newRow("each paragraph is Russian after its \\plain, digits and Latin included")
+      << QByteArray("{\\rtf1 \\u1044?\\u1072? 23:00 GB.41\\par x}") << QByteArray("\\pard\\plain\\lang1049 {")
+      << Check{"23:00", "bold", false};
+  QTest::newRow("the Normal style is Russian")
+      << QByteArray("{\\rtf1 x}") << QByteArray("{\\stylesheet{\\s0\\lang1049 Normal;}") << Check{"x", "bold", false};
+  QTest::newRow("an A4 page with margins of 2 cm")
+      << QByteArray("{\\rtf1 x}")
+      << QByteArray("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134")
+      << Check{"x", "bold", false};
+  QTest::newRow("the paragraph before a table stays on its page")
+      << QByteArray("{\\rtf1\\pard title\\par\\trowd\\cellx900\\pard\\intbl a\\cell\\row\\pard after\\par}")
+      << QByteArray("\\pard\\plain\\lang1049\\keepn {") << Check{"title", "tableDepth", 0};
+  QTest::newRow("a table's rows are kept whole")
+      << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl a\\cell\\row}")
+      << QByteArray("\\trowd\\trgaph45\\trleft0\\trkeep") << Check{"a", "tableDepth", 1};
   QTest::newRow("a heading has its style and outline level")
       << QByteArray("{\\rtf1\\pard\\outlinelevel1 x\\par}") << QByteArray("\\s2\\outlinelevel1 ")
       << Check{"x", "heading", 2};
@@ -1195,10 +1209,10 @@ void TestRtf::writerMarks_data() {
   QTest::newRow("a header row repeats on each page")
       << QByteArray(
              "{\\rtf1\\trowd\\trhdr\\cellx900\\pard\\intbl h\\cell\\row\\trowd\\cellx900\\pard\\intbl b\\cell\\row}")
-      << QByteArray("\\trleft0\\trhdr\\cellx") << Check{"h", "headerRows", 1};
+      << QByteArray("\\trleft0\\trkeep\\trhdr\\cellx") << Check{"h", "headerRows", 1};
   QTest::newRow("a nested table as Word writes it")
       << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap2 in\\nestcell\\pard\\intbl out\\cell\\row}")
-      << QByteArray("\\pard\\plain\\intbl\\itap2 {") << Check{"in", "tableDepth", 2};
+      << QByteArray("\\pard\\plain\\lang1049\\intbl\\itap2 {") << Check{"in", "tableDepth", 2};
   QTest::newRow("a nested row's definition follows its cells")
       << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap2 in\\nestcell\\pard\\intbl out\\cell\\row}")
       << QByteArray("\\nestcell\r\n{\\*\\nesttableprops\\trowd") << Check{"out", "tableDepth", 1};
