@@ -8,11 +8,12 @@ class QTextDocumentFragment;
 namespace korvel::rtf {
 
 // RTF of a document, for the clipboard and for generating the help texts and ten-day
-// templates. Writes fonts, colours, bold, italic, underline, strike-out, capitals, sub-
-// and superscript, sizes, paragraph alignment, indents and spacing, headings as the
-// built-in heading styles with their outline level, tables with column widths,
-// borders, shading, merged cells and header rows (\trhdr), nested tables as Word does,
-// PNG pictures, and links as HYPERLINK fields. Text is \uN with a Windows-1251 fallback, so that readers without
+// templates. Writes fonts, colours, bold, italic, underlines of their kinds, strike-out,
+// capitals, sub- and superscript, sizes, paragraph alignment, indents and spacing, tab
+// stops with their leaders, headings as the built-in heading styles with their outline
+// level, tables with column widths, borders, shading, vertical alignment, merged cells
+// and header rows (\trhdr), nested tables as Word does, PNG pictures, and links as
+// HYPERLINK fields. Text is \uN with a Windows-1251 fallback, so that readers without
 // Unicode still show Cyrillic. For word processors: Russian is the language of the
 // document, of its Normal style and of every paragraph, for their spelling and
 // hyphenation; the page is A4 with margins of 2 cm; a table's rows are kept whole on a
