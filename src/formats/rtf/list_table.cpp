@@ -1,7 +1,5 @@
 #include "formats/rtf/list_table.h"
 
-#include <algorithm>
-
 #include "formats/rtf/limits.h"
 
 namespace korvel::rtf {
@@ -37,7 +35,7 @@ void ListTable::SetFollow(int follow) {
 }
 
 void ListTable::SetListId(int id) {
-  if (!lists_.empty()) lists_.back().id = id;
+  if (!lists_.empty()) listsById_[id] = lists_.size() - 1;
 }
 
 void ListTable::StartOverride() {
@@ -65,9 +63,11 @@ void ListTable::AddOverride() {
 bool ListTable::DrawsNothing(int override, int level) const {
   const auto found = overrides_.find(override);
   if (found == overrides_.end()) return false;
-  const auto list = std::find_if(lists_.begin(), lists_.end(), [&](const List& l) { return l.id == found->second; });
-  if (list == lists_.end() || level < 0 || static_cast<std::size_t>(level) >= list->levels.size()) return false;
-  const Level& drawn = list->levels[static_cast<std::size_t>(level)];
+  const auto list = listsById_.find(found->second);
+  if (list == listsById_.end()) return false;
+  const std::vector<Level>& levels = lists_[list->second].levels;
+  if (level < 0 || static_cast<std::size_t>(level) >= levels.size()) return false;
+  const Level& drawn = levels[static_cast<std::size_t>(level)];
   return drawn.numberFormat == kNoNumber && drawn.follow == kNothingAfter;
 }
 

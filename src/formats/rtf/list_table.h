@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <vector>
@@ -34,14 +35,14 @@ class ListTable {
     int follow = 0;
   };
   struct List {
-    int id = 0;
     std::vector<Level> levels;
   };
   Level* CurrentLevel();
   void AddOverride();
 
   std::vector<List> lists_;
-  std::map<int, int> overrides_;  ///< \ls to \listid
+  std::map<int, std::size_t> listsById_;  ///< \listid to its list in lists_
+  std::map<int, int> overrides_;          ///< \ls to \listid
   std::optional<int> overrideListId_;
   std::optional<int> overrideNumber_;
 };
