@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "formats/rtf/formats.h"
+
 namespace korvel::rtf {
 
 namespace {
@@ -146,8 +148,8 @@ constexpr ControlWord kControlWords[] = {
     {"ltrmark", Word::None, Symbol, 0x200E},
     {"mac", Word::Mac, Flag},
     {"macpict", Word::PictOther, Flag},
-    {"margl", Word::MarginLeft, Value, 1800},  // RTF's defaults: a US Letter page, 1.25" margins
-    {"margr", Word::MarginRight, Value, 1800},
+    {"margl", Word::MarginLeft, Value, kDefaultSideMargin},
+    {"margr", Word::MarginRight, Value, kDefaultSideMargin},
     {"nestcell", Word::NestedCell, Flag},
     {"nestrow", Word::NestedRow, Flag},
     {"nesttableprops", Word::None, Destination, 0, D::NestedRowProperties},
@@ -159,7 +161,7 @@ constexpr ControlWord kControlWords[] = {
     {"outlinelevel", Word::OutlineLevel, Value},
     {"page", Word::Page, Flag},
     {"pagebb", Word::PageBreakBefore, Flag},
-    {"paperw", Word::PaperWidth, Value, 12240},
+    {"paperw", Word::PaperWidth, Value, kDefaultPaperWidth},
     {"par", Word::Par, Flag},
     {"pard", Word::Pard, Flag},
     {"pc", Word::Pc, Flag},

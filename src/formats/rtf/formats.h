@@ -10,6 +10,10 @@ namespace korvel::rtf {
 // What the interpreter reports, with every table reference already resolved.
 // Lengths are in twips (1/1440 inch), as RTF writes them.
 
+/// RTF's page where a file gives none: US Letter, with margins of 1.25 inch at the sides.
+constexpr int kDefaultPaperWidth = 12240;
+constexpr int kDefaultSideMargin = 1800;
+
 struct Rgb {
   std::uint8_t red = 0, green = 0, blue = 0;
   friend bool operator==(const Rgb&, const Rgb&) = default;

@@ -29,7 +29,9 @@ namespace korvel::rtf {
 /// Gives the tokens their meaning: keeps a GroupState per open group, sends each
 /// group's text to its destination, and reports the document to a Listener. Reads
 /// any input to its end in one pass; nothing in the input can make it fail.
-/// Footnotes go to a NoteRecorder and follow the body at the end.
+/// Footnotes go to a NoteRecorder and follow the body at the end; a list item's marker
+/// waits in a ListMarker for the item's list level; a shape's picture is shown once its
+/// ShapeReader knows where.
 class Interpreter {
  public:
   Interpreter(Listener& listener, CodePageDecoder& decoder);
@@ -122,9 +124,9 @@ class Interpreter {
 
   int ansiCodePage_ = kDefaultCodePage;
   int defaultFont_ = 0;
-  int paperWidth_ = 12240;  ///< twips, with the margins below: where a shape lies on the page
-  int marginLeft_ = 1800;
-  int marginRight_ = 1800;
+  int paperWidth_ = kDefaultPaperWidth;  ///< with the margins below: where a shape lies on the page
+  int marginLeft_ = kDefaultSideMargin;
+  int marginRight_ = kDefaultSideMargin;
   int skippedDepth_ = 0;          ///< groups entered beyond kMaxGroupDepth, skipped whole
   int fallbackToSkip_ = 0;        ///< characters after \uN still to skip
   bool ignorableNext_ = false;    ///< a \* came: an unknown destination word skips its group
