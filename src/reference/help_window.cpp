@@ -1,11 +1,14 @@
 #include "reference/help_window.h"
 
+#include <QDesktopServices>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "files/rich_text_file.h"
+#include "files/user_error.h"
 #include "reference/help_topics.h"
 #include "text/utf8.h"
 #include "widgets/controls.h"
@@ -16,10 +19,11 @@ namespace korvel {
 HelpWindow::HelpWindow()
     : FixedDialog(QString(), QSize(632, 397), TitleButtons::None, Background::ToolTip),
       closeButton_(MakeButton(this, "closeButton", QStringLiteral("Закрыть"))),
-      textView_(new QTextEdit(this)) {
+      textView_(new QTextBrowser(this)) {
   textView_->setObjectName(QStringLiteral("textView"));
-  textView_->setReadOnly(true);
   textView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The browser follows no link itself: it would load a file as the next text.
+  textView_->setOpenLinks(false);
   // The button comes first in the tab order.
   setTabOrder(closeButton_, textView_);
   setCloseButton(closeButton_);
@@ -28,12 +32,23 @@ HelpWindow::HelpWindow()
   page->addWidget(textView_, 1);
   page->addWidget(closeButton_, 0, Qt::AlignHCenter);
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
+  connect(textView_, &QTextBrowser::anchorClicked, this, &HelpWindow::openLink);
 }
 
 // The title changes first, so a file that cannot be read leaves the new title over the old text.
 void HelpWindow::showTopic(const HelpTopic& topic) {
   setWindowTitle(Utf8(topic.title));
   ShowDocument(*textView_, ReadRichTextFile(Utf8(topic.file)));
+}
+
+// A help text is a file anyone may edit: a link to a file or a program of this computer
+// must not open it on a click, so only web pages and mail addresses are opened.
+void HelpWindow::openLink(const QUrl& link) {
+  static const QStringList kOpened = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")};
+  const QString shown = link.toDisplayString();
+  if (!kOpened.contains(link.scheme(), Qt::CaseInsensitive))
+    throw UserError(QStringLiteral("Ссылка %1 не открыта: открываются только ссылки http, https и mailto").arg(shown));
+  if (!QDesktopServices::openUrl(link)) throw UserError(QStringLiteral("Не удалось открыть ссылку %1").arg(shown));
 }
 
 }  // namespace korvel

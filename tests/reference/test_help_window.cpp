@@ -1,8 +1,17 @@
 #include <sys/stat.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QDesktopServices>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include "files/error_report.h"
 #include "files/user_error.h"
@@ -28,6 +37,68 @@ const QByteArray kRtf =
     "\\pard\\f0\\fs20{\\b \\'cc\\'e5\\'f2\\'ee\\'e4} \\'d6\\'e7\\'fb\\par}";
 
 const QTextEdit* TextView(const HelpWindow& help) { return Find<QTextEdit>(&help, "textView"); }
+
+/// Puts a file of the pass corpus in the place of a topic's file.
+void UseCorpusFile(const char* corpusFile, const char* topicFile) {
+  QFile::remove(QString::fromLatin1(topicFile));
+  QVERIFY(
+      QFile::copy(QStringLiteral(RTF_CORPUS "/") + QString::fromLatin1(corpusFile), QString::fromLatin1(topicFile)));
+}
+
+/// Clicks the middle of the first character of `text` in the view, as the user would.
+void ClickText(const HelpWindow& help, const QString& text) {
+  const QTextEdit* view = TextView(help);
+  QTextCursor found = view->document()->find(text);
+  QVERIFY2(!found.isNull(), qPrintable(text));
+  found.setPosition(found.selectionStart());
+  QTextCursor after(found);
+  after.setPosition(found.position() + 1);
+  const QPoint point((view->cursorRect(found).center().x() + view->cursorRect(after).center().x()) / 2,
+                     view->cursorRect(found).center().y());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+}
+
+/// The pictures of a document, in order.
+int Pictures(const QTextDocument& document) {
+  int pictures = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) pictures += it.fragment().charFormat().isImageFormat();
+  return pictures;
+}
+
+/// The tables of the document, those nested in others included.
+std::vector<QTextTable*> Tables(const QTextDocument& document) {
+  std::vector<QTextTable*> tables;
+  std::vector<QTextFrame*> frames{document.rootFrame()};
+  while (!frames.empty()) {
+    QTextFrame* frame = frames.back();
+    frames.pop_back();
+    for (QTextFrame* child : frame->childFrames()) frames.push_back(child);
+    if (auto* table = qobject_cast<QTextTable*>(frame)) tables.push_back(table);
+  }
+  return tables;
+}
+
+/// Stands in for the system's handler of the schemes a link may name, so that no test
+/// opens anything.
+class LinkRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr std::array kSchemes = {"http", "https", "mailto", "file"};
+
+  LinkRecorder() {
+    for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+  }
+  ~LinkRecorder() override {
+    for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+  }
+
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened << url; }
+};
 
 /// What a topic's file is replaced by.
 enum class Unreadable { Fifo, Oversized };
@@ -57,6 +128,11 @@ class TestHelpWindow : public QObject {
   void unreadableFileKeepsTheText();
   void closeAndTabOrder();
   void helpTextSavedByWriter();
+  void linkClick_data();
+  void linkClick();
+  void tablesFitTheView_data();
+  void tablesFitTheView();
+  void helpPageSavedByWriter();
 
  private:
   std::unique_ptr<DataFolder> folder_;
@@ -153,8 +229,7 @@ void TestHelpWindow::closeAndTabOrder() {
 // A help text a user opened in LibreOffice Writer and saved again shows with its headings,
 // its list, its note after a rule at the end, and its picture.
 void TestHelpWindow::helpTextSavedByWriter() {
-  QFile::remove("Ziwu.dat");
-  QVERIFY(QFile::copy(QStringLiteral(RTF_CORPUS "/libreoffice_help_text.rtf"), "Ziwu.dat"));
+  UseCorpusFile("libreoffice_help_text.rtf", "Ziwu.dat");
   HelpWindow help;
   help.show();
   help.showTopic(kZiwuHelp);
@@ -172,6 +247,97 @@ void TestHelpWindow::helpTextSavedByWriter() {
   QVERIFY(listFound);
   QVERIFY(imageFound);
   QVERIFY(document->toPlainText().endsWith(QStringLiteral("1 «Полночь — полдень, выливание и вливание».")));
+}
+
+// Only web pages and mail addresses are opened, by the system's handler; a link to
+// anything else is refused, and the user is told.
+void TestHelpWindow::linkClick_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QList<QUrl>>("opened");
+  QTest::addColumn<QStringList>("messages");
+  QTest::newRow("a web page") << "сайте" << QList<QUrl>{QUrl("https://example.org/ziwu?lang=ru&page=2")}
+                              << QStringList{};
+  QTest::newRow("a mail address") << "врачу" << QList<QUrl>{QUrl("mailto:doctor@example.org")} << QStringList{};
+  QTest::newRow("a file of the computer: refused")
+      << "на диске" << QList<QUrl>{}
+      << QStringList{"Ссылка file:///etc/passwd не открыта: открываются только ссылки http, https и mailto"};
+  QTest::newRow("text beside a link: nothing") << "Подробнее" << QList<QUrl>{} << QStringList{};
+}
+
+void TestHelpWindow::linkClick() {
+  QFETCH(QString, text);
+  QFETCH(QList<QUrl>, opened);
+  QFETCH(QStringList, messages);
+  UseCorpusFile("libreoffice_links.rtf", "Ziwu.dat");
+  const LinkRecorder links;
+  HelpWindow help;
+  help.show();
+  help.showTopic(kZiwuHelp);
+  ClickText(help, text);
+  QCOMPARE(links.opened, opened);
+  QCOMPARE(errors_->messages, messages);
+  QVERIFY(help.isVisible());
+}
+
+// A table as wide as a page, or nested in a cell narrower than itself, is shrunk into the
+// view, which never scrolls sideways; a narrower one keeps its widths.
+void TestHelpWindow::tablesFitTheView_data() {
+  QTest::addColumn<QByteArray>("rtf");
+  QTest::addColumn<int>("shrunk");
+  QFile wide(QStringLiteral(RTF_CORPUS "/libreoffice_wide_table.rtf"));
+  QVERIFY(wide.open(QIODevice::ReadOnly));
+  QTest::newRow("LibreOffice: 16 cm") << wide.readAll() << 1;
+  QTest::newRow("a nested table of 30 cm in a cell of 5 cm")
+      << QByteArray(
+             "{\\rtf1\\trowd\\cellx2835\\cellx5670\\pard\\intbl\\itap2 wide\\nestcell{\\*\\nesttableprops\\trowd"
+             "\\cellx8000\\cellx17000\\nestrow}\\pard\\intbl a\\cell b\\cell\\row}")
+      << 1;
+  QTest::newRow("a table of 8 cm") << QByteArray(
+                                          "{\\rtf1\\trowd\\cellx2268\\cellx4536\\pard\\intbl a\\cell b\\cell\\row}")
+                                   << 0;
+}
+
+void TestHelpWindow::tablesFitTheView() {
+  QFETCH(QByteArray, rtf);
+  QFETCH(int, shrunk);
+  Write("Bamai.dat", rtf);
+  HelpWindow help;
+  help.show();
+  help.showTopic(kEightVesselsHelp);
+  QCoreApplication::processEvents();
+  const QTextEdit* view = TextView(help);
+  QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+  int percentages = 0;
+  for (QTextTable* table : Tables(*view->document())) {
+    QCOMPARE_LE(view->document()->documentLayout()->frameBoundingRect(table).width(), view->viewport()->width());
+    percentages += table->format().columnWidthConstraints().value(0).type() == QTextLength::PercentageLength;
+  }
+  QCOMPARE(percentages, shrunk);
+}
+
+// A help text written in LibreOffice Writer, with its heading styles, two pictures, a
+// table as wide as the page and a link, shows all of it in the window as Writer does.
+void TestHelpWindow::helpPageSavedByWriter() {
+  UseCorpusFile("libreoffice_help_page.rtf", "Ziwu.dat");
+  const LinkRecorder links;
+  HelpWindow help;
+  help.show();
+  help.showTopic(kZiwuHelp);
+  QCoreApplication::processEvents();
+  const QTextEdit* view = TextView(help);
+  const QTextDocument* document = view->document();
+  QCOMPARE(Pictures(*document), 2);
+  QStringList headings;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+    if (block.blockFormat().headingLevel() > 0) {
+      headings << block.text();
+      QCOMPARE(block.blockFormat().leftMargin() + block.blockFormat().textIndent(), 0.0);
+    }
+  QCOMPARE(headings, (QStringList{"Метод Цзы-У", "Стволы и каналы"}));
+  QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+  ClickText(help, "сайте");
+  QCOMPARE(links.opened, QList<QUrl>{QUrl("https://example.org/ziwu")});
+  QCOMPARE(errors_->messages, QStringList{});
 }
 
 KORVEL_WINDOW_TEST_MAIN(TestHelpWindow)

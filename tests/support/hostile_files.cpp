@@ -48,14 +48,21 @@ void AppendToRtf(const QString& path, const QString& original, const QByteArray&
 
 QByteArray Repeated(const QByteArray& piece, qint64 totalSize) { return piece.repeated(totalSize / piece.size()); }
 
-QByteArray SolidPng(int side) {
-  QImage image(side, side, QImage::Format_RGB32);
+QByteArray SolidPng(int side, QImage::Format format) {
+  QImage image(side, side, format);
   image.fill(Qt::gray);
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
   return png;
+}
+
+// `copies` paragraphs of a picture of one colour, `side` pixels square.
+QByteArray PngPictures(int side, QImage::Format format, int copies) {
+  const QByteArray size = QByteArray::number(side);
+  return ("{\\pict\\pngblip\\picw" + size + "\\pich" + size + " " + SolidPng(side, format).toHex() + "}\\par\n")
+      .repeated(copies);
 }
 
 // A Kwzg.dll whose stems and branches are 8-bit bitmaps of 24 pixels, as in the
@@ -153,15 +160,30 @@ const std::array kHostileFiles = {
                   AppendToRtf(path, original, "\\" + QByteArray(10'000'000, 'a') + " x");
                 },
                 "gan06.dat: окно покажет файл не весь: больше 2000000 знаков", nullptr},
-    HostileFile{"gan06.dat, a word of 400,000 letters", "gan06.dat",
-                [](const QString& path, const QString& original) {
-                  AppendToRtf(path, original, QByteArray(400'000, 'a'));
-                },
-                nullptr, nullptr},
+    HostileFile{
+        "gan06.dat, a word of 400,000 letters", "gan06.dat",
+        [](const QString& path, const QString& original) { AppendToRtf(path, original, QByteArray(400'000, 'a')); },
+        nullptr, nullptr},
     HostileFile{"gan06.dat, 40 pictures of 5700 px", "gan06.dat",
                 [](const QString& path, const QString& original) {
-                  const QByteArray picture = "{\\pict\\pngblip\\picw5700\\pich5700 " + SolidPng(5700).toHex() + "}\\par\n";
-                  AppendToRtf(path, original, picture.repeated(40));
+                  AppendToRtf(path, original, PngPictures(5700, QImage::Format_RGB32, 40));
+                },
+                "gan06.dat: окно покажет файл не весь: в рисунках больше 33554432 точек", nullptr},
+    // Pictures at the pixel budget whose pixels take more memory: decoded in 16 bits a
+    // channel, scaled down with alpha or from grey.
+    HostileFile{"gan06.dat, 8 pictures of 2048 px, 16 bits a channel", "gan06.dat",
+                [](const QString& path, const QString& original) {
+                  AppendToRtf(path, original, PngPictures(2048, QImage::Format_RGBA64, 8));
+                },
+                "gan06.dat: окно покажет файл не весь: в рисунках больше 33554432 точек", nullptr},
+    HostileFile{"gan06.dat, 2 pictures of 5792 px with alpha", "gan06.dat",
+                [](const QString& path, const QString& original) {
+                  AppendToRtf(path, original, PngPictures(5792, QImage::Format_ARGB32, 2));
+                },
+                "gan06.dat: окно покажет файл не весь: в рисунках больше 33554432 точек", nullptr},
+    HostileFile{"gan06.dat, 2 grey pictures of 4096 px, 16 bits", "gan06.dat",
+                [](const QString& path, const QString& original) {
+                  AppendToRtf(path, original, PngPictures(4096, QImage::Format_Grayscale16, 2));
                 },
                 "gan06.dat: окно покажет файл не весь: в рисунках больше 33554432 точек", nullptr},
     HostileFile{"Kwzg.dll of 31 MB, with large 8-bit pictures", "Kwzg.dll",

@@ -1,6 +1,6 @@
 // rtfdump: an RTF file as the program reads it.
 //   rtfdump --text FILE   the plain text the view exposes, UTF-8, as is
-//   rtfdump --html FILE   the document as Qt's HTML, to see formats and tables
+//   rtfdump --html FILE   the document as Qt's HTML, to see formats, tables and links
 // Exit status 2 on wrong usage or when the file cannot be read.
 #include <QCoreApplication>
 #include <QString>

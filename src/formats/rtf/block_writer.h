@@ -11,7 +11,8 @@ namespace korvel::rtf {
 
 /// Writes paragraphs through a cursor. A paragraph end opens the next block only when
 /// content follows, so the \par that ends every RTF file (and that some writers put
-/// before each \cell) leaves no empty last line, as RichEdit reads it.
+/// before each \cell) leaves no empty last line, as RichEdit reads it. A paragraph whose
+/// stops have leaders gets them drawn once its format is known.
 class BlockWriter {
  public:
   explicit BlockWriter(const QTextCursor& cursor) : cursor_(cursor) {}
@@ -31,6 +32,7 @@ class BlockWriter {
 
  private:
   void OpenPendingBlock();
+  void SetBlockFormat(const QTextBlockFormat& format);
 
   QTextCursor cursor_;
   bool blockPending_ = false;

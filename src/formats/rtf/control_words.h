@@ -19,7 +19,10 @@ enum class Word {
   Plain,
   Bold,
   Italic,
-  Underline,
+  Underline,  ///< single, and the kinds Qt draws so
+  UnderlineDotted,
+  UnderlineDashed,
+  UnderlineWave,
   UnderlineNone,
   Strike,
   Caps,
@@ -35,6 +38,13 @@ enum class Word {
   Raise,  ///< \upN: raised by N half-points
   Lower,  ///< \dnN: lowered by N half-points
   FootnoteMark,
+  // associated fonts: what the following text is, for \af and \afs
+  LowAnsi,      ///< \loch, and \ltrch
+  HighAnsi,     ///< \hich
+  DoubleByte,   ///< \dbch: East Asian text
+  RightToLeft,  ///< \rtlch
+  AssociatedFont,
+  AssociatedFontSize,
   // paragraphs
   Par,
   Pard,
@@ -60,6 +70,12 @@ enum class Word {
   TabDecimal,
   TabPosition,
   TabBar,
+  LeaderDots,
+  LeaderMiddleDots,
+  LeaderHyphens,
+  LeaderUnderline,
+  LeaderThickLine,
+  LeaderEquals,
   // Unicode
   Unicode,
   UnicodeSkip,
@@ -110,6 +126,9 @@ enum class Word {
   CellVMergeFirst,
   CellVMergeNext,
   CellShading,
+  CellAlignTop,
+  CellAlignCenter,
+  CellAlignBottom,
   // pictures
   PictPng,
   PictJpeg,
@@ -120,6 +139,25 @@ enum class Word {
   PictGoalHeight,
   PictScaleX,
   PictScaleY,
+  // shapes, and the page they are placed on
+  ShapeLeft,
+  ShapeTop,
+  ShapeRight,
+  ShapeBottom,
+  ShapeFromPage,    ///< \shpbxpage: the box is measured from the page's edge
+  ShapeFromMargin,  ///< \shpbxmargin, \shpbxcolumn: from the margin
+  PaperWidth,
+  MarginLeft,
+  MarginRight,
+  // lists
+  List,
+  ListLevel,
+  LevelNumberFormat,
+  LevelFollow,
+  ListId,
+  ListOverride,
+  ListOverrideNumber,  ///< \lsN: in the text, the override a paragraph's list takes
+  ListLevelNumber,     ///< \ilvlN
 };
 
 enum class WordKind {
@@ -141,6 +179,14 @@ enum class Destination {
   Note,                 ///< a footnote or endnote: text, collected for the end of the document
   NestedRowProperties,  ///< the definition of a nested table's row, which follows its cells
   ListText,             ///< a list item's marker: text, within the item's paragraph
+  ShapeInstruction,     ///< \shpinst: a shape's box and properties
+  ShapeProperty,        ///< \sp: one property of a shape, a name and a value
+  ShapePropertyName,    ///< \sn
+  ShapePropertyValue,   ///< \sv: text, or the shape's picture
+  ShapeResult,          ///< \shprslt: text, unless the shape showed a picture of its own
+  ListTable,
+  ListOverrideTable,
+  FieldInstruction,  ///< \fldinst: read for the target of a link
 };
 
 struct ControlWord {

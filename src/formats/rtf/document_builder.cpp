@@ -56,6 +56,33 @@ constexpr int kUnknownPictureSize = 96;
 constexpr int kLargestPlaceholder = 1024;
 constexpr int kSmallestPlaceholder = 8;
 
+/// The bits of a pixel as the budget counts it: those of the screen's pictures.
+constexpr int kCountedPixelBits = 32;
+
+// The bits a pixel takes while Qt scales a picture down, in the format it scales in: 32
+// for 8 bits a channel or fewer (a grey or palette picture is scaled in colour), 64 for
+// 16 bits a channel, grey ones included. A format the header does not tell counts as
+// the widest PNG decodes to.
+int ScalingPixelBits(QImage::Format format) {
+  constexpr int kSixteenBitsAChannel = 64;
+  if (format == QImage::Format_Invalid || format == QImage::Format_Grayscale16) return kSixteenBitsAChannel;
+  return std::max(static_cast<int>(QImage::toPixelFormat(format).bitsPerPixel()), kCountedPixelBits);
+}
+
+// The premultiplied form of a format with alpha, which the same bits a pixel hold.
+QImage::Format Premultiplied(QImage::Format format) {
+  switch (format) {
+    case QImage::Format_ARGB32:
+      return QImage::Format_ARGB32_Premultiplied;
+    case QImage::Format_RGBA8888:
+      return QImage::Format_RGBA8888_Premultiplied;
+    case QImage::Format_RGBA64:
+      return QImage::Format_RGBA64_Premultiplied;
+    default:
+      return format;
+  }
+}
+
 /// A picture as Qt reads it: its size from the header alone, then, if wanted, its pixels.
 class PictureDecoder {
  public:
@@ -69,11 +96,21 @@ class PictureDecoder {
   bool CanRead() { return !reader_.format().isEmpty() && reader_.canRead(); }
   /// Before Read: afterwards the header is behind the reader.
   QSize Size() const { return reader_.size(); }
+  /// The pixels the picture costs the budget, from its header: its own, and as many more
+  /// as it takes memory beyond 32 bits a pixel while it is decoded and scaled down.
+  std::int64_t CountedPixels() const {
+    const QSize size = Size();
+    return static_cast<std::int64_t>(size.width()) * size.height() * ScalingPixelBits(reader_.imageFormat()) /
+           kCountedPixelBits;
+  }
 
   // Kept at most kMaxKeptPictureSide on each side; the format keeps the size shown.
   QImage Read() {
-    const QImage image = reader_.read();
+    QImage image = reader_.read();
     if (image.width() <= kMaxKeptPictureSide && image.height() <= kMaxKeptPictureSide) return image;
+    // Qt scales pictures with alpha premultiplied: converted here in place, they take no
+    // copy of their full size first.
+    image.convertTo(Premultiplied(image.format()));
     return image.scaled(kMaxKeptPictureSide, kMaxKeptPictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
 
@@ -90,8 +127,10 @@ DocumentBuilder::DocumentBuilder(QTextDocument& document) : document_(document),
 const QTextCharFormat& DocumentBuilder::CharFormat(const TextFormat& format) {
   if (cacheValid_ && format == cachedFormat_) return cachedCharFormat_;
   cachedFontName_ = format.fontName;
+  cachedLink_ = format.link;
   cachedFormat_ = format;
   cachedFormat_.fontName = cachedFontName_;
+  cachedFormat_.link = cachedLink_;
   cachedCharFormat_ = ToCharFormat(format);
   cacheValid_ = true;
   return cachedCharFormat_;
@@ -157,7 +196,7 @@ void DocumentBuilder::Image(const Picture& picture) {
   QSize size;
   if (decoder.CanRead()) {
     size = decoder.Size();
-    if (!budget_.TakePixels(static_cast<std::int64_t>(size.width()) * size.height())) return;
+    if (!budget_.TakePixels(decoder.CountedPixels())) return;
     image = decoder.Read();
   }
   QTextImageFormat format;

@@ -64,6 +64,7 @@ class DocumentBuilder final : public Listener {
   // The last format converted, as runs mostly repeat it.
   TextFormat cachedFormat_;
   std::u16string cachedFontName_;
+  std::u16string cachedLink_;
   QTextCharFormat cachedCharFormat_;
   bool cacheValid_ = false;
 };

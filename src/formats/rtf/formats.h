@@ -10,18 +10,24 @@ namespace korvel::rtf {
 // What the interpreter reports, with every table reference already resolved.
 // Lengths are in twips (1/1440 inch), as RTF writes them.
 
+/// RTF's page where a file gives none: US Letter, with margins of 1.25 inch at the sides.
+constexpr int kDefaultPaperWidth = 12240;
+constexpr int kDefaultSideMargin = 1800;
+
 struct Rgb {
   std::uint8_t red = 0, green = 0, blue = 0;
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
 enum class VerticalPosition { Normal, Subscript, Superscript };
+/// The underlines Qt draws; double, thick and words-only ones are drawn single.
+enum class UnderlineStyle { None, Single, Dotted, Dashed, Wave };
 enum class FontFamily { Any, Monospace };
 
 struct TextFormat {
   bool bold = false;
   bool italic = false;
-  bool underline = false;
+  UnderlineStyle underline = UnderlineStyle::None;
   bool strike = false;
   bool caps = false;
   bool smallCaps = false;
@@ -31,16 +37,20 @@ struct TextFormat {
   FontFamily family = FontFamily::Any;
   std::optional<Rgb> foreground;  ///< none: the default text colour
   std::optional<Rgb> background;
+  std::u16string_view link;  ///< the target of the link the text is; empty when it is none
   friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };
 
 enum class Alignment { Left, Center, Right, Justify };
 
 enum class TabAlignment { Left, Center, Right, Decimal };
+/// What fills the space before a tab stop: \tldot, \tlmdot, \tlhyph, \tlul, \tlth, \tleq.
+enum class TabLeader { None, Dots, MiddleDots, Hyphens, Underline, ThickLine, Equals };
 
 struct TabStop {
   int position = 0;  ///< from the left margin of the text, not from the paragraph's indent
   TabAlignment alignment = TabAlignment::Left;
+  TabLeader leader = TabLeader::None;
   friend bool operator==(const TabStop&, const TabStop&) = default;
 };
 
@@ -60,15 +70,17 @@ struct ParagraphFormat {
   friend bool operator==(const ParagraphFormat&, const ParagraphFormat&) = default;
 };
 
-enum class BorderStyle { None, Solid, Double, Dotted, Dashed };
+/// A thick border is a solid one of twice the width.
+enum class BorderStyle { None, Solid, Thick, Double, Dotted, Dashed };
 
 struct BorderLine {
   BorderStyle style = BorderStyle::None;
-  int width = 0;  ///< twips; 0 with a style means a hairline
+  int width = 0;  ///< twips, of each line of a double border; 0 with a style means a hairline
   std::optional<Rgb> color = {};
 };
 
 enum class Merge { None, First, Continue };
+enum class CellAlignment { Top, Center, Bottom };
 
 struct CellDefinition {
   int right = 0;  ///< right edge, from the page margin
@@ -76,6 +88,7 @@ struct CellDefinition {
   Merge horizontal = Merge::None;
   Merge vertical = Merge::None;
   std::optional<Rgb> shading = {};
+  CellAlignment alignment = CellAlignment::Top;  ///< where the content sits when the row is higher
 };
 
 struct RowDefinition {

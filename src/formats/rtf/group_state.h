@@ -5,11 +5,17 @@
 
 namespace korvel::rtf {
 
+/// What the following text is, for the associated font words: Writer reads \af as the
+/// font of text in general, of East Asian text after \dbch, and \afs as its size, but
+/// both after \rtlch and \afs after \hich as those of right-to-left text, which this
+/// reader does not tell apart.
+enum class CharacterClass { LowAnsi, HighAnsi, DoubleByte, RightToLeft };
+
 /// Character formatting as the file sets it, with font and colours still table indices.
 struct CharacterState {
   bool bold = false;
   bool italic = false;
-  bool underline = false;
+  UnderlineStyle underline = UnderlineStyle::None;
   bool strike = false;
   bool caps = false;
   bool smallCaps = false;
@@ -17,6 +23,8 @@ struct CharacterState {
   VerticalPosition vertical = VerticalPosition::Normal;
   int fontSize = 24;
   int font = -1;       ///< -1: the \deff font
+  int eastAsianFont = -1;  ///< for Han, kana and Hangul; -1: the font above
+  CharacterClass characterClass = CharacterClass::LowAnsi;
   int foreground = 0;  ///< colour table index; 0 is the default colour
   int background = 0;
 };
@@ -26,7 +34,10 @@ struct ParagraphState {
   int tableDepth = 0;                         ///< 0 outside tables, 1 in a table, 2 in a table nested in it, …
   int style = 0;                              ///< \sN, for the heading level the style sheet gives it
   int outlineLevel = -1;                      ///< \outlinelevelN of the paragraph itself; -1 when it has none
+  int list = 0;                               ///< \lsN: the list override of a list item; 0 for none
+  int listLevel = 0;                          ///< \ilvlN
   TabAlignment nextTab = TabAlignment::Left;  ///< \tqr, \tqc, \tqdec wait for their \tx
+  TabLeader nextLeader = TabLeader::None;     ///< as do \tldot and the other leaders
 };
 
 /// What RTF saves at { and restores at }.
@@ -38,6 +49,10 @@ struct GroupState {
   bool inNote = false;               ///< text goes to the note being read, not to the body
   bool nestedRowProperties = false;  ///< row words define the row of the paragraph's nested table
   bool inListText = false;           ///< a \pard here leaves the item's place in its table
+  bool shapeShown = false;           ///< this group's shape showed its picture: its \shprslt is not wanted
+  /// The link of a field's result, an index into the interpreter's links; -1 for none. Not
+  /// a character format, so that \plain in the result keeps it.
+  int link = -1;
 };
 
 }  // namespace korvel::rtf

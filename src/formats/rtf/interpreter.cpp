@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "formats/rtf/east_asian_text.h"
+#include "formats/rtf/field_instruction.h"
 #include "formats/rtf/limits.h"
+#include "formats/rtf/symbol_fonts.h"
 
 namespace korvel::rtf {
 
@@ -124,10 +128,28 @@ void Interpreter::GroupEnd() {
 }
 
 void Interpreter::EndDestination(Destination ended) {
-  if (ended == Destination::FontTable) fonts_.Finish(decoder_, ansiCodePage_);
-  if (ended == Destination::Picture && State().destination == Destination::Text) {
-    BeforeContent();
-    flow_->listener->Image(picture_.Result());
+  switch (ended) {
+    case Destination::FontTable:
+      fonts_.Finish(decoder_, ansiCodePage_);
+      break;
+    case Destination::Picture:
+      if (State().destination == Destination::Text) ContentListener().Image(picture_.Result());
+      if (State().destination == Destination::ShapePropertyValue) shape_.PictureRead();
+      break;
+    case Destination::ShapePropertyValue:
+      shape_.EndValue();
+      break;
+    case Destination::FieldInstruction:
+      if (State().destination == Destination::Text) EndFieldInstruction();
+      break;
+    case Destination::ShapeInstruction:
+      if (State().destination == Destination::Text && shape_.HasPicture()) {
+        ShowShapePicture();
+        State().shapeShown = true;
+      }
+      break;
+    default:
+      break;
   }
 }
 
@@ -170,8 +192,17 @@ void Interpreter::OnControlWord(const Token& token) {
     case Destination::StyleSheet:
       StyleSheetWord(row->word, value);
       break;
+    case Destination::ListTable:
+      ListTableWord(row->word, value);
+      break;
+    case Destination::ListOverrideTable:
+      ListOverrideWord(row->word, value);
+      break;
     case Destination::Picture:
       picture_.Handle(row->word, value);
+      break;
+    case Destination::ShapeInstruction:
+      shape_.Handle(row->word, value);
       break;
     default:
       break;
@@ -186,13 +217,13 @@ void Interpreter::OnControlSymbol(char symbol) {
   if (row != nullptr && row->kind == WordKind::Symbol) AddCharacter(static_cast<char16_t>(row->value));
 }
 
-// Inside a font, colour or style table, a picture or a skipped group, a destination can
-// only be skipped; so can a note inside a note. Notes, list markers and nested row
-// definitions are text with a mark of their own.
+// A note inside a note is skipped, as is a destination where none may start. Notes, list
+// markers and nested row definitions are text with a mark of their own.
 void Interpreter::StartDestination(Destination destination) {
   GroupState& state = State();
-  if (state.destination != Destination::Text || (destination == Destination::Note && state.inNote))
+  if (!CanStart(state.destination, destination) || (destination == Destination::Note && state.inNote))
     destination = Destination::Skip;
+  if (destination == Destination::ShapeResult) destination = state.shapeShown ? Destination::Skip : Destination::Text;
   switch (destination) {
     case Destination::Note:
       StartNote();
@@ -207,9 +238,42 @@ void Interpreter::StartDestination(Destination destination) {
       picture_.Begin();
       state.destination = destination;
       break;
+    case Destination::ShapeInstruction:
+      shape_.Begin();
+      state.destination = destination;
+      break;
+    case Destination::ShapePropertyName:
+      shape_.StartName();
+      state.destination = destination;
+      break;
+    case Destination::ShapePropertyValue:
+      shape_.StartValue();
+      state.destination = destination;
+      break;
+    case Destination::FieldInstruction:
+      fieldInstruction_.clear();
+      state.destination = destination;
+      break;
     default:
       state.destination = destination;
       break;
+  }
+}
+
+// Any destination starts in the text; in a shape only its properties and the picture one
+// of them names; in a table, a picture or a skipped group none.
+bool Interpreter::CanStart(Destination inside, Destination destination) const {
+  switch (inside) {
+    case Destination::Text:
+      return true;
+    case Destination::ShapeInstruction:
+      return destination == Destination::ShapeProperty;
+    case Destination::ShapeProperty:
+      return destination == Destination::ShapePropertyName || destination == Destination::ShapePropertyValue;
+    case Destination::ShapePropertyValue:
+      return destination == Destination::Picture && shape_.ValueIsPicture();
+    default:
+      return false;
   }
 }
 
@@ -238,6 +302,15 @@ void Interpreter::BodyWord(Word word, int value, bool on) {
     case Word::DefaultFont:
       defaultFont_ = value;
       break;
+    case Word::PaperWidth:
+      paperWidth_ = std::clamp(value, 0, kMaxLength);
+      break;
+    case Word::MarginLeft:
+      marginLeft_ = std::clamp(value, 0, kMaxLength);
+      break;
+    case Word::MarginRight:
+      marginRight_ = std::clamp(value, 0, kMaxLength);
+      break;
     case Word::UnicodeSkip:
       State().unicodeSkip = std::clamp(value, 0, 16);
       break;  // Word writes 0..2
@@ -262,10 +335,19 @@ bool Interpreter::CharacterWord(Word word, int value, bool on) {
       c.italic = on;
       break;
     case Word::Underline:
-      c.underline = on;
+      c.underline = on ? UnderlineStyle::Single : UnderlineStyle::None;
+      break;
+    case Word::UnderlineDotted:
+      c.underline = on ? UnderlineStyle::Dotted : UnderlineStyle::None;
+      break;
+    case Word::UnderlineDashed:
+      c.underline = on ? UnderlineStyle::Dashed : UnderlineStyle::None;
+      break;
+    case Word::UnderlineWave:
+      c.underline = on ? UnderlineStyle::Wave : UnderlineStyle::None;
       break;
     case Word::UnderlineNone:
-      c.underline = false;
+      c.underline = UnderlineStyle::None;
       break;
     case Word::Strike:
       c.strike = on;
@@ -284,6 +366,28 @@ bool Interpreter::CharacterWord(Word word, int value, bool on) {
       break;
     case Word::Font:
       c.font = value;
+      break;
+    case Word::LowAnsi:
+      c.characterClass = CharacterClass::LowAnsi;
+      break;
+    case Word::HighAnsi:
+      c.characterClass = CharacterClass::HighAnsi;
+      break;
+    case Word::DoubleByte:
+      c.characterClass = CharacterClass::DoubleByte;
+      break;
+    case Word::RightToLeft:
+      c.characterClass = CharacterClass::RightToLeft;
+      break;
+    case Word::AssociatedFont:
+      if (c.characterClass == CharacterClass::DoubleByte)
+        c.eastAsianFont = value;
+      else if (c.characterClass != CharacterClass::RightToLeft)
+        c.font = value;
+      break;
+    case Word::AssociatedFontSize:
+      if (c.characterClass == CharacterClass::LowAnsi || c.characterClass == CharacterClass::DoubleByte)
+        c.fontSize = std::clamp(value, 1, kMaxFontSize);
       break;
     case Word::Foreground:
       c.foreground = value;
@@ -332,6 +436,12 @@ bool Interpreter::ParagraphWord(Word word, int value) {
       break;
     case Word::OutlineLevel:
       p.outlineLevel = value;
+      break;
+    case Word::ListOverrideNumber:
+      p.list = value;
+      break;
+    case Word::ListLevelNumber:
+      p.listLevel = value;
       break;
     case Word::AlignLeft:
       p.format.alignment = Alignment::Left;
@@ -385,10 +495,29 @@ bool Interpreter::ParagraphWord(Word word, int value) {
   return true;
 }
 
-// \tqr, \tqc and \tqdec say how the stop that the next \tx places aligns its text.
+// \tqr, \tqc and \tqdec say how the stop that the next \tx places aligns its text, and
+// the leader words what fills the space before it.
 bool Interpreter::TabWord(Word word, int value) {
   ParagraphState& p = State().paragraph;
   switch (word) {
+    case Word::LeaderDots:
+      p.nextLeader = TabLeader::Dots;
+      break;
+    case Word::LeaderMiddleDots:
+      p.nextLeader = TabLeader::MiddleDots;
+      break;
+    case Word::LeaderHyphens:
+      p.nextLeader = TabLeader::Hyphens;
+      break;
+    case Word::LeaderUnderline:
+      p.nextLeader = TabLeader::Underline;
+      break;
+    case Word::LeaderThickLine:
+      p.nextLeader = TabLeader::ThickLine;
+      break;
+    case Word::LeaderEquals:
+      p.nextLeader = TabLeader::Equals;
+      break;
     case Word::TabCenter:
       p.nextTab = TabAlignment::Center;
       break;
@@ -400,11 +529,14 @@ bool Interpreter::TabWord(Word word, int value) {
       break;
     case Word::TabPosition:
       if (p.format.tabs.size() < static_cast<std::size_t>(kMaxTabStops))
-        p.format.tabs.push_back({.position = std::clamp(value, 0, kMaxLength), .alignment = p.nextTab});
+        p.format.tabs.push_back(
+            {.position = std::clamp(value, 0, kMaxLength), .alignment = p.nextTab, .leader = p.nextLeader});
       p.nextTab = TabAlignment::Left;
+      p.nextLeader = TabLeader::None;
       break;
     case Word::TabBar:  // a vertical line at that place, not a stop
       p.nextTab = TabAlignment::Left;
+      p.nextLeader = TabLeader::None;
       break;
     default:
       return false;
@@ -477,6 +609,44 @@ void Interpreter::StyleSheetWord(Word word, int value) {
   }
 }
 
+void Interpreter::ListTableWord(Word word, int value) {
+  switch (word) {
+    case Word::List:
+      lists_.StartList();
+      break;
+    case Word::ListLevel:
+      lists_.StartLevel();
+      break;
+    case Word::LevelNumberFormat:
+      lists_.SetNumberFormat(value);
+      break;
+    case Word::LevelFollow:
+      lists_.SetFollow(value);
+      break;
+    case Word::ListId:
+      lists_.SetListId(value);
+      break;
+    default:
+      break;
+  }
+}
+
+void Interpreter::ListOverrideWord(Word word, int value) {
+  switch (word) {
+    case Word::ListOverride:
+      lists_.StartOverride();
+      break;
+    case Word::ListId:
+      lists_.SetOverrideListId(value);
+      break;
+    case Word::ListOverrideNumber:
+      lists_.SetOverrideNumber(value);
+      break;
+    default:
+      break;
+  }
+}
+
 void Interpreter::ColorTableWord(Word word, int value) {
   switch (word) {
     case Word::Red:
@@ -510,12 +680,25 @@ void Interpreter::AddText(std::string_view bytes) {
     case Destination::Picture:
       picture_.AddHex(bytes);
       break;
+    case Destination::ShapePropertyName:
+      shape_.AddName(bytes);
+      break;
+    case Destination::ShapePropertyValue:
+      shape_.AddValue(bytes);
+      break;
+    case Destination::FieldInstruction: {
+      std::u16string decoded;
+      decoder_.Decode(CodePage(), bytes, decoded);
+      AddToInstruction(decoded);
+      break;
+    }
     default:
       break;
   }
 }
 
 void Interpreter::AddCharacter(char16_t c) {
+  if (State().destination == Destination::FieldInstruction) AddToInstruction(std::u16string_view(&c, 1));
   if (State().destination == Destination::Text && !State().character.hidden) text_.AddCharacter(c);
 }
 
@@ -523,8 +706,26 @@ void Interpreter::AddCharacter(char16_t c) {
 void Interpreter::AddUnicode(std::int32_t value) {
   fallbackToSkip_ = State().unicodeSkip;
   const std::int32_t unit = value < 0 ? value + 65536 : value;
+  const char16_t c = unit > 0 && unit <= 0xFFFF ? static_cast<char16_t>(unit) : u'\uFFFD';
+  if (State().destination == Destination::FieldInstruction && unit != 0) AddToInstruction(std::u16string_view(&c, 1));
   if (State().destination != Destination::Text || State().character.hidden || unit == 0) return;
-  text_.AddUnicodeUnit(unit > 0 && unit <= 0xFFFF ? static_cast<char16_t>(unit) : u'\uFFFD');
+  text_.AddUnicodeUnit(c);
+}
+
+// A longer instruction holds no target worth following; it is kept one past the bound,
+// so that it stays too long.
+void Interpreter::AddToInstruction(std::u16string_view text) {
+  fieldInstruction_.append(
+      text.substr(0, kMaxFieldInstruction + 1 - std::min(fieldInstruction_.size(), kMaxFieldInstruction + 1)));
+}
+
+// A link's field result follows its instruction in the field's group, which takes the link.
+void Interpreter::EndFieldInstruction() {
+  if (fieldInstruction_.size() > kMaxFieldInstruction || links_.size() >= static_cast<std::size_t>(kMaxLinks)) return;
+  std::optional<std::u16string> target = HyperlinkTarget(fieldInstruction_);
+  if (!target) return;
+  links_.push_back(std::move(*target));
+  State().link = static_cast<int>(links_.size()) - 1;
 }
 
 // \chftn: the number of the note it anchors, or of the note it stands in.
@@ -540,30 +741,108 @@ void Interpreter::AddNoteMark() {
 
 void Interpreter::AddRaisedNumber(int number) {
   if (State().character.hidden) return;
-  BeforeContent();
-  flow_->listener->Text(Number(number), RaisedTextFormat());
+  ContentListener().Text(Number(number), RaisedTextFormat());
 }
 
+// A shape shows its picture at the size of its box: in the line, or, floating beside the
+// text as no line can show it, in a paragraph of its own at its anchor.
+void Interpreter::ShowShapePicture() {
+  Picture picture = picture_.Result();
+  shape_.SizePicture(picture);
+  const ShapePlacement placement = shape_.Placement(marginLeft_, ColumnWidth());
+  if (placement == ShapePlacement::Inline) {
+    ContentListener().Image(picture);
+    return;
+  }
+  EnterTableDepth(ContentDepth());
+  if (flow_->paragraphHasContent) EndParagraph();
+  ContentListener().Image(picture);
+  ParagraphFormat own;
+  own.alignment = placement == ShapePlacement::Center  ? Alignment::Center
+                  : placement == ShapePlacement::Right ? Alignment::Right
+                                                       : Alignment::Left;
+  own.pageBreakBefore = std::exchange(flow_->pageBreakBefore, false);
+  flow_->listener->ParagraphEnd(own);
+  flow_->paragraphHasContent = false;
+}
+
+int Interpreter::ColumnWidth() const { return std::max(paperWidth_ - marginLeft_ - marginRight_, 1); }
+
+// A symbol font's pictures are shown by their Unicode forms, and so are those of a list
+// marker, whose font may be missing; the marker waits for its paragraph's list level.
 void Interpreter::FlushText() {
   if (text_.Empty()) return;
-  const std::u16string_view text = text_.Take();
+  std::u16string_view text = text_.Take();
   if (text.empty()) return;
-  BeforeContent();
-  flow_->listener->Text(text, CurrentTextFormat());
+  const Font* font = CurrentFont();
+  const SymbolFont symbols = SymbolFontNamed(font != nullptr ? std::u16string_view(font->name) : u"");
+  const bool marker = State().inListText;
+  std::u16string replaced;
+  if (symbols != SymbolFont::None || marker) {
+    replaced = text;
+    ReplaceSymbols(symbols, marker, replaced);
+    text = replaced;
+  }
+  if (marker) {
+    marker_.Add(text, CurrentTextFormat());
+    return;
+  }
+  SendText(ContentListener(), text);
   if (flow_ == &body_) bodyTail_ = text.substr(text.size() - std::min<std::size_t>(text.size(), kMarkTail));
 }
 
-// Before the text goes elsewhere: a high surrogate waiting for its partner gets none.
+// East Asian characters in their own font, where the text has one.
+void Interpreter::SendText(Listener& listener, std::u16string_view text) {
+  const TextFormat format = CurrentTextFormat();
+  const Font* eastAsian = fonts_.Find(State().character.eastAsianFont);
+  if (eastAsian == nullptr || eastAsian->name == format.fontName) {
+    listener.Text(text, format);
+    return;
+  }
+  TextFormat eastAsianFormat = format;
+  eastAsianFormat.fontName = eastAsian->name;
+  while (!text.empty()) {
+    const std::size_t run = SameScriptRun(text);
+    listener.Text(text.substr(0, run), IsEastAsian(text.front()) ? eastAsianFormat : format);
+    text.remove_prefix(run);
+  }
+}
+
+// Before the text goes elsewhere: a high surrogate waiting for its partner gets none, and
+// a list marker waits no longer for its paragraph.
 void Interpreter::FlushAllText() {
   FlushText();
   text_.DropLoneHigh();
   FlushText();
+  ReleaseMarker();
 }
 
 // Content starts the rows of its paragraph's nesting level and closes the tables below
 // it. A paragraph that names no level (no \intbl) stays in the row it is read in: once
 // a row has started it takes everything up to its \row.
-void Interpreter::BeforeContent() { EnterTableDepth(ContentDepth()); }
+void Interpreter::BeforeContent() {
+  EnterTableDepth(ContentDepth());
+  if (!State().inListText) ReleaseMarker();
+}
+
+// A list item's marker goes before its paragraph's first content, unless its list level
+// draws nothing.
+void Interpreter::ReleaseMarker() {
+  if (marker_.Empty()) return;
+  if (lists_.DrawsNothing(State().paragraph.list, State().paragraph.listLevel)) {
+    marker_.Drop();
+    return;
+  }
+  flow_->paragraphHasContent = true;
+  marker_.SendTo(*flow_->listener);
+}
+
+// Where text and pictures go: into the rows of their level, in a paragraph now begun.
+Listener& Interpreter::ContentListener() {
+  BeforeContent();
+  flow_->paragraphHasContent = true;
+  return *flow_->listener;
+}
 
 int Interpreter::ContentDepth() const {
   const int depth = State().paragraph.tableDepth;
@@ -579,6 +858,7 @@ void Interpreter::EnterTableDepth(int depth) {
       ++nestedTables_;
     }
     flow.listener->RowStart(flow.rows[static_cast<std::size_t>(flow.openRows)].Row(), flow.openRows + 1);
+    flow.paragraphHasContent = false;
     ++flow.openRows;
     flow.openTables = std::max(flow.openTables, flow.openRows);
   }
@@ -589,6 +869,7 @@ void Interpreter::CloseTablesDeeperThan(int depth) {
   while (flow.openTables > depth) {
     if (flow.openRows == flow.openTables) EndInnermostRow();
     flow.listener->TableEnd();
+    flow.paragraphHasContent = false;
     --flow.openTables;
   }
 }
@@ -597,6 +878,7 @@ void Interpreter::EndInnermostRow() {
   Flow& flow = *flow_;
   RowReader& rows = flow.rows[static_cast<std::size_t>(flow.openRows - 1)];
   flow.listener->RowEnd(rows.Row());
+  flow.paragraphHasContent = false;
   // A nested row's definition follows its cells, so it serves that row only.
   if (flow.openRows > 1) rows = {};
   --flow.openRows;
@@ -605,17 +887,18 @@ void Interpreter::EndInnermostRow() {
 void Interpreter::EndParagraph() {
   BeforeContent();
   flow_->listener->ParagraphEnd(CurrentParagraphFormat());
+  flow_->paragraphHasContent = false;
 }
 
 // A \cell outside any table, or of a nested table beyond kMaxNestedTables, ends a
 // paragraph, so its text still shows.
 void Interpreter::EndCell() {
   BeforeContent();
-  if (flow_->openRows == 0 || flow_->openRows < ContentDepth()) {
+  if (flow_->openRows == 0 || flow_->openRows < ContentDepth())
     flow_->listener->ParagraphEnd(CurrentParagraphFormat());
-    return;
-  }
-  flow_->listener->CellEnd(CurrentParagraphFormat());
+  else
+    flow_->listener->CellEnd(CurrentParagraphFormat());
+  flow_->paragraphHasContent = false;
 }
 
 // A \row with no row of its level open has nothing to end.
@@ -710,7 +993,9 @@ TextFormat Interpreter::CurrentTextFormat() const {
           .fontName = font != nullptr ? std::u16string_view(font->name) : std::u16string_view(),
           .family = font != nullptr ? font->family : FontFamily::Any,
           .foreground = colors_.Find(c.foreground),
-          .background = colors_.Find(c.background)};
+          .background = colors_.Find(c.background),
+          .link = State().link >= 0 ? std::u16string_view(links_[static_cast<std::size_t>(State().link)])
+                                    : std::u16string_view()};
 }
 
 ParagraphFormat Interpreter::CurrentParagraphFormat() {

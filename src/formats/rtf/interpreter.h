@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +13,14 @@
 #include "formats/rtf/font_table.h"
 #include "formats/rtf/group_state.h"
 #include "formats/rtf/limits.h"
+#include "formats/rtf/list_marker.h"
+#include "formats/rtf/list_table.h"
 #include "formats/rtf/listener.h"
 #include "formats/rtf/note_recorder.h"
 #include "formats/rtf/pending_text.h"
 #include "formats/rtf/picture_reader.h"
 #include "formats/rtf/row_reader.h"
+#include "formats/rtf/shape_reader.h"
 #include "formats/rtf/style_sheet.h"
 #include "formats/rtf/tokenizer.h"
 
@@ -25,7 +29,9 @@ namespace korvel::rtf {
 /// Gives the tokens their meaning: keeps a GroupState per open group, sends each
 /// group's text to its destination, and reports the document to a Listener. Reads
 /// any input to its end in one pass; nothing in the input can make it fail.
-/// Footnotes go to a NoteRecorder and follow the body at the end.
+/// Footnotes go to a NoteRecorder and follow the body at the end; a list item's marker
+/// waits in a ListMarker for the item's list level; a shape's picture is shown once its
+/// ShapeReader knows where.
 class Interpreter {
  public:
   Interpreter(Listener& listener, CodePageDecoder& decoder);
@@ -40,6 +46,7 @@ class Interpreter {
     int openTables = 0;
     int openRows = 0;  ///< openTables, or one less between two rows of the innermost table
     bool pageBreakBefore = false;
+    bool paragraphHasContent = false;  ///< content came since the last paragraph ended
   };
 
   void Dispatch(const Token& token);
@@ -50,6 +57,7 @@ class Interpreter {
   void OnControlWord(const Token& token);
   void OnControlSymbol(char symbol);
   void StartDestination(Destination destination);
+  bool CanStart(Destination inside, Destination destination) const;
   void BodyWord(Word word, int value, bool on);
   bool CharacterWord(Word word, int value, bool on);
   bool ParagraphWord(Word word, int value);
@@ -58,14 +66,24 @@ class Interpreter {
   void FontTableWord(Word word, int value);
   void ColorTableWord(Word word, int value);
   void StyleSheetWord(Word word, int value);
+  void ListTableWord(Word word, int value);
+  void ListOverrideWord(Word word, int value);
   void AddText(std::string_view bytes);
   void AddCharacter(char16_t c);
   void AddUnicode(std::int32_t value);
   void AddNoteMark();
+  void AddToInstruction(std::u16string_view text);
+  void EndFieldInstruction();
+
+  void ShowShapePicture();
+  int ColumnWidth() const;
 
   void FlushText();
+  void SendText(Listener& listener, std::u16string_view text);
   void FlushAllText();
   void BeforeContent();
+  Listener& ContentListener();
+  void ReleaseMarker();
   int ContentDepth() const;
   void EnterTableDepth(int depth);
   void CloseTablesDeeperThan(int depth);
@@ -94,7 +112,10 @@ class Interpreter {
   FontTable fonts_;
   ColorTable colors_;
   StyleSheet styles_;
+  ListTable lists_;
+  ListMarker marker_;
   PictureReader picture_;
+  ShapeReader shape_;
   NoteRecorder notes_;
   std::vector<GroupState> stack_;
   Flow body_;
@@ -103,6 +124,9 @@ class Interpreter {
 
   int ansiCodePage_ = kDefaultCodePage;
   int defaultFont_ = 0;
+  int paperWidth_ = kDefaultPaperWidth;  ///< with the margins below: where a shape lies on the page
+  int marginLeft_ = kDefaultSideMargin;
+  int marginRight_ = kDefaultSideMargin;
   int skippedDepth_ = 0;          ///< groups entered beyond kMaxGroupDepth, skipped whole
   int fallbackToSkip_ = 0;        ///< characters after \uN still to skip
   bool ignorableNext_ = false;    ///< a \* came: an unknown destination word skips its group
@@ -111,6 +135,8 @@ class Interpreter {
   bool anchorHasMark_ = false;    ///< a \chftn came in the body since the last note ended
   bool anchorNumberDue_ = false;  ///< the note just read is numbered, its anchor not yet
   std::u16string bodyTail_;       ///< the end of the body's last text, where a note's own mark stands
+  std::u16string fieldInstruction_;   ///< the \fldinst being read
+  std::deque<std::u16string> links_;  ///< the targets of links, which formats refer to while the document is read
 };
 
 }  // namespace korvel::rtf

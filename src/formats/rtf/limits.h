@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace korvel::rtf {
@@ -28,6 +29,10 @@ constexpr int kMaxTableDepth = 16;
 constexpr int kMaxNestedTables = 4096;
 /// Tab stops of one paragraph; Word allows 64, further \tx are ignored.
 constexpr int kMaxTabStops = 64;
+/// Links of one document, and the characters of a field instruction kept for the target;
+/// further links show as text, a longer target is none. A help text has a few dozen.
+constexpr int kMaxLinks = 4096;
+constexpr std::size_t kMaxFieldInstruction = 2048;
 /// Sizes of picture placeholders drawn; further pictures reuse one already drawn, scaled.
 constexpr int kMaxPlaceholderSizes = 16;
 
@@ -41,7 +46,9 @@ constexpr std::int64_t kMaxCharacters = 2'000'000;
 constexpr std::int64_t kMaxParagraphs = 50'000;
 /// Table cells of all tables together.
 constexpr std::int64_t kMaxTableCells = 10'000;
-/// Pixels of all pictures together, decoded: a few photographs.
+/// Pixels of all pictures together, decoded: a few photographs. A pixel is counted at the
+/// 32 bits of an ordinary picture; one decoded to more (16 bits a channel) counts as
+/// many times more as it takes memory, so that the pictures never hold more than 128 MiB.
 constexpr std::int64_t kMaxPicturePixels = 32 * 1024 * 1024;
 /// A picture is kept no larger than this on either side and scaled down beyond, so that a
 /// view never converts pictures of any size for the screen; a page is narrower.

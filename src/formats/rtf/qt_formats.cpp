@@ -17,6 +17,7 @@ QTextFrameFormat::BorderStyle ToQtBorderStyle(BorderStyle style) {
     case BorderStyle::None:
       return QTextFrameFormat::BorderStyle_None;
     case BorderStyle::Solid:
+    case BorderStyle::Thick:
       return QTextFrameFormat::BorderStyle_Solid;
     case BorderStyle::Double:
       return QTextFrameFormat::BorderStyle_Double;
@@ -34,11 +35,29 @@ struct QtBorder {
   QBrush brush;
 };
 
-// A styled border without \brdrw is Word's hairline, one pixel.
+// A styled border without \brdrw is Word's hairline, one pixel. A thick border is twice its
+// width; a double one two lines of its width with as much between them, which Qt draws so.
 QtBorder ToQtBorder(const BorderLine& line) {
   if (line.style == BorderStyle::None) return {0.0, QTextFrameFormat::BorderStyle_None, QBrush()};
-  return {std::max(1.0, ToPixels(line.width)), ToQtBorderStyle(line.style),
+  const double lines = line.style == BorderStyle::Double ? 3.0 : line.style == BorderStyle::Thick ? 2.0 : 1.0;
+  return {lines * std::max(1.0, ToPixels(line.width)), ToQtBorderStyle(line.style),
           QBrush(line.color ? ToQColor(*line.color) : QColor(Qt::black))};
+}
+
+QTextCharFormat::UnderlineStyle ToQtUnderline(UnderlineStyle style) {
+  switch (style) {
+    case UnderlineStyle::None:
+      return QTextCharFormat::NoUnderline;
+    case UnderlineStyle::Single:
+      return QTextCharFormat::SingleUnderline;
+    case UnderlineStyle::Dotted:
+      return QTextCharFormat::DotLine;
+    case UnderlineStyle::Dashed:
+      return QTextCharFormat::DashUnderline;
+    case UnderlineStyle::Wave:
+      return QTextCharFormat::WaveUnderline;
+  }
+  return QTextCharFormat::NoUnderline;
 }
 
 QTextOption::TabType ToQtTabType(TabAlignment alignment) {
@@ -58,36 +77,63 @@ QTextOption::TabType ToQtTabType(TabAlignment alignment) {
 /// Decimal stops align on the decimal comma, which the program's Russian texts use.
 constexpr char16_t kDecimalSeparator = u',';
 
+struct QtTabs {
+  QList<QTextOption::Tab> tabs;
+  QVariantList leaders;  ///< one for each tab, or none when no stop has one
+};
+
 // RTF measures tab stops from the left margin, Qt from where each line begins: the
 // first line begins at the indent plus the first-line indent, and tabs serve that line
 // almost always (list markers, leaders), so the stops are placed for it. A hanging
 // indent is a stop too, as in Word and Writer: there the text of a list item begins.
-QList<QTextOption::Tab> ToTabPositions(const ParagraphFormat& format) {
+QtTabs ToTabPositions(const ParagraphFormat& format) {
   const int lineStart = format.leftIndent + format.firstLineIndent;
   std::vector<TabStop> stops;
   for (const TabStop& stop : format.tabs)
-    if (stop.position > lineStart) stops.push_back({stop.position - lineStart, stop.alignment});
+    if (stop.position > lineStart) stops.push_back({stop.position - lineStart, stop.alignment, stop.leader});
   if (format.firstLineIndent < 0) stops.push_back({-format.firstLineIndent, TabAlignment::Left});
   std::stable_sort(stops.begin(), stops.end(),
                    [](const TabStop& a, const TabStop& b) { return a.position < b.position; });
-  QList<QTextOption::Tab> tabs;
+  QtTabs qt;
+  bool anyLeader = false;
   for (const TabStop& stop : stops) {
-    if (!tabs.isEmpty() && tabs.back().position == ToPixels(stop.position)) continue;
-    tabs.append(QTextOption::Tab(ToPixels(stop.position), ToQtTabType(stop.alignment),
-                                 stop.alignment == TabAlignment::Decimal ? QChar(kDecimalSeparator) : QChar()));
+    if (!qt.tabs.isEmpty() && qt.tabs.back().position == ToPixels(stop.position)) continue;
+    qt.tabs.append(QTextOption::Tab(ToPixels(stop.position), ToQtTabType(stop.alignment),
+                                    stop.alignment == TabAlignment::Decimal ? QChar(kDecimalSeparator) : QChar()));
+    qt.leaders.append(static_cast<int>(stop.leader));
+    anyLeader = anyLeader || stop.leader != TabLeader::None;
   }
-  return tabs;
+  if (!anyLeader) qt.leaders.clear();
+  return qt;
 }
 
 }  // namespace
 
 QColor ToQColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
+// Dots and hyphens as dotted and dashed lines; lines, thick or double, as a single one.
+QTextCharFormat::UnderlineStyle ToQtUnderline(TabLeader leader) {
+  switch (leader) {
+    case TabLeader::None:
+      return QTextCharFormat::NoUnderline;
+    case TabLeader::Dots:
+    case TabLeader::MiddleDots:
+      return QTextCharFormat::DotLine;
+    case TabLeader::Hyphens:
+      return QTextCharFormat::DashUnderline;
+    case TabLeader::Underline:
+    case TabLeader::ThickLine:
+    case TabLeader::Equals:
+      return QTextCharFormat::SingleUnderline;
+  }
+  return QTextCharFormat::NoUnderline;
+}
+
 QTextCharFormat ToCharFormat(const TextFormat& format) {
   QTextCharFormat f;
   if (format.bold) f.setFontWeight(QFont::Bold);
   if (format.italic) f.setFontItalic(true);
-  if (format.underline) f.setFontUnderline(true);
+  if (format.underline != UnderlineStyle::None) f.setUnderlineStyle(ToQtUnderline(format.underline));
   if (format.strike) f.setFontStrikeOut(true);
   if (format.caps) f.setFontCapitalization(QFont::AllUppercase);
   if (format.smallCaps) f.setFontCapitalization(QFont::SmallCaps);
@@ -100,6 +146,10 @@ QTextCharFormat ToCharFormat(const TextFormat& format) {
   if (format.family == FontFamily::Monospace) f.setFontStyleHint(QFont::Monospace);
   if (format.foreground) f.setForeground(ToQColor(*format.foreground));
   if (format.background) f.setBackground(ToQColor(*format.background));
+  if (!format.link.empty()) {
+    f.setAnchor(true);
+    f.setAnchorHref(QString::fromUtf16(format.link.data(), static_cast<qsizetype>(format.link.size())));
+  }
   return f;
 }
 
@@ -136,8 +186,9 @@ QTextBlockFormat ToBlockFormat(const ParagraphFormat& format) {
   // Qt draws no paragraph borders, but a rule under the paragraph, as for HTML's <hr>.
   if (format.bottomRule)
     f.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
-  const QList<QTextOption::Tab> tabs = ToTabPositions(format);
-  if (!tabs.isEmpty()) f.setTabPositions(tabs);
+  const QtTabs tabs = ToTabPositions(format);
+  if (!tabs.tabs.isEmpty()) f.setTabPositions(tabs.tabs);
+  if (!tabs.leaders.isEmpty()) f.setProperty(kTabLeadersProperty, tabs.leaders);
   return f;
 }
 
@@ -160,6 +211,8 @@ QTextTableCellFormat ToCellFormat(const CellDefinition& cell) {
   f.setRightBorderStyle(right.style);
   f.setRightBorderBrush(right.brush);
   if (cell.shading) f.setBackground(ToQColor(*cell.shading));
+  if (cell.alignment == CellAlignment::Center) f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+  if (cell.alignment == CellAlignment::Bottom) f.setVerticalAlignment(QTextCharFormat::AlignBottom);
   return f;
 }
 

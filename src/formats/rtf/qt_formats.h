@@ -13,8 +13,15 @@ namespace korvel::rtf {
 
 constexpr double kTwipsPerPixel = 15.0;
 
+/// The leaders of a paragraph's tab stops (TabLeader values, in the order of its
+/// tabPositions()), where one has any: Qt draws none of its own, so each is drawn as an
+/// underline of the tab that reaches its stop, and the writer writes them back.
+constexpr int kTabLeadersProperty = QTextFormat::UserProperty + 1;
+
 QColor ToQColor(const Rgb& rgb);
 QTextCharFormat ToCharFormat(const TextFormat& format);
+/// The underline that draws a tab leader.
+QTextCharFormat::UnderlineStyle ToQtUnderline(TabLeader leader);
 QTextBlockFormat ToBlockFormat(const ParagraphFormat& format);
 /// Borders and shading of a table cell.
 QTextTableCellFormat ToCellFormat(const CellDefinition& cell);

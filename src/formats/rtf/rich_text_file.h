@@ -7,8 +7,9 @@
 // Data flow of reading: Tokenizer splits the bytes (control words, symbols, groups,
 // text, \bin data). Interpreter keeps a GroupState per open group, looks each word up
 // in the control_words table, sends text to the group's destination (body, font table,
-// colour table, picture, skipped) and reports the document to a Listener with fonts
-// and colours resolved. Those two are plain C++; 8-bit text is decoded through a
+// colour table, style sheet, list tables, picture, shape, field instruction, skipped)
+// and reports the document to a Listener with fonts, colours, list markers, shapes'
+// pictures and links resolved. Those two are plain C++; 8-bit text is decoded through a
 // CodePageDecoder (our own Windows-1251/-1252 tables, Qt's converters for others).
 // DocumentBuilder implements the Listener with QTextCursor into a QTextDocument,
 // gathering table rows in a TableBuilder until each table is complete. limits.h bounds

@@ -56,8 +56,10 @@ bool RowReader::Handle(Word word, int value, const ColorTable& colors) {
       border_ = &ignored_;
       break;
     case Word::BorderSingle:
-    case Word::BorderThick:
       SetBorderStyle(BorderStyle::Solid);
+      break;
+    case Word::BorderThick:
+      SetBorderStyle(BorderStyle::Thick);
       break;
     case Word::BorderDouble:
       SetBorderStyle(BorderStyle::Double);
@@ -91,6 +93,15 @@ bool RowReader::Handle(Word word, int value, const ColorTable& colors) {
       break;
     case Word::CellShading:
       cell_.shading = colors.Find(value);
+      break;
+    case Word::CellAlignTop:
+      cell_.alignment = CellAlignment::Top;
+      break;
+    case Word::CellAlignCenter:
+      cell_.alignment = CellAlignment::Center;
+      break;
+    case Word::CellAlignBottom:
+      cell_.alignment = CellAlignment::Bottom;
       break;
     default:
       return false;

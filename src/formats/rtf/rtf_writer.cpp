@@ -21,21 +21,23 @@ namespace korvel::rtf {
 
 namespace {
 
-/// The text width of an A4 page with Word's default margins, for tables whose
-/// columns have no fixed width.
-constexpr int kPageTextWidth = 9638;
+/// An A4 page with margins of 2 cm, as Writer sets up a new document; its text width
+/// serves tables whose columns have no fixed width.
+constexpr int kPageWidth = 11906;
+constexpr int kPageHeight = 16838;
+constexpr int kPageMargin = 1134;
+constexpr int kPageTextWidth = kPageWidth - 2 * kPageMargin;
 
-/// Russian, for the spelling of word processors: the document's language, and each run
-/// of Cyrillic text.
+/// Russian, for the spelling and hyphenation of word processors: the document's
+/// language, that of its Normal style, and after each \plain, so that Writer, which
+/// takes no \deflang, marks all text Russian, digits and Latin codes included.
 constexpr int kRussian = 1049;
 /// Word's built-in heading styles, whose English names every word processor knows.
 constexpr int kHeadingLevels = 6;
 
 int ToTwips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
 
-bool HasCyrillic(const QString& text) {
-  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
-}
+bool IsTable(const QTextFrame* frame) { return qobject_cast<const QTextTable*>(frame) != nullptr; }
 
 class RtfWriter {
  public:
@@ -51,12 +53,13 @@ class RtfWriter {
   void WriteTable(const QTextTable& table, int depth);
   void WriteRowDefinition(const QTextTable& table, int row, const std::vector<int>& edges);
   void WriteCellBorders(const QTextTable& table, const QTextTableCellFormat& cell);
-  void WriteParagraph(const QTextBlock& block, int depth, const char* end);
+  void WriteParagraph(const QTextBlock& block, int depth, const char* end, bool beforeTable);
   void WriteEmptyParagraph(int depth, const char* end);
-  void WriteParagraphFormat(const QTextBlockFormat& format, int depth);
+  void WriteParagraphFormat(const QTextBlockFormat& format, int depth, bool beforeTable);
   void WriteTabStops(const QTextBlockFormat& format);
-  void WriteFragment(const QTextFragment& fragment);
-  void WriteCharFormat(const QTextCharFormat& format, bool cyrillic);
+  void WriteFragment(const QTextFragment& fragment, bool leaders);
+  void WriteLinkStart(const QString& target);
+  void WriteCharFormat(const QTextCharFormat& format);
   void WriteImage(const QTextImageFormat& format);
   void WriteText(const QString& text);
   void Append(const char* control, int value);
@@ -93,6 +96,9 @@ QByteArray RtfWriter::Write() {
            QByteArray::number(qBlue(rgb)) + ';';
   out += "}";
   out += StyleSheet();
+  out += "\\paperw" + QByteArray::number(kPageWidth) + "\\paperh" + QByteArray::number(kPageHeight);
+  for (const char* margin : {"\\margl", "\\margr", "\\margt", "\\margb"})
+    out += margin + QByteArray::number(kPageMargin);
   out += "\r\n";
   out += body_;
   out += "}\r\n";
@@ -101,7 +107,7 @@ QByteArray RtfWriter::Write() {
 
 // Paragraph styles for the headings, so that a word processor lists them in its outline.
 QByteArray RtfWriter::StyleSheet() const {
-  QByteArray out = "{\\stylesheet{\\s0 Normal;}";
+  QByteArray out = "{\\stylesheet{\\s0\\lang" + QByteArray::number(kRussian) + " Normal;}";
   for (const int level : headingLevels_)
     out += "{\\s" + QByteArray::number(level) + "\\outlinelevel" + QByteArray::number(level - 1) +
            "\\sbasedon0\\snext0 heading " + QByteArray::number(level) + ";}";
@@ -109,7 +115,8 @@ QByteArray RtfWriter::StyleSheet() const {
 }
 
 // The blocks and tables of a frame, at a table nesting depth (0 outside tables). Each
-// block is a paragraph ending with \par, the last one with `end`.
+// block is a paragraph ending with \par, the last one with `end`; one right before a
+// table, the table's heading, stays on its page.
 void RtfWriter::WriteItems(QTextFrame::iterator it, int depth, const char* end) {
   bool ended = false;
   for (; !it.atEnd(); ++it) {
@@ -121,7 +128,7 @@ void RtfWriter::WriteItems(QTextFrame::iterator it, int depth, const char* end) 
     } else {
       QTextFrame::iterator next = it;
       ended = (++next).atEnd();
-      WriteParagraph(it.currentBlock(), depth, ended ? end : "\\par");
+      WriteParagraph(it.currentBlock(), depth, ended ? end : "\\par", !ended && IsTable(next.currentFrame()));
     }
   }
   // Qt ends every cell with a block; should one not, the cell still ends.
@@ -169,8 +176,9 @@ void RtfWriter::WriteTable(const QTextTable& table, int depth) {
   }
 }
 
+// A row is kept whole on a page (\trkeep).
 void RtfWriter::WriteRowDefinition(const QTextTable& table, int row, const std::vector<int>& edges) {
-  body_ += "\\trowd\\trgaph45\\trleft0";
+  body_ += "\\trowd\\trgaph45\\trleft0\\trkeep";
   if (row < table.format().headerRowCount()) body_ += "\\trhdr";  // repeated on each page
   for (int c = 0; c < table.columns(); ++c) {
     const QTextTableCell cell = table.cellAt(row, c);
@@ -179,6 +187,8 @@ void RtfWriter::WriteRowDefinition(const QTextTable& table, int row, const std::
     const QTextTableCellFormat format = cell.format().toTableCellFormat();
     WriteCellBorders(table, format);
     if (format.hasProperty(QTextFormat::BackgroundBrush)) Append("\\clcbpat", Color(format.background().color()));
+    if (format.verticalAlignment() == QTextCharFormat::AlignMiddle) body_ += "\\clvertalc";
+    if (format.verticalAlignment() == QTextCharFormat::AlignBottom) body_ += "\\clvertalb";
     Append("\\cellx", edges[static_cast<std::size_t>(c + cell.columnSpan())]);
   }
   body_ += "\r\n";
@@ -207,9 +217,12 @@ void RtfWriter::WriteCellBorders(const QTextTable& table, const QTextTableCellFo
     const QBrush brush = cell.hasProperty(side.brush) ? cell.brushProperty(side.brush) : tableFormat.borderBrush();
     if (width <= 0 || style == QTextFrameFormat::BorderStyle_None) continue;
     body_ += side.word;
+    // RTF gives a double border the width of each of its lines, a third of the whole.
+    double lineWidth = width;
     switch (style) {
       case QTextFrameFormat::BorderStyle_Double:
         body_ += "\\brdrdb";
+        lineWidth = width / 3;
         break;
       case QTextFrameFormat::BorderStyle_Dotted:
         body_ += "\\brdrdot";
@@ -221,14 +234,15 @@ void RtfWriter::WriteCellBorders(const QTextTable& table, const QTextTableCellFo
         body_ += "\\brdrs";
         break;
     }
-    Append("\\brdrw", ToTwips(width));
+    Append("\\brdrw", ToTwips(lineWidth));
     if (brush.style() != Qt::NoBrush) Append("\\brdrcf", Color(brush.color()));
   }
 }
 
-void RtfWriter::WriteParagraph(const QTextBlock& block, int depth, const char* end) {
-  WriteParagraphFormat(block.blockFormat(), depth);
-  for (auto it = block.begin(); !it.atEnd(); ++it) WriteFragment(it.fragment());
+void RtfWriter::WriteParagraph(const QTextBlock& block, int depth, const char* end, bool beforeTable) {
+  WriteParagraphFormat(block.blockFormat(), depth, beforeTable);
+  const bool leaders = block.blockFormat().hasProperty(kTabLeadersProperty);
+  for (auto it = block.begin(); !it.atEnd(); ++it) WriteFragment(it.fragment(), leaders);
   body_ += end;
   body_ += "\r\n";
 }
@@ -241,8 +255,9 @@ void RtfWriter::WriteEmptyParagraph(int depth, const char* end) {
   body_ += "\r\n";
 }
 
-void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, int depth) {
+void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, int depth, bool beforeTable) {
   body_ += "\\pard\\plain";
+  Append("\\lang", kRussian);
   if (depth > 0) body_ += "\\intbl";
   if (depth > 1) Append("\\itap", depth);
   const int heading = format.headingLevel();
@@ -278,15 +293,25 @@ void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, int depth) 
       break;
   }
   if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) body_ += "\\pagebb";
+  if (beforeTable) body_ += "\\keepn";
   if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) body_ += "\\brdrb\\brdrs\\brdrw10";
   WriteTabStops(format);
   body_ += ' ';
 }
 
+/// The words of the tab leaders, in the order of TabLeader.
+constexpr const char* kLeaderWords[] = {"", "\\tldot", "\\tlmdot", "\\tlhyph", "\\tlul", "\\tlth", "\\tleq"};
+static_assert(std::size(kLeaderWords) == static_cast<std::size_t>(TabLeader::Equals) + 1);
+
 // Qt places tab stops from where the first line begins, RTF from the left margin.
 void RtfWriter::WriteTabStops(const QTextBlockFormat& format) {
   const int lineStart = ToTwips(format.leftMargin() + format.textIndent());
-  for (const QTextOption::Tab& tab : format.tabPositions()) {
+  const QVariantList leaders = format.property(kTabLeadersProperty).toList();
+  const QList<QTextOption::Tab> tabs = format.tabPositions();
+  for (qsizetype i = 0; i < tabs.size(); ++i) {
+    const QTextOption::Tab& tab = tabs[i];
+    const int leader = i < leaders.size() ? leaders[i].toInt() : 0;
+    if (leader > 0 && leader < static_cast<int>(std::size(kLeaderWords))) body_ += kLeaderWords[leader];
     switch (tab.type) {
       case QTextOption::CenterTab:
         body_ += "\\tqc";
@@ -304,19 +329,38 @@ void RtfWriter::WriteTabStops(const QTextBlockFormat& format) {
   }
 }
 
-void RtfWriter::WriteFragment(const QTextFragment& fragment) {
-  const QTextCharFormat format = fragment.charFormat();
+// A link is a HYPERLINK field whose result is the text. A tab that draws a leader is
+// underlined for that alone: the stop writes the leader.
+void RtfWriter::WriteFragment(const QTextFragment& fragment, bool leaders) {
+  QTextCharFormat format = fragment.charFormat();
+  if (leaders && fragment.text().count(u'\t') == fragment.length())
+    format.setUnderlineStyle(QTextCharFormat::NoUnderline);
   if (format.isImageFormat()) {
     WriteImage(format.toImageFormat());
     return;
   }
+  const bool link = format.isAnchor() && !format.anchorHref().isEmpty();
+  if (link) WriteLinkStart(format.anchorHref());
   body_ += '{';
-  WriteCharFormat(format, HasCyrillic(fragment.text()));
+  WriteCharFormat(format);
   WriteText(fragment.text());
   body_ += '}';
+  if (link) body_ += "}}";
 }
 
-void RtfWriter::WriteCharFormat(const QTextCharFormat& format, bool cyrillic) {
+// A target within the document ("#name") is a bookmark's, written with \l. A quotation
+// mark would end the argument, so it is written as a URL writes it.
+void RtfWriter::WriteLinkStart(const QString& target) {
+  const bool bookmark = target.startsWith(u'#');
+  body_ += "{\\field{\\*\\fldinst HYPERLINK ";
+  if (bookmark) body_ += "\\\\l ";
+  body_ += '"';
+  QString argument = bookmark ? target.mid(1) : target;
+  WriteText(argument.replace(u'"', QStringLiteral("%22")));
+  body_ += "\"}{\\fldrslt ";
+}
+
+void RtfWriter::WriteCharFormat(const QTextCharFormat& format) {
   const QStringList families = format.fontFamilies().toStringList();
   if (!families.isEmpty()) Append("\\f", Font(families.front()));
   const double size =
@@ -324,7 +368,25 @@ void RtfWriter::WriteCharFormat(const QTextCharFormat& format, bool cyrillic) {
   if (size > 0) Append("\\fs", static_cast<int>(std::lround(size * 2)));
   if (format.fontWeight() >= QFont::DemiBold) body_ += "\\b";
   if (format.fontItalic()) body_ += "\\i";
-  if (format.fontUnderline()) body_ += "\\ul";
+  switch (format.underlineStyle()) {
+    case QTextCharFormat::NoUnderline:
+      break;
+    case QTextCharFormat::DotLine:
+      body_ += "\\uld";
+      break;
+    case QTextCharFormat::DashUnderline:
+    case QTextCharFormat::DashDotLine:
+    case QTextCharFormat::DashDotDotLine:
+      body_ += "\\uldash";
+      break;
+    case QTextCharFormat::WaveUnderline:
+    case QTextCharFormat::SpellCheckUnderline:
+      body_ += "\\ulwave";
+      break;
+    default:
+      body_ += "\\ul";
+      break;
+  }
   if (format.fontStrikeOut()) body_ += "\\strike";
   if (format.fontCapitalization() == QFont::AllUppercase) body_ += "\\caps";
   if (format.fontCapitalization() == QFont::SmallCaps) body_ += "\\scaps";
@@ -334,7 +396,6 @@ void RtfWriter::WriteCharFormat(const QTextCharFormat& format, bool cyrillic) {
     Append("\\cf", Color(format.foreground().color()));
   if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
     Append("\\chcbpat", Color(format.background().color()));
-  if (cyrillic) Append("\\lang", kRussian);
   body_ += ' ';
 }
 

@@ -8,14 +8,17 @@ class QTextDocumentFragment;
 namespace korvel::rtf {
 
 // RTF of a document, for the clipboard and for generating the help texts and ten-day
-// templates. Writes fonts, colours, bold, italic, underline, strike-out, capitals, sub-
-// and superscript, sizes, paragraph alignment, indents and spacing, headings as the
-// built-in heading styles with their outline level, tables with column widths,
-// borders, shading, merged cells and header rows (\trhdr), nested tables as Word does,
-// and PNG pictures. Text is \uN with a Windows-1251 fallback, so that readers without
-// Unicode still show Cyrillic, and Russian is the language of the document and of every
-// Cyrillic run, for the spelling of word processors. Reading the result gives the same
-// text and formats.
+// templates. Writes fonts, colours, bold, italic, underlines of their kinds, strike-out,
+// capitals, sub- and superscript, sizes, paragraph alignment, indents and spacing, tab
+// stops with their leaders, headings as the built-in heading styles with their outline
+// level, tables with column widths, borders, shading, vertical alignment, merged cells
+// and header rows (\trhdr), nested tables as Word does, PNG pictures, and links as
+// HYPERLINK fields. Text is \uN with a Windows-1251 fallback, so that readers without
+// Unicode still show Cyrillic. For word processors: Russian is the language of the
+// document, of its Normal style and of every paragraph, for their spelling and
+// hyphenation; the page is A4 with margins of 2 cm; a table's rows are kept whole on a
+// page, and the paragraph before a table, its heading, on the table's page. Reading the
+// result gives the same text and formats.
 
 QByteArray WriteRtf(const QTextDocument& document);
 /// A selection, for copying part of a document.

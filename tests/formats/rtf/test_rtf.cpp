@@ -62,6 +62,23 @@ QTextCharFormat FormatAt(const QTextDocument& document, const QString& text) {
   return first.charFormat();
 }
 
+QString UnderlineName(QTextCharFormat::UnderlineStyle style) {
+  switch (style) {
+    case QTextCharFormat::NoUnderline:
+      return "none";
+    case QTextCharFormat::SingleUnderline:
+      return "line";
+    case QTextCharFormat::DashUnderline:
+      return "dashes";
+    case QTextCharFormat::DotLine:
+      return "dots";
+    case QTextCharFormat::WaveUnderline:
+      return "wave";
+    default:
+      return QString::number(style);
+  }
+}
+
 QVariant CharProperty(const QTextCharFormat& format, const QString& name) {
   if (name == "bold") return format.fontWeight() >= QFont::Bold;
   if (name == "italic") return format.fontItalic();
@@ -76,6 +93,8 @@ QVariant CharProperty(const QTextCharFormat& format, const QString& name) {
     return format.hasProperty(QTextFormat::BackgroundBrush) ? format.background().color().name() : QString();
   if (name == "vertical") return static_cast<int>(format.verticalAlignment());
   if (name == "capitals") return static_cast<int>(format.fontCapitalization());
+  if (name == "href") return format.isAnchor() ? format.anchorHref() : QString();
+  if (name == "underlineStyle") return UnderlineName(format.underlineStyle());
   qFatal("unknown property %s", qPrintable(name));
 }
 
@@ -96,6 +115,25 @@ QString TabPositions(const QTextBlockFormat& format) {
   for (const QTextOption::Tab& tab : format.tabPositions())
     tabs << QStringLiteral("%1 %2").arg(qRound(tab.position * 10) / 10.0).arg(tab.type);
   return tabs.join(", ");
+}
+
+/// How each tab of a block is underlined, which is how its leader is drawn.
+QString TabLeaders(const QTextBlock& block) {
+  QStringList leaders;
+  for (auto it = block.begin(); !it.atEnd(); ++it)
+    for (const QChar c : it.fragment().text())
+      if (c == u'\t') leaders << UnderlineName(it.fragment().charFormat().underlineStyle());
+  return leaders.join(", ");
+}
+
+/// A side of a table cell's border: style, width in pixels, colour.
+QString CellBorder(const QTextTableCellFormat& cell, QTextFormat::Property width, QTextFormat::Property style,
+                   QTextFormat::Property brush) {
+  if (!cell.hasProperty(width)) return "none";
+  return QStringLiteral("%1 %2 %3")
+      .arg(cell.intProperty(style))
+      .arg(qRound(cell.doubleProperty(width) * 100) / 100.0)
+      .arg(cell.brushProperty(brush).color().name());
 }
 
 bool IsRule(const QTextBlock& block) {
@@ -138,13 +176,34 @@ struct Check {
 
 QVariant Probe(const QTextDocument& document, const Check& check) {
   if (check.property == "images") return Images(document);
+  if (check.property == "html") return document.toHtml().contains(check.probe);  // as rtfdump --html shows it
   const QTextCursor found = document.find(check.probe);
   if (found.isNull()) return QStringLiteral("no “%1”").arg(check.probe);
   const QTextBlockFormat block = found.blockFormat();
   if (check.property == "heading") return block.headingLevel();
   if (check.property == "tabs") return TabPositions(block);
+  if (check.property == "tabLeaders") return TabLeaders(found.block());
+  if (check.property == "cellAlignment" || check.property.startsWith("cellBorder")) {
+    const QTextTable* table = found.currentTable();
+    if (table == nullptr) return QStringLiteral("no table");
+    const QTextTableCellFormat cell = table->cellAt(found).format().toTableCellFormat();
+    if (check.property == "cellAlignment") return static_cast<int>(cell.verticalAlignment());
+    if (check.property == "cellBorderTop")
+      return CellBorder(cell, QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
+                        QTextFormat::TableCellTopBorderBrush);
+    if (check.property == "cellBorderLeft")
+      return CellBorder(cell, QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
+                        QTextFormat::TableCellLeftBorderBrush);
+  }
   if (check.property == "tableDepth") return TableDepth(found);
   if (check.property == "rule") return IsRule(found.block());
+  if (check.property == "tableWidth") {
+    if (found.currentTable() == nullptr) return -1.0;
+    double width = 0;
+    for (const QTextLength& column : found.currentTable()->format().columnWidthConstraints())
+      width += column.rawValue();
+    return qRound(width * 10) / 10.0;
+  }
   if (check.property == "headerRows")
     return found.currentTable() ? found.currentTable()->format().headerRowCount() : -1;
   if (check.property == "afterRule") {
@@ -158,6 +217,15 @@ QVariant Probe(const QTextDocument& document, const Check& check) {
   return CharProperty(FormatAt(document, check.probe), check.property);
 }
 
+void VerifyChecks(const QTextDocument& document, const QList<Check>& checks) {
+  for (const Check& check : checks) {
+    const QVariant actual = Probe(document, check);
+    QVERIFY2(actual == check.expected,
+             qPrintable(QStringLiteral("“%1” %2: %3, expected %4")
+                            .arg(check.probe, check.property, actual.toString(), check.expected.toString())));
+  }
+}
+
 QTextTable* FirstTable(const QTextDocument& document) {
   for (QTextFrame* frame : document.rootFrame()->childFrames())
     if (auto* table = qobject_cast<QTextTable*>(frame)) return table;
@@ -169,7 +237,7 @@ QStringList Signature(const QTextDocument& document) {
   QStringList lines;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const QTextBlockFormat b = block.blockFormat();
-    QString line = QStringLiteral("block align=%1 margins=%2,%3,%4,%5,%6 heading=%7 tabs=%8 rule=%9:")
+    QString line = QStringLiteral("block align=%1 margins=%2,%3,%4,%5,%6 heading=%7 tabs=%8 rule=%9 leaders=%10:")
                        .arg(int(b.alignment() & Qt::AlignHorizontal_Mask))
                        .arg(b.leftMargin())
                        .arg(b.rightMargin())
@@ -178,7 +246,8 @@ QStringList Signature(const QTextDocument& document) {
                        .arg(b.bottomMargin())
                        .arg(b.headingLevel())
                        .arg(TabPositions(b))
-                       .arg(IsRule(block));
+                       .arg(IsRule(block))
+                       .arg(TabLeaders(block));
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat f = it.fragment().charFormat();
       if (f.isImageFormat()) {
@@ -188,8 +257,8 @@ QStringList Signature(const QTextDocument& document) {
         continue;
       }
       QStringList props;
-      for (const char* name :
-           {"bold", "italic", "underline", "strike", "points", "family", "color", "background", "vertical", "capitals"})
+      for (const char* name : {"bold", "italic", "underlineStyle", "strike", "points", "family", "color", "background",
+                               "vertical", "capitals", "href"})
         props << CharProperty(f, name).toString();
       line += QStringLiteral(" [%1|%2]").arg(it.fragment().text(), props.join(','));
     }
@@ -210,13 +279,20 @@ QStringList Signature(const QTextDocument& document) {
     for (int r = 0; r < table->rows(); ++r)
       for (int c = 0; c < table->columns(); ++c) {
         const QTextTableCell cell = table->cellAt(r, c);
-        if (cell.row() == r && cell.column() == c)
-          lines << QStringLiteral("cell %1,%2 span %3x%4 background %5")
+        if (cell.row() == r && cell.column() == c) {
+          const QTextTableCellFormat format = cell.format().toTableCellFormat();
+          lines << QStringLiteral("cell %1,%2 span %3x%4 background %5 alignment %6 borders %7, %8")
                        .arg(r)
                        .arg(c)
                        .arg(cell.rowSpan())
                        .arg(cell.columnSpan())
-                       .arg(CharProperty(cell.format(), "background").toString());
+                       .arg(CharProperty(cell.format(), "background").toString())
+                       .arg(format.verticalAlignment())
+                       .arg(CellBorder(format, QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
+                                       QTextFormat::TableCellTopBorderBrush),
+                            CellBorder(format, QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
+                                       QTextFormat::TableCellLeftBorderBrush));
+        }
       }
   }
   return lines;
@@ -235,9 +311,10 @@ QByteArray RowOf(int cells) {
   return row;
 }
 
-/// A picture of one colour as RTF embeds it, in PNG.
-QByteArray PngPicture(QSize size) {
-  QImage image(size, QImage::Format_Mono);  // a bit a pixel: quick to write and to decode
+/// A picture of one colour as RTF embeds it, in PNG; by default a bit a pixel, quick to
+/// write and to decode.
+QByteArray PngPicture(QSize size, QImage::Format format = QImage::Format_Mono) {
+  QImage image(size, format);
   image.fill(0);
   QByteArray png;
   QBuffer buffer(&png);
@@ -289,12 +366,16 @@ class TestRtf : public QObject {
  private slots:
   void passCorpus_data();
   void passCorpus();
+  void shapes_data();
+  void shapes();
   void characterFormats_data();
   void characterFormats();
   void paragraphFormats_data();
   void paragraphFormats();
   void codePages_data();
   void codePages();
+  void listMarkers_data();
+  void listMarkers();
   void notes_data();
   void notes();
   void documentProbes_data();
@@ -435,6 +516,88 @@ void TestRtf::passCorpus_data() {
                       {"«Полночь", "afterRule", true},
                       {"Программа", "afterRule", false},
                       {"", "images", "958x479"}};
+  const int centred = Qt::AlignHCenter;
+  QTest::newRow("LibreOffice: pictures as SHAPE fields, centred above a paragraph and in a line")
+      << "libreoffice_pictures.rtf"
+      << QString("Схема над абзацем:\n\uFFFC\nТекст под схемой.\nФото \uFFFC в строке текста.")
+      << QList<Check>{{"", "images", "1439x719, 957x480"},
+                      {"\uFFFC", "alignment", centred},
+                      {"Текст под", "alignment", int(Qt::AlignLeft)}};
+  QTest::newRow("LibreOffice: headings of Writer's styles, numbered with no number and nothing after it")
+      << "libreoffice_headings.rtf" << QString("Метод Цзы-У\nВводный абзац.\nПринцип метода\nТекст раздела.")
+      << QList<Check>{{"Метод", "heading", 1},   {"Метод", "left", 0.0},   {"Метод", "indent", 0.0},
+                      {"Принцип", "heading", 2}, {"Принцип", "left", 0.0}, {"Принцип", "indent", 0.0}};
+  QTest::newRow("LibreOffice: Word's bullets of Symbol and Wingdings, whose font Writer leaves out")
+      << "libreoffice_symbol_bullets.rtf"
+      << QString("Точки по уровням:\n •\tЦзин-колодец\n ▪\tИн-ручей\n ➢\tШу-поток\n ❖\tХэ-устье") << QList<Check>{};
+  QTest::newRow("LibreOffice: links to a site, an address and a file")
+      << "libreoffice_links.rtf" << QString("Подробнее на сайте о Цзы-У, письмо врачу, файл на диске.")
+      << QList<Check>{{"сайте", "href", "https://example.org/ziwu?lang=ru&page=2"},
+                      {"Цзы-У,", "href", "https://example.org/ziwu?lang=ru&page=2"},
+                      {"врачу", "href", "mailto:doctor@example.org"},
+                      {"на диске", "href", "file:///etc/passwd"},
+                      {"Подробнее", "href", ""},
+                      {", письмо", "href", ""},
+                      {"сайте", "underline", true},
+                      {"<a href=\"mailto:doctor@example.org\">", "html", true}};
+  QTest::newRow("LibreOffice: Han characters of 14 pt in their East Asian font (\\dbch\\af, \\afs)")
+      << "libreoffice_han_fonts.rtf" << QString("Метод 子午流注 (цзы-у лю-чжу) и 灵龟八法.")
+      << QList<Check>{{"子午流注", "points", 14.0},
+                      {"子午流注", "family", "AR PL UKai CN"},
+                      {"灵龟八法", "points", 14.0},
+                      {"灵龟八法", "family", "AR PL UKai CN"},
+                      {"Метод", "points", 12.0},
+                      {"Метод", "family", "Liberation Serif"},
+                      {"(цзы-у", "family", "Liberation Serif"},
+                      {"(цзы-у", "points", 12.0}};
+  QTest::newRow("LibreOffice: leaders of dots and lines (\\tldot, \\tlth, \\tlul, \\tleq), drawn under the tab")
+      << "libreoffice_tab_leaders.rtf"
+      << QString("Элемент\tстр. 5\nДефисы\tстр. 6\nЧерта\tстр. 7\nРавенство\tстр. 8\nДва\tупора\tстр. 9")
+      << QList<Check>{{"Элемент", "tabLeaders", "dots"},
+                      {"Элемент", "tabs", QStringLiteral("453.5 %1").arg(QTextOption::RightTab)},
+                      {"Дефисы", "tabLeaders", "line"},
+                      {"Черта", "tabLeaders", "line"},
+                      {"Равенство", "tabLeaders", "line"},
+                      {"Два", "tabLeaders", "dots, line"},
+                      {"стр. 5", "underlineStyle", "none"}};
+  const int middle = QTextCharFormat::AlignMiddle;
+  QTest::newRow("LibreOffice: a double red border of 2.2 pt, cells centred and at the bottom, underlines")
+      << "libreoffice_cell_borders.rtf"
+      << QString("\nПо центру\nВысокая\nячейка\nсправа\nПодчёркнуто волной, точками, двойной, жирной и штрихами.")
+      << QList<Check>{
+             {"По центру", "cellBorderTop", QStringLiteral("%1 3 #ff0000").arg(QTextFrameFormat::BorderStyle_Double)},
+             {"По центру", "cellAlignment", middle},
+             {"Высокая", "cellAlignment", int(QTextCharFormat::AlignBottom)},
+             {"Высокая", "cellBorderTop", QStringLiteral("%1 1 #000000").arg(QTextFrameFormat::BorderStyle_Dotted)},
+             {"Высокая", "cellBorderLeft", QStringLiteral("%1 3.33 #0000ff").arg(QTextFrameFormat::BorderStyle_Solid)},
+             {"волной", "underlineStyle", "wave"},
+             {"точками", "underlineStyle", "dots"},
+             {"двойной", "underlineStyle", "line"},
+             {"жирной", "underlineStyle", "line"},
+             {"штрихами", "underlineStyle", "dashes"},
+             {"Подчёркнуто", "underlineStyle", "none"}};
+  QTest::newRow("LibreOffice: a table as wide as the page's text, 16 cm")
+      << "libreoffice_wide_table.rtf"
+      << QString(
+             "Таблица во всю ширину страницы:\nСтвол\nКанал дня\nОткрытая точка в час ствола\nЦзя\nЖелчный пузырь "
+             "(VB)\nЦзу-цяо-инь (VB.44)\nПосле таблицы.")
+      << QList<Check>{{"Ствол", "tableWidth", 604.7}, {"Цзя", "tableDepth", 1}};
+  QTest::newRow("LibreOffice: a help text of headings, two pictures, a table of the page's width and a link")
+      << "libreoffice_help_page.rtf"
+      << QString(
+             "Метод Цзы-У\n\uFFFC\nСхема приливов по часам.\nСтволы и каналы\nСтвол\nКанал дня\nОткрытая точка в час "
+             "ствола\nЦзя\nЖелчный пузырь (VB)\nЦзу-цяо-инь (VB.44)\nЗнак \uFFFC отмечает открытую точку. Подробнее "
+             "на сайте о Цзы-У.")
+      << QList<Check>{{"", "images", "1439x719, 957x480"},
+                      {"Метод", "heading", 1},
+                      {"Стволы", "heading", 2},
+                      {"Стволы", "left", 0.0},
+                      {"Цзя", "tableWidth", 604.7},
+                      {"сайте", "href", "https://example.org/ziwu"}};
+  QTest::newRow("LibreOffice by way of .docx: a floating picture, a shape without \\shprslt")
+      << "libreoffice_via_docx_floating_picture.rtf"
+      << QString("Перед рисунком.\n\uFFFC\nАбзац с плавающим рисунком.\nПосле рисунка.")
+      << QList<Check>{{"", "images", "1440x720"}, {"\uFFFC", "alignment", centred}};
 }
 
 void TestRtf::passCorpus() {
@@ -444,12 +607,67 @@ void TestRtf::passCorpus() {
   QTextDocument document;
   rtf::LoadBytes(ReadCorpus("pass/" + file), document);
   QCOMPARE(document.toPlainText(), text);
-  for (const Check& check : checks) {
-    const QVariant actual = Probe(document, check);
-    QVERIFY2(actual == check.expected,
-             qPrintable(QStringLiteral("“%1” %2: %3, expected %4")
-                            .arg(check.probe, check.property, actual.toString(), check.expected.toString())));
-  }
+  VerifyChecks(document, checks);
+}
+
+// A shape shows its picture once, at its box's size, in the line or as a paragraph of its
+// own placed as the box lies; its \shprslt only when it shows none.
+void TestRtf::shapes_data() {
+  QTest::addColumn<QByteArray>("rtf");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QList<Check>>("checks");
+
+  const QByteArray picture = "{\\sp{\\sn pib}{\\sv " + PngPicture(QSize(20, 10)) + "}}";
+  const auto shape = [&](const QByteArray& box, const QByteArray& properties = {}) {
+    return "{\\shp{\\*\\shpinst" + box + properties + picture + "}{\\shprslt{\\pict\\wmetafile8 01}}}";
+  };
+  const QByteArray box = "\\shpleft0\\shptop0\\shpright1500\\shpbottom750";
+  const int centred = Qt::AlignHCenter;
+  QTest::newRow("the shape's picture at its box's size, not its \\shprslt")
+      << Rtf(shape(box)) << "\uFFFC" << QList<Check>{{"", "images", "1500x750"}};
+  QTest::newRow("a fill picture and the texts of properties are not shown")
+      << Rtf(shape(box, "{\\sp{\\sn wzName}{\\sv Name}}{\\sp{\\sn fillBlip}{\\sv " + PngPicture(QSize(4, 4)) + "}}"))
+      << "\uFFFC" << QList<Check>{{"", "images", "1500x750"}};
+  QTest::newRow("a shape without a picture: its \\shprslt")
+      << Rtf("{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt box}}{\\shprslt text of the box}}")
+      << "text of the box" << QList<Check>{{"", "images", ""}};
+  QTest::newRow("posh 2: centred") << Rtf(shape(box, "{\\sp{\\sn posh}{\\sv 2}}")) << "\uFFFC"
+                                   << QList<Check>{{"\uFFFC", "alignment", centred}};
+  QTest::newRow("a box in the middle of the column: centred")
+      << Rtf("\\paperw12240\\margl1800\\margr1800 " + shape("\\shpleft3600\\shptop0\\shpright5040\\shpbottom720"))
+      << "\uFFFC" << QList<Check>{{"\uFFFC", "alignment", centred}};
+  QTest::newRow("a box at the right margin: on the right")
+      << Rtf("\\paperw12240\\margl1800\\margr1800 " + shape("\\shpleft7200\\shptop0\\shpright8640\\shpbottom720"))
+      << "\uFFFC" << QList<Check>{{"\uFFFC", "alignment", int(Qt::AlignRight)}};
+  QTest::newRow("a box measured from the page's edge")
+      << Rtf("\\paperw12240\\margl1800\\margr1800 " +
+             shape("\\shpbxpage\\shpleft5400\\shptop0\\shpright6840\\shpbottom720"))
+      << "\uFFFC" << QList<Check>{{"\uFFFC", "alignment", centred}};
+  QTest::newRow("a floating picture amid text: a paragraph of its own at its anchor")
+      << Rtf("\\pard\\qr before " + shape("\\shpleft100\\shptop0\\shpright1500\\shpbottom750") + " after\\par")
+      << "before \n\uFFFC\n after"
+      << QList<Check>{{"before", "alignment", int(Qt::AlignRight)},
+                      {"\uFFFC", "alignment", int(Qt::AlignLeft)},
+                      {"after", "alignment", int(Qt::AlignRight)}};
+  QTest::newRow("anchored to its character at no distance: in the line")
+      << Rtf("a" + shape(box, "{\\sp{\\sn posrelh}{\\sv 3}}") + "b") << "a\uFFFCb"
+      << QList<Check>{{"", "images", "1500x750"}};
+  QTest::newRow("in a SHAPE field, as Writer writes it")
+      << Rtf("{\\field{\\*\\fldinst SHAPE }{\\fldrslt{\\shp{\\*\\shpinst" + box + "{\\sp{\\sn posrelh}{\\sv 3}}" +
+             picture + "}}}}")
+      << "\uFFFC" << QList<Check>{{"", "images", "1500x750"}};
+  QTest::newRow("in a table cell") << Rtf("\\trowd\\cellx900\\intbl " + shape(box) + "\\cell\\row") << "\n\uFFFC\n"
+                                   << QList<Check>{{"\uFFFC", "tableDepth", 1}};
+}
+
+void TestRtf::shapes() {
+  QFETCH(QByteArray, rtf);
+  QFETCH(QString, text);
+  QFETCH(QList<Check>, checks);
+  QTextDocument document;
+  rtf::LoadBytes(rtf, document);
+  QCOMPARE(document.toPlainText(), text);
+  VerifyChecks(document, checks);
 }
 
 void TestRtf::characterFormats_data() {
@@ -518,6 +736,33 @@ void TestRtf::characterFormats_data() {
                                << "background" << QVariant("#ffff00");
   QTest::newRow("\\b0 turns bold off") << QByteArray("{\\rtf1\\b a\\b0 x}") << "x"
                                        << "bold" << QVariant(false);
+  const QByteArray fonts = "{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}{\\f2 AR PL UKai CN;}}";
+  QTest::newRow("\\dbch\\afs: the size of the text") << "{\\rtf1" + fonts + "\\fs22 {\\dbch\\afs28 \\u23376?}}"
+                                                     << "子"
+                                                     << "points" << QVariant(14.0);
+  QTest::newRow("\\dbch\\af: Han in the East Asian font") << "{\\rtf1" + fonts + "\\f0\\dbch\\af2\\loch x\\u23376?}"
+                                                          << "子"
+                                                          << "family" << QVariant("AR PL UKai CN");
+  QTest::newRow("\\dbch\\af: other letters in the text's font")
+      << "{\\rtf1" + fonts + "\\f0\\dbch\\af2\\loch x\\u23376?}"
+      << "x"
+      << "family" << QVariant("Arial");
+  QTest::newRow("\\loch\\af, \\hich\\af: the text's font") << "{\\rtf1" + fonts + "\\f0 {\\hich\\af1 x}}"
+                                                           << "x"
+                                                           << "family" << QVariant("Times New Roman");
+  QTest::newRow("\\rtlch\\af is right-to-left text's font") << "{\\rtf1" + fonts + "\\f0\\rtlch\\af1\\ltrch x}"
+                                                            << "x"
+                                                            << "family" << QVariant("Arial");
+  QTest::newRow("\\rtlch\\afs is right-to-left text's size") << "{\\rtf1" + fonts + "\\fs20\\rtlch\\afs40\\ltrch x}"
+                                                             << "x"
+                                                             << "points" << QVariant(10.0);
+  QTest::newRow("\\hich\\afs is right-to-left text's size, as Writer reads it")
+      << "{\\rtf1" + fonts + "\\fs20\\hich\\afs40 x}"
+      << "x"
+      << "points" << QVariant(10.0);
+  QTest::newRow("\\plain ends the East Asian font") << "{\\rtf1" + fonts + "\\f0\\dbch\\af2 {\\plain \\u23376?}}"
+                                                    << "子"
+                                                    << "family" << QVariant("Arial");
   QTest::newRow("\\fs beyond Word's largest is clamped") << QByteArray("{\\rtf1\\fs99999999999 x}") << "x"
                                                          << "points" << QVariant(1638.0);
 }
@@ -672,6 +917,45 @@ void TestRtf::badInput_data() {
   QTest::newRow("two \\par at the end leave one") << QByteArray("{\\rtf1 a\\par\\par}") << "a\n";
 }
 
+// A list item's marker is drawn as Writer draws it: not at all for a level with no number
+// and nothing after it (Writer's headings), symbol fonts' pictures by their Unicode forms.
+void TestRtf::listMarkers_data() {
+  QTest::addColumn<QByteArray>("rtf");
+  QTest::addColumn<QString>("text");
+
+  // Levels 0 and 1 have no number, 0 nothing after it, 1 a tab; level 2 is numbered.
+  const QByteArray tables =
+      "{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset2 Wingdings;}}"
+      "{\\*\\listtable{\\list{\\listlevel\\levelnfc255\\levelfollow2{\\leveltext \\'00;}}"
+      "{\\listlevel\\levelnfc255\\levelfollow0}{\\listlevel\\levelnfc0\\levelfollow0}\\listid7}}"
+      "{\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}";
+  const auto item = [&](const QByteArray& marker, const QByteArray& paragraph) {
+    return "{\\rtf1" + tables + "\\pard\\plain" + paragraph + "{\\listtext\\pard\\plain " + marker + "}\\ls1 x\\par}";
+  };
+  QTest::newRow("no number, nothing after it: no marker, as Writer's headings") << item("\\tab", "\\ilvl0") << "x";
+  QTest::newRow("no number, a tab after it: the tab") << item("\\tab", "\\ilvl1") << "\tx";
+  QTest::newRow("a numbered level: its number") << item("1.\\tab", "\\ilvl2") << "1.\tx";
+  QTest::newRow("a list the file does not define: the marker as written")
+      << QByteArray("{\\rtf1\\pard{\\listtext \\tab}\\ls9 x\\par}") << "\tx";
+  QTest::newRow("Symbol's U+F0B7: a bullet") << item("\\f1 \\u-3913\\'b7\\tab", "\\ilvl2") << "•\tx";
+  QTest::newRow("Symbol's byte B7: a bullet") << item("\\f1 \\'b7\\tab", "\\ilvl2") << "•\tx";
+  QTest::newRow("Wingdings' U+F0A7: a small square") << item("\\f2 \\u-3929\\'a7\\tab", "\\ilvl2") << "▪\tx";
+  QTest::newRow("Wingdings' v: a diamond") << item("\\f2 v\\tab", "\\ilvl2") << "❖\tx";
+  QTest::newRow("without its font, U+F0B7 as Symbol's, as Writer writes it")
+      << item("\\u61623\\'3f\\tab", "\\ilvl2") << "•\tx";
+  QTest::newRow("without its font, U+F0D8 as Wingdings'") << item("\\u61656\\'3f\\tab", "\\ilvl2") << "➢\tx";
+  QTest::newRow("a letter in a marker of an ordinary font stays") << item("\\f0 o\\tab", "\\ilvl2") << "o\tx";
+  QTest::newRow("Symbol's bullet in the text") << QByteArray("{\\rtf1" + tables + "\\f1 \\u-3913?}") << "•";
+  QTest::newRow("a private-use character in an ordinary font stays")
+      << QByteArray("{\\rtf1" + tables + "\\f0 \\u-3913?}") << "\uF0B7";
+}
+
+void TestRtf::listMarkers() {
+  QFETCH(QByteArray, rtf);
+  QFETCH(QString, text);
+  QCOMPARE(PlainText(rtf), text);
+}
+
 // A note's number stands at its anchor and in front of its text, which follows the body.
 void TestRtf::notes_data() {
   QTest::addColumn<QByteArray>("rtf");
@@ -728,6 +1012,28 @@ void TestRtf::documentProbes_data() {
                                           << Check{"x", "tabs", QStringLiteral("96 %1").arg(left)};
   QTest::newRow("a leader keeps its stop") << QByteArray("{\\rtf1\\pard\\tqr\\tldot\\tx1500 x\\par}")
                                            << Check{"x", "tabs", QStringLiteral("100 %1").arg(QTextOption::RightTab)};
+  QTest::newRow("\\tlhyph: a dashed leader")
+      << QByteArray("{\\rtf1\\pard\\tlhyph\\tx1500 a\\tab x\\par}") << Check{"x", "tabLeaders", "dashes"};
+  QTest::newRow("\\tlmdot: a dotted leader")
+      << QByteArray("{\\rtf1\\pard\\tlmdot\\tx1500 a\\tab x\\par}") << Check{"x", "tabLeaders", "dots"};
+  QTest::newRow("the n-th tab takes the n-th stop's leader")
+      << QByteArray("{\\rtf1\\pard\\tx1000\\tlul\\tx3000 a\\tab b\\tab x\\tab c\\par}")
+      << Check{"x", "tabLeaders", "none, line, none"};
+  QTest::newRow("a leader ends at its \\tx") << QByteArray("{\\rtf1\\pard\\tldot\\tx1000\\tx3000 a\\tab b\\tab x\\par}")
+                                             << Check{"x", "tabLeaders", "dots, none"};
+  QTest::newRow("\\brdrth: twice the width")
+      << QByteArray("{\\rtf1\\trowd\\clbrdrt\\brdrth\\brdrw30\\cellx900\\pard\\intbl x\\cell\\row}")
+      << Check{"x", "cellBorderTop", QStringLiteral("%1 4 #000000").arg(QTextFrameFormat::BorderStyle_Solid)};
+  QTest::newRow("\\brdrdb: two lines of its width, and the space between")
+      << QByteArray("{\\rtf1\\trowd\\clbrdrt\\brdrdb\\brdrw30\\cellx900\\pard\\intbl x\\cell\\row}")
+      << Check{"x", "cellBorderTop", QStringLiteral("%1 6 #000000").arg(QTextFrameFormat::BorderStyle_Double)};
+  QTest::newRow("\\brdrdash") << QByteArray(
+                                     "{\\rtf1\\trowd\\clbrdrt\\brdrdash\\brdrw15\\cellx900\\pard\\intbl x\\cell\\row}")
+                              << Check{"x", "cellBorderTop",
+                                       QStringLiteral("%1 1 #000000").arg(QTextFrameFormat::BorderStyle_Dashed)};
+  QTest::newRow("\\clvertalc belongs to its \\cellx alone")
+      << QByteArray("{\\rtf1\\trowd\\clvertalc\\cellx900\\cellx1800\\pard\\intbl a\\cell x\\cell\\row}")
+      << Check{"x", "cellAlignment", int(QTextCharFormat::AlignNormal)};
   QTest::newRow("\\pard clears the stops")
       << QByteArray("{\\rtf1\\pard\\tx720 a\\par\\pard x\\par}") << Check{"x", "tabs", QString()};
   QTest::newRow("style named heading 2")
@@ -773,6 +1079,28 @@ void TestRtf::documentProbes_data() {
              "{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap2 in\\nestcell{\\*\\nesttableprops\\trowd\\cellx400\\nestrow}"
              "\\pard\\intbl out\\cell\\row\\pard after}")
       << Check{"out", "tableDepth", 1};
+  QTest::newRow("a HYPERLINK field's result links to its target")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"https://example.org/a\" }{\\fldrslt x}}}")
+      << Check{"x", "href", "https://example.org/a"};
+  QTest::newRow("a bookmark's link: \\l")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \\\\l \"top\"}{\\fldrslt x}}}")
+      << Check{"x", "href", "#top"};
+  QTest::newRow("a tip (\\o) is no target")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst hyperlink \\\\o \"tip\" mailto:a@example.org}{\\fldrslt x}}}")
+      << Check{"x", "href", "mailto:a@example.org"};
+  QTest::newRow("an instruction in pieces")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst {HYPER}{LINK \"http://e.org\"}}{\\fldrslt x}}}")
+      << Check{"x", "href", "http://e.org"};
+  QTest::newRow("\\plain in the result keeps the link")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://e.org\"}{\\fldrslt \\plain x}}}")
+      << Check{"x", "href", "http://e.org"};
+  QTest::newRow("text after the field links nowhere")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://e.org\"}{\\fldrslt a}} x}")
+      << Check{"x", "href", ""};
+  QTest::newRow("another field is no link")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst PAGE}{\\fldrslt x}}}") << Check{"x", "href", ""};
+  QTest::newRow("a HYPERLINK without a target is no link")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK }{\\fldrslt x}}}") << Check{"x", "href", ""};
   QTest::newRow("a list marker's \\pard stays in its table row")
       << QByteArray(
              "{\\rtf1\\trowd\\cellx900\\pard\\intbl a\\cell\\row\\trowd\\cellx900\\pard\\intbl{\\listtext\\pard "
@@ -856,8 +1184,22 @@ void TestRtf::writerMarks_data() {
 
   QTest::newRow("Russian is the document's language")
       << QByteArray("{\\rtf1 x}") << QByteArray("\\deflang1049") << Check{"x", "bold", false};
-  QTest::newRow("a Cyrillic run is Russian")
-      << QByteArray("{\\rtf1 \\u1044?\\u1072?}") << QByteArray("\\lang1049 \\u1044") << Check{"Да", "bold", false};
+  // Writer takes no \\deflang: without these it marks digits and Latin letters English.
+  QTest::newRow("each paragraph is Russian after its \\plain, digits and Latin included")
+      << QByteArray("{\\rtf1 \\u1044?\\u1072? 23:00 GB.41\\par x}") << QByteArray("\\pard\\plain\\lang1049 {")
+      << Check{"23:00", "bold", false};
+  QTest::newRow("the Normal style is Russian")
+      << QByteArray("{\\rtf1 x}") << QByteArray("{\\stylesheet{\\s0\\lang1049 Normal;}") << Check{"x", "bold", false};
+  QTest::newRow("an A4 page with margins of 2 cm")
+      << QByteArray("{\\rtf1 x}")
+      << QByteArray("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134")
+      << Check{"x", "bold", false};
+  QTest::newRow("the paragraph before a table stays on its page")
+      << QByteArray("{\\rtf1\\pard title\\par\\trowd\\cellx900\\pard\\intbl a\\cell\\row\\pard after\\par}")
+      << QByteArray("\\pard\\plain\\lang1049\\keepn {") << Check{"title", "tableDepth", 0};
+  QTest::newRow("a table's rows are kept whole")
+      << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl a\\cell\\row}")
+      << QByteArray("\\trowd\\trgaph45\\trleft0\\trkeep") << Check{"a", "tableDepth", 1};
   QTest::newRow("a heading has its style and outline level")
       << QByteArray("{\\rtf1\\pard\\outlinelevel1 x\\par}") << QByteArray("\\s2\\outlinelevel1 ")
       << Check{"x", "heading", 2};
@@ -867,16 +1209,40 @@ void TestRtf::writerMarks_data() {
   QTest::newRow("a header row repeats on each page")
       << QByteArray(
              "{\\rtf1\\trowd\\trhdr\\cellx900\\pard\\intbl h\\cell\\row\\trowd\\cellx900\\pard\\intbl b\\cell\\row}")
-      << QByteArray("\\trleft0\\trhdr\\cellx") << Check{"h", "headerRows", 1};
+      << QByteArray("\\trleft0\\trkeep\\trhdr\\cellx") << Check{"h", "headerRows", 1};
   QTest::newRow("a nested table as Word writes it")
       << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap2 in\\nestcell\\pard\\intbl out\\cell\\row}")
-      << QByteArray("\\pard\\plain\\intbl\\itap2 {") << Check{"in", "tableDepth", 2};
+      << QByteArray("\\pard\\plain\\lang1049\\intbl\\itap2 {") << Check{"in", "tableDepth", 2};
   QTest::newRow("a nested row's definition follows its cells")
       << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap2 in\\nestcell\\pard\\intbl out\\cell\\row}")
       << QByteArray("\\nestcell\r\n{\\*\\nesttableprops\\trowd") << Check{"out", "tableDepth", 1};
   QTest::newRow("tab stops from the margin")
       << QByteArray("{\\rtf1\\pard\\li720\\fi-360\\tqr\\tx3000 x\\par}") << QByteArray("\\tx720\\tqr\\tx3000")
       << Check{"x", "tabs", QStringLiteral("24 %1, 176 %2").arg(QTextOption::LeftTab).arg(QTextOption::RightTab)};
+  QTest::newRow("a link is a HYPERLINK field")
+      << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"https://example.org/?q=\\{1\\}\"}{\\fldrslt x}}}")
+      << QByteArray("{\\field{\\*\\fldinst HYPERLINK \"https://example.org/?q=\\{1\\}\"}{\\fldrslt {")
+      << Check{"x", "href", "https://example.org/?q={1}"};
+  QTest::newRow("a bookmark's link") << QByteArray(
+                                            "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \\\\l \"top\"}{\\fldrslt x}}}")
+                                     << QByteArray("HYPERLINK \\\\l \"top\"") << Check{"x", "href", "#top"};
+  QTest::newRow("tab leaders") << QByteArray("{\\rtf1\\pard\\tldot\\tqr\\tx3000\\tlhyph\\tx4500 a\\tab b\\tab x\\par}")
+                               << QByteArray("\\tldot\\tqr\\tx3000\\tlhyph\\tx4500 {")
+                               << Check{"x", "tabLeaders", "dots, dashes"};
+  QTest::newRow("a leader's tab is written without its underline")
+      << QByteArray("{\\rtf1\\pard\\tldot\\tx3000 a\\tab x\\par}") << QByteArray("\\tab }")
+      << Check{"x", "tabLeaders", "dots"};
+  QTest::newRow("underline kinds") << QByteArray("{\\rtf1 {\\uld a}{\\uldash b}{\\ulwave x}}")
+                                   << QByteArray("\\uld a}{\\fs24\\uldash b}{\\fs24\\ulwave x}")
+                                   << Check{"x", "underlineStyle", "wave"};
+  QTest::newRow("a double border: the width of each line")
+      << QByteArray("{\\rtf1\\trowd\\clbrdrt\\brdrdb\\brdrw15\\brdrcf1\\cellx900\\pard\\intbl x\\cell\\row}")
+      << QByteArray("\\clbrdrt\\brdrdb\\brdrw15")
+      << Check{"x", "cellBorderTop", QStringLiteral("%1 3 #000000").arg(QTextFrameFormat::BorderStyle_Double)};
+  QTest::newRow("a cell centred and one at the bottom")
+      << QByteArray("{\\rtf1\\trowd\\clvertalc\\cellx900\\clvertalb\\cellx1800\\pard\\intbl a\\cell x\\cell\\row}")
+      << QByteArray("\\clvertalc\\cellx900\\clvertalb\\cellx1800")
+      << Check{"x", "cellAlignment", int(QTextCharFormat::AlignBottom)};
   QTest::newRow("a rule under a paragraph")
       << QByteArray("{\\rtf1\\pard\\brdrb x\\par}") << QByteArray("\\brdrb\\brdrs") << Check{"x", "rule", true};
 }
@@ -1075,25 +1441,41 @@ void TestRtf::budget() {
 // on a side; the pixels of all pictures together are bounded before they are decoded.
 void TestRtf::pictureBudget_data() {
   QTest::addColumn<QSize>("size");
+  QTest::addColumn<QImage::Format>("pixelFormat");
   QTest::addColumn<int>("copies");
   QTest::addColumn<Cut>("cutBy");
+  QTest::addColumn<int>("shown");
   QTest::addColumn<QSize>("kept");
 
-  QTest::newRow("a small picture as it is") << QSize(100, 60) << 1 << Cut{} << QSize(100, 60);
-  QTest::newRow("a wide picture scaled down, in proportion") << QSize(4096, 1024) << 1 << Cut{} << QSize(2048, 512);
+  const QImage::Format mono = QImage::Format_Mono;
+  QTest::newRow("a small picture as it is") << QSize(100, 60) << mono << 1 << Cut{} << 1 << QSize(100, 60);
+  QTest::newRow("a wide picture scaled down, in proportion")
+      << QSize(4096, 1024) << mono << 1 << Cut{} << 1 << QSize(2048, 512);
   QTest::newRow("40 of 5700 by 5700: all after the first cut")
-      << QSize(5700, 5700) << 40 << Cut{rtf::BudgetLimit::PicturePixels} << QSize(2048, 2048);
+      << QSize(5700, 5700) << mono << 40 << Cut{rtf::BudgetLimit::PicturePixels} << 1 << QSize(2048, 2048);
+  QTest::newRow("8 of 2048 by 2048 in 8 bits a channel: 32 Mi pixels, all shown")
+      << QSize(2048, 2048) << QImage::Format_RGBA8888 << 8 << Cut{} << 8 << QSize(2048, 2048);
+  // Decoded at 64 bits a pixel, each holds as much memory as two of 8 bits a channel.
+  QTest::newRow("8 of 2048 by 2048 in 16 bits a channel: half of them")
+      << QSize(2048, 2048) << QImage::Format_RGBA64 << 8 << Cut{rtf::BudgetLimit::PicturePixels} << 4
+      << QSize(2048, 2048);
+  // Scaled down in colour at 16 bits a channel.
+  QTest::newRow("2 grey of 4096 by 4096 in 16 bits: the first fills the budget")
+      << QSize(4096, 4096) << QImage::Format_Grayscale16 << 2 << Cut{rtf::BudgetLimit::PicturePixels} << 1
+      << QSize(2048, 2048);
 }
 
 void TestRtf::pictureBudget() {
   QFETCH(QSize, size);
+  QFETCH(QImage::Format, pixelFormat);
   QFETCH(int, copies);
   QFETCH(Cut, cutBy);
+  QFETCH(int, shown);
   QFETCH(QSize, kept);
   QTextDocument document;
-  QCOMPARE(rtf::LoadBytes(Rtf(PngPicture(size).repeated(copies)), document), cutBy);
+  QCOMPARE(rtf::LoadBytes(Rtf(PngPicture(size, pixelFormat).repeated(copies)), document), cutBy);
   VerifyCutLine(document, cutBy);
-  QCOMPARE(document.toPlainText().count(QChar::ObjectReplacementCharacter), cutBy ? 1 : copies);
+  QCOMPARE(document.toPlainText().count(QChar::ObjectReplacementCharacter), shown);
   const QTextImageFormat format = FirstImage(document);
   QCOMPARE(QSizeF(format.width(), format.height()), QSizeF(size));
   QCOMPARE(document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>().size(), kept);
