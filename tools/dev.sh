@@ -12,7 +12,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev binutils-mingw-w64-x86-64 lld fonts-arphic-ukai fonts-dejavu-core)
+# fonts-liberation: the metric twin of Arial, which the generated texts name, so that every
+# build lays their tables out alike.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev binutils-mingw-w64-x86-64 lld fonts-arphic-ukai fonts-dejavu-core fonts-liberation)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The install test checks the desktop files with the validators a desktop and a software
 # centre use, and draws the SVG icon with librsvg, as desktops do.
