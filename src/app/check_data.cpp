@@ -21,6 +21,7 @@
 #include "formats/pe/limits.h"
 #include "formats/pe/resource_file.h"
 #include "formats/rtf/build_budget.h"
+#include "formats/rtf/picture_placeholder.h"
 #include "formats/rtf/rich_text_file.h"
 #include "nazi/nazi_reads.h"
 #include "reference/reference_reads.h"
@@ -173,7 +174,8 @@ std::optional<QString> LoadProblem(const rtf::LoadResult& loaded) {
   return std::nullopt;
 }
 
-// The document as the windows would show it, or nothing after a problem.
+// The document as the windows would show it, or nothing after a problem. A picture the
+// window would show as an empty frame is a problem of its own.
 std::optional<QString> LoadRtf(const QString& fileName, DataCheck& check) {
   ++check.files;
   QTextDocument document;
@@ -187,6 +189,8 @@ std::optional<QString> LoadRtf(const QString& fileName, DataCheck& check) {
     check.problems << fileName + QStringLiteral(": ") + *problem;
     return std::nullopt;
   }
+  for (const int picture : rtf::PicturesNotShown(document))
+    check.problems << QStringLiteral("%1: рисунок %2 не читается, окно покажет вместо него рамку").arg(fileName).arg(picture);
   return document.toPlainText();
 }
 

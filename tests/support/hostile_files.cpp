@@ -65,6 +65,37 @@ QByteArray PngPictures(int side, QImage::Format format, int copies) {
       .repeated(copies);
 }
 
+// CRC-32 as PNG's chunks carry it (ISO 3309).
+std::uint32_t Crc32(const QByteArray& bytes) {
+  std::uint32_t crc = 0xffffffffu;
+  for (const char byte : bytes) {
+    crc ^= static_cast<std::uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+QByteArray BigEndian32(std::uint32_t value) {
+  QByteArray bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(value >> (24 - 8 * i));
+  return bytes;
+}
+
+QByteArray PngChunk(const char* type, const QByteArray& data) {
+  const QByteArray typed = QByteArray(type) + data;
+  return BigEndian32(static_cast<std::uint32_t>(data.size())) + typed + BigEndian32(Crc32(typed));
+}
+
+// One row of grey, `width` pixels wide, written by hand: far wider than libpng reads.
+QByteArray WideGreyPng(std::uint32_t width) {
+  const QByteArray header = BigEndian32(width) + BigEndian32(1) + QByteArray("\x08\x00\x00\x00\x00", 5);
+  // The row: its filter byte and the pixels, zlib-compressed; qCompress puts the
+  // uncompressed length before the zlib stream.
+  const QByteArray pixels = qCompress(QByteArray(static_cast<qsizetype>(width) + 1, '\0')).mid(4);
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", pixels) +
+         PngChunk("IEND", {});
+}
+
 // A Kwzg.dll whose stems and branches are 8-bit bitmaps of 24 pixels, as in the
 // program's own, except the first `large` of them, of `side` pixels. The first four are
 // those the windows show at kHostileMoment.
@@ -186,6 +217,13 @@ const std::array kHostileFiles = {
                   AppendToRtf(path, original, PngPictures(4096, QImage::Format_Grayscale16, 2));
                 },
                 "gan06.dat: окно покажет файл не весь: в рисунках больше 33554432 точек", nullptr},
+    // A picture within the budget that the decoder refuses: the windows show a frame.
+    HostileFile{"gan06.dat, a PNG of 33554432 × 1 px", "gan06.dat",
+                [](const QString& path, const QString& original) {
+                  AppendToRtf(path, original,
+                              "{\\pict\\pngblip\\picw33554432\\pich1 " + WideGreyPng(33554432).toHex() + "}\\par\n");
+                },
+                "gan06.dat: рисунок 1 не читается, окно покажет вместо него рамку", nullptr},
     HostileFile{"Kwzg.dll of 31 MB, with large 8-bit pictures", "Kwzg.dll",
                 [](const QString& path, const QString&) { WriteKwzg(path, 1185, 22); }, nullptr, nullptr},
     HostileFile{"Kwzg.dll with three pictures of 4096 px", "Kwzg.dll",

@@ -185,6 +185,7 @@ QTextImageFormat DocumentBuilder::PlaceholderFormat(const Picture& picture) {
   format.setHeight(shownHeight);
   format.setProperty(QTextFormat::ImageAltText, PictureWord());
   format.setToolTip(PictureWord());
+  MarkAsPlaceholder(format);
   return format;
 }
 

@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSize>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFormat>
 
 namespace korvel::rtf {
 
@@ -29,6 +32,30 @@ QImage PicturePlaceholder(const QSize& size) {
     painter.drawText(image.rect(), Qt::AlignCenter | Qt::TextWordWrap, PictureWord());
   }
   return image;
+}
+
+namespace {
+
+constexpr int kPlaceholderProperty = QTextFormat::UserProperty + 1;
+
+}  // namespace
+
+void MarkAsPlaceholder(QTextFormat& format) { format.setProperty(kPlaceholderProperty, true); }
+
+std::vector<int> PicturesNotShown(const QTextDocument& document) {
+  std::vector<int> notShown;
+  int picture = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextCharFormat format = fragment.fragment().charFormat();
+      if (!format.isImageFormat()) continue;
+      // A fragment of several characters holds as many pictures of one format.
+      for (int i = 0; i < fragment.fragment().length(); ++i) {
+        ++picture;
+        if (format.boolProperty(kPlaceholderProperty)) notShown.push_back(picture);
+      }
+    }
+  return notShown;
 }
 
 }  // namespace korvel::rtf

@@ -2,8 +2,11 @@
 
 #include <QImage>
 #include <QString>
+#include <vector>
 
 class QSize;
+class QTextDocument;
+class QTextFormat;
 
 namespace korvel::rtf {
 
@@ -15,5 +18,13 @@ QString PictureWord();
 /// drawn only where a QGuiApplication runs, since text needs its fonts; tools and tests
 /// without one get the frame alone.
 QImage PicturePlaceholder(const QSize& size);
+
+/// Marks the format of a placeholder, so that what stands for a picture is told apart
+/// from a picture that shows.
+void MarkAsPlaceholder(QTextFormat& format);
+
+/// The pictures of a document, counted from 1 in reading order, that a placeholder
+/// stands for: what a reader of it will not see.
+std::vector<int> PicturesNotShown(const QTextDocument& document);
 
 }  // namespace korvel::rtf
