@@ -31,7 +31,6 @@ void ShowDescription(QPlainTextEdit* box, const QString& text) {
   box->setPlainText(text);
   box->moveCursor(QTextCursor::Start);
   box->verticalScrollBar()->setValue(0);
-  box->repaint();
 }
 
 }  // namespace korvel

@@ -19,8 +19,7 @@ enum class DescriptionPlace {
 /// text does not fit, so the end of every description can be read.
 QPlainTextEdit* MakeDescriptionBox(QWidget* parent, DescriptionPlace place);
 
-/// Replaces the box's text, scrolled to its start, and paints it at once: the pictures
-/// that load after it may fail, and the text must stand by then.
+/// Replaces the box's text, scrolled to its start.
 void ShowDescription(QPlainTextEdit* box, const QString& text);
 
 }  // namespace korvel
