@@ -1,11 +1,16 @@
 // Resource look-ups on the build's own modules, start-up to the main window shown, the
-// refresh of each window that recomputes itself when shown, and a point card opened.
+// refresh of each window that recomputes itself when shown, a point card and a help
+// text opened.
 #include <QDir>
 
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/time_source.h"
+#include "feiteng/feiteng_window.h"
+#include "nazi/nazi_window.h"
+#include "reference/help_topics.h"
+#include "reference/help_window.h"
 #include "reference/point_card.h"
 #include "bench/support/measure.h"
 #include "calendar/clock.h"
@@ -47,10 +52,13 @@ int main(int argc, char** argv) {
     bench::Measure("main window refresh", 200, [&] { windows.set().main->refresh(); });
     bench::Measure("tortoise window refresh", 200, [&] { windows.set().tortoise->refresh(); });
     bench::Measure("Ziwu window refresh", 200, [&] { windows.set().ziwu->refresh(); });
+    bench::Measure("Ziwu by the branches window refresh", 200, [&] { windows.set().nazi->refresh(); });
+    bench::Measure("flying eight methods window refresh", 200, [&] { windows.set().feiteng->refresh(); });
     bench::Measure("point card opened (Zusanli)", 200,
                    [&] { windows.set().pointCard->showPoint(QStringLiteral("Zusanli")); });
+    bench::Measure("help window opened (Ziwu.dat)", 50, [&] { windows.set().help->showTopic(kZiwuHelp); });
   }
-  bench::Measure("all nine windows created, main shown", 5, [&] {
+  bench::Measure("all windows created, main shown", 5, [&] {
     Windows windows(time, [](const QString&) {});
     windows.set().main->show();
     QApplication::processEvents();

@@ -77,6 +77,7 @@ struct BorderLine {
   BorderStyle style = BorderStyle::None;
   int width = 0;  ///< twips, of each line of a double border; 0 with a style means a hairline
   std::optional<Rgb> color = {};
+  friend bool operator==(const BorderLine&, const BorderLine&) = default;
 };
 
 enum class Merge { None, First, Continue };

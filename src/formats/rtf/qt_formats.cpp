@@ -192,8 +192,12 @@ QTextBlockFormat ToBlockFormat(const ParagraphFormat& format) {
   return f;
 }
 
-QTextTableCellFormat ToCellFormat(const CellDefinition& cell) {
+QTextTableCellFormat ToCellFormat(const CellDefinition& cell, bool ownBorders) {
   QTextTableCellFormat f;
+  if (cell.shading) f.setBackground(ToQColor(*cell.shading));
+  if (cell.alignment == CellAlignment::Center) f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+  if (cell.alignment == CellAlignment::Bottom) f.setVerticalAlignment(QTextCharFormat::AlignBottom);
+  if (!ownBorders) return f;
   const QtBorder top = ToQtBorder(cell.top);
   const QtBorder left = ToQtBorder(cell.left);
   const QtBorder bottom = ToQtBorder(cell.bottom);
@@ -210,10 +214,17 @@ QTextTableCellFormat ToCellFormat(const CellDefinition& cell) {
   f.setRightBorder(right.width);
   f.setRightBorderStyle(right.style);
   f.setRightBorderBrush(right.brush);
-  if (cell.shading) f.setBackground(ToQColor(*cell.shading));
-  if (cell.alignment == CellAlignment::Center) f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-  if (cell.alignment == CellAlignment::Bottom) f.setVerticalAlignment(QTextCharFormat::AlignBottom);
   return f;
+}
+
+bool SetTableGrid(QTextTableFormat& table, const BorderLine& line) {
+  const QtBorder border = ToQtBorder(line);
+  // Qt's grid is one pixel wide, drawn in the table's style and brush.
+  if (border.width != 0.0 && border.width != 1.0) return false;
+  table.setBorder(border.width);
+  table.setBorderStyle(border.style);
+  table.setBorderBrush(border.brush);
+  return true;
 }
 
 }  // namespace korvel::rtf

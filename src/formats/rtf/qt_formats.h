@@ -23,7 +23,13 @@ QTextCharFormat ToCharFormat(const TextFormat& format);
 /// The underline that draws a tab leader.
 QTextCharFormat::UnderlineStyle ToQtUnderline(TabLeader leader);
 QTextBlockFormat ToBlockFormat(const ParagraphFormat& format);
-/// Borders and shading of a table cell.
-QTextTableCellFormat ToCellFormat(const CellDefinition& cell);
+/// Borders and shading of a table cell; without its borders when the table draws them as
+/// its grid (SetTableGrid).
+QTextTableCellFormat ToCellFormat(const CellDefinition& cell, bool ownBorders = true);
+/// Qt draws a table whose every cell has the same border of one pixel on every side (or
+/// none) as the table's own grid, and then reads no border from each cell, which makes
+/// the table much faster to lay out. Sets that grid into `table` when `line` makes one;
+/// false when the cells need borders of their own.
+bool SetTableGrid(QTextTableFormat& table, const BorderLine& line);
 
 }  // namespace korvel::rtf

@@ -16,6 +16,21 @@ namespace {
 constexpr int kDefaultCellWidth = 1440;
 constexpr double kCellPadding = 3.0;
 
+// The one border every cell has on every side, if they share one.
+template <class Rows>
+std::optional<BorderLine> SharedBorder(const Rows& rows) {
+  std::optional<BorderLine> shared;
+  for (const auto& row : rows)
+    for (const auto& cell : row) {
+      if (cell.covered) continue;
+      const CellDefinition& d = cell.definition;
+      if (!shared) shared = d.top;
+      for (const BorderLine& side : {d.top, d.left, d.bottom, d.rightBorder})
+        if (!(side == *shared)) return std::nullopt;
+    }
+  return shared;
+}
+
 void Replay(const std::vector<const TableBuilder::Content*>& contents, BlockWriter& writer) {
   for (std::size_t i = 0; i < contents.size(); ++i) {
     if (i > 0) writer.EndParagraph(contents[i - 1]->lastFormat);
@@ -167,6 +182,8 @@ void TableBuilder::Write(BlockWriter& writer) {
         (layout.edges[static_cast<std::size_t>(c) + 1] - layout.edges[static_cast<std::size_t>(c)]) / kTwipsPerPixel));
   format.setColumnWidthConstraints(widths);
   format.setHeaderRowCount(HeaderRows(tableRows));
+  const std::optional<BorderLine> shared = SharedBorder(layout.rows);
+  const bool grid = shared && SetTableGrid(format, *shared);
   QTextTable* table = writer.Cursor().insertTable(tableRows, columns, format);
 
   // Content first, merges last: each merge makes QTextTable rebuild its grid.
@@ -174,7 +191,7 @@ void TableBuilder::Write(BlockWriter& writer) {
     for (const PlacedCell& cell : layout.rows[static_cast<std::size_t>(r)]) {
       if (cell.covered) continue;
       QTextTableCell target = table->cellAt(cell.row, cell.column);
-      target.setFormat(ToCellFormat(cell.definition));
+      target.setFormat(ToCellFormat(cell.definition, !grid));
       BlockWriter cellWriter(target.firstCursorPosition());
       Replay(cell.contents, cellWriter);
     }
