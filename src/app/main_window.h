@@ -14,10 +14,9 @@ namespace korvel {
 class CurrentMoment;
 class TimeSource;
 
-/// The main window: today's date with the signs of the day and the double-hour, and the
-/// way into both methods. The only writer of CurrentMoment: every showing takes a new
-/// moment from the clock (solar time, when asked for) and checks its year. Closing it
-/// ends the program.
+/// The main window: today's date with the signs of the day and the double-hour, the way
+/// into both methods, and into the planner of when a point is open. The only writer of CurrentMoment: every showing
+/// takes a new moment from the clock (solar time, when asked for) and checks its year. Closing it ends the program.
 class MainWindow : public FixedDialog {
   Q_OBJECT
 
@@ -33,9 +32,11 @@ class MainWindow : public FixedDialog {
  signals:
   void ziwuRequested();
   void tortoiseRequested();
+  void plannerRequested();
   void aboutRequested();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -47,6 +48,7 @@ class MainWindow : public FixedDialog {
   QLabel* todayLabel_;
   QPushButton* ziwuButton_;
   QPushButton* tortoiseButton_;
+  QPushButton* plannerButton_;
   QPushButton* aboutButton_;
   QPushButton* exitButton_;
 };

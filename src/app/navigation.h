@@ -30,6 +30,7 @@ class Navigation {
   void connectZiwuWindow();
   void connectTortoiseWindow();
   void connectTables();
+  void connectPlanner();
 
   void openInsteadOfMainWindow(QWidget* window);
   void goBackToMainWindow(QWidget* from);
@@ -37,6 +38,8 @@ class Navigation {
   void goBackToMethodWindow(QWidget* table, QWidget* method);
   void showReport();
   void showHelp(const HelpTopic& topic);
+  void showPlanner(const QString& key);
+  void closePlanner();
 
   WindowSet& windows_;
 };

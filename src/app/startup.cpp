@@ -1,8 +1,9 @@
 #include "app/startup.h"
 
 #include "app/about_box.h"
-#include "files/error_report.h"
 #include "app/time_source.h"
+#include "files/error_report.h"
+#include "planner/planner_window.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
@@ -23,7 +24,7 @@ Window* Windows::create(Args&&... args) {
   return created;
 }
 
-Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse) {
+Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse, const MethodReadings& readings) {
   set_.main = create<MainWindow>(moment_, time, std::move(refuse));
   if (dateRefused()) return;
   set_.about = create<AboutBox>();
@@ -34,6 +35,8 @@ Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse) {
   set_.eightVessels = create<EightVesselsWindow>();
   set_.report = create<ReportWindow>(time.signsClock());
   set_.help = create<HelpWindow>();
+  set_.planner =
+      create<PlannerWindow>(moment_, PlannerSettings{readings.ziwuFill, readings.tortoiseFive, time.longitude()});
   navigation_.emplace(set_);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The application, on top of every layer: it owns the windows and the one CurrentMoment,
 // and is the only place that knows all windows. main.cpp reads the command line
-// (command_line.h) and picks the clock; Windows creates the nine windows in their fixed
+// (command_line.h) and picks the clock; Windows creates the ten windows in their fixed
 // order and Navigation (navigation.h) connects what each window asks for to the window
 // that hides and the one that shows. Beside the windows: --json (json_report.h),
 // --snapshot (snapshot.h), --check-data (check_data.h), and the error handler
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/method_readings.h"
 #include "app/navigation.h"
 #include "app/window_set.h"
 #include "calendar/current_moment.h"
@@ -21,13 +22,14 @@ namespace korvel {
 
 class TimeSource;
 
-/// Creates the nine windows once each, in their fixed order, connects them, and owns
+/// Creates the ten windows once each, in their fixed order, connects them, and owns
 /// them for the run. The main window comes first: its refresh stores the moment the
 /// method windows read for their own first refresh. When its date guard refuses the
 /// year, nothing else is created.
 class Windows {
  public:
-  Windows(const TimeSource& time, MainWindow::DateRefusal refuse);
+  /// The planner reads the methods as `readings` say, and the time as `time` does.
+  Windows(const TimeSource& time, MainWindow::DateRefusal refuse, const MethodReadings& readings = {});
   ~Windows();
   Windows(const Windows&) = delete;
   Windows& operator=(const Windows&) = delete;

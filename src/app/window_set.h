@@ -11,8 +11,9 @@ class PointCard;
 class EightVesselsWindow;
 class ReportWindow;
 class HelpWindow;
+class PlannerWindow;
 
-/// The nine windows, each created once at start-up in this order and kept until the end.
+/// The ten windows, each created once at start-up in this order and kept until the end.
 struct WindowSet {
   MainWindow* main = nullptr;
   AboutBox* about = nullptr;
@@ -23,6 +24,7 @@ struct WindowSet {
   EightVesselsWindow* eightVessels = nullptr;
   ReportWindow* report = nullptr;
   HelpWindow* help = nullptr;
+  PlannerWindow* planner = nullptr;
 };
 
 }  // namespace korvel
