@@ -69,7 +69,9 @@ void DrawPage(QPainter& painter, QTextDocument& document, const Pages& pages, in
   const QRectF body(QPointF(0, page * pages.body.height()), pages.body);
   painter.translate(0, -body.top());
   QAbstractTextDocumentLayout::PaintContext context;
-  context.clip = body;
+  // The layout also draws a block that begins right at the clip's lower edge: the first
+  // of the next page, which the painter would hide but a PDF would keep as text.
+  context.clip = body.adjusted(0, 0, 0, -1);
   painter.setClipRect(body);
   document.documentLayout()->draw(&painter, context);
   painter.restore();
