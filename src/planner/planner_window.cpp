@@ -136,6 +136,12 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   page->addWidget(summaryLabel_);
   page->addLayout(buttons);
 
+  // In the order the controls are read, the check boxes, made last, among them.
+  QList<QWidget*> order{pointEdit_, startDateEdit_, daysSpin_};
+  for (QCheckBox* check : methodChecks_) order << check;
+  order << resultTable_ << copyButton_ << printButton_ << saveButton_ << helpButton_ << backButton_;
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
   setFocusOnShow(pointEdit_);
   setCloseButton(backButton_);
   connect(pointEdit_, &QLineEdit::textEdited, this, [this](const QString& text) { offerCompletions(text); });
