@@ -44,6 +44,12 @@ void AppendLine(std::string& out, std::string_view line) {
   out += "\r\n";
 }
 
+// To the nearest minute, as the table writes the clock interval: a calendar shows minutes.
+std::int64_t ToMinute(std::int64_t utc) {
+  const std::int64_t shifted = utc + 30;
+  return shifted - ((shifted % 60) + 60) % 60;
+}
+
 std::string Lowercase(std::string_view text) {
   std::string out(text);
   for (char& c : out)
@@ -68,8 +74,8 @@ void AppendEvent(std::string& out, const OpeningRow& row, std::string_view key, 
   AppendLine(out, "BEGIN:VEVENT");
   AppendLine(out, "UID:" + Uid(row, key));
   AppendLine(out, "DTSTAMP:" + stamp);
-  AppendLine(out, "DTSTART:" + UtcStamp(row.interval.utcStart));
-  AppendLine(out, "DTEND:" + UtcStamp(row.interval.utcEnd));
+  AppendLine(out, "DTSTART:" + UtcStamp(ToMinute(row.interval.utcStart)));
+  AppendLine(out, "DTEND:" + UtcStamp(ToMinute(row.interval.utcEnd)));
   AppendLine(out, "SUMMARY:" + Escaped(std::string(pointName) + " \u2014 " + row.method));
   AppendLine(out, "DESCRIPTION:" + Escaped(Description(row)));
   // An opening is a time to treat, not an appointment: it keeps the time free.

@@ -103,9 +103,10 @@ for row in csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline='')):
     print('|'.join(row))
 )");
 
+// To the nearest minute, as the calendar has the instants.
 QString IsoUtc(std::int64_t utc) {
-  const Moment m = FromWallSeconds(utc);
-  return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d+00:00", m.year, m.month, m.day, m.hour, m.minute, m.second);
+  const Moment m = FromWallSeconds(utc + 30);
+  return QString::asprintf("%04d-%02d-%02dT%02d:%02d:00+00:00", m.year, m.month, m.day, m.hour, m.minute);
 }
 
 }  // namespace
