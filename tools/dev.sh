@@ -17,8 +17,9 @@ cd "$(dirname "$0")/.."
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev binutils-mingw-w64-x86-64 lld fonts-arphic-ukai fonts-dejavu-core fonts-liberation)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The install test checks the desktop files with the validators a desktop and a software
-# centre use, and draws the SVG icon with librsvg, as desktops do.
-TEST_PACKAGES=(desktop-file-utils appstream librsvg2-bin)
+# centre use, and draws the SVG icon with librsvg, as desktops do. The planner's files are
+# read back by programs of their own: PDFs by pdftotext, iCalendar by Python's icalendar.
+TEST_PACKAGES=(desktop-file-utils appstream librsvg2-bin poppler-utils python3-icalendar)
 # cpack finds the binaries with file and their library dependencies with dpkg-shlibdeps.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # The Windows build: MinGW-w64 with posix threads and its zlib, Qt's source (unpacked by

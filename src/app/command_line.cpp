@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <string>
 
+#include "calendar/day_hour_signs.h"
 #include "calendar/longitude.h"
 
 namespace korvel {
@@ -25,6 +26,13 @@ const char kHelp[] =
     "  --tortoise-five ПРОЧТЕНИЕ остаток 5 метода черепахи: zhaohai — Чжао-хай во все дни\n"
     "                            (по умолчанию), yinyang — Нэй-гуань в инь-дни\n"
     "  --json                    вывести расчет для текущего момента в JSON и выйти\n"
+    "  --when ТОЧКА              когда открыта точка: название (Цзу-сань-ли), код (E.36),\n"
+    "                            иероглифы (足三里) или пиньинь (zusanli); с --json — в JSON\n"
+    "    --from ГГГГ-ММ-ДД       с этой даты (по умолчанию с сегодняшней)\n"
+    "    --days N                на N дней, от 1 до 60 (по умолчанию 10)\n"
+    "    --output ФАЙЛ           записать в файл: .ics, .pdf, .rtf, .csv или .html\n"
+    "  --report ФАЙЛ             записать таблицу открытых точек на 10 дней: .pdf, .rtf\n"
+    "                            или .html\n"
     "  --snapshot КАТАЛОГ        пройти по окнам и сохранить их снимки PNG в каталог\n"
     "  --check-data              проверить модули и файлы данных, не открывая окон\n"
     "  --help                    эта справка\n"
@@ -46,12 +54,21 @@ std::optional<QString> ValueOf(const QStringList& arguments, qsizetype& i, const
 QString OptionFor(Options::Mode mode) {
   if (mode == Options::Mode::Json) return QStringLiteral("--json");
   if (mode == Options::Mode::Snapshot) return QStringLiteral("--snapshot");
+  if (mode == Options::Mode::When) return QStringLiteral("--when");
+  if (mode == Options::Mode::Report) return QStringLiteral("--report");
   return QStringLiteral("--check-data");
 }
 
 // Each mode does something else, so the last one given must not quietly win;
-// naming the same mode twice changes nothing.
+// naming the same mode twice changes nothing. --json with --when asks for its answer in JSON.
 std::optional<ImmediateExit> ChooseMode(Options& options, Options::Mode mode) {
+  const auto json = Options::Mode::Json;
+  const auto when = Options::Mode::When;
+  if ((options.mode == json && mode == when) || (options.mode == when && mode == json)) {
+    options.mode = when;
+    options.whenJson = true;
+    return std::nullopt;
+  }
   if (options.mode != Options::Mode::Run && options.mode != mode)
     return Mistake(
         QStringLiteral("Параметры %1 и %2 нельзя указывать вместе.").arg(OptionFor(options.mode), OptionFor(mode)));
@@ -74,9 +91,41 @@ std::optional<ImmediateExit> ApplyReading(MethodReadings& readings, const QStrin
   return std::nullopt;
 }
 
+// The values of --when and the options that go with it, and of --report.
+std::optional<ImmediateExit> ApplyPlannerValue(Options& options, const QString& name, const QString& value) {
+  if (name == u"--when") {
+    options.whenPoint = value;
+    return ChooseMode(options, Options::Mode::When);
+  }
+  if (name == u"--report") {
+    options.reportFile = value;
+    return ChooseMode(options, Options::Mode::Report);
+  }
+  if (name == u"--output") {
+    options.output = value;
+  } else if (name == u"--from") {
+    options.from = ParseMoment((value + QStringLiteral(" 00:00")).toStdString());
+    if (!options.from || options.from->year < kFirstYear || options.from->year > kLastYear)
+      return Mistake(QStringLiteral("Неверная дата «%1»: нужна дата 1901–2099 годов в виде ГГГГ-ММ-ДД, "
+                                    "например 2004-03-01.")
+                         .arg(value));
+  } else {
+    bool number = false;
+    options.days = value.toInt(&number);
+    if (!number || *options.days < 1 || *options.days > kMaxPlannerDays)
+      return Mistake(QStringLiteral("Неверное число дней «%1»: нужно от 1 до %2.").arg(value).arg(kMaxPlannerDays));
+  }
+  return std::nullopt;
+}
+
+bool IsPlannerOption(const QString& name) {
+  return name == u"--when" || name == u"--from" || name == u"--days" || name == u"--output" || name == u"--report";
+}
+
 // The value of an option that takes one; a mistake when it cannot be read.
 std::optional<ImmediateExit> ApplyValue(Options& options, const QString& name, const QString& value) {
   if (name == u"--ziwu-fill" || name == u"--tortoise-five") return ApplyReading(options.readings, name, value);
+  if (IsPlannerOption(name)) return ApplyPlannerValue(options, name, value);
   if (name == u"--snapshot") {
     options.snapshotDir = value;
     return ChooseMode(options, Options::Mode::Snapshot);
@@ -114,7 +163,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
       const auto mode = argument == u"--json" ? Options::Mode::Json : Options::Mode::CheckData;
       if (auto mistake = ChooseMode(options, mode)) return {options, std::move(*mistake)};
     } else if (name == u"--at" || name == u"--longitude" || name == u"--snapshot" || name == u"--ziwu-fill" ||
-               name == u"--tortoise-five") {
+               name == u"--tortoise-five" || IsPlannerOption(name)) {
       const auto value = ValueOf(arguments, i, name);
       if (!value) return {options, Mistake(QStringLiteral("Параметру %1 нужно значение.").arg(name))};
       if (auto mistake = ApplyValue(options, name, *value)) return {options, std::move(*mistake)};
@@ -123,6 +172,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (parsed.exit) return parsed;
   }
+  const bool planned = options.from || options.days || !options.output.isEmpty();
+  if (planned && options.mode != Options::Mode::When)
+    return {options, Mistake(QStringLiteral("Параметры --from, --days и --output действуют только вместе с --when."))};
   return parsed;
 }
 

@@ -5,17 +5,24 @@
 
 #include "app/method_readings.h"
 #include "calendar/moment.h"
+#include "planner/point_openings.h"
 
 namespace korvel {
 
 /// What the program was asked to do. Without options it simply runs.
 struct Options {
-  enum class Mode { Run, Json, Snapshot, CheckData };
+  enum class Mode { Run, Json, Snapshot, CheckData, When, Report };
   Mode mode = Mode::Run;
   std::optional<Moment> at;         ///< start the clock here instead of now
   std::optional<double> longitude;  ///< degrees east: count the double-hours by the sun there
   QString snapshotDir;
   MethodReadings readings;
+  QString whenPoint;           ///< --when: the point as typed
+  bool whenJson = false;       ///< --when with --json
+  std::optional<Moment> from;  ///< --from: the first day, at 0:00; today without it
+  std::optional<int> days;     ///< --days: how many days; kDefaultPlannerDays without it
+  QString output;              ///< --output: the file --when writes, in the format of its extension
+  QString reportFile;          ///< --report: the file the ten-day report is written to
 };
 
 /// A command line that ends the program at once: help, version, or a mistake.

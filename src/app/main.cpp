@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "app/application.h"
 #include "app/check_data.h"
@@ -20,7 +22,9 @@
 #include "app/snapshot.h"
 #include "app/startup.h"
 #include "app/time_source.h"
+#include "app/when_command.h"
 #include "calendar/clock.h"
+#include "calendar/solar_time.h"
 #include "files/error_report.h"
 
 using namespace korvel;
@@ -91,6 +95,26 @@ bool DisplayNamed() {
   return false;
 }
 
+// --when and --report. Writing a file needs Qt's fonts and printing, which need a
+// platform: without a display, the one that draws off screen.
+int RunWithoutWindows(int argc, char** argv, const TimeSource& time, const Options& options) {
+  const TimeSource::Reading now = time.Read();
+  if (const auto refusal = DateGuardMessage(now.signs().year)) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(refusal->size()), refusal->data());
+    return 1;
+  }
+  std::optional<QGuiApplication> app;
+  if (WhenWritesFile(options)) {
+    if (!DisplayNamed()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app.emplace(argc, argv);
+  }
+  const CommandResult result = options.mode == Options::Mode::Report
+                                   ? RunReport(options, now.signs())
+                                   : RunWhen(options, now.signs(), UtcSecondsOfClock(now.clock));
+  if (!result.message.isEmpty()) PrintTo(stderr, result.message);
+  return result.output.isEmpty() ? result.status : PrintOutput(result.output, result.status);
+}
+
 constexpr char kNoDisplay[] =
     "Ломерану нужен графический сеанс; для --snapshot без экрана задайте QT_QPA_PLATFORM=offscreen. "
     "Lomeran needs a graphical session; for --snapshot without a screen, set QT_QPA_PLATFORM=offscreen.\n";
@@ -114,6 +138,8 @@ int main(int argc, char** argv) {
   const TimeSource time(*clock, options.longitude);
   if (options.mode == Options::Mode::Json) return PrintJson(time, options);
   if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
+  if (options.mode == Options::Mode::When || options.mode == Options::Mode::Report)
+    return RunWithoutWindows(argc, argv, time, options);
 
   if (!DisplayNamed()) {
     std::fputs(kNoDisplay, stderr);
@@ -126,10 +152,11 @@ int main(int argc, char** argv) {
   // Nobody reads a message box during the tour: each message goes to stderr, and a tour
   // that met one ends with status 1.
   bool errorShown = false;
-  if (snapshot) SetErrorSink([&errorShown](const QString& message) {
-    PrintTo(stderr, message + u'\n');
-    errorShown = true;
-  });
+  if (snapshot)
+    SetErrorSink([&errorShown](const QString& message) {
+      PrintTo(stderr, message + u'\n');
+      errorShown = true;
+    });
 
   Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox, options.readings);
   if (windows.dateRefused()) return 1;

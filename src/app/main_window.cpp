@@ -18,17 +18,34 @@
 namespace korvel {
 namespace {
 
+// The planner's button stands under the frame of the method buttons, this far below it.
+constexpr int kPlannerSpacing = 8;
+// The two columns of the middle: the signs' groups and the method buttons' frame.
+constexpr int kGroupsStretch = 3;
+constexpr int kMethodsStretch = 2;
+constexpr int kFrameMargin = 10;
+
 // The raised frame at the right that holds the method buttons, one above another.
 QFrame* MethodFrame(QWidget* parent, std::initializer_list<QPushButton*> methods) {
   auto* frame = new QFrame(parent);
   frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
   auto* column = new QVBoxLayout(frame);
-  column->setContentsMargins(10, 10, 10, 10);
+  column->setContentsMargins(kFrameMargin, kFrameMargin, kFrameMargin, kFrameMargin);
   column->setSpacing(8);
   column->addStretch();
   for (QPushButton* method : methods) column->addWidget(method);
   column->addStretch();
   return frame;
+}
+
+// The planner's button under the frame, right below the method buttons; its width is
+// theirs once the window is laid out.
+QHBoxLayout* PlannerRow(QPushButton* planner, const QFrame* methods) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(planner);
+  row->addSpacing(kFrameMargin + methods->frameWidth());
+  return row;
 }
 
 }  // namespace
@@ -44,17 +61,18 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
       tortoiseButton_(MakeButton(this, "tortoiseButton", QStringLiteral("Метод Священной черепахи"))),
       naziButton_(MakeButton(this, "naziButton", QStringLiteral("Цзы-У по «земным ветвям»"))),
       feitengButton_(MakeButton(this, "feitengButton", QStringLiteral("Восемь методов Фэй-тэн"))),
+      plannerButton_(MakeButton(this, "plannerButton", QStringLiteral("Когда открыта точка"))),
       aboutButton_(MakeButton(this, "aboutButton", QStringLiteral("О программе"))),
       exitButton_(MakeButton(this, "exitButton", QStringLiteral("Выход"))) {
+  // The window grows by the planner's button and nothing else, so the rest stays where it was.
+  plannerButton_->ensurePolished();
+  setFixedSize(width(), height() + plannerButton_->sizeHint().height() + kPlannerSpacing);
   QLabel* today = MakeLabel(this, "todayHeading", QStringLiteral("СЕГОДНЯ"), palette().color(QPalette::WindowText));
   SetBold(today);
 
   auto* groups = new QVBoxLayout;
   groups->addWidget(signs_.dayGroup());
   groups->addWidget(signs_.hourGroup());
-  auto* middle = new QHBoxLayout;
-  middle->addLayout(groups, 3);
-  middle->addWidget(MethodFrame(this, {ziwuButton_, naziButton_, tortoiseButton_, feitengButton_}), 2);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -65,7 +83,13 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
   auto* page = new QVBoxLayout(this);
   page->addWidget(today);
   page->addWidget(todayLabel_);
+  QFrame* methods = MethodFrame(this, {ziwuButton_, naziButton_, tortoiseButton_, feitengButton_});
+  auto* middle = new QHBoxLayout;
+  middle->addLayout(groups, kGroupsStretch);
+  middle->addWidget(methods, kMethodsStretch);
   page->addLayout(middle);
+  page->addSpacing(kPlannerSpacing);
+  page->addLayout(PlannerRow(plannerButton_, methods));
   page->addStretch();
   page->addLayout(buttons);
 
@@ -73,6 +97,7 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
   connect(tortoiseButton_, &QPushButton::clicked, this, &MainWindow::tortoiseRequested);
   connect(naziButton_, &QPushButton::clicked, this, &MainWindow::naziRequested);
   connect(feitengButton_, &QPushButton::clicked, this, &MainWindow::feitengRequested);
+  connect(plannerButton_, &QPushButton::clicked, this, &MainWindow::plannerRequested);
   connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::aboutRequested);
   connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -93,6 +118,12 @@ WindowReads MainWindowReads() {
   WindowReads reads;
   reads.addSignPictures();
   return reads;
+}
+
+// Only a laid-out window knows how wide the method buttons are.
+void MainWindow::showEvent(QShowEvent* event) {
+  FixedDialog::showEvent(event);
+  plannerButton_->setFixedWidth(ziwuButton_->width());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -14,10 +14,10 @@ namespace korvel {
 class CurrentMoment;
 class TimeSource;
 
-/// The main window: today's date with the signs of the day and the double-hour, and the
-/// way into the four methods. The only writer of CurrentMoment: every showing takes a new
-/// moment from the clock (solar time, when asked for) and checks its year. Closing it
-/// ends the program.
+/// The main window: today's date with the signs of the day and the double-hour, the way
+/// into the four methods, and into the planner of when a point is open. The only writer
+/// of CurrentMoment: every showing takes a new moment from the clock (solar time, when
+/// asked for) and checks its year. Closing it ends the program.
 class MainWindow : public FixedDialog {
   Q_OBJECT
 
@@ -35,9 +35,11 @@ class MainWindow : public FixedDialog {
   void tortoiseRequested();
   void naziRequested();
   void feitengRequested();
+  void plannerRequested();
   void aboutRequested();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -51,6 +53,7 @@ class MainWindow : public FixedDialog {
   QPushButton* tortoiseButton_;
   QPushButton* naziButton_;
   QPushButton* feitengButton_;
+  QPushButton* plannerButton_;
   QPushButton* aboutButton_;
   QPushButton* exitButton_;
 };

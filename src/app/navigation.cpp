@@ -1,10 +1,14 @@
 #include "app/navigation.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/window_set.h"
 #include "feiteng/feiteng_window.h"
 #include "nazi/nazi_window.h"
+#include "planner/planner_window.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_topics.h"
@@ -23,6 +27,7 @@ Navigation::Navigation(WindowSet& windows) : windows_(windows) {
   connectNaziWindow();
   connectFeitengWindow();
   connectTables();
+  connectPlanner();
 }
 
 // The main window gives way to the window it opens; «OK» and the methods' «Назад» bring
@@ -87,7 +92,16 @@ void Navigation::connectTables() {
   EightVesselsWindow* vessels = windows_.eightVessels;
   on(vessels, &EightVesselsWindow::pointRequested, showCard);
   on(vessels, &EightVesselsWindow::helpRequested, [this] { showHelp(kEightVesselsHelp); });
-  on(vessels, &EightVesselsWindow::backRequested, [this] { goBackToMethodWindow(windows_.eightVessels, windows_.tortoise); });
+  on(vessels, &EightVesselsWindow::backRequested,
+     [this] { goBackToMethodWindow(windows_.eightVessels, windows_.tortoise); });
+}
+
+// The planner opens instead of the main window, or beside the card for the card's point.
+void Navigation::connectPlanner() {
+  on(windows_.main, &MainWindow::plannerRequested, [this] { openInsteadOfMainWindow(windows_.planner); });
+  on(windows_.pointCard, &PointCard::whenOpenRequested, [this](const QString& key) { showPlanner(key); });
+  on(windows_.planner, &PlannerWindow::helpRequested, [this] { showHelp(kPlannerHelp); });
+  on(windows_.planner, &PlannerWindow::backRequested, [this] { closePlanner(); });
 }
 
 void Navigation::openInsteadOfMainWindow(QWidget* window) {
@@ -121,6 +135,24 @@ void Navigation::goBackToMethodWindow(QWidget* table, QWidget* method) {
 void Navigation::showReport() {
   ShowOrRaise(windows_.report);
   windows_.report->showReport();
+}
+
+// Shown first, so that its refresh sets today's date, then given the point.
+void Navigation::showPlanner(const QString& key) {
+  ShowOrRaise(windows_.planner);
+  windows_.planner->showPoint(key);
+}
+
+// «Назад» of the planner also closes the help window. Opened from a card, it leaves the
+// card's table open; opened from the main window, it brings the main window back, so
+// the program is never left without a window.
+void Navigation::closePlanner() {
+  windows_.planner->hide();
+  if (windows_.help->isVisible()) windows_.help->hide();
+  const std::array<QWidget*, 8> others{windows_.main,    windows_.about,     windows_.tortoise,     windows_.ziwu,
+                                       windows_.fiveShu, windows_.pointCard, windows_.eightVessels, windows_.report};
+  if (std::none_of(others.begin(), others.end(), [](const QWidget* w) { return w->isVisible(); }))
+    ShowOrRaise(windows_.main);
 }
 
 void Navigation::showHelp(const HelpTopic& topic) {

@@ -32,6 +32,7 @@ class Navigation {
   void connectNaziWindow();
   void connectFeitengWindow();
   void connectTables();
+  void connectPlanner();
 
   void openInsteadOfMainWindow(QWidget* window);
   void goBackToMainWindow(QWidget* from);
@@ -39,6 +40,8 @@ class Navigation {
   void goBackToMethodWindow(QWidget* table, QWidget* method);
   void showReport();
   void showHelp(const HelpTopic& topic);
+  void showPlanner(const QString& key);
+  void closePlanner();
 
   WindowSet& windows_;
 };

@@ -1,8 +1,8 @@
 #include "app/snapshot.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QDir>
 #include <QImageWriter>
 #include <QPlainTextEdit>
@@ -11,11 +11,12 @@
 #include <cstdio>
 
 #include "app/about_box.h"
-#include "files/error_report.h"
 #include "app/main_window.h"
 #include "app/window_set.h"
 #include "feiteng/feiteng_window.h"
 #include "nazi/nazi_window.h"
+#include "files/error_report.h"
+#include "planner/planner_window.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
@@ -111,11 +112,17 @@ int RunSnapshot(WindowSet& windows, const QString& folder) {
   camera.Take(windows.fiveShu, "wushu.png");
   camera.Click(windows.fiveShu->cellButton(1, 1));
   camera.Take(windows.pointCard, "point.png");
+  // The card's point in the planner, which «Назад» closes, leaving the card.
+  camera.Click(windows.pointCard, "whenOpenButton");
+  camera.Take(windows.planner, "planner.png");
+  camera.Click(windows.planner, "backButton");
   camera.Click(windows.fiveShu, "helpButton");
   camera.Take(windows.help, "help.png");
   // «Назад» closes the card and the help window with the table.
   camera.Click(windows.fiveShu, "backButton");
   camera.Click(windows.ziwu, "backButton");
+  camera.Click(windows.main, "plannerButton");
+  camera.Click(windows.planner, "backButton");
   return camera.failed() ? 1 : 0;
 }
 

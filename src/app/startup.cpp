@@ -1,10 +1,10 @@
 #include "app/startup.h"
 
 #include "app/about_box.h"
-#include "files/error_report.h"
 #include "app/time_source.h"
 #include "feiteng/feiteng_window.h"
 #include "nazi/nazi_window.h"
+#include "planner/planner_window.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
@@ -39,6 +39,8 @@ Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodR
   set_.help = create<HelpWindow>();
   set_.nazi = create<NaziWindow>(moment_);
   set_.feiteng = create<FeitengWindow>(moment_);
+  set_.planner = create<PlannerWindow>(
+      moment_, PlannerSettings{readings_.ziwuFill, readings_.tortoiseFive, time.longitude()});
   navigation_.emplace(set_);
 }
 

@@ -28,7 +28,8 @@ class TimeSource;
 /// year, nothing else is created.
 class Windows {
  public:
-  /// The readings of the methods last for the run; the windows' switches change them.
+  /// The readings of the methods last for the run; the windows' switches change them,
+  /// and the report and the planner follow them.
   Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodReadings readings = {});
   ~Windows();
   Windows(const Windows&) = delete;

@@ -2,7 +2,8 @@
 
 namespace korvel {
 
-TimeSource::TimeSource(const Clock& clock, std::optional<double> longitudeEast) : clock_(clock) {
+TimeSource::TimeSource(const Clock& clock, std::optional<double> longitudeEast)
+    : clock_(clock), longitude_(longitudeEast) {
   if (longitudeEast) solar_.emplace(clock, *longitudeEast);
 }
 

@@ -25,9 +25,12 @@ class TimeSource {
 
   Reading Read() const;
   const Clock& signsClock() const;
+  /// The longitude the signs follow the sun at, when they do.
+  std::optional<double> longitude() const { return longitude_; }
 
  private:
   const Clock& clock_;
+  std::optional<double> longitude_;
   std::optional<SolarClock> solar_;
 };
 

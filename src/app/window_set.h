@@ -13,6 +13,7 @@ class ReportWindow;
 class HelpWindow;
 class NaziWindow;
 class FeitengWindow;
+class PlannerWindow;
 
 /// The windows, each created once at start-up in this order and kept until the end.
 struct WindowSet {
@@ -27,6 +28,7 @@ struct WindowSet {
   HelpWindow* help = nullptr;
   NaziWindow* nazi = nullptr;
   FeitengWindow* feiteng = nullptr;
+  PlannerWindow* planner = nullptr;
 };
 
 }  // namespace korvel

@@ -15,7 +15,14 @@ constexpr double kSecondsPerDegree = 240;
 // overflow and its -1 is the genuine second before 1970.
 static_assert(sizeof(std::time_t) >= 8);
 
-std::int64_t UtcSecondsOf(const Moment& local) {
+// How far the sundial runs ahead of UTC at an instant.
+double SecondsAheadOfUtc(std::int64_t utc, double longitudeEast) {
+  return longitudeEast * kSecondsPerDegree + EquationOfTimeSeconds(utc);
+}
+
+}  // namespace
+
+std::int64_t UtcSecondsOfClock(const Moment& local) {
   std::tm fields{};
   fields.tm_year = local.year - 1900;
   fields.tm_mon = local.month - 1;
@@ -27,11 +34,23 @@ std::int64_t UtcSecondsOf(const Moment& local) {
   return std::mktime(&fields);
 }
 
-}  // namespace
+Moment ClockAtUtcSeconds(std::int64_t utcSeconds) {
+  const std::time_t instant = utcSeconds;
+  std::tm local{};
+  localtime_r(&instant, &local);  // as the system clock reads it
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+std::int64_t UtcSecondsOfSolar(const Moment& solar, double longitudeEast) {
+  const std::int64_t wall = ToWallSeconds(solar);
+  std::int64_t utc = wall - std::llround(SecondsAheadOfUtc(wall, longitudeEast));
+  for (int step = 0; step < 3; ++step) utc = wall - std::llround(SecondsAheadOfUtc(utc, longitudeEast));
+  return utc;
+}
 
 Moment SolarTime(const Moment& clock, double longitudeEast) {
-  const std::int64_t utc = UtcSecondsOf(clock);
-  const double ahead = longitudeEast * kSecondsPerDegree + EquationOfTimeSeconds(utc);
+  const std::int64_t utc = UtcSecondsOfClock(clock);
+  const double ahead = SecondsAheadOfUtc(utc, longitudeEast);
   // UTC and the wall seconds of a Moment count from the same 1970-01-01 00:00.
   return FromWallSeconds(utc + std::llround(ahead));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "calendar/moment.h"
 
 namespace korvel {
@@ -11,5 +13,17 @@ namespace korvel {
 /// The result keeps whole seconds, rounded to the nearest. A clock time that the change to
 /// or from daylight saving skips or repeats is read as one of its two possible instants.
 Moment SolarTime(const Moment& clock, double longitudeEast);
+
+/// The instant a clock time stands for, in seconds since 1970-01-01 00:00 UTC, read in
+/// the system's time zone as SolarTime reads it.
+std::int64_t UtcSecondsOfClock(const Moment& clock);
+
+/// What the computer's clock shows at an instant given in seconds since 1970 UTC.
+Moment ClockAtUtcSeconds(std::int64_t utcSeconds);
+
+/// The instant at which the sundial at a longitude shows `solar`: SolarTime's inverse,
+/// to the second. The equation of time changes by under a minute a day, so a few steps
+/// of correction settle it.
+std::int64_t UtcSecondsOfSolar(const Moment& solar, double longitudeEast);
 
 }  // namespace korvel

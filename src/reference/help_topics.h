@@ -18,9 +18,10 @@ inline constexpr HelpTopic kFiveShuHelp{"Пять шу-точек", "Wushu.dat"}
 inline constexpr HelpTopic kEightVesselsHelp{"Восемь точек слияния с восемью сосудами", "Bamai.dat"};
 inline constexpr HelpTopic kNaziHelp{"Метод выливания и вливания Цзы-У по «земным ветвям»", "Nazi.dat"};
 inline constexpr HelpTopic kFeitengHelp{"Восемь методов Фэй-тэн", "Feiteng.dat"};
+inline constexpr HelpTopic kPlannerHelp{"Когда открыта точка", "Planner.dat"};
 
 /// Every topic the help window may be asked to show, which the data check reads.
-inline constexpr std::array<const HelpTopic*, 6> kHelpTopics{&kZiwuHelp,         &kTortoiseHelp, &kFiveShuHelp,
-                                                             &kEightVesselsHelp, &kNaziHelp,     &kFeitengHelp};
+inline constexpr std::array<const HelpTopic*, 7> kHelpTopics{
+    &kZiwuHelp, &kTortoiseHelp, &kFiveShuHelp, &kEightVesselsHelp, &kNaziHelp, &kFeitengHelp, &kPlannerHelp};
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 #include "reference/point_card.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,6 +31,7 @@ PointCard::PointCard()
     : FixedDialog(QString(), QSize(212, 377), TitleButtons::None, Background::ToolTip),
       point_(this, DescriptionPlace::PointCard),
       charactersFrame_(FrameAround(this, point_.charactersPicture())),
+      whenOpenButton_(MakeButton(this, "whenOpenButton", QStringLiteral("Когда открыта…"))),
       closeButton_(MakeButton(this, "closeButton", QStringLiteral("Закрыть"))) {
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(8, 6, 8, 8);
@@ -37,11 +39,15 @@ PointCard::PointCard()
   page->addWidget(charactersFrame_, 0, Qt::AlignHCenter);
   page->addWidget(point_.locationPicture(), 0, Qt::AlignHCenter);
   page->addWidget(point_.descriptionBox(), 1);
-  page->addWidget(closeButton_, 0, Qt::AlignHCenter);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(whenOpenButton_);
+  buttons->addWidget(closeButton_);
+  page->addLayout(buttons);
 
   setFocusOnShow(closeButton_);
   setCloseButton(closeButton_);
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
+  connect(whenOpenButton_, &QPushButton::clicked, this, [this] { emit whenOpenRequested(key_); });
 }
 
 void PointCard::showPoint(const QString& key) {
@@ -51,6 +57,7 @@ void PointCard::showPoint(const QString& key) {
 // The card shows itself before anything in it changes.
 void PointCard::fill(const CataloguePoint& point) {
   ShowOrRaise(this);
+  key_ = Utf8(point.key);
   setWindowTitle(Utf8(point.displayName));
   point_.show(CataloguedResources(point));
 }

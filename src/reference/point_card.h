@@ -13,7 +13,8 @@ namespace korvel {
 struct CataloguePoint;
 
 /// The one card of a catalogued point: its display name as the title, the pictures of
-/// its characters and of its location, and its description. «Закрыть» hides it.
+/// its characters and of its location, and its description. «Когда открыта…» asks for
+/// the planner of the point; «Закрыть» hides the card.
 class PointCard : public FixedDialog {
   Q_OBJECT
 
@@ -24,11 +25,17 @@ class PointCard : public FixedDialog {
   /// the catalogue does nothing.
   void showPoint(const QString& key);
 
+ signals:
+  /// «Когда открыта…»: the planner, for the point the card shows.
+  void whenOpenRequested(const QString& key);
+
  private:
   void fill(const CataloguePoint& point);
 
   PointView point_;
+  QString key_;
   QFrame* charactersFrame_;
+  QPushButton* whenOpenButton_;
   QPushButton* closeButton_;
 };
 

@@ -4,9 +4,12 @@
 #include <QFont>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextTable>
 #include <array>
 
+#include "calendar/day_hour_signs.h"
+#include "files/rich_text_file.h"
 #include "styles/ruled_table.h"
 #include "text/utf8.h"
 #include "ziwu/ten_day_report.h"
@@ -153,6 +156,26 @@ void WriteDayTable(QTextCursor& cursor, Stem stem, ZiwuFill fill) {
   for (Branch b = 1; b <= kBranchCount; ++b) WriteDoubleHour(*table, b, ZiwuCellAt(ZiwuCellNumber(stem, b), fill));
 }
 
+// A user's template may lack the mark; the program's own have it already.
+void MarkHeaderRows(QTextDocument& report) {
+  for (QTextFrame::iterator it = report.rootFrame()->begin(); !it.atEnd(); ++it) {
+    auto* table = qobject_cast<QTextTable*>(it.currentFrame());
+    if (table == nullptr || table->rows() < 2) continue;
+    QTextTableFormat format = table->format();
+    format.setHeaderRowCount(1);
+    table->setFormat(format);
+  }
+}
+
+// The user's template as it stands; a filled table only the program can write.
+std::unique_ptr<QTextDocument> ReportOf(Stem firstDayStem, ZiwuFill fill) {
+  if (fill == ZiwuFill::None) return ReadRichTextFile(ReportTemplateName(firstDayStem));
+  auto report = std::make_unique<QTextDocument>();
+  BuildReportDocument(firstDayStem, fill, *report);
+  report->setUndoRedoEnabled(false);
+  return report;
+}
+
 }  // namespace
 
 void BuildReportDocument(Stem firstDayStem, ZiwuFill fill, QTextDocument& document) {
@@ -165,6 +188,19 @@ void BuildReportDocument(Stem firstDayStem, ZiwuFill fill, QTextDocument& docume
     WriteDayHeading(cursor, day, stem);
     WriteDayTable(cursor, stem, fill);
   }
+}
+
+std::unique_ptr<QTextDocument> TenDayReport(const Moment& now, ZiwuFill fill) {
+  std::unique_ptr<QTextDocument> report = ReportOf(DayStem(now), fill);
+  WriteReportDates(*report, ReportDates(now));
+  MarkHeaderRows(*report);
+  return report;
+}
+
+QString TenDayReportPeriod(const Moment& now) {
+  const ReportDateList dates = ReportDates(now);
+  const QString format = QStringLiteral("dd.MM.yyyy");
+  return dates.front().toString(format) + QStringLiteral(" — ") + dates.back().toString(format);
 }
 
 }  // namespace korvel

@@ -1,11 +1,14 @@
 #pragma once
-// The ten-day report as a document, built from the Ziwu table: a title, then for each
-// day its placeholder (ReportPlaceholder, where the report writes the date) with the
-// day's stem, and a table of its twelve double-hours with the open point, five shu type
-// and channel of each. templategen writes it for each first day's stem as the templates
-// gan01.dat … gan10.dat, which users may edit in a word processor; the report window
-// reads those, and builds the document itself only for a table whose closed hours are
-// filled, which no template holds.
+// The ten-day report as a document. The report window reads it from the template of the
+// first day's stem (gan01.dat … gan10.dat, which users may edit in a word processor) and
+// dates it. The templates themselves are built by templategen from the Ziwu table: a
+// title, then for each day its placeholder (ReportPlaceholder, where the report writes
+// the date) with the day's stem, and a table of its twelve double-hours with the open
+// point, five shu type and channel of each. For a table whose closed hours are filled,
+// which no template holds, the window builds the same document itself.
+
+#include <QString>
+#include <memory>
 
 #include "calendar/stems_branches.h"
 #include "ziwu/ziwu_fill.h"
@@ -14,7 +17,18 @@ class QTextDocument;
 
 namespace korvel {
 
+struct Moment;
+
 /// Replaces the content of document with the report of the ten days from firstDayStem.
 void BuildReportDocument(Stem firstDayStem, ZiwuFill fill, QTextDocument& document);
+
+/// The ten-day report of a moment as the window shows it: its template, or the built
+/// document of a filled table, dated, with the first row of each day's table, the column
+/// headings, marked as its header row, so that printing repeats it on a new page and a
+/// word processor keeps it. A template that cannot be read raises a UserError.
+std::unique_ptr<QTextDocument> TenDayReport(const Moment& now, ZiwuFill fill);
+
+/// The ten days of that report, "01.03.2004 — 10.03.2004", for the footer of its pages.
+QString TenDayReportPeriod(const Moment& now);
 
 }  // namespace korvel

@@ -1,43 +1,21 @@
 #include "ziwu/report_window.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QHBoxLayout>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <array>
 
 #include "calendar/clock.h"
-#include "calendar/day_hour_signs.h"
 #include "files/error_report.h"
-#include "files/rich_text_file.h"
-#include "formats/rtf/rtf_writer.h"
+#include "output/clipboard_copy.h"
+#include "output/print_preview.h"
 #include "widgets/controls.h"
 #include "widgets/document_view.h"
 #include "ziwu/report_document.h"
-#include "ziwu/ten_day_report.h"
 
 namespace korvel {
-namespace {
-
-// Word and WordPad on Windows ask for text/rtf; LibreOffice and others on Linux also
-// offer and take application/rtf.
-constexpr std::array<const char*, 2> kRtfMimeTypes{"text/rtf", "application/rtf"};
-
-// The user's template as it stands; a filled table only the program can write.
-std::unique_ptr<QTextDocument> ReportOf(Stem firstDayStem, ZiwuFill fill) {
-  if (fill == ZiwuFill::None) return ReadRichTextFile(ReportTemplateName(firstDayStem));
-  auto report = std::make_unique<QTextDocument>();
-  BuildReportDocument(firstDayStem, fill, *report);
-  report->setUndoRedoEnabled(false);
-  return report;
-}
-
-}  // namespace
 
 ReportWindow::ReportWindow(const Clock& clock, const ZiwuFill& fill)
     : FixedDialog(QStringLiteral("Таблица открытых точек на ближайшие 10 дней"), QSize(632, 397), TitleButtons::None,
@@ -46,13 +24,17 @@ ReportWindow::ReportWindow(const Clock& clock, const ZiwuFill& fill)
       fill_(fill),
       reportView_(new QTextEdit(this)),
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
-      copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать в буфер обмена"))) {
+      copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать в буфер обмена"))),
+      printButton_(MakeButton(this, "printButton", QStringLiteral("Печать…"))),
+      saveButton_(MakeButton(this, "saveButton", QStringLiteral("Сохранить…"))) {
   reportView_->setObjectName(QStringLiteral("reportView"));
   reportView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(copyButton_);
+  buttons->addWidget(printButton_);
+  buttons->addWidget(saveButton_);
   buttons->addWidget(backButton_);
   auto* page = new QVBoxLayout(this);
   page->addWidget(reportView_, 1);
@@ -60,6 +42,8 @@ ReportWindow::ReportWindow(const Clock& clock, const ZiwuFill& fill)
   setCloseButton(backButton_);
   connect(backButton_, &QPushButton::clicked, this, &ReportWindow::backRequested);
   connect(copyButton_, &QPushButton::clicked, this, Guarded([this] { copyToClipboard(); }));
+  connect(printButton_, &QPushButton::clicked, this, Guarded([this] { print(); }));
+  connect(saveButton_, &QPushButton::clicked, this, Guarded([this] { save(); }));
 }
 
 void ReportWindow::showReport() { showReportFrom(clock_.Now()); }
@@ -68,9 +52,8 @@ void ReportWindow::showReport() { showReportFrom(clock_.Now()); }
 // past, but the report always begins today. It is then read-only, caret at the start.
 void ReportWindow::showReportFrom(const Moment& now) {
   // Dated before it is shown, so the view lays the report out once.
-  std::unique_ptr<QTextDocument> report = ReportOf(DayStem(now), fill_);
-  WriteReportDates(*report, ReportDates(now));
-  ShowDocument(*reportView_, std::move(report));
+  ShowDocument(*reportView_, TenDayReport(now, fill_));
+  period_ = TenDayReportPeriod(now);
   reportView_->setReadOnly(true);
   reportView_->moveCursor(QTextCursor::Start);
 }
@@ -78,13 +61,20 @@ void ReportWindow::showReportFrom(const Moment& now) {
 // The whole report in every form a word processor or a plain editor may ask for.
 void ReportWindow::copyToClipboard() {
   reportView_->selectAll();
-  const QTextDocument& report = *reportView_->document();
-  auto* copy = new QMimeData;
-  const QByteArray rtf = rtf::WriteRtf(report);
-  for (const char* type : kRtfMimeTypes) copy->setData(QString::fromLatin1(type), rtf);
-  copy->setHtml(report.toHtml());
-  copy->setText(report.toPlainText());
-  QApplication::clipboard()->setMimeData(copy);
+  CopyDocument(*reportView_->document());
+}
+
+void ReportWindow::print() { PreviewAndPrint(this, *reportView_->document(), period_); }
+
+void ReportWindow::save() {
+  static const std::vector<OfferedFormat> kFormats{
+      {SavedFormat::Pdf, "PDF (*.pdf)", "pdf"},
+      {SavedFormat::Rtf, "RTF (*.rtf)", "rtf"},
+      {SavedFormat::Html, "HTML (*.html)", "html"},
+  };
+  const auto place =
+      AskWhereToSave(this, QStringLiteral("Сохранить таблицу"), QStringLiteral("Таблица открытых точек"), kFormats);
+  if (place) SaveDocument(*reportView_->document(), place->format, place->path, period_);
 }
 
 }  // namespace korvel

@@ -12,9 +12,9 @@ class Clock;
 struct Moment;
 
 /// The table of open points for the ten days from now: the template of the first day's
-/// stem (gan01.dat … gan10.dat), dated, ready to be copied into a word processor. With
-/// the closed hours filled, which no template holds, the same table is built from the
-/// Ziwu table instead.
+/// stem (gan01.dat … gan10.dat), dated, ready to be copied into a word processor,
+/// printed, or saved as PDF, RTF or HTML. With the closed hours filled, which no template
+/// holds, the same table is built from the Ziwu table instead.
 class ReportWindow : public FixedDialog {
   Q_OBJECT
 
@@ -35,12 +35,17 @@ class ReportWindow : public FixedDialog {
  private:
   void showReportFrom(const Moment& now);
   void copyToClipboard();
+  void print();
+  void save();
 
   const Clock& clock_;
   const ZiwuFill& fill_;
+  QString period_;  ///< the report's ten days, for the footer of its pages
   QTextEdit* reportView_;
   QPushButton* backButton_;
   QPushButton* copyButton_;
+  QPushButton* printButton_;
+  QPushButton* saveButton_;
 };
 
 }  // namespace korvel

@@ -48,6 +48,9 @@ class TestCli : public QObject {
   void exitStatuses();
   void outputLost_data();
   void outputLost();
+  void when();
+  void whenWritesFiles_data();
+  void whenWritesFiles();
   void snapshot();
   void withoutDisplay_data();
   void withoutDisplay();
@@ -208,6 +211,27 @@ void TestCli::exitStatuses_data() {
   QTest::newRow("unknown reading of 5") << QStringList{"--tortoise-five=neiguan", "--json"} << 2
                                         << "Неверное прочтение «neiguan»: нужно zhaohai или yinyang.";
   QTest::newRow("help") << QStringList{"--help"} << 0 << "";
+  QTest::newRow("unknown point") << QStringList{"--when", "qwertyuiop"} << 2 << "Точка «qwertyuiop» не найдена.\n";
+  QTest::newRow("misspelt point") << QStringList{"--when", "zusanly"} << 2
+                                  << "Точка «zusanly» не найдена. Возможно, это: Цзу-сань-ли (E.36).";
+  QTest::newRow("ambiguous point")
+      << QStringList{"--when", "Тай"} << 2
+      << "«Тай» подходит к нескольким точкам: Тай-бай (RP.3), Тай-си (R.3), Тай-чун (F.3), Тай-юань (P.9). Уточните.";
+  QTest::newRow("too many days") << QStringList{"--when", "E.36", "--days", "61"} << 2
+                                 << "Неверное число дней «61»: нужно от 1 до 60.";
+  QTest::newRow("start before the years")
+      << QStringList{"--when", "E.36", "--from", "1900-12-31"} << 2 << "Неверная дата «1900-12-31»";
+  QTest::newRow("--from without --when") << QStringList{"--from", "2004-03-01", "--json"} << 2
+                                         << "Параметры --from, --days и --output действуют только вместе с --when.";
+  QTest::newRow("--when and --snapshot") << QStringList{"--when", "E.36", "--snapshot", QDir::tempPath()} << 2
+                                         << "Параметры --when и --snapshot нельзя указывать вместе.";
+  QTest::newRow("file of no format") << QStringList{"--when", "E.36", "--output", QDir::temp().filePath("e36.txt")} << 2
+                                     << "нужно расширение .ics, .pdf, .rtf, .csv или .html.";
+  QTest::newRow("report of no format") << QStringList{"--report", QDir::temp().filePath("report.ics")} << 2
+                                       << "нужно расширение .pdf, .rtf или .html.";
+  QTest::newRow("file in no folder") << QStringList{"--when", "E.36", "--output",
+                                                    QDir::temp().filePath("no such folder/e36.ics")}
+                                     << 1 << "Не удалось записать файл";
 }
 
 void TestCli::exitStatuses() {
@@ -250,6 +274,70 @@ void TestCli::outputLost() {
   QCOMPARE(QString::fromUtf8(run.err), "Не удалось записать вывод: " + reason + "\n");
 }
 
+// The ten days of Цзу-сань-ли from 1 March 2004: the Ziwu by the branches opens it as the
+// stomach's own point every day at 7:00—9:00, the Ziwu by the stems from 23:00 on 2 March,
+// the double-hour 1 of the Синь day (cell 85); no confluent method opens it.
+void TestCli::when() {
+  const Run run = Start("Korvel", {"--when", "E.36", "--from", "2004-03-01", "--days", "10", "--json"});
+  QCOMPARE(run.status, 0);
+  const QJsonArray openings = QJsonDocument::fromJson(run.out).array();
+  QStringList found;
+  for (const QJsonValue& value : openings) {
+    const QJsonObject o = value.toObject();
+    QCOMPARE(o["point"].toString(), QStringLiteral("Цзу-сань-ли (E.36)"));
+    QVERIFY(!o.contains("clock"));
+    found << QStringList{o["date"].toString(),  o["start"].toString(),  o["end"].toString(),
+                         o["label"].toString(), o["method"].toString(), o["role"].toString()}
+                 .join(u' ');
+  }
+  QStringList expected;
+  for (int day = 1; day <= 10; ++day) {
+    const QString date = QStringLiteral("2004-03-%1").arg(day, 2, 10, QChar('0'));
+    expected << date + " " + date + "T07:00 " + date + "T09:00 7:00—9:00 nazi собственная точка";
+    if (day == 2) expected << "2004-03-02 2004-03-02T23:00 2004-03-03T01:00 23:00—1:00 ziwu открыта";
+  }
+  QCOMPARE(found, expected);
+
+  // With a longitude, each has its clock times; the readable table has the clock column.
+  const Run solar =
+      Start("Korvel", {"--when", "足三里", "--from", "2004-03-01", "--days", "1", "--longitude", "37.62"});
+  QCOMPARE(solar.status, 0);
+  QVERIFY2(QString::fromUtf8(solar.out).contains(QRegularExpression(QStringLiteral(
+               "Дата\\s+Время\\s+Часы\\s+Метод\\s+Роль\\n01\\.03\\.2004, пн\\s+7:00—9:00\\s+\\d+:\\d\\d—\\d+:\\d\\d"))),
+           solar.out.constData());
+}
+
+void TestCli::whenWritesFiles_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QByteArray>("begins");
+  const QStringList when{"--when", "Хоу-си", "--from", "2004-03-01", "--days", "3", "--output"};
+  QTest::newRow("iCalendar") << when << "houxi.ics" << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
+  QTest::newRow("PDF") << when << "houxi.pdf" << QByteArray("%PDF-");
+  QTest::newRow("RTF") << when << "houxi.rtf" << QByteArray("{\\rtf1");
+  QTest::newRow("CSV") << when << "houxi.csv" << QByteArray("\xEF\xBB\xBF\xD0\x94\xD0\xB0\xD1\x82\xD0\xB0,");
+  QTest::newRow("ten-day report as PDF") << QStringList{"--at", "2004-03-01 10:00", "--report"} << "report.pdf"
+                                         << QByteArray("%PDF-");
+  QTest::newRow("ten-day report as HTML")
+      << QStringList{"--at", "2004-03-01 10:00", "--report"} << "report.html" << QByteArray("<!DOCTYPE HTML");
+}
+
+// Without a display: a file needs no graphical session.
+void TestCli::whenWritesFiles() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, file);
+  QFETCH(QByteArray, begins);
+  QTemporaryDir dir;
+  const QString path = QDir(dir.path()).filePath(file);
+  const Run run = StartAt(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")), arguments << path,
+                          QStringLiteral(KORVEL_APP_DIR), false);
+  QCOMPARE(run.status, 0);
+  QCOMPARE(run.out, QByteArray());
+  QFile written(path);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  QVERIFY2(written.readAll().startsWith(begins), qPrintable(file));
+}
+
 // Two tours at the same moment give the same files, byte for byte: each window is taken
 // once it is laid out whole. Each is an ordinary compressed PNG.
 void TestCli::snapshot() {
@@ -262,7 +350,7 @@ void TestCli::snapshot() {
     QVERIFY2(!QString::fromUtf8(run.err).contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))), run.err.constData());
   }
   for (const char* name : {"main.png", "about.png", "linggui.png", "bamai.png", "wushu.png", "point.png", "help.png",
-                           "ziwu.png", "report.png"}) {
+                           "ziwu.png", "report.png", "planner.png"}) {
     const QString fileName = QString::fromLatin1(name);
     QFile taken(QDir(first.path()).filePath(fileName));
     QFile again(QDir(second.path()).filePath(fileName));

@@ -7,6 +7,7 @@
 
 #include "calendar/clock.h"
 #include "calendar/day_hour_signs.h"
+#include "calendar/double_hour_clock.h"
 #include "calendar/equation_of_time.h"
 #include "calendar/longitude.h"
 #include "calendar/moment.h"
@@ -38,6 +39,8 @@ class TestSolarTime : public QObject {
   Q_OBJECT
 
  private slots:
+  void doubleHourOnClock_data();
+  void doubleHourOnClock();
   void equationOfTime_data();
   void equationOfTime();
   void solarTime_data();
@@ -181,6 +184,45 @@ void TestSolarTime::longitude() {
   const std::optional<double> parsed = ParseLongitude(text.toStdString());
   QCOMPARE(parsed.has_value(), degrees.has_value());
   if (parsed) QCOMPARE(*parsed, *degrees);
+}
+
+// A listed double-hour on the clock: by the sundial, the clock times at which solar time
+// reaches its ends (two hours to a second: the equation of time moves on meanwhile); by
+// the clock itself, its own ends, only an hour apart on the night daylight saving begins.
+void TestSolarTime::doubleHourOnClock_data() {
+  QTest::addColumn<QByteArray>("zone");
+  QTest::addColumn<QString>("date");
+  QTest::addColumn<int>("branch");
+  QTest::addColumn<double>("longitude");
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<qint64>("seconds");
+  const double byClock = std::nan("");
+  QTest::newRow("Moscow by the clock, 23:00 listed under its day")
+      << QByteArray("MSK-3") << "2004-03-02" << 1 << byClock << "23:00—1:00" << qint64{7200};
+  QTest::newRow("Moscow by the sun, 1 March")
+      << QByteArray("MSK-3") << "2004-03-01" << 5 << 37.62 << "7:42—9:42" << qint64{7200};
+  QTest::newRow("New York by the sun, November")
+      << QByteArray("EST5EDT,M3.2.0,M11.1.0") << "2021-11-03" << 7 << -74.01 << "11:40—13:40" << qint64{7200};
+  QTest::newRow("daylight saving begins: an hour short")
+      << QByteArray("EST5EDT,M3.2.0,M11.1.0") << "2021-03-14" << 2 << byClock << "1:00—3:00" << qint64{3600};
+}
+
+void TestSolarTime::doubleHourOnClock() {
+  QFETCH(QByteArray, zone);
+  QFETCH(QString, date);
+  QFETCH(int, branch);
+  QFETCH(double, longitude);
+  QFETCH(QString, label);
+  QFETCH(qint64, seconds);
+  const korvel::testing::ScopedTimeZone scoped(zone.constData());
+  const Moment day = *ParseMoment((date + " 00:00").toStdString());
+  const std::optional<double> east = std::isnan(longitude) ? std::nullopt : std::optional(longitude);
+  const ClockInterval interval = DoubleHourOnClock(day.year, day.month, day.day, branch, east);
+  QCOMPARE(QString::fromStdString(ClockIntervalLabel(interval)), label);
+  QVERIFY(std::llabs(interval.utcEnd - interval.utcStart - seconds) <= 1);
+  QCOMPARE(UtcSecondsOfClock(interval.start), interval.utcStart);
+  const Moment start = DoubleHourStart(day.year, day.month, day.day, branch);
+  if (east) QVERIFY(std::llabs(ToWallSeconds(SolarTime(interval.start, *east)) - ToWallSeconds(start)) <= 1);
 }
 
 QTEST_GUILESS_MAIN(TestSolarTime)

@@ -1,0 +1,44 @@
+#include "output/print_preview.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStringList>
+#include <QTextDocument>
+
+#include "files/error_report.h"
+#include "output/page_printer.h"
+
+namespace korvel {
+
+void PreviewAndPrint(QWidget* parent, const QTextDocument& document, const QString& period) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
+  SetUpPaper(printer);
+  QPrintPreviewDialog dialog(&printer, parent);
+  // The preview draws through the same signal as the printing; a failure to begin is
+  // told, and the dialog stays.
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                   Guarded([&](QPrinter* target) { PrintDocument(document, *target, period); }));
+  dialog.exec();
+}
+
+std::optional<SavePlace> AskWhereToSave(QWidget* parent, const QString& caption, const QString& suggestedName,
+                                        const std::vector<OfferedFormat>& formats) {
+  QStringList filters;
+  for (const OfferedFormat& format : formats) filters << QString::fromUtf8(format.filter);
+  QString chosen = filters.front();
+  const QString start = QDir::home().filePath(suggestedName + u'.' + QLatin1String(formats.front().suffix));
+  QString path = QFileDialog::getSaveFileName(parent, caption, start, filters.join(QStringLiteral(";;")), &chosen);
+  if (path.isEmpty()) return std::nullopt;
+  // A name typed with the extension of an offered format is saved in that format.
+  if (const auto typed = SavedFormatOf(path))
+    for (const OfferedFormat& format : formats)
+      if (format.format == *typed) return SavePlace{path, *typed};
+  const auto offered = static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(chosen)));
+  const OfferedFormat& format = formats[offered];
+  return SavePlace{path + u'.' + QLatin1String(format.suffix), format.format};
+}
+
+}  // namespace korvel

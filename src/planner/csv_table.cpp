@@ -1,0 +1,54 @@
+#include "planner/csv_table.h"
+
+#include <array>
+
+namespace korvel {
+namespace {
+
+constexpr std::array<std::string_view, 8> kHeader{"Дата", "Начало", "Конец", "Время", "Часы", "Метод", "Роль", "Точка"};
+
+std::string Field(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string Digits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+std::string IsoDate(int year, int month, int day) {
+  return std::to_string(year) + '-' + Digits(month) + '-' + Digits(day);
+}
+
+std::string ClockMinute(const Moment& m) {
+  const Moment rounded = FromWallSeconds(ToWallSeconds(m) + 30);
+  return IsoDate(rounded.year, rounded.month, rounded.day) + ' ' + Digits(rounded.hour) + ':' + Digits(rounded.minute);
+}
+
+void AppendRecord(std::string& out, const std::array<std::string, kHeader.size()>& fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) out += ',';
+    out += Field(fields[i]);
+  }
+  out += "\r\n";
+}
+
+}  // namespace
+
+std::string CsvOf(const std::vector<OpeningRow>& rows, std::string_view pointName) {
+  std::string out = "\xEF\xBB\xBF";
+  std::array<std::string, kHeader.size()> fields;
+  for (std::size_t i = 0; i < kHeader.size(); ++i) fields[i] = kHeader[i];
+  AppendRecord(out, fields);
+  for (const OpeningRow& row : rows) {
+    const PointOpening& o = row.opening;
+    AppendRecord(out, {IsoDate(o.year, o.month, o.day), ClockMinute(row.interval.start), ClockMinute(row.interval.end),
+                       row.label, row.clock, row.method, row.role, std::string(pointName)});
+  }
+  return out;
+}
+
+}  // namespace korvel

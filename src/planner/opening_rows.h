@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar/double_hour_clock.h"
+#include "planner/point_openings.h"
+
+namespace korvel {
+
+/// The columns of the planner's table, in order.
+inline constexpr std::array<std::string_view, 5> kOpeningColumns{"Дата", "Время", "Часы", "Метод", "Роль"};
+
+/// One opening as the table, the exports and the command line write it.
+struct OpeningRow {
+  PointOpening opening;
+  std::string date;        ///< "01.03.2004, пн": the date it is listed under
+  std::string label;       ///< the double-hour, "23:00—1:00"
+  std::string clock;       ///< the computer's clock over it, "23:27—1:27", with a longitude; else empty
+  std::string method;      ///< «Цзы-у»
+  std::string role;        ///< «открыта», «проходит с Шэнь-мэнь (C.7)», …
+  ClockInterval interval;  ///< where it lies on the clock, and as instants
+};
+
+/// The role of an opening as a person reads it: «открыта» (with the pair point of a
+/// confluent point, and the fill mode that opened a closed Ziwu hour), «проходит с …»,
+/// «в паре с открытой …», or the roles of the Ziwu by the branches.
+std::string RoleText(const PointOpening& opening);
+
+/// "01.03.2004, пн".
+std::string DateText(int year, int month, int day);
+
+/// The rows of a query's openings; the clock column is filled with a longitude only, as
+/// without one the label is the clock's own time.
+std::vector<OpeningRow> OpeningRows(const std::vector<PointOpening>& openings, std::optional<double> longitudeEast);
+
+/// A query with its answer, as the window, the command line and the exports take it.
+struct PlannerResult {
+  PlannerQuery query;
+  std::optional<double> longitudeEast;
+  std::vector<OpeningRow> rows;
+};
+
+/// Asks the query and writes its rows.
+PlannerResult Plan(const PlannerQuery& query, std::optional<double> longitudeEast);
+
+/// "01.03.2004 — 10.03.2004": the period of a query, for titles and page footers; cut
+/// at the last day of the program's years, as the period is.
+std::string PeriodText(const PlannerQuery& query);
+
+/// What the table says when the period has no opening.
+inline constexpr std::string_view kNoOpenings = "В этот период точка не открывается ни одним из выбранных методов.";
+
+}  // namespace korvel

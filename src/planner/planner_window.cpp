@@ -1,0 +1,240 @@
+#include "planner/planner_window.h"
+
+#include <QCheckBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStringListModel>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "calendar/current_moment.h"
+#include "calendar/day_hour_signs.h"
+#include "files/error_report.h"
+#include "output/clipboard_copy.h"
+#include "output/print_preview.h"
+#include "planner/planner_document.h"
+#include "planner/point_search.h"
+#include "text/utf8.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/headed_frame.h"
+
+namespace korvel {
+namespace {
+
+constexpr int kClockColumn = 2;
+// Date, double-hour, clock, method; the role takes the rest.
+constexpr std::array<int, 4> kColumnWidths{110, 90, 90, 130};
+
+QString SuggestionText(const PointSearch& search) {
+  QStringList names;
+  for (const CataloguePoint* point : search.suggestions) names << Utf8(point->displayName);
+  if (search.ambiguous) return QStringLiteral("Подходят: %1").arg(names.join(QStringLiteral(", ")));
+  if (names.isEmpty()) return QStringLiteral("Точка не найдена");
+  return QStringLiteral("Не найдена; возможно: %1").arg(names.join(QStringLiteral(", ")));
+}
+
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
+  QLabel* label = MakeLabel(parent, name, text, Qt::black);
+  label->setBuddy(buddy);
+  return label;
+}
+
+QTableWidget* MakeResultTable(QWidget* parent) {
+  auto* table = new QTableWidget(0, static_cast<int>(kOpeningColumns.size()), parent);
+  table->setObjectName(QStringLiteral("resultTable"));
+  QStringList headings;
+  for (const std::string_view column : kOpeningColumns) headings << Utf8(column);
+  table->setHorizontalHeaderLabels(headings);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setTabKeyNavigation(false);
+  table->verticalHeader()->hide();
+  table->verticalHeader()->setDefaultSectionSize(20);
+  for (std::size_t c = 0; c < kColumnWidths.size(); ++c) table->setColumnWidth(static_cast<int>(c), kColumnWidths[c]);
+  table->horizontalHeader()->setStretchLastSection(true);
+  return table;
+}
+
+}  // namespace
+
+PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings& settings)
+    : FixedDialog(QStringLiteral("Когда открыта точка"), QSize(700, 480), TitleButtons::None, Background::Silver),
+      moment_(moment),
+      settings_(settings),
+      pointEdit_(new QLineEdit(this)),
+      completions_(new QStringListModel(this)),
+      completer_(new QCompleter(completions_, this)),
+      pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kComputed)),
+      startDateEdit_(new QDateEdit(this)),
+      daysSpin_(new QSpinBox(this)),
+      resultTable_(MakeResultTable(this)),
+      summaryLabel_(MakeLabel(this, "summaryLabel", QString(), colours::kComputed)),
+      copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать"))),
+      printButton_(MakeButton(this, "printButton", QStringLiteral("Печать…"))),
+      saveButton_(MakeButton(this, "saveButton", QStringLiteral("Сохранить…"))),
+      helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом окне"))),
+      backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))) {
+  pointEdit_->setObjectName(QStringLiteral("pointEdit"));
+  pointEdit_->setPlaceholderText(QStringLiteral("название, код, иероглифы или пиньинь"));
+  completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+  pointEdit_->setCompleter(completer_);
+  startDateEdit_->setObjectName(QStringLiteral("startDateEdit"));
+  startDateEdit_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  startDateEdit_->setCalendarPopup(true);
+  startDateEdit_->setDateRange(QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));
+  daysSpin_->setObjectName(QStringLiteral("daysSpin"));
+  daysSpin_->setRange(1, kMaxPlannerDays);
+  daysSpin_->setValue(kDefaultPlannerDays);
+  resultTable_->setColumnHidden(kClockColumn, !settings_.longitudeEast);
+
+  auto* point = new QHBoxLayout;
+  point->addWidget(Caption(this, "pointCaption", QStringLiteral("Точка:"), pointEdit_));
+  point->addWidget(pointEdit_, 1);
+  point->addWidget(pointLabel_, 1);
+
+  auto* period = new QHBoxLayout;
+  period->addWidget(Caption(this, "startCaption", QStringLiteral("С даты:"), startDateEdit_));
+  period->addWidget(startDateEdit_);
+  period->addSpacing(12);
+  period->addWidget(Caption(this, "daysCaption", QStringLiteral("дней:"), daysSpin_));
+  period->addWidget(daysSpin_);
+  period->addStretch();
+
+  auto* methods = new QHBoxLayout;
+  methods->addWidget(MakeLabel(this, "methodsCaption", QStringLiteral("Методы:"), Qt::black));
+  for (std::size_t i = 0; i < kPlannerMethods.size(); ++i) {
+    QCheckBox* check = new QCheckBox(Utf8(kPlannerMethods[i].title), this);
+    check->setObjectName(Utf8(kPlannerMethods[i].name) + QStringLiteral("Check"));
+    check->setChecked(true);
+    methodChecks_[i] = check;
+    methods->addWidget(check);
+  }
+  methods->addStretch();
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(copyButton_);
+  buttons->addWidget(printButton_);
+  buttons->addWidget(saveButton_);
+  buttons->addWidget(helpButton_);
+  buttons->addStretch();
+  buttons->addWidget(backButton_);
+
+  auto* page = new QVBoxLayout(this);
+  page->addLayout(point);
+  page->addLayout(period);
+  page->addLayout(methods);
+  page->addWidget(resultTable_, 1);
+  page->addWidget(summaryLabel_);
+  page->addLayout(buttons);
+
+  // In the order the controls are read, the check boxes, made last, among them.
+  QList<QWidget*> order{pointEdit_, startDateEdit_, daysSpin_};
+  for (QCheckBox* check : methodChecks_) order << check;
+  order << resultTable_ << copyButton_ << printButton_ << saveButton_ << helpButton_ << backButton_;
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+  setFocusOnShow(pointEdit_);
+  setCloseButton(backButton_);
+  connect(pointEdit_, &QLineEdit::textEdited, this, [this](const QString& text) { offerCompletions(text); });
+  connect(pointEdit_, &QLineEdit::textChanged, this, [this] { update(); });
+  connect(startDateEdit_, &QDateEdit::dateChanged, this, [this] { update(); });
+  connect(daysSpin_, &QSpinBox::valueChanged, this, [this] { update(); });
+  for (QCheckBox* check : methodChecks_) connect(check, &QCheckBox::toggled, this, [this] { update(); });
+  connect(copyButton_, &QPushButton::clicked, this, Guarded([this] { copyToClipboard(); }));
+  connect(printButton_, &QPushButton::clicked, this, Guarded([this] { print(); }));
+  connect(saveButton_, &QPushButton::clicked, this, Guarded([this] { save(); }));
+  connect(helpButton_, &QPushButton::clicked, this, &PlannerWindow::helpRequested);
+  connect(backButton_, &QPushButton::clicked, this, &PlannerWindow::backRequested);
+}
+
+void PlannerWindow::refresh() {
+  const Moment& today = moment_.get();
+  startDateEdit_->setDate(QDate(today.year, today.month, today.day));
+  update();
+}
+
+void PlannerWindow::showPoint(const QString& key) {
+  if (const CataloguePoint* point = FindPoint(key.toStdString())) pointEdit_->setText(Utf8(point->displayName));
+}
+
+// The completions come from the point search, so the list offers what the field accepts.
+void PlannerWindow::offerCompletions(const QString& text) {
+  QStringList names;
+  for (const CataloguePoint* point : PointsBeginningWith(text.toStdString())) names << Utf8(point->displayName);
+  completions_->setStringList(names);
+}
+
+void PlannerWindow::update() {
+  const PointSearch search = SearchPoint(pointEdit_->text().toStdString());
+  PlannerQuery query;
+  if (search.point) query.key = search.point->key;
+  const QDate start = startDateEdit_->date();
+  query.year = start.year();
+  query.month = start.month();
+  query.day = start.day();
+  query.days = daysSpin_->value();
+  query.methods = 0;
+  for (std::size_t i = 0; i < methodChecks_.size(); ++i)
+    if (methodChecks_[i]->isChecked()) query.methods |= MethodBit(kPlannerMethods[i].method);
+  query.ziwuFill = settings_.ziwuFill;
+  query.tortoiseFive = settings_.tortoiseFive;
+  result_ = search.point ? Plan(query, settings_.longitudeEast) : PlannerResult{query, settings_.longitudeEast, {}};
+
+  const bool empty = pointEdit_->text().trimmed().isEmpty();
+  pointLabel_->setText(search.point || empty ? QString() : SuggestionText(search));
+  SetTextColour(pointLabel_, colours::kNotice);
+  fillTable();
+  const bool answered = search.point != nullptr;
+  copyButton_->setEnabled(answered);
+  printButton_->setEnabled(answered);
+  saveButton_->setEnabled(answered);
+  if (!answered)
+    summaryLabel_->clear();
+  else if (result_.rows.empty())
+    summaryLabel_->setText(Utf8(kNoOpenings));
+  else
+    summaryLabel_->setText(QStringLiteral("Открытий: %1").arg(result_.rows.size()));
+  SetTextColour(summaryLabel_, result_.rows.empty() ? colours::kNotice : colours::kComputed);
+}
+
+void PlannerWindow::fillTable() {
+  resultTable_->setUpdatesEnabled(false);
+  resultTable_->clearContents();
+  resultTable_->setRowCount(static_cast<int>(result_.rows.size()));
+  for (std::size_t r = 0; r < result_.rows.size(); ++r) {
+    const OpeningRow& row = result_.rows[r];
+    const std::array<const std::string*, 5> cells{&row.date, &row.label, &row.clock, &row.method, &row.role};
+    for (std::size_t c = 0; c < cells.size(); ++c)
+      resultTable_->setItem(static_cast<int>(r), static_cast<int>(c),
+                            new QTableWidgetItem(QString::fromStdString(*cells[c])));
+  }
+  resultTable_->setUpdatesEnabled(true);
+}
+
+void PlannerWindow::copyToClipboard() { CopyDocument(*PlannerDocument(result_)); }
+
+void PlannerWindow::print() { PreviewAndPrint(this, *PlannerDocument(result_), PeriodLine(result_)); }
+
+void PlannerWindow::save() {
+  static const std::vector<OfferedFormat> kFormats{
+      {SavedFormat::Pdf, "PDF (*.pdf)", "pdf"},
+      {SavedFormat::Rtf, "RTF (*.rtf)", "rtf"},
+      {SavedFormat::Ics, "iCalendar (*.ics)", "ics"},
+      {SavedFormat::Csv, "CSV (*.csv)", "csv"},
+  };
+  const CataloguePoint* point = FindPoint(result_.query.key);
+  const QString name = QStringLiteral("%1 %2").arg(Utf8(point ? ShortName(*point) : "Точка"), PeriodLine(result_));
+  const auto place = AskWhereToSave(this, QStringLiteral("Сохранить"), name, kFormats);
+  if (place) SavePlanner(result_, place->format, place->path, QDateTime::currentSecsSinceEpoch());
+}
+
+}  // namespace korvel

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "calendar/stems_branches.h"
+#include "planner/planner_methods.h"
+#include "tortoise/tortoise_method.h"
+#include "ziwu/ziwu_fill.h"
+
+namespace korvel {
+
+/// The longest period the planner lists, and the one it lists unless told otherwise.
+constexpr int kMaxPlannerDays = 60;
+constexpr int kDefaultPlannerDays = 10;
+
+/// What the planner is asked: one point over a run of calendar days, under some methods
+/// read as the run chose. The days are those of the time the signs follow (the clock,
+/// or the sundial with a longitude).
+struct PlannerQuery {
+  std::string_view key;  ///< the point in the catalogue
+  int year = 2000;
+  int month = 1;
+  int day = 1;
+  int days = kDefaultPlannerDays;  ///< 1..kMaxPlannerDays; the period never runs past the last year
+  PlannerMethods methods = kAllPlannerMethods;
+  ZiwuFill ziwuFill = ZiwuFill::None;
+  TortoiseFive tortoiseFive = TortoiseFive::ZhaoHai;
+};
+
+/// The days of a query as day numbers (DayNumber), first and last: at most
+/// kMaxPlannerDays, and never past the last day of the program's years.
+struct PlannerPeriod {
+  std::int64_t first = 0;
+  std::int64_t last = -1;  ///< before first when the start date is out of the years or no date
+};
+PlannerPeriod PeriodOf(const PlannerQuery& query);
+
+/// How the point takes part in the double-hour.
+enum class OpeningKind {
+  Open,     ///< the method opens it
+  Passing,  ///< it passes with the Ziwu's open point
+  Pair,     ///< it is the partner of the open confluent point
+  Nazi,     ///< it serves the branch's channel in the roles of naziRoles
+};
+
+/// One double-hour in which one method opens the point. It is listed under the calendar
+/// date it begins on; the double-hour from 23:00 (branch 1) has the next day's signs.
+struct PointOpening {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  Branch branch = 1;
+  PlannerMethod method = PlannerMethod::Ziwu;
+  OpeningKind kind = OpeningKind::Open;
+  /// The point it goes with, by key: the open point it passes with or is the partner
+  /// of, or the partner of an open confluent point; empty when none.
+  std::string_view with;
+  unsigned naziRoles = 0;              ///< one bit for each NaziRole
+  ZiwuFill filledBy = ZiwuFill::None;  ///< the fill mode that opened it in a closed Ziwu hour
+
+  friend bool operator==(const PointOpening&, const PointOpening&) = default;
+};
+
+/// Every opening of the period in time order, and in the order of kPlannerMethods within
+/// a double-hour. A start date outside the program's years gives none.
+std::vector<PointOpening> OpeningsOf(const PlannerQuery& query);
+
+/// The other point of a confluent point's pair of vessels, by key; empty for any other point.
+std::string_view PairedConfluentPoint(std::string_view key);
+
+}  // namespace korvel

@@ -1,0 +1,341 @@
+// The planner's files read back by programs of their own: the iCalendar by Python's
+// icalendar, the CSV by Python's csv, the PDFs by pdftotext; and the ten-day report
+// printed to PDF on A4, and its text with tabs.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include "calendar/moment.h"
+#include "files/user_error.h"
+#include "output/page_printer.h"
+#include "output/tabbed_text.h"
+#include "planner/icalendar.h"
+#include "planner/planner_document.h"
+#include "support/time_zone.h"
+#include "text/utf8.h"
+#include "ziwu/report_document.h"
+
+using namespace korvel;
+
+namespace {
+
+// Moscow without daylight saving, three hours ahead of UTC.
+constexpr char kMoscow[] = "MSK-3";
+constexpr double kMoscowLongitude = 37.62;
+constexpr std::int64_t kStamp = 1078131600;  // 2004-03-01 09:00 UTC
+
+PlannerResult Houxi(int days, std::optional<double> longitude) {
+  PlannerQuery query;
+  query.key = "Houxi";
+  query.year = 2004;
+  query.month = 3;
+  query.day = 1;
+  query.days = days;
+  return Plan(query, longitude);
+}
+
+// Debian's python3, whose modules Debian's packages install; another one found first on
+// the path (a pyenv) would not have them.
+QString Python3() {
+  const QString debian = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+  return debian.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("python3")) : debian;
+}
+
+// Runs a Python script on a file; empty when Python or the module is missing, which the
+// caller skips with its reason.
+std::optional<QString> Python(const QString& module, const QString& script, const QString& file) {
+  const QString python3 = Python3();
+  if (python3.isEmpty()) return std::nullopt;
+  QProcess probe;
+  probe.start(python3, {QStringLiteral("-c"), QStringLiteral("import ") + module});
+  if (!probe.waitForFinished() || probe.exitCode() != 0) return std::nullopt;
+  QProcess python;
+  python.start(python3, {QStringLiteral("-c"), script, file});
+  python.waitForFinished();
+  if (python.exitCode() != 0) qWarning("%s", python.readAllStandardError().constData());
+  return QString::fromUtf8(python.readAllStandardOutput());
+}
+
+// The text of each page of a PDF, in the columns of the page or in reading order;
+// empty without pdftotext.
+enum class Columns { Kept, Read };
+std::optional<QStringList> PdfPages(const QString& pdf, Columns columns = Columns::Kept) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return std::nullopt;
+  QProcess process;
+  QStringList arguments{pdf, QStringLiteral("-")};
+  if (columns == Columns::Kept) arguments.prepend(QStringLiteral("-layout"));
+  process.start(QStringLiteral("pdftotext"), arguments);
+  process.waitForFinished();
+  QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+QString PageSize(const QString& pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdfinfo"), {pdf});
+  process.waitForFinished();
+  const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Page size:\\s+(.*)"))
+                                            .match(QString::fromUtf8(process.readAllStandardOutput()));
+  return match.captured(1).trimmed();
+}
+
+const QString kReadCalendar = QStringLiteral(R"(
+import sys, icalendar
+calendar = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+print(calendar['PRODID'], calendar['VERSION'])
+for event in calendar.walk('VEVENT'):
+    start, end = event.decoded('DTSTART'), event.decoded('DTEND')
+    print('|'.join([str(event['UID']), start.isoformat(), end.isoformat(), str(event['SUMMARY']),
+                    str(event['DESCRIPTION']).replace('\n', '/'), event.decoded('DTSTAMP').isoformat()]))
+)");
+
+const QString kReadCsv = QStringLiteral(R"(
+import sys, csv
+for row in csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline='')):
+    print('|'.join(row))
+)");
+
+// To the nearest minute, as the calendar has the instants.
+QString IsoUtc(std::int64_t utc) {
+  const Moment m = FromWallSeconds(utc + 30);
+  return QString::asprintf("%04d-%02d-%02dT%02d:%02d:00+00:00", m.year, m.month, m.day, m.hour, m.minute);
+}
+
+}  // namespace
+
+class TestPlannerExports : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void calendarReadBack_data();
+  void calendarReadBack();
+  void calendarLines();
+  void csvReadBack();
+  void plannerPdf();
+  void nothingOpens();
+  void reportPrintsWholeRows();
+  void reportTextHasTabs();
+  void unwritableFile();
+
+ private:
+  QTemporaryDir dir_;
+};
+
+void TestPlannerExports::initTestCase() { QVERIFY(dir_.isValid()); }
+
+void TestPlannerExports::calendarReadBack_data() {
+  QTest::addColumn<bool>("solar");
+  QTest::newRow("by the clock") << false;
+  QTest::newRow("by the sun at Moscow") << true;
+}
+
+// Every opening is one event, at its own instants in UTC, with its point and method,
+// role and double-hour; a second export gives the same UIDs.
+void TestPlannerExports::calendarReadBack() {
+  QFETCH(bool, solar);
+  const testing::ScopedTimeZone zone(kMoscow);
+  const PlannerResult result = Houxi(10, solar ? std::optional(kMoscowLongitude) : std::nullopt);
+  QVERIFY(result.rows.size() > 10);
+  const QString file = dir_.filePath(QStringLiteral("houxi.ics"));
+  SavePlanner(result, SavedFormat::Ics, file, kStamp);
+  const auto read = Python(QStringLiteral("icalendar"), kReadCalendar, file);
+  if (!read) QSKIP("python3 with its icalendar module (Debian's python3-icalendar) is not installed");
+  QStringList lines = read->split(u'\n', Qt::SkipEmptyParts);
+  QCOMPARE(lines.takeFirst(), QStringLiteral("-//Lomeran//Когда открыта точка 1.0//RU 2.0"));
+  QCOMPARE(lines.size(), static_cast<qsizetype>(result.rows.size()));
+  QSet<QString> uids;
+  for (std::size_t i = 0; i < result.rows.size(); ++i) {
+    const OpeningRow& row = result.rows[i];
+    const QStringList fields = lines[static_cast<qsizetype>(i)].split(u'|');
+    QCOMPARE(fields.size(), 6);
+    uids.insert(fields[0]);
+    QCOMPARE(fields[1], IsoUtc(row.interval.utcStart));
+    QCOMPARE(fields[2], IsoUtc(row.interval.utcEnd));
+    QCOMPARE(fields[3], QStringLiteral("Хоу-си (IG.3) — ") + Utf8(row.method));
+    QVERIFY2(fields[4].startsWith(QStringLiteral("Роль: ") + Utf8(row.role) + u'/'), qPrintable(fields[4]));
+    QVERIFY(fields[4].contains(QStringLiteral("Двойной час: ") + Utf8(row.label)));
+    QCOMPARE(fields[4].contains(QStringLiteral("по часам ")), solar);
+    QCOMPARE(fields[5], IsoUtc(kStamp));
+  }
+  QCOMPARE(uids.size(), static_cast<qsizetype>(result.rows.size()));
+  // By the clock in Moscow, the first opening's double-hour 1:00—3:00 is 22:00—0:00 UTC.
+  if (!solar) QCOMPARE(IsoUtc(result.rows.front().interval.utcStart).mid(11, 5), QStringLiteral("22:00"));
+  // Exported again later, over a longer period: the same openings keep their UIDs.
+  const std::string again = ICalendarOf(Houxi(20, std::nullopt).rows, "Houxi", kStamp + 3600);
+  for (const QString& uid : uids)
+    QVERIFY(QString::fromStdString(again).contains(QStringLiteral("UID:") + uid + "\r\n"));
+}
+
+// CRLF after every line, none longer than 75 octets, no UTF-8 character cut by a fold.
+void TestPlannerExports::calendarLines() {
+  const std::string ics = ICalendarOf(Houxi(3, kMoscowLongitude).rows, "Houxi", kStamp);
+  QVERIFY(ics.ends_with("END:VCALENDAR\r\n"));
+  std::size_t start = 0;
+  bool folded = false;
+  while (start < ics.size()) {
+    const std::size_t end = ics.find("\r\n", start);
+    QVERIFY(end != std::string::npos);
+    const std::string line = ics.substr(start, end - start);
+    QVERIFY2(line.size() <= 75, line.c_str());
+    QVERIFY(line.find('\n') == std::string::npos && line.find('\r') == std::string::npos);
+    QVERIFY(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())).toUtf8().toStdString() == line);
+    folded = folded || line.starts_with(' ');
+    start = end + 2;
+  }
+  QVERIFY(folded);
+}
+
+void TestPlannerExports::csvReadBack() {
+  const testing::ScopedTimeZone zone(kMoscow);
+  const PlannerResult result = Houxi(5, kMoscowLongitude);
+  const QString file = dir_.filePath(QStringLiteral("houxi.csv"));
+  SavePlanner(result, SavedFormat::Csv, file, kStamp);
+  const auto read = Python(QStringLiteral("csv"), kReadCsv, file);
+  if (!read) QSKIP("python3 is not installed");
+  const QStringList lines = read->split(u'\n', Qt::SkipEmptyParts);
+  QCOMPARE(lines.first(), QStringLiteral("Дата|Начало|Конец|Время|Часы|Метод|Роль|Точка"));
+  QCOMPARE(lines.size(), static_cast<qsizetype>(result.rows.size()) + 1);
+  for (std::size_t i = 0; i < result.rows.size(); ++i) {
+    const OpeningRow& row = result.rows[i];
+    const QStringList fields = lines[static_cast<qsizetype>(i) + 1].split(u'|');
+    QCOMPARE(fields.size(), 8);
+    QCOMPARE(fields[3], Utf8(row.label));
+    QCOMPARE(fields[4], Utf8(row.clock));
+    QCOMPARE(fields[5], Utf8(row.method));
+    QCOMPARE(fields[6], Utf8(row.role));  // roles hold commas: quoted, and read back whole
+    QCOMPARE(fields[7], QStringLiteral("Хоу-си (IG.3)"));
+    QCOMPARE(fields[1].right(5), Utf8(row.clock).section(u'—', 0, 0).rightJustified(5, u'0'));
+  }
+}
+
+// Sixty days of Хоу-си run over several pages: each has the header row, the footer and
+// whole rows, and together they hold every opening.
+void TestPlannerExports::plannerPdf() {
+  const PlannerResult result = Houxi(60, std::nullopt);
+  const QString file = dir_.filePath(QStringLiteral("houxi.pdf"));
+  SavePlanner(result, SavedFormat::Pdf, file, kStamp);
+  const auto pages = PdfPages(file);
+  if (!pages) QSKIP("pdftotext (Debian's poppler-utils) is not installed");
+  QCOMPARE(PageSize(file).left(16), QStringLiteral("595 x 842 pts (A"));
+  QVERIFY(pages->size() > 2);
+  qsizetype rows = 0;
+  for (qsizetype page = 0; page < pages->size(); ++page) {
+    const QString& text = pages->at(page);
+    QVERIFY2(QRegularExpression(QStringLiteral("Дата\\s+Время\\s+Метод\\s+Роль")).match(text).hasMatch(),
+             qPrintable(QStringLiteral("page %1 has no header row").arg(page + 1)));
+    QVERIFY(text.contains(QStringLiteral("01.03.2004 — 29.04.2004")));
+    QVERIFY(text.contains(QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages->size())));
+    rows += text.count(QRegularExpression(QStringLiteral("^\\s*\\d\\d\\.\\d\\d\\.2004, ..\\s+\\d+:00—"),
+                                          QRegularExpression::MultilineOption));
+  }
+  QCOMPARE(rows, static_cast<qsizetype>(result.rows.size()));
+  QVERIFY(pages->front().contains(QStringLiteral("Когда открыта точка Хоу-си (IG.3)")));
+}
+
+void TestPlannerExports::nothingOpens() {
+  PlannerQuery query;
+  query.key = "Zusanli";
+  query.year = 2004;
+  query.month = 3;
+  query.day = 1;
+  query.days = 1;
+  query.methods = MethodBit(PlannerMethod::Tortoise);
+  const PlannerResult result = Plan(query, std::nullopt);
+  QVERIFY(result.rows.empty());
+  const QString text = PlannerDocument(result)->toPlainText();
+  QVERIFY(text.endsWith(Utf8(kNoOpenings)));
+  QCOMPARE(text.count(u'\n'), 2);
+}
+
+// Each day's table on one page with its heading and header row; no row away from its
+// «Проходит» line; A4; the footer with the ten days and the page.
+void TestPlannerExports::reportPrintsWholeRows() {
+  QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
+  const Moment now{2004, 3, 1, 10, 0, 0};
+  const QString file = dir_.filePath(QStringLiteral("report.pdf"));
+  WritePdf(*TenDayReport(now, ZiwuFill::None), file, TenDayReportPeriod(now));
+  const auto pages = PdfPages(file);
+  if (!pages) QSKIP("pdftotext (Debian's poppler-utils) is not installed");
+  QCOMPARE(PageSize(file), QStringLiteral("595 x 842 pts (A4)"));
+  const auto read = PdfPages(file, Columns::Read);
+  QCOMPARE(read->size(), pages->size());
+  for (qsizetype page = 0; page < read->size(); ++page) {
+    QVERIFY(read->at(page).contains(QStringLiteral("01.03.2004 — 10.03.2004")));
+    QVERIFY(read->at(page).contains(QStringLiteral("Страница %1 из %2").arg(page + 1).arg(read->size())));
+  }
+  const QRegularExpression heading(QStringLiteral("(\\d\\d\\.\\d\\d\\.2004) — небесный ствол дня"));
+  const QRegularExpression time(QStringLiteral("^\\s*\\d+:00—\\d+:00"));
+  QStringList days;
+  for (qsizetype page = 0; page < pages->size(); ++page) {
+    QStringList lines = pages->at(page).split(u'\n');
+    int rowsOfDay = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const QString& line = lines[i];
+      const QRegularExpressionMatch day = heading.match(line);
+      if (day.hasMatch() && !line.contains(QStringLiteral("Страница"))) {
+        QVERIFY2(rowsOfDay == -1 || rowsOfDay == 12, qPrintable(line));
+        days << day.captured(1);
+        QVERIFY(lines.value(i + 1).contains(QStringLiteral("Открытая точка")));
+        rowsOfDay = 0;
+      } else if (time.match(line).hasMatch()) {
+        ++rowsOfDay;
+      } else if (line.trimmed().startsWith(QStringLiteral("Проходит"))) {
+        QVERIFY2(i > 0 && time.match(lines[i - 1]).hasMatch(), qPrintable(line));
+      }
+    }
+    QVERIFY2(rowsOfDay == -1 || rowsOfDay == 12, qPrintable(QStringLiteral("page %1").arg(page + 1)));
+  }
+  QCOMPARE(days, (QStringList{"01.03.2004", "02.03.2004", "03.03.2004", "04.03.2004", "05.03.2004", "06.03.2004",
+                              "07.03.2004", "08.03.2004", "09.03.2004", "10.03.2004"}));
+}
+
+// A row a line with a tab between its cells; a cell's lines on its row, a merged cell once.
+void TestPlannerExports::reportTextHasTabs() {
+  QTextDocument document;
+  QTextCursor cursor(&document);
+  cursor.insertText(QStringLiteral("День"));
+  QTextTable* table = cursor.insertTable(2, 3);
+  table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("17:00—19:00"));
+  QTextCursor point = table->cellAt(0, 1).firstCursorPosition();
+  point.insertText(QStringLiteral("Тай-си (R.3)"));
+  point.insertBlock();
+  point.insertText(QStringLiteral("Проходит: Тай-бай (RP.3)"));
+  table->cellAt(0, 2).firstCursorPosition().insertText(QStringLiteral("канала почек"));
+  table->cellAt(1, 0).firstCursorPosition().insertText(QStringLiteral("19:00—21:00"));
+  table->mergeCells(1, 1, 1, 2);
+  table->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("открытых точек нет"));
+  QCOMPARE(TabbedText(document), QStringLiteral("День\n17:00—19:00\tТай-си (R.3) Проходит: Тай-бай (RP.3)\tканала "
+                                                "почек\n19:00—21:00\tоткрытых точек нет\t\n"));
+
+  QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
+  const QString report = TabbedText(*TenDayReport({2004, 3, 1, 10, 0, 0}, ZiwuFill::None));
+  QVERIFY(
+      report.contains(QStringLiteral("17:00—19:00\tТай-си (R.3) Проходит: Тай-бай (RP.3)\tточка-быстрина\t"
+                                     "канала почек\n")));
+  QCOMPARE(report.count(u'\n'), 3 + 10 * 14);
+}
+
+void TestPlannerExports::unwritableFile() {
+  const QString file = dir_.filePath(QStringLiteral("no such folder/houxi.ics"));
+  for (const SavedFormat format : {SavedFormat::Ics, SavedFormat::Pdf, SavedFormat::Rtf}) {
+    try {
+      SavePlanner(Houxi(1, std::nullopt), format, file, kStamp);
+      QFAIL("saved into a missing folder");
+    } catch (const UserError& error) {
+      QVERIFY2(error.message().contains(QDir::toNativeSeparators(file)), qPrintable(error.message()));
+    }
+  }
+  QVERIFY(!QFile::exists(file));
+}
+
+QTEST_MAIN(TestPlannerExports)
+#include "test_planner_exports.moc"

@@ -1,0 +1,209 @@
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include "app/main_window.h"
+#include "planner/planner_window.h"
+#include "reference/five_shu_window.h"
+#include "reference/help_window.h"
+#include "reference/point_card.h"
+#include "support/window_test.h"
+#include "text/utf8.h"
+#include "widgets/colour_button.h"
+#include "ziwu/ziwu_window.h"
+
+using namespace korvel;
+using namespace korvel::testing;
+
+namespace {
+
+// 1 March 2004, 10:00: the planner starts on that day.
+const Moment kMorning{2004, 3, 1, 10, 0, 0};
+
+QStringList Row(const QTableWidget* table, int row) {
+  QStringList cells;
+  for (int c = 0; c < table->columnCount(); ++c)
+    if (!table->isColumnHidden(c)) cells << table->item(row, c)->text();
+  return cells;
+}
+
+// Key by key, as a person types; QTest::keyClicks takes Latin-1 only.
+void TypeInto(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+void Type(PlannerWindow* planner, const QString& text) {
+  auto* edit = Find<QLineEdit>(planner, "pointEdit");
+  edit->clear();
+  TypeInto(edit, text);
+}
+
+}  // namespace
+
+class TestPlannerWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void fromTheMainWindow();
+  void fromTheCard();
+  void nothingOpens();
+  void unknownPoint();
+  void clockColumnWithLongitude();
+  void copiesEveryForm();
+  void keyboardAlone();
+  void helpTopic();
+};
+
+void TestPlannerWindow::fromTheMainWindow() {
+  WindowSession session(kMorning);
+  Click(session.set().main, "plannerButton");
+  PlannerWindow* planner = session.set().planner;
+  QVERIFY(planner->isVisible());
+  QVERIFY(!session.set().main->isVisible());
+  QCOMPARE(Find<QDateEdit>(planner, "startDateEdit")->date(), QDate(2004, 3, 1));
+  QCOMPARE(Find<QSpinBox>(planner, "daysSpin")->value(), 10);
+  for (const char* check : {"ziwuCheck", "lingguiCheck", "naziCheck", "feitengCheck"})
+    QVERIFY(Find<QCheckBox>(planner, check)->isChecked());
+  Type(planner, QStringLiteral("zusanli"));
+  auto* table = Find<QTableWidget>(planner, "resultTable");
+  QCOMPARE(table->rowCount(), 11);
+  QCOMPARE(Row(table, 0), (QStringList{"01.03.2004, пн", "7:00—9:00", "Цзы-у по ветвям", "собственная точка"}));
+  QCOMPARE(Row(table, 2), (QStringList{"02.03.2004, вт", "23:00—1:00", "Цзы-у", "открыта"}));
+  QCOMPARE(Text(planner, "summaryLabel"), QStringLiteral("Открытий: 11"));
+  QVERIFY(Text(planner, "pointLabel").isEmpty());
+  Click(planner, "backButton");
+  QVERIFY(!planner->isVisible());
+  QVERIFY(session.set().main->isVisible());
+  QVERIFY(session.errors.messages.isEmpty());
+}
+
+// The card's point, beside the card, which «Назад» leaves open with its table.
+void TestPlannerWindow::fromTheCard() {
+  WindowSession session(kMorning);
+  Click(session.set().main, "ziwuButton");
+  Click(session.set().ziwu, "fiveShuButton");
+  Click(session.set().fiveShu->cellButton(1, 1));
+  PointCard* card = session.set().pointCard;
+  QVERIFY(card->isVisible());
+  Click(card, "whenOpenButton");
+  PlannerWindow* planner = session.set().planner;
+  QVERIFY(planner->isVisible());
+  QCOMPARE(Find<QLineEdit>(planner, "pointEdit")->text(), card->windowTitle());
+  QVERIFY(Find<QTableWidget>(planner, "resultTable")->rowCount() > 0);
+  Click(planner, "backButton");
+  QVERIFY(!planner->isVisible());
+  QVERIFY(card->isVisible());
+  QVERIFY(session.set().fiveShu->isVisible());
+  QVERIFY(!session.set().main->isVisible());
+}
+
+void TestPlannerWindow::nothingOpens() {
+  WindowSession session(kMorning);
+  PlannerWindow* planner = session.set().planner;
+  ShowOrRaise(planner);
+  Type(planner, QStringLiteral("E.36"));
+  for (const char* check : {"ziwuCheck", "naziCheck", "feitengCheck"}) Click(planner, check);
+  QCOMPARE(Find<QTableWidget>(planner, "resultTable")->rowCount(), 0);
+  QCOMPARE(Text(planner, "summaryLabel"), Utf8(kNoOpenings));
+  QVERIFY(Find<QPushButton>(planner, "saveButton")->isEnabled());
+  Click(planner, "naziCheck");
+  QCOMPARE(Find<QTableWidget>(planner, "resultTable")->rowCount(), 10);
+  Find<QSpinBox>(planner, "daysSpin")->setValue(60);
+  QCOMPARE(Find<QTableWidget>(planner, "resultTable")->rowCount(), 60);
+}
+
+void TestPlannerWindow::unknownPoint() {
+  WindowSession session(kMorning);
+  PlannerWindow* planner = session.set().planner;
+  ShowOrRaise(planner);
+  Type(planner, QStringLiteral("Тай"));
+  QCOMPARE(Text(planner, "pointLabel"),
+           QStringLiteral("Подходят: Тай-бай (RP.3), Тай-си (R.3), Тай-чун (F.3), Тай-юань (P.9)"));
+  QCOMPARE(Find<QTableWidget>(planner, "resultTable")->rowCount(), 0);
+  QVERIFY(Text(planner, "summaryLabel").isEmpty());
+  for (const char* button : {"copyButton", "printButton", "saveButton"})
+    QVERIFY(!Find<QPushButton>(planner, button)->isEnabled());
+  Type(planner, QStringLiteral("-си"));
+  QVERIFY(Text(planner, "pointLabel").isEmpty());
+  QVERIFY(Find<QPushButton>(planner, "saveButton")->isEnabled());
+}
+
+void TestPlannerWindow::clockColumnWithLongitude() {
+  WindowSession plain(kMorning);
+  QVERIFY(Find<QTableWidget>(plain.set().planner, "resultTable")->isColumnHidden(2));
+  WindowSession solar(kMorning, 37.62);
+  PlannerWindow* planner = solar.set().planner;
+  ShowOrRaise(planner);
+  Type(planner, QStringLiteral("E.36"));
+  auto* table = Find<QTableWidget>(planner, "resultTable");
+  QVERIFY(!table->isColumnHidden(2));
+  QVERIFY2(QRegularExpression(QStringLiteral("^\\d+:\\d\\d—\\d+:\\d\\d$")).match(table->item(0, 2)->text()).hasMatch(),
+           qPrintable(table->item(0, 2)->text()));
+}
+
+void TestPlannerWindow::copiesEveryForm() {
+  WindowSession session(kMorning);
+  PlannerWindow* planner = session.set().planner;
+  ShowOrRaise(planner);
+  Type(planner, QStringLiteral("E.36"));
+  Click(planner, "copyButton");
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  QVERIFY(copied->data(QStringLiteral("text/rtf")).startsWith("{\\rtf1"));
+  QCOMPARE(copied->data(QStringLiteral("application/rtf")), copied->data(QStringLiteral("text/rtf")));
+  QVERIFY(copied->html().contains(QStringLiteral("собственная точка")));
+  const QString text = copied->text();
+  QVERIFY(text.startsWith(QStringLiteral("Когда открыта точка Цзу-сань-ли (E.36)\n")));
+  QVERIFY(text.contains(QStringLiteral("Дата\tВремя\tМетод\tРоль\n")));
+  QVERIFY(text.contains(QStringLiteral("02.03.2004, вт\t23:00—1:00\tЦзы-у\tоткрыта\n")));
+}
+
+// Typed into from the start, Tab through every control to «Назад», and back.
+void TestPlannerWindow::keyboardAlone() {
+  WindowSession session(kMorning);
+  MainWindow* main = session.set().main;
+  main->show();
+  auto* plannerButton = Find<QPushButton>(main, "plannerButton");
+  plannerButton->setFocus();
+  QTest::keyClick(plannerButton, Qt::Key_Space);
+  PlannerWindow* planner = session.set().planner;
+  QVERIFY(planner->isVisible());
+  // The offscreen platform activates no window: each window's own focus stands for it.
+  QCOMPARE(planner->focusWidget(), Find<QLineEdit>(planner, "pointEdit"));
+  TypeInto(planner->focusWidget(), QStringLiteral("хоу си"));
+  QVERIFY(Find<QTableWidget>(planner, "resultTable")->rowCount() > 0);
+  QStringList reached;
+  for (int i = 0; i < 20 && planner->focusWidget() != Find<QWidget>(planner, "backButton"); ++i) {
+    QTest::keyClick(planner->focusWidget(), Qt::Key_Tab);
+    reached << planner->focusWidget()->objectName();
+  }
+  for (const char* control : {"startDateEdit", "daysSpin", "ziwuCheck", "feitengCheck", "resultTable", "copyButton",
+                              "saveButton", "backButton"})
+    QVERIFY2(reached.contains(QString::fromLatin1(control)), qPrintable(reached.join(u' ')));
+  QTest::keyClick(planner->focusWidget(), Qt::Key_Space);
+  QVERIFY(!planner->isVisible());
+  QVERIFY(main->isVisible());
+}
+
+void TestPlannerWindow::helpTopic() {
+  WindowSession session(kMorning);
+  Click(session.set().main, "plannerButton");
+  Click(session.set().planner, "helpButton");
+  QVERIFY(session.set().help->isVisible());
+  QCOMPARE(session.set().help->windowTitle(), QStringLiteral("Когда открыта точка"));
+  Click(session.set().planner, "backButton");
+  QVERIFY(!session.set().help->isVisible());
+  QVERIFY(session.errors.messages.isEmpty());
+}
+
+KORVEL_WINDOW_TEST_MAIN(TestPlannerWindow)
+#include "test_planner_window.moc"
