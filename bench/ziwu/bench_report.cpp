@@ -5,6 +5,7 @@
 
 #include "bench/support/measure.h"
 #include "calendar/clock.h"
+#include "calendar/double_hour_times.h"
 #include "ziwu/report_window.h"
 
 using namespace korvel;
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
 
   const SimulatedClock clock({2004, 2, 28, 10, 0, 0}, SimulatedClock::Pace::Stopped);
   const ZiwuFill classical = ZiwuFill::None;
-  ReportWindow report(clock, classical);
+  const DoubleHourTimes labels;
+  ReportWindow report(clock, labels, classical);
   report.show();
   bench::Measure("ten-day report (load template, write dates)", 50, [&] { report.showReport(); });
   return 0;

@@ -12,19 +12,24 @@ constexpr std::array<std::string_view, 12> kGenitiveMonths{
     "июля",   "августа", "сентября", "октября", "ноября", "декабря",
 };
 
+// "10:05", "0:30": a minute without its leading zero would read as ten times itself.
+std::string TimeText(int hour, int minute) {
+  return std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute);
+}
+
 }  // namespace
 
 std::string TodayText(int day, int month, int year, int hour, int minute) {
   std::string text = std::to_string(day);
   text += ' ';
   text += kGenitiveMonths[static_cast<std::size_t>(month - 1)];
-  text += ' ' + std::to_string(year) + " года   " + std::to_string(hour) + ':' + std::to_string(minute);
+  text += ' ' + std::to_string(year) + " года   " + TimeText(hour, minute);
   return text;
 }
 
 std::string DateLine(const Moment& clock, const std::optional<Moment>& solar) {
   std::string line = TodayText(clock.day, clock.month, clock.year, clock.hour, clock.minute);
-  if (solar) line += "   солнечное время " + std::to_string(solar->hour) + ':' + std::to_string(solar->minute);
+  if (solar) line += "   солнечное время " + TimeText(solar->hour, solar->minute);
   return line;
 }
 

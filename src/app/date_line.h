@@ -8,12 +8,12 @@
 
 namespace korvel {
 
-/// The main window's date line: "5 января 2004 года   9:5" — no padding, genitive month,
-/// three spaces before the time.
+/// The main window's date line: "5 января 2004 года   9:05" — genitive month, three
+/// spaces before the time, the hour without a leading zero and the minute with two digits.
 std::string TodayText(int day, int month, int year, int hour, int minute);
 
 /// The main window's whole date line: the clock's date and time, then, when the signs
-/// follow the sun, "   солнечное время 13:7" in the same unpadded form.
+/// follow the sun, "   солнечное время 13:07" in the same form.
 std::string DateLine(const Moment& clock, const std::optional<Moment>& solar);
 
 /// Why the program refuses a year, or nothing for a year of kFirstYear..kLastYear.

@@ -6,6 +6,7 @@
 
 #include "app/date_line.h"
 #include "calendar/day_hour_signs.h"
+#include "calendar/double_hour_times.h"
 #include "catalogue/point_catalogue.h"
 #include "feiteng/feiteng_method.h"
 #include "nazi/nazi_method.h"
@@ -111,6 +112,19 @@ QJsonObject Feiteng(const Moment& m) {
   return object;
 }
 
+// With the times by the sun, every double-hour listed also as the clock interval it covers.
+QJsonObject WithClockTimes(QJsonObject method, const DoubleHourTimes& times, const Moment& m) {
+  if (!times.byClock()) return method;
+  QJsonArray next = method.value("next").toArray();
+  for (qsizetype k = 0; k < next.size(); ++k) {
+    QJsonObject entry = next[k].toObject();
+    entry.insert("clock", QString::fromStdString(times.after(m, static_cast<int>(k) + 1)));
+    next[k] = entry;
+  }
+  method.insert("next", next);
+  return method;
+}
+
 QString Minute(const Moment& m) {
   return QString::asprintf("%04d-%02d-%02dT%02d:%02d", m.year, m.month, m.day, m.hour, m.minute);
 }
@@ -120,17 +134,19 @@ QString Minute(const Moment& m) {
 QByteArray MomentJson(const TimeSource::Reading& reading, std::optional<double> longitude,
                       const MethodReadings& readings) {
   const Moment& m = reading.signs();
+  const DoubleHourTimes times(reading.solar ? longitude : std::nullopt);
   QJsonObject hour = Signs(HourStem(m), HourBranch(m));
   hour.insert("label", Utf8(DoubleHourLabel(HourBranch(m))));
+  if (times.byClock()) hour.insert("clock", QString::fromStdString(times.after(m, 0)));
   QJsonObject report{
       {"moment", Minute(reading.clock)},
       {"today", QString::fromStdString(DateLine(reading.clock, reading.solar))},
       {"day", Signs(DayStem(m), DayBranch(m))},
       {"hour", hour},
-      {"linggui", Tortoise(m, readings.tortoiseFive)},
-      {"ziwu", Ziwu(m, readings.ziwuFill)},
-      {"nazi", Nazi(m)},
-      {"feiteng", Feiteng(m)},
+      {"linggui", WithClockTimes(Tortoise(m, readings.tortoiseFive), times, m)},
+      {"ziwu", WithClockTimes(Ziwu(m, readings.ziwuFill), times, m)},
+      {"nazi", WithClockTimes(Nazi(m), times, m)},
+      {"feiteng", WithClockTimes(Feiteng(m), times, m)},
   };
   if (reading.solar && longitude) {
     report.insert("longitude", *longitude);

@@ -26,19 +26,19 @@ Window* Windows::create(Args&&... args) {
 }
 
 Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodReadings readings)
-    : readings_(readings) {
+    : readings_(readings), times_(time.longitude()) {
   set_.main = create<MainWindow>(moment_, time, std::move(refuse));
   if (dateRefused()) return;
   set_.about = create<AboutBox>();
-  set_.tortoise = create<TortoiseWindow>(moment_, readings_.tortoiseFive);
-  set_.ziwu = create<ZiwuWindow>(moment_, readings_.ziwuFill);
+  set_.tortoise = create<TortoiseWindow>(moment_, times_, readings_.tortoiseFive);
+  set_.ziwu = create<ZiwuWindow>(moment_, times_, readings_.ziwuFill);
   set_.fiveShu = create<FiveShuWindow>();
   set_.pointCard = create<PointCard>();
   set_.eightVessels = create<EightVesselsWindow>();
-  set_.report = create<ReportWindow>(time.signsClock(), readings_.ziwuFill);
+  set_.report = create<ReportWindow>(time.signsClock(), times_, readings_.ziwuFill);
   set_.help = create<HelpWindow>();
-  set_.nazi = create<NaziWindow>(moment_);
-  set_.feiteng = create<FeitengWindow>(moment_);
+  set_.nazi = create<NaziWindow>(moment_, times_);
+  set_.feiteng = create<FeitengWindow>(moment_, times_);
   set_.planner = create<PlannerWindow>(
       moment_, PlannerSettings{readings_.ziwuFill, readings_.tortoiseFive, time.longitude()});
   navigation_.emplace(set_);

@@ -17,6 +17,7 @@
 #include "app/navigation.h"
 #include "app/window_set.h"
 #include "calendar/current_moment.h"
+#include "calendar/double_hour_times.h"
 
 namespace korvel {
 
@@ -46,6 +47,7 @@ class Windows {
 
   CurrentMoment moment_;
   MethodReadings readings_;
+  DoubleHourTimes times_;
   WindowSet set_;
   std::vector<std::unique_ptr<QWidget>> owned_;
   std::optional<Navigation> navigation_;

@@ -1,5 +1,7 @@
 #include "app/when_command.h"
 
+#include "calendar/double_hour_times.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -144,7 +146,7 @@ CommandResult RunReport(const Options& options, const Moment& now) {
   if (!format || *format == SavedFormat::Ics || *format == SavedFormat::Csv)
     return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .pdf, .rtf или .html.")
                                     .arg(QDir::toNativeSeparators(options.reportFile)));
-  return Written([&] { SaveDocument(*TenDayReport(now, options.readings.ziwuFill), *format, options.reportFile, TenDayReportPeriod(now)); });
+  return Written([&] { SaveDocument(*TenDayReport(now, options.readings.ziwuFill, DoubleHourTimes(options.longitude)), *format, options.reportFile, TenDayReportPeriod(now)); });
 }
 
 }  // namespace korvel

@@ -8,6 +8,7 @@
 
 #include "calendar/current_moment.h"
 #include "calendar/day_hour_signs.h"
+#include "calendar/double_hour_times.h"
 #include "feiteng/feiteng_method.h"
 #include "feiteng/feiteng_reads.h"
 #include "files/picture_lookup.h"
@@ -30,9 +31,10 @@ QStringList EveryOpening(Field field) {
 
 }  // namespace
 
-FeitengWindow::FeitengWindow(const CurrentMoment& moment)
+FeitengWindow::FeitengWindow(const CurrentMoment& moment, const DoubleHourTimes& times)
     : FixedDialog(QStringLiteral("Восемь методов Фэй-тэн"), QSize(632, 397), TitleButtons::None, Background::Silver),
       moment_(moment),
+      times_(times),
       signs_(this),
       outlook_(this),
       pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kComputed)),
@@ -136,9 +138,9 @@ void FeitengWindow::showOutlook(const FeitengOpening& opening) {
   const auto outlook = FeitengNextOpenings(opening.hourStem, HourBranch(moment_.get()));
   for (int row = 1; row <= OutlookGroup::kRows; ++row) {
     const FeitengNextOpening& next = outlook[static_cast<std::size_t>(row - 1)];
-    outlook_.time(row)->setText(Utf8(next.time));
     outlook_.point(row)->setText(Utf8(next.text));
   }
+  outlook_.showTimes(times_, moment_.get());
 }
 
 }  // namespace korvel

@@ -11,6 +11,7 @@ class QPushButton;
 namespace korvel {
 
 class CurrentMoment;
+class DoubleHourTimes;
 struct FeitengOpening;
 
 /// The flying eight methods for the double-hour of CurrentMoment: the signs, the point
@@ -20,7 +21,7 @@ class FeitengWindow : public FixedDialog {
   Q_OBJECT
 
  public:
-  explicit FeitengWindow(const CurrentMoment& moment);
+  FeitengWindow(const CurrentMoment& moment, const DoubleHourTimes& times);
 
   void refresh() override;
 
@@ -36,6 +37,7 @@ class FeitengWindow : public FixedDialog {
   void showOutlook(const FeitengOpening& opening);
 
   const CurrentMoment& moment_;
+  const DoubleHourTimes& times_;
   SignsGroups signs_;
   OutlookGroup outlook_;
   QLabel* pointLabel_;

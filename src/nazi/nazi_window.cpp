@@ -9,6 +9,7 @@
 
 #include "calendar/current_moment.h"
 #include "calendar/day_hour_signs.h"
+#include "calendar/double_hour_times.h"
 #include "files/error_report.h"
 #include "files/user_error.h"
 #include "nazi/nazi_method.h"
@@ -49,10 +50,11 @@ QStringList EveryCaptionAndName() {
 
 }  // namespace
 
-NaziWindow::NaziWindow(const CurrentMoment& moment)
+NaziWindow::NaziWindow(const CurrentMoment& moment, const DoubleHourTimes& times)
     : FixedDialog(QStringLiteral("Метод выливания и вливания Цзы-у по «земным ветвям»"), QSize(632, 397),
                   TitleButtons::None, Background::Silver),
       moment_(moment),
+      times_(times),
       signs_(this),
       outlook_(this),
       channelLabel_(MakeLabel(this, "channelLabel", QString(), Qt::black)),
@@ -151,9 +153,9 @@ void NaziWindow::showOutlook() {
   const auto outlook = NaziNextHours(HourBranch(moment_.get()));
   for (int row = 1; row <= OutlookGroup::kRows; ++row) {
     const NaziNextHour& hour = outlook[static_cast<std::size_t>(row - 1)];
-    outlook_.time(row)->setText(Utf8(hour.time));
     outlook_.point(row)->setText(QString::fromStdString(hour.text));
   }
+  outlook_.showTimes(times_, moment_.get());
 }
 
 }  // namespace korvel

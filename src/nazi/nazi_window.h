@@ -15,6 +15,7 @@ class QRadioButton;
 namespace korvel {
 
 class CurrentMoment;
+class DoubleHourTimes;
 
 /// The Ziwu method by the branches for the double-hour of CurrentMoment: the signs, the
 /// channel at its maximum, its points with their roles (reduce, reinforce, own, source),
@@ -26,7 +27,7 @@ class NaziWindow : public FixedDialog {
  public:
   static constexpr int kPointRows = 4;
 
-  explicit NaziWindow(const CurrentMoment& moment);
+  NaziWindow(const CurrentMoment& moment, const DoubleHourTimes& times);
 
   void refresh() override;
 
@@ -41,6 +42,7 @@ class NaziWindow : public FixedDialog {
   void showOutlook();
 
   const CurrentMoment& moment_;
+  const DoubleHourTimes& times_;
   SignsGroups signs_;
   OutlookGroup outlook_;
   QLabel* channelLabel_;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "calendar/current_moment.h"
+#include "calendar/double_hour_times.h"
 #include "files/error_report.h"
 #include "files/picture_lookup.h"
 #include "files/user_error.h"
@@ -45,10 +46,11 @@ QStringList FiveChoices() {
 
 }  // namespace
 
-TortoiseWindow::TortoiseWindow(const CurrentMoment& moment, TortoiseFive& five)
+TortoiseWindow::TortoiseWindow(const CurrentMoment& moment, const DoubleHourTimes& times, TortoiseFive& five)
     : FixedDialog(QStringLiteral("Восемь методов Священной черепахи"), QSize(632, 397), TitleButtons::None,
                   Background::Silver),
       moment_(moment),
+      times_(times),
       five_(five),
       signs_(this),
       outlook_(this),
@@ -126,6 +128,7 @@ void TortoiseWindow::refresh() {
   pointLabel_->setText(Utf8(point.label));
   vesselLabel_->setText(Utf8(VesselOf(point.key)));
   for (int row = 1; row <= OutlookGroup::kRows; ++row) showOutlookRow(now, row);
+  outlook_.showTimes(times_, moment_.get());
   DeferredErrors errors;
   errors.run([&] { signs_.fill(moment_.get()); });
   errors.run([&] { showOpenPoint(point); });
@@ -144,7 +147,6 @@ void TortoiseWindow::showOpenPoint(const ConfluentPoint& point) {
 // Each row takes its signs straight from the current ones, not from the row before.
 void TortoiseWindow::showOutlookRow(const DoubleHourSigns& now, int row) {
   outlook_.point(row)->setText(Utf8(ConfluentPointAfter(now, row, five_).label));
-  outlook_.time(row)->setText(Utf8(DoubleHourLabel(BranchAfter(now.hourBranch, row))));
 }
 
 }  // namespace korvel

@@ -13,6 +13,7 @@ class QPushButton;
 namespace korvel {
 
 class CurrentMoment;
+class DoubleHourTimes;
 
 /// The eight methods of the sacred tortoise for the double-hour of CurrentMoment: the
 /// signs, the open confluent point with its trigram, vessel, pictures and description,
@@ -23,7 +24,7 @@ class TortoiseWindow : public FixedDialog {
 
  public:
   /// `five` lasts for the run; the window's switch sets it.
-  TortoiseWindow(const CurrentMoment& moment, TortoiseFive& five);
+  TortoiseWindow(const CurrentMoment& moment, const DoubleHourTimes& times, TortoiseFive& five);
 
   void refresh() override;
 
@@ -40,6 +41,7 @@ class TortoiseWindow : public FixedDialog {
   void showOutlookRow(const DoubleHourSigns& now, int row);
 
   const CurrentMoment& moment_;
+  const DoubleHourTimes& times_;
   TortoiseFive& five_;
   SignsGroups signs_;
   OutlookGroup outlook_;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "calendar/double_hour_times.h"
 #include "calendar/stems_branches.h"
 #include "text/utf8.h"
 #include "widgets/colours.h"
@@ -34,6 +35,10 @@ OutlookGroup::OutlookGroup(QWidget* parent)
   QStringList labels;
   for (const BranchRow& branch : kBranches) labels << Utf8(branch.doubleHourLabel);
   ReserveWidthFor(QList<QLabel*>(times_.begin(), times_.end()), labels);
+}
+
+void OutlookGroup::showTimes(const DoubleHourTimes& times, const Moment& moment) {
+  for (int row = 1; row <= kRows; ++row) time(row)->setText(QString::fromStdString(times.after(moment, row)));
 }
 
 void OutlookGroup::reservePointWidth(const QStringList& texts) {

@@ -8,7 +8,9 @@ class QWidget;
 
 namespace korvel {
 
+class DoubleHourTimes;
 class HeadedFrame;
+struct Moment;
 
 /// " Затем будут открыты: ": the seven following double-hours of a method window, each a
 /// time label (black) above a point label, named outlookTime1 … 7 and outlookPoint1 … 7.
@@ -22,6 +24,9 @@ class OutlookGroup {
 
   /// Keeps every point label wide enough for the widest of these texts.
   void reservePointWidth(const QStringList& texts);
+  /// Writes each row's double-hour, the rows being those after the one of `moment`: by
+  /// its label, or by the clock when the times follow the sun.
+  void showTimes(const DoubleHourTimes& times, const Moment& moment);
   /// Row 1 is the double-hour after the current one.
   QLabel* time(int row) const { return times_[static_cast<std::size_t>(row - 1)]; }
   QLabel* point(int row) const { return points_[static_cast<std::size_t>(row - 1)]; }

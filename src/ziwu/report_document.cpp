@@ -190,9 +190,10 @@ void BuildReportDocument(Stem firstDayStem, ZiwuFill fill, QTextDocument& docume
   }
 }
 
-std::unique_ptr<QTextDocument> TenDayReport(const Moment& now, ZiwuFill fill) {
+std::unique_ptr<QTextDocument> TenDayReport(const Moment& now, ZiwuFill fill, const DoubleHourTimes& times) {
   std::unique_ptr<QTextDocument> report = ReportOf(DayStem(now), fill);
   WriteReportDates(*report, ReportDates(now));
+  WriteClockTimes(*report, ReportDates(now), times);
   MarkHeaderRows(*report);
   return report;
 }

@@ -17,16 +17,18 @@ class QTextDocument;
 
 namespace korvel {
 
+class DoubleHourTimes;
 struct Moment;
 
 /// Replaces the content of document with the report of the ten days from firstDayStem.
 void BuildReportDocument(Stem firstDayStem, ZiwuFill fill, QTextDocument& document);
 
 /// The ten-day report of a moment as the window shows it: its template, or the built
-/// document of a filled table, dated, with the first row of each day's table, the column
-/// headings, marked as its header row, so that printing repeats it on a new page and a
-/// word processor keeps it. A template that cannot be read raises a UserError.
-std::unique_ptr<QTextDocument> TenDayReport(const Moment& now, ZiwuFill fill);
+/// document of a filled table, dated, its double-hours by the clock when the times follow
+/// the sun, with the first row of each day's table, the column headings, marked as its
+/// header row, so that printing repeats it on a new page and a word processor keeps it.
+/// A template that cannot be read raises a UserError.
+std::unique_ptr<QTextDocument> TenDayReport(const Moment& now, ZiwuFill fill, const DoubleHourTimes& times);
 
 /// The ten days of that report, "01.03.2004 — 10.03.2004", for the footer of its pages.
 QString TenDayReportPeriod(const Moment& now);

@@ -17,10 +17,11 @@
 
 namespace korvel {
 
-ReportWindow::ReportWindow(const Clock& clock, const ZiwuFill& fill)
+ReportWindow::ReportWindow(const Clock& clock, const DoubleHourTimes& times, const ZiwuFill& fill)
     : FixedDialog(QStringLiteral("Таблица открытых точек на ближайшие 10 дней"), QSize(632, 397), TitleButtons::None,
                   Background::System),
       clock_(clock),
+      times_(times),
       fill_(fill),
       reportView_(new QTextEdit(this)),
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
@@ -52,7 +53,7 @@ void ReportWindow::showReport() { showReportFrom(clock_.Now()); }
 // past, but the report always begins today. It is then read-only, caret at the start.
 void ReportWindow::showReportFrom(const Moment& now) {
   // Dated before it is shown, so the view lays the report out once.
-  ShowDocument(*reportView_, TenDayReport(now, fill_));
+  ShowDocument(*reportView_, TenDayReport(now, fill_, times_));
   period_ = TenDayReportPeriod(now);
   reportView_->setReadOnly(true);
   reportView_->moveCursor(QTextCursor::Start);

@@ -9,6 +9,7 @@ class QTextEdit;
 namespace korvel {
 
 class Clock;
+class DoubleHourTimes;
 struct Moment;
 
 /// The table of open points for the ten days from now: the template of the first day's
@@ -21,7 +22,7 @@ class ReportWindow : public FixedDialog {
  public:
   /// The clock is the one the signs are computed from (solar time when asked for); the
   /// fill is the Ziwu window's, for the run.
-  ReportWindow(const Clock& clock, const ZiwuFill& fill);
+  ReportWindow(const Clock& clock, const DoubleHourTimes& times, const ZiwuFill& fill);
 
   /// Reads the clock once and builds the report of the ten days from that moment, the
   /// first of them its sexagenary day (from 23:00 the next calendar day), so template
@@ -39,6 +40,7 @@ class ReportWindow : public FixedDialog {
   void save();
 
   const Clock& clock_;
+  const DoubleHourTimes& times_;
   const ZiwuFill& fill_;
   QString period_;  ///< the report's ten days, for the footer of its pages
   QTextEdit* reportView_;

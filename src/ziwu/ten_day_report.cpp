@@ -2,9 +2,15 @@
 
 #include <QString>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <algorithm>
+#include <cmath>
 #include <vector>
+
+#include "calendar/double_hour_times.h"
 
 namespace korvel {
 
@@ -58,6 +64,68 @@ void WriteReportDates(QTextDocument& document, const ReportDateList& dates, cons
     // the placeholder's own characters, not of the text before it.
     cursor.insertText(locale.toString(dates[static_cast<std::size_t>(day - 1)], QLocale::ShortFormat));
   }
+}
+
+namespace {
+
+// Replaces a cell's whole text, in the format of its first character.
+void ReplaceCellText(const QTextTableCell& cell, const QString& text) {
+  QTextCursor cursor = cell.firstCursorPosition();
+  const QTextCharFormat format = cell.firstCursorPosition().block().begin().fragment().charFormat();
+  cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  cursor.insertText(text, format);
+}
+
+QString CellText(const QTextTableCell& cell) {
+  QTextCursor cursor = cell.firstCursorPosition();
+  cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  return cursor.selectedText();
+}
+
+// The double-hours of one day's table, by the clock; 23:00—1:00 begins the evening before.
+void WriteDayTimes(QTextTable& table, const QDate& date, const DoubleHourTimes& times) {
+  for (int row = 0; row < table.rows(); ++row)
+    for (int column = 0; column < table.columns(); ++column) {
+      const QTextTableCell cell = table.cellAt(row, column);
+      const QString text = CellText(cell);
+      if (text == QStringLiteral("Время")) ReplaceCellText(cell, QStringLiteral("По часам"));
+      for (const BranchRow& branch : kBranches) {
+        if (text != QString::fromUtf8(branch.doubleHourLabel.data(), static_cast<qsizetype>(branch.doubleHourLabel.size())))
+          continue;
+        const QDate listed = branch.branch == 1 ? date.addDays(-1) : date;
+        ReplaceCellText(cell, QString::fromStdString(times.of(listed.year(), listed.month(), listed.day(), branch.branch)));
+      }
+    }
+}
+
+// "37,62° в. д.", as a Russian reader writes a longitude.
+QString LongitudeText(double east) {
+  return QLocale(QLocale::Russian).toString(std::abs(east), 'f', 2) + (east < 0 ? QStringLiteral("°\u00a0з.\u00a0д.") : QStringLiteral("°\u00a0в.\u00a0д."));
+}
+
+}  // namespace
+
+void WriteClockTimes(QTextDocument& document, const ReportDateList& dates, const DoubleHourTimes& times) {
+  if (!times.byClock()) return;
+  std::size_t day = 0;
+  for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd() && day < dates.size(); ++it)
+    if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) WriteDayTimes(*table, dates[day++], times);
+  // Beneath the lines under the title, where the reader learns how the day is counted:
+  // before the heading of the first day, which stands just above its table.
+  QTextBlock after = document.begin();
+  for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it)
+    if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
+      const QTextBlock heading = document.findBlock(table->firstPosition() - 1);
+      if (heading.previous().isValid()) after = heading.previous();
+      break;
+    }
+  QTextCursor note(after);
+  note.movePosition(QTextCursor::EndOfBlock);
+  const QTextCharFormat format = after.begin().atEnd() ? QTextCharFormat() : after.begin().fragment().charFormat();
+  note.insertBlock(after.blockFormat(), format);
+  note.insertText(QStringLiteral("Время — по часам компьютера; двойные часы — по истинному солнечному времени на долготе ") +
+                      LongitudeText(*times.longitudeEast()),
+                  format);
 }
 
 }  // namespace korvel

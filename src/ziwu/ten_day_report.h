@@ -16,6 +16,8 @@ class QTextDocument;
 
 namespace korvel {
 
+class DoubleHourTimes;
+
 constexpr int kReportDays = 10;
 
 using ReportDateList = std::array<QDate, kReportDays>;
@@ -40,5 +42,11 @@ QLocale ReportDateLocale(const QLocale& system = QLocale::system());
 /// placeholder, so that it takes the placeholder's character format. A placeholder not
 /// found is skipped; a second occurrence stays as it is.
 void WriteReportDates(QTextDocument& document, const ReportDateList& dates, const QLocale& locale = ReportDateLocale());
+
+/// When the times follow the sun, writes each double-hour of the day tables (the k-th
+/// table is date k) as the clock interval it covers that day, the column heading «Время»
+/// as «По часам», and says so beneath the title. Without a longitude it writes nothing.
+/// Cells of other texts are left as they are.
+void WriteClockTimes(QTextDocument& document, const ReportDateList& dates, const DoubleHourTimes& times);
 
 }  // namespace korvel

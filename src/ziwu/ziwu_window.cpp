@@ -10,6 +10,7 @@
 
 #include "calendar/current_moment.h"
 #include "calendar/day_hour_signs.h"
+#include "calendar/double_hour_times.h"
 #include "files/error_report.h"
 #include "files/user_error.h"
 #include "text/utf8.h"
@@ -62,10 +63,11 @@ HeadedFrame* DutyGroup(QWidget* parent, QLabel* duty) {
 
 }  // namespace
 
-ZiwuWindow::ZiwuWindow(const CurrentMoment& moment, ZiwuFill& fill)
+ZiwuWindow::ZiwuWindow(const CurrentMoment& moment, const DoubleHourTimes& times, ZiwuFill& fill)
     : FixedDialog(QStringLiteral("Метод выливания и вливания Цзы-у по «небесным стволам»"), QSize(632, 397),
                   TitleButtons::None, Background::Silver),
       moment_(moment),
+      times_(times),
       fill_(fill),
       signs_(this),
       outlook_(this),
@@ -186,6 +188,7 @@ void ZiwuWindow::refresh() {
   const ZiwuCell& cell = ZiwuCellAt(number, fill_);
   showCell(cell);
   showOutlook(number);
+  outlook_.showTimes(times_, moment);
   fillBox_->setCurrentIndex(static_cast<int>(fill_));
   DeferredErrors errors;
   errors.run([&] { signs_.fill(moment); });
@@ -234,7 +237,6 @@ void ZiwuWindow::showOutlook(int cellNumber) {
   const auto outlook = ZiwuNextOpenings(cellNumber, fill_);
   for (int row = 1; row <= OutlookGroup::kRows; ++row) {
     const NextOpening& entry = outlook[static_cast<std::size_t>(row - 1)];
-    outlook_.time(row)->setText(Utf8(entry.time));
     SetTextColour(outlook_.point(row), entry.noPoint ? colours::kNotice : colours::kComputed);
     outlook_.point(row)->setText(QString::fromStdString(entry.text));
   }

@@ -14,6 +14,7 @@ class QPushButton;
 namespace korvel {
 
 class CurrentMoment;
+class DoubleHourTimes;
 struct ZiwuCell;
 
 /// The Ziwu method by heavenly stems for the double-hour of CurrentMoment: the signs, the
@@ -26,7 +27,7 @@ class ZiwuWindow : public FixedDialog {
 
  public:
   /// `fill` lasts for the run: the window's switch sets it, the report reads it.
-  ZiwuWindow(const CurrentMoment& moment, ZiwuFill& fill);
+  ZiwuWindow(const CurrentMoment& moment, const DoubleHourTimes& times, ZiwuFill& fill);
 
   void refresh() override;
 
@@ -50,6 +51,7 @@ class ZiwuWindow : public FixedDialog {
   void showOutlook(int cellNumber);
 
   const CurrentMoment& moment_;
+  const DoubleHourTimes& times_;
   ZiwuFill& fill_;
   SignsGroups signs_;
   OutlookGroup outlook_;

@@ -39,11 +39,12 @@ class TestAppCore : public QObject {
 void TestAppCore::todayText_data() {
   QTest::addColumn<QList<int>>("moment");  // day, month, year, hour, minute
   QTest::addColumn<QString>("text");
-  QTest::newRow("no padding of hour and minute") << QList{5, 1, 2004, 9, 5} << "5 января 2004 года   9:5";
+  QTest::newRow("9:05: no padding of the hour, two digits of the minute")
+      << QList{5, 1, 2004, 9, 5} << "5 января 2004 года   9:05";
   QTest::newRow("two-digit time") << QList{5, 1, 2004, 23, 40} << "5 января 2004 года   23:40";
   QTest::newRow("midnight") << QList{1, 1, 2000, 0, 30} << "1 января 2000 года   0:30";
   QTest::newRow("calendar date also from 23:00") << QList{29, 2, 2004, 23, 15} << "29 февраля 2004 года   23:15";
-  QTest::newRow("May is мая") << QList{31, 5, 2007, 12, 0} << "31 мая 2007 года   12:0";
+  QTest::newRow("May is мая") << QList{31, 5, 2007, 12, 0} << "31 мая 2007 года   12:00";
   QTest::newRow("December") << QList{31, 12, 2010, 23, 59} << "31 декабря 2010 года   23:59";
 }
 
@@ -169,10 +170,10 @@ void TestAppCore::dateLine_data() {
   QTest::addColumn<std::optional<Moment>>("solar");
   QTest::addColumn<QString>("line");
   QTest::newRow("by the clock alone") << Moment{2026, 12, 23, 14, 5, 0} << std::optional<Moment>{}
-                                      << "23 декабря 2026 года   14:5";
-  QTest::newRow("and the sun, unpadded as the clock")
+                                      << "23 декабря 2026 года   14:05";
+  QTest::newRow("and the sun, written as the clock")
       << Moment{2026, 12, 23, 14, 5, 0} << std::optional<Moment>{Moment{2026, 12, 23, 13, 7, 0}}
-      << "23 декабря 2026 года   14:5   солнечное время 13:7";
+      << "23 декабря 2026 года   14:05   солнечное время 13:07";
   QTest::newRow("the sun still on the day before")
       << Moment{2026, 12, 23, 0, 20, 0} << std::optional<Moment>{Moment{2026, 12, 22, 23, 50, 0}}
       << "23 декабря 2026 года   0:20   солнечное время 23:50";
@@ -226,10 +227,20 @@ void TestAppCore::jsonFollowsTheSun() {
   QCOMPARE(report["today"].toString(), "29 февраля 2004 года   23:15   солнечное время 22:33");
   QCOMPARE(report["hour"].toObject()["zhi"].toInt(), 12);
   QCOMPARE(report["day"].toObject()["ganName"].toString(), "У (5)");
+  // Each double-hour also as the clock shows it: 21:00—23:00 by the sun began at 21:42.
+  QCOMPARE(report["hour"].toObject()["label"].toString(), "21:00—23:00");
+  QCOMPARE(report["hour"].toObject()["clock"].toString(), "21:42—23:42");
+  for (const char* method : {"ziwu", "linggui", "nazi", "feiteng"}) {
+    const QJsonObject first = report[method].toObject()["next"].toArray().first().toObject();
+    QCOMPARE(first["time"].toString(), "23:00—1:00");
+    QCOMPARE(first["clock"].toString(), "23:42—1:42");
+  }
 
   const TimeSource byTheClock(clock);
   const QJsonObject plain = QJsonDocument::fromJson(MomentJson(byTheClock.Read(), std::nullopt)).object();
   QVERIFY(!plain.contains("solarTime") && !plain.contains("longitude"));
+  QVERIFY(!plain["hour"].toObject().contains("clock"));
+  QVERIFY(!plain["ziwu"].toObject()["next"].toArray().first().toObject().contains("clock"));
   QCOMPARE(plain["hour"].toObject()["zhi"].toInt(), 1);
   QCOMPARE(plain["day"].toObject()["ganName"].toString(), "Цзи (6)");
 }

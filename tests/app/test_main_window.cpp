@@ -197,7 +197,7 @@ void TestMainWindow::brokenModuleLeavesThePicturesEmpty() {
   QCOMPARE(session.errors.messages,
            QStringList{"Не удалось открыть модуль Kwzg.dll: файл поврежден или не является модулем ресурсов"});
   QVERIFY(main->isVisible());
-  QCOMPARE(Text(main, "todayLabel"), "1 января 2004 года   12:0");
+  QCOMPARE(Text(main, "todayLabel"), "1 января 2004 года   12:00");
   QCOMPARE(Text(main, "dayStemLabel"), "Цзи (6)");
   QCOMPARE(Text(main, "dayBranchLabel"), "Мао (4)");
   QCOMPARE(Text(main, "hourStemLabel"), "Гэн (7)");

@@ -8,6 +8,7 @@
 #include "calendar/clock.h"
 #include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_clock.h"
+#include "calendar/double_hour_times.h"
 #include "calendar/equation_of_time.h"
 #include "calendar/longitude.h"
 #include "calendar/moment.h"
@@ -41,6 +42,8 @@ class TestSolarTime : public QObject {
  private slots:
   void doubleHourOnClock_data();
   void doubleHourOnClock();
+  void doubleHourTimes_data();
+  void doubleHourTimes();
   void equationOfTime_data();
   void equationOfTime();
   void solarTime_data();
@@ -223,6 +226,35 @@ void TestSolarTime::doubleHourOnClock() {
   QCOMPARE(UtcSecondsOfClock(interval.start), interval.utcStart);
   const Moment start = DoubleHourStart(day.year, day.month, day.day, branch);
   if (east) QVERIFY(std::llabs(ToWallSeconds(SolarTime(interval.start, *east)) - ToWallSeconds(start)) <= 1);
+}
+
+// The windows' times: without a longitude the labels themselves; with one, the clock in
+// Moscow runs about half an hour ahead of the sun, by half a minute more in the evening
+// as the equation of time falls at the end of December; after midnight the double-hour
+// is the one that began at 23:00 the day before.
+void TestSolarTime::doubleHourTimes_data() {
+  QTest::addColumn<QString>("moment");  ///< in the time the signs follow
+  QTest::addColumn<int>("k");
+  QTest::addColumn<double>("longitude");
+  QTest::addColumn<QString>("time");
+  const double byClock = std::nan("");
+  QTest::newRow("the label without a longitude") << "2026-12-25 05:00" << 0 << byClock << "5:00—7:00";
+  QTest::newRow("the next, without a longitude") << "2026-12-25 05:00" << 1 << byClock << "7:00—9:00";
+  QTest::newRow("Moscow, 25 Dec 2026: 5:00—7:00 by the sun") << "2026-12-25 05:00" << 0 << 37.62 << "5:29—7:29";
+  QTest::newRow("the one after it") << "2026-12-25 05:00" << 1 << 37.62 << "7:29—9:29";
+  QTest::newRow("after midnight, the double-hour of 23:00")
+      << "2026-12-26 00:30" << 0 << 37.62 << "23:30—1:30";
+  QTest::newRow("from 21:00 the next is 23:00") << "2026-12-25 22:10" << 1 << 37.62 << "23:30—1:30";
+}
+
+void TestSolarTime::doubleHourTimes() {
+  QFETCH(QString, moment);
+  QFETCH(int, k);
+  QFETCH(double, longitude);
+  QFETCH(QString, time);
+  const korvel::testing::ScopedTimeZone scoped("MSK-3");
+  const DoubleHourTimes times(std::isnan(longitude) ? std::nullopt : std::optional(longitude));
+  QCOMPARE(QString::fromStdString(times.after(*ParseMoment(moment.toStdString()), k)), time);
 }
 
 QTEST_GUILESS_MAIN(TestSolarTime)

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include "calendar/double_hour_times.h"
 #include "calendar/moment.h"
 #include "files/user_error.h"
 #include "output/page_printer.h"
@@ -262,7 +263,7 @@ void TestPlannerExports::reportPrintsWholeRows() {
   QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
   const Moment now{2004, 3, 1, 10, 0, 0};
   const QString file = dir_.filePath(QStringLiteral("report.pdf"));
-  WritePdf(*TenDayReport(now, ZiwuFill::None), file, TenDayReportPeriod(now));
+  WritePdf(*TenDayReport(now, ZiwuFill::None, DoubleHourTimes()), file, TenDayReportPeriod(now));
   const auto pages = PdfPages(file);
   if (!pages) QSKIP("pdftotext (Debian's poppler-utils) is not installed");
   QCOMPARE(PageSize(file), QStringLiteral("595 x 842 pts (A4)"));
@@ -317,7 +318,7 @@ void TestPlannerExports::reportTextHasTabs() {
                                                 "почек\n19:00—21:00\tоткрытых точек нет\t\n"));
 
   QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
-  const QString report = TabbedText(*TenDayReport({2004, 3, 1, 10, 0, 0}, ZiwuFill::None));
+  const QString report = TabbedText(*TenDayReport({2004, 3, 1, 10, 0, 0}, ZiwuFill::None, DoubleHourTimes()));
   QVERIFY(
       report.contains(QStringLiteral("17:00—19:00\tТай-си (R.3) Проходит: Тай-бай (RP.3)\tточка-быстрина\t"
                                      "канала почек\n")));

@@ -10,6 +10,7 @@
 #include "calendar/clock.h"
 #include "calendar/day_hour_signs.h"
 #include "formats/rtf/rich_text_file.h"
+#include "support/time_zone.h"
 #include "support/window_test.h"
 #include "text/utf8.h"
 #include "ziwu/report_window.h"
@@ -77,6 +78,7 @@ class TestReportWindow : public QObject {
   void backShowsTheZiwuWindow();
   void followsTheFillSwitch_data();
   void followsTheFillSwitch();
+  void timesByTheClock();
 };
 
 // The report reads the clock when it opens: it always starts today, whatever moment the
@@ -194,6 +196,24 @@ void TestReportWindow::followsTheFillSwitch() {
   QCOMPARE(text.count(QStringLiteral("открытых точек нет")), closed);
   if (!note.isEmpty()) QVERIFY(text.contains(note));
   VerifyDatedDays(text, DateTexts(moment), DayStem(moment));
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// With a longitude the report lists each double-hour as the clock shows it that day, and
+// says so; in Moscow on 25 December 2026, 5:00—7:00 by the sun is 5:29—7:29 by the clock.
+// (The plain text gives the longitude's no-break spaces as spaces.)
+void TestReportWindow::timesByTheClock() {
+  const testing::ScopedTimeZone moscow("MSK-3");
+  const Moment clock{2026, 12, 25, 5, 30, 0};
+  Session session(clock, 37.62);
+  session.OpenReportAt(clock);
+  const QString text = View(session.report())->toPlainText();
+  QVERIFY(text.contains(QStringLiteral("5:29—7:29")));
+  QVERIFY(!text.contains(QStringLiteral("5:00—7:00")));
+  QVERIFY(text.contains(QStringLiteral("По часам")));
+  QVERIFY(text.contains(QStringLiteral("по часам компьютера; двойные часы — по истинному солнечному времени на долготе "
+                                       "37,62° в. д.")));
+  VerifyDatedDays(text, DateTexts({2026, 12, 25, 5, 0, 0}), DayStem({2026, 12, 25, 5, 0, 0}));
   QCOMPARE(session.errors.messages, QStringList{});
 }
 

@@ -9,6 +9,7 @@
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "support/readable_text.h"
+#include "support/time_zone.h"
 #include "support/window_test.h"
 #include "text/utf8.h"
 #include "widgets/colours.h"
@@ -95,6 +96,7 @@ class TestZiwuWindow : public QObject {
   void everyDescriptionReadsToItsEnd();
   void fillSwitch_data();
   void fillSwitch();
+  void outlookByTheClock();
 };
 
 void TestZiwuWindow::cellWithoutPoint() {
@@ -307,6 +309,18 @@ void TestZiwuWindow::fillSwitch() {
   session.OpenAt(moment);
   QCOMPARE(box->currentIndex(), steps);
   QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// With a longitude the outlook gives each double-hour as the clock shows it.
+void TestZiwuWindow::outlookByTheClock() {
+  const testing::ScopedTimeZone moscow("MSK-3");
+  const Moment clock{2026, 12, 25, 5, 30, 0};
+  Session session(clock, 37.62);
+  session.OpenAt(clock);
+  const ZiwuWindow* w = session.window();
+  QCOMPARE(Text(w, "outlookTime1"), "7:29—9:29");
+  QCOMPARE(Text(w, "outlookTime7"), "19:30—21:30");
+  QCOMPARE(ClippedLabels(session.window()), QStringList{});
 }
 
 KORVEL_WINDOW_TEST_MAIN(TestZiwuWindow)
