@@ -50,6 +50,9 @@ endfunction()
 # libraries it links publicly. A header that includes a layer above it, or anything its
 # library does not link, fails the build, as an upward include in a source file does.
 function(korvel_check_headers)
+  if(NOT KORVEL_CHECK_HEADERS)
+    return()
+  endif()
   foreach(target IN LISTS ARGN)
     get_target_property(dir ${target} SOURCE_DIR)
     get_target_property(sources ${target} SOURCES)

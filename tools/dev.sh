@@ -64,7 +64,7 @@ fuzz() {
   local seconds=${1:-60}
   export ASAN_OPTIONS=detect_leaks=0
   install_missing "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
-  CC=clang CXX=clang++ build build-fuzz -DKORVEL_FUZZ=ON -DKORVEL_SANITIZE=ON -DBUILD_TESTING=OFF
+  CC=clang CXX=clang++ build build-fuzz -DKORVEL_FUZZ=ON -DKORVEL_SANITIZE=ON -DBUILD_TESTING=OFF -DKORVEL_CHECK_HEADERS=OFF
   local harness corpus
   for harness in build-fuzz/src/formats/*/fuzz_*; do
     [ -f "$harness" ] && [ -x "$harness" ] || continue
@@ -87,7 +87,7 @@ package() {
   install_missing "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
   umask 022
   eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
-  build build-package -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+  build build-package -DBUILD_TESTING=OFF -DKORVEL_CHECK_HEADERS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS"
   rm -f build-package/lomeran_*.deb
   (cd build-package && cpack -G DEB >cpack.log 2>&1) || { cat build-package/cpack.log; return 1; }
@@ -127,18 +127,20 @@ command=${1:-}
 case $command in
   run)
     install_missing "${BUILD_PACKAGES[@]}"
-    build build
+    # Only what the program needs; test builds the rest in the same folder.
+    build build -DBUILD_TESTING=OFF -DKORVEL_CHECK_HEADERS=OFF
     exec build/app/Korvel "$@"
     ;;
   test)
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build build -DKORVEL_WERROR=ON
+    build build -DKORVEL_WERROR=ON -DBUILD_TESTING=ON -DKORVEL_CHECK_HEADERS=ON
     run_tests build
     ;;
   sanitize)
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
-    build build-asan -DKORVEL_SANITIZE=ON -DKORVEL_WERROR=ON
+    # The headers are checked once, by the test build.
+    build build-asan -DKORVEL_SANITIZE=ON -DKORVEL_WERROR=ON -DKORVEL_CHECK_HEADERS=OFF
     run_tests build-asan
     ;;
   fuzz) fuzz "$@" ;;
@@ -147,7 +149,7 @@ case $command in
   bench)
     install_missing "${BUILD_PACKAGES[@]}"
     # With the tests' support, which makes the hostile files for one benchmark.
-    build build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+    build build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKORVEL_CHECK_HEADERS=OFF
     for benchmark in build-bench/bench/*/bench_*; do
       if [ -f "$benchmark" ] && [ -x "$benchmark" ]; then QT_QPA_PLATFORM=offscreen "$benchmark"; fi
     done

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <string>
 
@@ -11,8 +12,9 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// %1 is the name the program was started by, "lomeran" or "Korvel".
 const char kHelp[] =
-    "Использование: Korvel [параметры]\n"
+    "Использование: %1 [параметры]\n"
     "Ломеран — расчет открытых точек по методам Цзы-у, Священной черепахи и Фэй-тэн.\n"
     "\n"
     "Расчет действует для 1901–2099 годов.\n"
@@ -38,9 +40,8 @@ const char kHelp[] =
     "  --help                    эта справка\n"
     "  --version                 версия программы\n";
 
-ImmediateExit Mistake(const QString& text) {
-  return {kUsageError, text + QStringLiteral("\nСм. Korvel --help\n"), true};
-}
+// A mistake of the command line; ParseCommandLine adds where to read how it is done.
+ImmediateExit Mistake(const QString& text) { return {kUsageError, text, true}; }
 
 // "--name value" or "--name=value"; advances i past the value.
 std::optional<QString> ValueOf(const QStringList& arguments, qsizetype& i, const QString& name) {
@@ -136,6 +137,9 @@ std::optional<ImmediateExit> ApplyValue(Options& options, const QString& name, c
       return Mistake(QStringLiteral("Неверный момент «%1»: нужен существующий момент в виде "
                                     "ГГГГ-ММ-ДД ЧЧ:ММ, например 2004-02-29 23:15.")
                          .arg(value));
+    // The clock's own year out of range is the date guard's; a given one is a mistake.
+    if (options.at->year < kFirstYear || options.at->year > kLastYear)
+      return Mistake(QStringLiteral("Дата вне диапазона программы: %1–%2.").arg(kFirstYear).arg(kLastYear));
   } else {
     options.longitude = ParseLongitude(value.toStdString());
     if (!options.longitude)
@@ -147,34 +151,48 @@ std::optional<ImmediateExit> ApplyValue(Options& options, const QString& name, c
   return std::nullopt;
 }
 
-}  // namespace
-
-ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
-  ParsedCommandLine parsed;
-  Options& options = parsed.options;
+// Reads the options into `options`; what ends the program at once, or nothing.
+std::optional<ImmediateExit> ReadOptions(const QStringList& arguments, const QString& program, Options& options) {
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
     const QString name = argument.section(u'=', 0, 0);
-    if (argument == u"--help" || argument == u"-h") {
-      parsed.exit = ImmediateExit{0, QString::fromUtf8(kHelp), false};
-    } else if (argument == u"--version") {
-      parsed.exit = ImmediateExit{0, QStringLiteral("Ломеран 1.0\n"), false};
-    } else if (argument == u"--json" || argument == u"--check-data") {
+    if (argument == u"--") {
+      // Everything after it would be an operand, and the program takes none.
+      if (i + 1 < arguments.size()) return Mistake(QStringLiteral("Лишний аргумент «%1».").arg(arguments[i + 1]));
+      break;
+    }
+    if (argument == u"--help" || argument == u"-h") return ImmediateExit{0, QString::fromUtf8(kHelp).arg(program), false};
+    if (argument == u"--version") return ImmediateExit{0, QStringLiteral("Ломеран 1.0\n"), false};
+    if (argument == u"--json" || argument == u"--check-data") {
       const auto mode = argument == u"--json" ? Options::Mode::Json : Options::Mode::CheckData;
-      if (auto mistake = ChooseMode(options, mode)) return {options, std::move(*mistake)};
+      if (auto mistake = ChooseMode(options, mode)) return mistake;
     } else if (name == u"--at" || name == u"--longitude" || name == u"--snapshot" || name == u"--ziwu-fill" ||
                name == u"--tortoise-five" || IsPlannerOption(name)) {
       const auto value = ValueOf(arguments, i, name);
-      if (!value) return {options, Mistake(QStringLiteral("Параметру %1 нужно значение.").arg(name))};
-      if (auto mistake = ApplyValue(options, name, *value)) return {options, std::move(*mistake)};
+      if (!value) return Mistake(QStringLiteral("Параметру %1 нужно значение.").arg(name));
+      if (auto mistake = ApplyValue(options, name, *value)) return mistake;
     } else {
-      return {options, Mistake(QStringLiteral("Неизвестный параметр «%1».").arg(argument))};
+      return Mistake(QStringLiteral("Неизвестный параметр «%1».").arg(argument));
     }
-    if (parsed.exit) return parsed;
   }
   const bool planned = options.from || options.days || !options.output.isEmpty();
   if (planned && options.mode != Options::Mode::When)
-    return {options, Mistake(QStringLiteral("Параметры --from, --days и --output действуют только вместе с --when."))};
+    return Mistake(QStringLiteral("Параметры --from, --days и --output действуют только вместе с --when."));
+  return std::nullopt;
+}
+
+}  // namespace
+
+QString ProgramName(const QString& path) {
+  const QString name = QFileInfo(path).completeBaseName();
+  return name.isEmpty() ? QStringLiteral("Korvel") : name;
+}
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& program) {
+  ParsedCommandLine parsed;
+  parsed.exit = ReadOptions(arguments, program, parsed.options);
+  if (parsed.exit && parsed.exit->toStandardError)
+    parsed.exit->text += QStringLiteral("\nСм. %1 --help\n").arg(program);
   return parsed;
 }
 

@@ -37,7 +37,12 @@ struct ParsedCommandLine {
   std::optional<ImmediateExit> exit;
 };
 
-/// Reads the arguments after the program name.
-ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+/// The name the program was started by, from the path of its start: "lomeran" for the
+/// command a package installs, "Korvel" for the program itself.
+QString ProgramName(const QString& path);
+
+/// Reads the arguments after the program's name; `program` names it in the help and the
+/// hint after a mistake. "--" ends the options.
+ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& program = QStringLiteral("Korvel"));
 
 }  // namespace korvel

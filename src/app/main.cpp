@@ -19,6 +19,7 @@
 #include "app/command_line.h"
 #include "app/date_line.h"
 #include "app/json_report.h"
+#include "app/qt_messages.h"
 #include "app/snapshot.h"
 #include "app/startup.h"
 #include "app/time_source.h"
@@ -115,9 +116,6 @@ int RunWithoutWindows(int argc, char** argv, const TimeSource& time, const Optio
   return result.output.isEmpty() ? result.status : PrintOutput(result.output, result.status);
 }
 
-constexpr char kNoDisplay[] =
-    "Ломерану нужен графический сеанс; для --snapshot без экрана задайте QT_QPA_PLATFORM=offscreen. "
-    "Lomeran needs a graphical session; for --snapshot without a screen, set QT_QPA_PLATFORM=offscreen.\n";
 
 // Nobody can answer a message box while the windows are photographed.
 void RefuseOnStandardError(const QString& message) {
@@ -129,9 +127,10 @@ void RefuseOnStandardError(const QString& message) {
 
 int main(int argc, char** argv) {
   HoldClosedStdout();
+  InstallQtMessageFilter();
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const ParsedCommandLine parsed = ParseCommandLine(arguments);
+  const ParsedCommandLine parsed = ParseCommandLine(arguments, ProgramName(QString::fromLocal8Bit(argv[0])));
   if (parsed.exit) return ExitAtOnce(*parsed.exit);
   const Options& options = parsed.options;
   const std::unique_ptr<Clock> clock = MakeClock(options);
@@ -142,7 +141,7 @@ int main(int argc, char** argv) {
     return RunWithoutWindows(argc, argv, time, options);
 
   if (!DisplayNamed()) {
-    std::fputs(kNoDisplay, stderr);
+    std::fputs(kNoDisplayMessage, stderr);
     return 1;
   }
   Application app(argc, argv);

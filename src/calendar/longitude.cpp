@@ -29,8 +29,17 @@ bool IsPlainDecimal(std::string_view text) {
 }  // namespace
 
 std::optional<double> ParseLongitude(std::string_view text) {
-  const bool west = !text.empty() && text.front() == '-';
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  // The minus sign U+2212, as typeset text and the program's own message write it, as
+  // well as the hyphen-minus of a keyboard.
+  constexpr std::string_view kMinusSign = "\xE2\x88\x92";
+  bool west = false;
+  if (text.starts_with(kMinusSign)) {
+    west = true;
+    text.remove_prefix(kMinusSign.size());
+  } else if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    west = text.front() == '-';
+    text.remove_prefix(1);
+  }
   if (!IsPlainDecimal(text)) return std::nullopt;
 
   // from_chars reads the same in every locale; it only knows the dot.

@@ -19,17 +19,17 @@ QString FindDataFile(const QString& fileName) {
 
 std::unique_ptr<QTextDocument> ReadRichTextFile(const QString& fileName) {
   std::unique_ptr<QTextDocument> document;
-  FileProblem problem = FileProblem::None;
+  rtf::LoadResult loaded;
   try {
     auto read = std::make_unique<QTextDocument>();
-    problem = rtf::LoadFile(FindDataFile(fileName), *read).problem;
+    loaded = rtf::LoadFile(FindDataFile(fileName), *read);
     document = std::move(read);
   } catch (const std::bad_alloc&) {
     // The half-built document, never shown, is gone with the unwinding: its memory is
     // free again for the message.
     throw UserError(QStringLiteral("Не хватило памяти, чтобы прочитать файл %1").arg(fileName));
   }
-  switch (problem) {
+  switch (loaded.problem) {
     case FileProblem::None:
       break;
     case FileProblem::CannotOpen:
@@ -37,6 +37,7 @@ std::unique_ptr<QTextDocument> ReadRichTextFile(const QString& fileName) {
     case FileProblem::TooLarge:
       throw FileTooLargeError(fileName, rtf::kMaxFileSize);
   }
+  if (loaded.empty) throw UserError(QStringLiteral("Файл %1 пуст или поврежден").arg(fileName));
   // The views are read-only: nothing to undo.
   document->setUndoRedoEnabled(false);
   return document;

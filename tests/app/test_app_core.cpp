@@ -31,6 +31,7 @@ class TestAppCore : public QObject {
   void jsonWithoutOpenPoint();
   void dateLine_data();
   void dateLine();
+  void messagesNameTheProgram();
   void longitudeOption_data();
   void longitudeOption();
   void jsonFollowsTheSun();
@@ -101,6 +102,12 @@ void TestAppCore::commandLine_data() {
                                       << "";
   QTest::newRow("--help") << QStringList{"--help"} << int(Mode::Run) << 0 << "";
   QTest::newRow("--version") << QStringList{"--version"} << int(Mode::Run) << 0 << "";
+  QTest::newRow("-- ends the options") << QStringList{"--json", "--"} << int(Mode::Json) << -1 << "";
+  QTest::newRow("nothing may follow --") << QStringList{"--", "--json"} << int(Mode::Run) << 2 << "";
+  QTest::newRow("--at in 1900") << QStringList{"--at", "1900-12-31 10:00"} << int(Mode::Run) << 2 << "";
+  QTest::newRow("--at in 2100") << QStringList{"--at", "2100-01-01 00:00"} << int(Mode::Run) << 2 << "";
+  QTest::newRow("--at on the first day") << QStringList{"--at", "1901-01-01 00:00"} << int(Mode::Run) << -1
+                                         << "1901-01-01 00:00";
 }
 
 void TestAppCore::commandLine() {
@@ -193,11 +200,24 @@ void TestAppCore::longitudeOption_data() {
   QTest::newRow("Moscow, with a dot") << QStringList{"--longitude", "37.62"} << 37.62;
   QTest::newRow("with a comma, and =") << QStringList{"--longitude=82,93"} << 82.93;
   QTest::newRow("west is negative") << QStringList{"--longitude", "-74.01", "--json"} << -74.01;
+  QTest::newRow("west with the minus sign U+2212") << QStringList{"--longitude", "\u221274.01"} << -74.01;
+  QTest::newRow("east with a plus") << QStringList{"--longitude", "+37.62"} << 37.62;
   QTest::newRow("the date line itself") << QStringList{"--longitude", "180"} << 180.0;
   QTest::newRow("not a number") << QStringList{"--longitude", "Москва"} << refused;
   QTest::newRow("out of range") << QStringList{"--longitude", "180.5"} << refused;
   QTest::newRow("degrees and minutes") << QStringList{"--longitude", "37°37′"} << refused;
   QTest::newRow("without a value") << QStringList{"--longitude"} << refused;
+}
+
+// The messages name the program as it was started, and say what a date out of range is.
+void TestAppCore::messagesNameTheProgram() {
+  QCOMPARE(ProgramName(QStringLiteral("/usr/bin/lomeran")), "lomeran");
+  QCOMPARE(ProgramName(QStringLiteral("C:/Program Files/Ломеран/Korvel.exe")), "Korvel");
+  const ParsedCommandLine help = ParseCommandLine({"--help"}, QStringLiteral("lomeran"));
+  QVERIFY(help.exit && help.exit->text.startsWith(QStringLiteral("Использование: lomeran [параметры]\n")));
+  const ParsedCommandLine early = ParseCommandLine({"--at", "1900-12-31 10:00"}, QStringLiteral("lomeran"));
+  QVERIFY(early.exit);
+  QCOMPARE(early.exit->text, "Дата вне диапазона программы: 1901–2099.\nСм. lomeran --help\n");
 }
 
 void TestAppCore::longitudeOption() {

@@ -12,6 +12,11 @@
 #include "support/installation.h"
 
 // The program and resdump as a user runs them from build/app.
+/// The screen a run is given: the offscreen platform, none at all, or an X display that is
+/// named but not there.
+enum class Screen { Offscreen, None, Unreachable };
+Q_DECLARE_METATYPE(Screen)
+
 class TestCli : public QObject {
   Q_OBJECT
 
@@ -26,12 +31,13 @@ class TestCli : public QObject {
   }
 
   static Run StartAt(const QString& program, const QStringList& arguments, const QString& workingDirectory,
-                     bool display = true) {
+                     Screen screen = Screen::Offscreen) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    if (!display)
+    if (screen != Screen::Offscreen)
       for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(variable);
+    if (screen == Screen::Unreachable) environment.insert("DISPLAY", ":77");
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
@@ -159,20 +165,28 @@ void TestCli::jsonReadings() {
 // toolkit's abort; what needs no window works as ever.
 void TestCli::withoutDisplay_data() {
   QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<Screen>("screen");
   QTest::addColumn<int>("status");
-  QTest::newRow("the windows") << QStringList{"--at", "2004-02-29 23:15"} << 1;
-  QTest::newRow("--snapshot") << QStringList{"--snapshot", QDir::tempPath() + "/korvel-no-display"} << 1;
-  QTest::newRow("--json") << QStringList{"--json", "--at", "2004-02-29 23:15"} << 0;
-  QTest::newRow("--check-data") << QStringList{"--check-data"} << 0;
-  QTest::newRow("--help") << QStringList{"--help"} << 0;
-  QTest::newRow("--version") << QStringList{"--version"} << 0;
+  const QStringList snapshot{"--snapshot", QDir::tempPath() + "/korvel-no-display"};
+  QTest::newRow("the windows") << QStringList{"--at", "2004-02-29 23:15"} << Screen::None << 1;
+  QTest::newRow("--snapshot") << snapshot << Screen::None << 1;
+  QTest::newRow("the windows, a display named but not there")
+      << QStringList{"--at", "2004-02-29 23:15"} << Screen::Unreachable << 1;
+  QTest::newRow("--snapshot, a display named but not there") << snapshot << Screen::Unreachable << 1;
+  QTest::newRow("--json") << QStringList{"--json", "--at", "2004-02-29 23:15"} << Screen::None << 0;
+  QTest::newRow("--check-data") << QStringList{"--check-data"} << Screen::None << 0;
+  QTest::newRow("--help") << QStringList{"--help"} << Screen::None << 0;
+  QTest::newRow("--version") << QStringList{"--version"} << Screen::None << 0;
 }
 
+// One line, in Russian and English, and status 1: never Qt's abort with its advice to
+// reinstall the program.
 void TestCli::withoutDisplay() {
   QFETCH(QStringList, arguments);
+  QFETCH(Screen, screen);
   QFETCH(int, status);
   const Run run =
-      StartAt(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")), arguments, {}, false);
+      StartAt(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")), arguments, {}, screen);
   QCOMPARE(run.status, status);
   if (status == 0) {
     QVERIFY(!run.out.isEmpty());
@@ -189,10 +203,14 @@ void TestCli::exitStatuses_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<int>("status");
   QTest::addColumn<QString>("stderrHolds");
-  QTest::newRow("year after the range") << QStringList{"--at", "2100-01-01 00:00", "--json"} << 1
-                                        << "Программа работает только до 2099 года.";
-  QTest::newRow("year before the range") << QStringList{"--at", "1900-12-31 23:59", "--json"} << 1
-                                         << "Дата на Вашем компьютере установлена неправильно.";
+  // A moment given out of the range is a mistake of the command line; the guard's own
+  // words are for a clock, or for the sun that a longitude takes over the edge.
+  QTest::newRow("--at after the range") << QStringList{"--at", "2100-01-01 00:00", "--json"} << 2
+                                        << "Дата вне диапазона программы: 1901–2099.";
+  QTest::newRow("--at before the range") << QStringList{"--at", "1900-12-31 23:59", "--json"} << 2
+                                         << "Дата вне диапазона программы: 1901–2099.";
+  QTest::newRow("the sun before the range") << QStringList{"--at", "1901-01-01 00:10", "--longitude", "-170", "--json"}
+                                            << 1 << "Дата на Вашем компьютере установлена неправильно.";
   QTest::newRow("impossible moment") << QStringList{"--at", "2004-02-30 10:00", "--json"} << 2 << "2004-02-30";
   QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "--bogus";
   QTest::newRow("longitude not a number") << QStringList{"--longitude", "восток", "--json"} << 2 << "«восток»";
@@ -330,7 +348,7 @@ void TestCli::whenWritesFiles() {
   QTemporaryDir dir;
   const QString path = QDir(dir.path()).filePath(file);
   const Run run = StartAt(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")), arguments << path,
-                          QStringLiteral(KORVEL_APP_DIR), false);
+                          QStringLiteral(KORVEL_APP_DIR), Screen::None);
   QCOMPARE(run.status, 0);
   QCOMPARE(run.out, QByteArray());
   QFile written(path);
@@ -346,8 +364,8 @@ void TestCli::snapshot() {
   for (const QTemporaryDir* dir : {&first, &second}) {
     const Run run = Start("Korvel", {"--at", "2004-02-29 23:15", "--snapshot", dir->path()});
     QCOMPARE(run.status, 0);
-    // Qt's own notices may appear; the program's messages are all in Russian.
-    QVERIFY2(!QString::fromUtf8(run.err).contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))), run.err.constData());
+    // Qt's notices that mean nothing to a user are not printed either.
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
   }
   for (const char* name : {"main.png", "about.png", "linggui.png", "bamai.png", "wushu.png", "point.png", "help.png",
                            "ziwu.png", "report.png", "planner.png"}) {

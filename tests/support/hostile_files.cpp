@@ -143,6 +143,8 @@ const std::array kHostileFiles = {
                 "Не удалось открыть модуль Kwzg.dll: это не обычный файл"},
     HostileFile{"Wushu.dat a FIFO", "Wushu.dat", MakeFifo, "Wushu.dat: файл не найден или не читается",
                 "Не удалось открыть файл Wushu.dat"},
+    HostileFile{"Wushu.dat empty", "Wushu.dat", [](const QString& path, const QString&) { WriteBytes(path, {}); },
+                "Wushu.dat: файл пуст", "Файл Wushu.dat пуст или поврежден"},
     HostileFile{"gan06.dat a FIFO", "gan06.dat", MakeFifo, "gan06.dat: файл не найден или не читается",
                 "Не удалось открыть файл gan06.dat"},
     HostileFile{"Kwzg.dll a link to /dev/zero", "Kwzg.dll", LinkToZero,

@@ -81,6 +81,7 @@ std::optional<BudgetLimit> LoadBytes(QByteArrayView bytes, QTextDocument& docume
 LoadResult LoadFile(const QString& path, QTextDocument& document) {
   const FileBytes file = ReadRegularFile(path, kMaxFileSize);
   if (file.problem != FileProblem::None) return {file.problem, false, std::nullopt};
+  if (file.bytes.isEmpty()) return {FileProblem::None, false, std::nullopt, true};
   return {FileProblem::None, BeginsAsRtf(file.bytes), LoadBytes(file.bytes, document)};
 }
 

@@ -38,6 +38,9 @@ struct LoadResult {
   bool rtf = false;  ///< the file began as RTF, rather than being read as plain text
   /// The limit of the file's content that cut it; the document then ends with CutLine().
   std::optional<BudgetLimit> cutBy;
+  /// The file holds nothing at all, which no writer of a help text or a template leaves:
+  /// it was cut off or damaged.
+  bool empty = false;
 };
 
 /// Reads RTF into document, replacing its content; a file not beginning with "{\rtf" is

@@ -1,0 +1,48 @@
+#include "app/qt_messages.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace korvel {
+
+const char kNoDisplayMessage[] =
+    "Ломерану нужен графический сеанс; для --snapshot без экрана задайте QT_QPA_PLATFORM=offscreen. "
+    "Lomeran needs a graphical session; for --snapshot without a screen, set QT_QPA_PLATFORM=offscreen.\n";
+
+namespace {
+
+// Parts of Qt's messages that a user can do nothing with.
+constexpr std::array kMeaningless{
+    "XDG_RUNTIME_DIR not set",
+    "This plugin does not support raise()",
+    "could not connect to display",
+    "Could not load the Qt platform plugin",
+};
+
+QtMessageHandler qtHandler = nullptr;
+
+bool Meaningless(const QString& message) {
+  for (const char* part : kMeaningless)
+    if (message.contains(QLatin1String(part))) return true;
+  return false;
+}
+
+void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  // Qt would abort next; the display is named but cannot be opened.
+  if (type == QtFatalMsg && message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+    std::fputs(kNoDisplayMessage, stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  if (type != QtFatalMsg && Meaningless(message)) return;
+  qtHandler(type, context, message);
+}
+
+}  // namespace
+
+void InstallQtMessageFilter() { qtHandler = qInstallMessageHandler(Filter); }
+
+}  // namespace korvel

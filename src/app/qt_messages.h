@@ -1,0 +1,14 @@
+#pragma once
+
+namespace korvel {
+
+/// The one line the program says when it has no display to open, in Russian and English.
+extern const char kNoDisplayMessage[];
+
+/// Keeps Qt's messages that mean nothing to a user off the terminal (a missing runtime
+/// folder, a platform that cannot raise a window), and turns Qt's failure to open a
+/// display that is named but not there into the program's own line and status 1, instead
+/// of an abort with advice to reinstall. Every other message goes on as Qt writes it.
+void InstallQtMessageFilter();
+
+}  // namespace korvel
