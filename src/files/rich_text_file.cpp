@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTextDocument>
+#include <array>
 #include <new>
 
 #include "files/user_error.h"
@@ -17,16 +18,29 @@ QString FindDataFile(const QString& fileName) {
   return QFile::exists(besideProgram) ? besideProgram : fileName;
 }
 
+namespace {
+
+// Qt's text classes are not safe against a failing allocation: one that fails inside them
+// can leave the document unfit even to be destroyed (a hash counts a slot taken before it
+// is filled). A document whose reading ran out of memory is therefore let go, never
+// deleted; the first few stay listed here, so that a leak check sees them still held.
+void LetGo(std::unique_ptr<QTextDocument> document) {
+  static std::array<QTextDocument*, 16> letGo{};
+  static std::size_t count = 0;
+  QTextDocument* held = document.release();
+  if (count < letGo.size()) letGo[count++] = held;
+}
+
+}  // namespace
+
 std::unique_ptr<QTextDocument> ReadRichTextFile(const QString& fileName) {
   std::unique_ptr<QTextDocument> document;
   rtf::LoadResult loaded;
   try {
-    auto read = std::make_unique<QTextDocument>();
-    loaded = rtf::LoadFile(FindDataFile(fileName), *read);
-    document = std::move(read);
+    document = std::make_unique<QTextDocument>();
+    loaded = rtf::LoadFile(FindDataFile(fileName), *document);
   } catch (const std::bad_alloc&) {
-    // The half-built document, never shown, is gone with the unwinding: its memory is
-    // free again for the message.
+    LetGo(std::move(document));
     throw UserError(QStringLiteral("Не хватило памяти, чтобы прочитать файл %1").arg(fileName));
   }
   switch (loaded.problem) {
