@@ -25,6 +25,7 @@
 #include "text/utf8.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
+#include "widgets/focus_mark.h"
 #include "widgets/headed_frame.h"
 
 namespace korvel {
@@ -51,6 +52,7 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget*
 QTableWidget* MakeResultTable(QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(kOpeningColumns.size()), parent);
   table->setObjectName(QStringLiteral("resultTable"));
+  MarkFocus(table);
   QStringList headings;
   for (const std::string_view column : kOpeningColumns) headings << Utf8(column);
   table->setHorizontalHeaderLabels(headings);
@@ -135,12 +137,6 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   page->addWidget(resultTable_, 1);
   page->addWidget(summaryLabel_);
   page->addLayout(buttons);
-
-  // In the order the controls are read, the check boxes, made last, among them.
-  QList<QWidget*> order{pointEdit_, startDateEdit_, daysSpin_};
-  for (QCheckBox* check : methodChecks_) order << check;
-  order << resultTable_ << copyButton_ << printButton_ << saveButton_ << helpButton_ << backButton_;
-  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
   setFocusOnShow(pointEdit_);
   setCloseButton(backButton_);

@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include "widgets/focus_mark.h"
+
 namespace korvel {
 namespace {
 
@@ -18,6 +20,8 @@ QPlainTextEdit* MakeDescriptionBox(QWidget* parent, DescriptionPlace place) {
   box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  box->setTabChangesFocus(true);
+  MarkFocus(box);
   if (place == DescriptionPlace::MethodWindow) {
     box->setFixedWidth(kMethodColumnWidth);
     QFont font = box->font();
