@@ -52,6 +52,7 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget*
 QTableWidget* MakeResultTable(QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(kOpeningColumns.size()), parent);
   table->setObjectName(QStringLiteral("resultTable"));
+  table->setAccessibleName(QStringLiteral("Когда точка открыта"));
   MarkFocus(table);
   QStringList headings;
   for (const std::string_view column : kOpeningColumns) headings << Utf8(column);

@@ -22,6 +22,7 @@ HelpWindow::HelpWindow()
       closeButton_(MakeButton(this, "closeButton", QStringLiteral("Закрыть"))),
       textView_(new QTextBrowser(this)) {
   textView_->setObjectName(QStringLiteral("textView"));
+  textView_->setAccessibleName(QStringLiteral("Текст справки"));
   textView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   textView_->setTabChangesFocus(true);
   MarkFocus(textView_);

@@ -17,6 +17,7 @@ constexpr double kMethodFontScale = 0.8;
 QPlainTextEdit* MakeDescriptionBox(QWidget* parent, DescriptionPlace place) {
   auto* box = new QPlainTextEdit(parent);
   box->setObjectName(QStringLiteral("descriptionBox"));
+  box->setAccessibleName(QStringLiteral("Описание точки"));
   box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

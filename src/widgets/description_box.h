@@ -14,10 +14,10 @@ enum class DescriptionPlace {
   PointCard,
 };
 
-/// The box that shows a point's description, named "descriptionBox": editable and
-/// word-wrapped, never scrolled sideways. A vertical scroll bar appears as soon as the
-/// text does not fit, so the end of every description can be read. Tab leaves it, as it
-/// leaves every other control, and a ring marks its focus.
+/// The box that shows a point's description, named "descriptionBox" and read out as
+/// «Описание точки»: editable and word-wrapped, never scrolled sideways. A vertical scroll
+/// bar appears as soon as the text does not fit, so the end of every description can be
+/// read. Tab leaves it, as it leaves every other control, and a ring marks its focus.
 QPlainTextEdit* MakeDescriptionBox(QWidget* parent, DescriptionPlace place);
 
 /// Replaces the box's text, scrolled to its start.

@@ -29,6 +29,7 @@ ReportWindow::ReportWindow(const Clock& clock, const ZiwuFill& fill)
       printButton_(MakeButton(this, "printButton", QStringLiteral("Печать…"))),
       saveButton_(MakeButton(this, "saveButton", QStringLiteral("Сохранить…"))) {
   reportView_->setObjectName(QStringLiteral("reportView"));
+  reportView_->setAccessibleName(QStringLiteral("Таблица на 10 дней"));
   reportView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   reportView_->setTabChangesFocus(true);
   MarkFocus(reportView_);

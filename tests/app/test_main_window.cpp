@@ -303,7 +303,7 @@ void TestMainWindow::picturesHaveNames_data() {
                                << "子, Цзы";
   QTest::newRow("banner") << QStringList{"main/aboutButton"} << "about"
                           << "bannerPicture"
-                          << "子午流注";
+                          << "子午流注, Цзы-у лю-чжу";
   QTest::newRow("Ziwu point characters") << QStringList{"main/ziwuButton"} << "ziwu"
                                          << "charactersPicture"
                                          << "阳辅, Ян-фу (VB.38)";
