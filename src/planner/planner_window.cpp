@@ -34,6 +34,9 @@ namespace {
 constexpr int kClockColumn = 2;
 // Date, double-hour, clock, method; the role takes the rest.
 constexpr std::array<int, 4> kColumnWidths{110, 90, 90, 130};
+// The hint in the empty point field: greyer than what is typed, yet 5 : 1 on white, where
+// the style's half-transparent black gives less than 4 : 1.
+const QColor kHintText{0x6E, 0x6E, 0x6E};
 
 QString SuggestionText(const PointSearch& search) {
   QStringList names;
@@ -88,6 +91,9 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))) {
   pointEdit_->setObjectName(QStringLiteral("pointEdit"));
   pointEdit_->setPlaceholderText(QStringLiteral("название, код, иероглифы или пиньинь"));
+  QPalette hint = pointEdit_->palette();
+  hint.setColor(QPalette::PlaceholderText, kHintText);
+  pointEdit_->setPalette(hint);
   completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   pointEdit_->setCompleter(completer_);
   startDateEdit_->setObjectName(QStringLiteral("startDateEdit"));
