@@ -8,7 +8,7 @@
 #include <QShowEvent>
 
 #include "widgets/colours.h"
-#include "widgets/tab_order.h"
+#include "widgets/screen_order.h"
 
 namespace korvel {
 namespace {
@@ -55,6 +55,7 @@ void FixedDialog::showEvent(QShowEvent* event) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
       move(screen->availableGeometry().center() - rect().center());
     OrderTabsAsLaidOut(this, focusOnShow_);
+    StackAsLaidOut(this);
   }
   if (focusOnShow_ != nullptr) focusOnShow_->setFocus();
   // The styles mark the focus only once it has moved by a key; a window opened from the

@@ -3,7 +3,7 @@
 // (controls.h), the headed frames of the method windows (headed_frame.h) with the signs
 // groups and the outlook group inside them, the description box, the colour buttons and
 // raised frames of the tables, and the colours that carry meaning across the program.
-// The keyboard is theirs too: the dialog's Tab order and keys (tab_order.h), the colour
+// The keyboard is theirs too: the dialog's Tab order and keys (screen_order.h), the colour
 // buttons' arrows and the focus ring of the text views (focus_mark.h).
 // Windows fill these from the tables; none of them computes anything.
 
@@ -19,8 +19,9 @@ namespace korvel {
 /// that is already visible only raises it (ShowOrRaise).
 ///
 /// The keyboard works in it as in any dialog: Tab goes round the controls in the order of
-/// the screen (tab_order.h), Enter or Space presses the button that has the focus, and
-/// Esc leaves the window as its own close button does.
+/// the screen (screen_order.h), Enter or Space presses the button that has the focus, and
+/// Esc leaves the window as its own close button does. A screen reader meets its widgets
+/// in the same order.
 class FixedDialog : public QWidget {
  public:
   enum class TitleButtons { None, Close };

@@ -31,7 +31,6 @@ HeadedFrame::HeadedFrame(QWidget* parent, const QString& heading, const char* he
 void HeadedFrame::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   heading_->move(kHeadingIndent, 0);
-  heading_->raise();
 }
 
 void HeadedFrame::paintEvent(QPaintEvent*) {

@@ -44,6 +44,8 @@ class TestAccessibility : public QObject {
   void headingsAreReadWithoutPadding_data();
   void headingsAreReadWithoutPadding();
   void aboutBoxReadsTheNameOnce();
+  void readInTheOrderOfTheScreen_data();
+  void readInTheOrderOfTheScreen();
 };
 
 // What a screen reader says for a control: its name, and the description after it.
@@ -237,6 +239,70 @@ void TestAccessibility::aboutBoxReadsTheNameOnce() {
   CollectNames(Accessible(tour.Window("about")), names);
   QCOMPARE(names.count(QStringLiteral("Ломеран")), 1);
   QVERIFY2(names.contains(QStringLiteral("子午流注, Цзы-у лю-чжу")), qPrintable(names.join(", ")));
+}
+
+// A screen reader walks a window's widgets in their order among their parents: that is
+// the order of the screen, a heading before its group, a caption before its value.
+void TestAccessibility::readInTheOrderOfTheScreen_data() {
+  QTest::addColumn<QStringList>("way");
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QStringList>("inOrder");  // names the walk meets in this order, others between
+  QTest::newRow("main window") << QStringList{} << "main"
+                               << QStringList{"СЕГОДНЯ",
+                                              "29 февраля 2004 года   23:15",
+                                              "ДЕНЬ:",
+                                              "Небесный ствол:",
+                                              "Цзи (6)",
+                                              "ЧАС:",
+                                              "Цзы-У по «небесным стволам»",
+                                              "Цзы-У по «земным ветвям»",
+                                              "Метод Священной черепахи",
+                                              "Когда открыта точка",
+                                              "О программе",
+                                              "Выход"};
+  QTest::newRow("about box") << QStringList{"main/aboutButton"} << "about"
+                             << QStringList{"子午流注, Цзы-у лю-чжу", "Ломеран", "Версия 1.0", "Перевод с китайского",
+                                            "OK"};
+  QTest::newRow("Ziwu window: left column, pictures and description, outlook")
+      << QStringList{"main/ziwuButton"} << "ziwu"
+      << QStringList{"ДЕНЬ:",
+                     "ЧАС:",
+                     "ДЕНЬ «ДЕЖУРСТВА»:",
+                     "ОТКРЫТАЯ ТОЧКА:",
+                     "Ян-фу (VB.38)",
+                     "Закрытые часы:",
+                     "Таблица Пяти шу-точек",
+                     "Об этом методе",
+                     "阳辅, Ян-фу (VB.38)",
+                     "Описание точки",
+                     "Затем будут открыты:",
+                     "1:00—3:00",
+                     "Расчет на 10 дней",
+                     "Назад"};
+  QTest::newRow("five shu table: row by row")
+      << QStringList{"main/ziwuButton", "ziwu/fiveShuButton"} << "fiveShu"
+      << QStringList{"Каналы цзан-органов", "Истоки (Дерево)", "Устья (Вода)",       "легких",
+                     "Шао-шан (P.11)",      "Чи-цзэ (P.5)",    "перикарда",          "Каналы фу-органов",
+                     "мочевого пузыря",     "Вэй-чжун (V.40)", "Об этом типе точек", "Назад"};
+  QTest::newRow("planner: each caption before its field")
+      << QStringList{"main/plannerButton"} << "planner"
+      << QStringList{"Точка:",     "С даты:", "дней:", "Методы:", "Цзы-у", "Фэй-тэн", "Когда точка открыта",
+                     "Копировать", "Назад"};
+}
+
+void TestAccessibility::readInTheOrderOfTheScreen() {
+  QFETCH(QStringList, way);
+  QFETCH(QString, window);
+  QFETCH(QStringList, inOrder);
+  WindowTour tour(kPointOpen);
+  tour.Follow(way);
+  QStringList names;
+  CollectNames(Accessible(tour.Window(window)), names);
+  qsizetype at = 0;
+  for (const QString& name : inOrder) {
+    at = names.indexOf(name, at);
+    QVERIFY2(at >= 0, qPrintable(name + " is not after the one before it in: " + names.join(" | ")));
+  }
 }
 
 KORVEL_WINDOW_TEST_MAIN(TestAccessibility)
