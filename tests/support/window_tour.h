@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <utility>
+#include <vector>
 
 #include "app/about_box.h"
 #include "app/main_window.h"
