@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -29,22 +30,42 @@ QLabel* RightAligned(QWidget* parent, const char* name, const QString& text, int
   return label;
 }
 
-// The product name in a large font over a slightly offset grey copy of itself, a shadow.
+constexpr int kShadowOffset = 2;
+
+// The product name drawn over a grey copy of itself, offset down and to the right, a
+// shadow. One label draws both, so that a screen reader reads the name once.
+class ShadowedLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    {
+      QPainter shadow(this);
+      shadow.setPen(QColor(Qt::gray));
+      shadow.drawText(contentsRect().translated(kShadowOffset, kShadowOffset), static_cast<int>(alignment()), text());
+    }
+    QLabel::paintEvent(event);
+  }
+};
+
 QWidget* ProductName(QWidget* parent) {
   auto* box = new QWidget(parent);
   constexpr int kSize = 22;
-  QLabel* shadow = RightAligned(box, "productShadow", QStringLiteral("Ломеран"), kSize, QColor(Qt::gray));
-  QLabel* name = RightAligned(box, "productName", QStringLiteral("Ломеран"), kSize, colours::kNavy);
+  auto* name = new ShadowedLabel(QStringLiteral("Ломеран"), box);
+  name->setObjectName(QStringLiteral("productName"));
+  SetTextColour(name, colours::kNavy);
+  name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont font = name->font();
+  font.setPointSize(kSize);
+  name->setFont(font);
   name->adjustSize();
-  box->setFixedHeight(name->height() + 2);
-  box->setMinimumWidth(name->width() + 2);
+  box->setFixedHeight(name->height() + kShadowOffset);
+  box->setMinimumWidth(name->width() + kShadowOffset);
   auto* layout = new QGridLayout(box);
-  layout->setContentsMargins(0, 0, 2, 2);
-  layout->addWidget(shadow, 0, 0, Qt::AlignRight);
+  layout->setContentsMargins(0, 0, kShadowOffset, kShadowOffset);
   layout->addWidget(name, 0, 0, Qt::AlignRight);
-  shadow->setContentsMargins(2, 2, 0, 0);
-  name->setContentsMargins(0, 0, 2, 2);
-  name->raise();
+  name->setContentsMargins(0, 0, kShadowOffset, kShadowOffset);
   return box;
 }
 
@@ -62,7 +83,7 @@ AboutBox::AboutBox()
       bannerPicture_(MakePicture(this, "bannerPicture", {75, 200})),
       okButton_(MakeButton(this, "okButton", QStringLiteral("OK"))) {
   bannerPicture_->setPixmap(QPixmap(QStringLiteral(":/about/banner.png")));
-  bannerPicture_->setAccessibleName(QStringLiteral("子午流注"));
+  bannerPicture_->setAccessibleName(QStringLiteral("子午流注, Цзы-у лю-чжу"));
   okButton_->setDefault(true);
   setFocusOnShow(okButton_);
   setCloseButton(okButton_);

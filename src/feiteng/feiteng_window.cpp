@@ -83,7 +83,9 @@ QWidget* FeitengWindow::makeOpenPointGroup() {
   pictures->addStretch();
   group->body()->addWidget(pointLabel_);
   group->body()->addLayout(pictures);
-  group->body()->addWidget(MakeLabel(group, "vesselCaption", QStringLiteral("связана с сосудом"), Qt::black));
+  QLabel* caption = MakeLabel(group, "vesselCaption", QStringLiteral("связана с сосудом"), Qt::black);
+  caption->setBuddy(vesselLabel_);
+  group->body()->addWidget(caption);
   group->body()->addWidget(vesselLabel_);
   return group;
 }

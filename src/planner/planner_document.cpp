@@ -17,7 +17,8 @@ namespace {
 constexpr double kTitleSize = 14.0;
 constexpr double kBodySize = 10.0;
 const QColor kNavy(0x00, 0x00, 0x80);
-const QColor kNotice(0xFF, 0x00, 0x00);
+// The windows' dark red, which reads at 4.5 : 1 or better on white paper.
+const QColor kNotice(0x99, 0x00, 0x00);
 const QColor kHeaderShade(0xE0, 0xE0, 0xE0);
 
 QTextCharFormat Text(double size, bool bold = false, const QColor& colour = Qt::black) {

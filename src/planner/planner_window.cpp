@@ -25,6 +25,7 @@
 #include "text/utf8.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
+#include "widgets/focus_mark.h"
 #include "widgets/headed_frame.h"
 
 namespace korvel {
@@ -33,6 +34,9 @@ namespace {
 constexpr int kClockColumn = 2;
 // Date, double-hour, clock, method; the role takes the rest.
 constexpr std::array<int, 4> kColumnWidths{110, 90, 90, 130};
+// The hint in the empty point field: greyer than what is typed, yet 5 : 1 on white, where
+// the style's half-transparent black gives less than 4 : 1.
+const QColor kHintText{0x6E, 0x6E, 0x6E};
 
 QString SuggestionText(const PointSearch& search) {
   QStringList names;
@@ -51,6 +55,8 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget*
 QTableWidget* MakeResultTable(QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(kOpeningColumns.size()), parent);
   table->setObjectName(QStringLiteral("resultTable"));
+  table->setAccessibleName(QStringLiteral("Когда точка открыта"));
+  MarkFocus(table);
   QStringList headings;
   for (const std::string_view column : kOpeningColumns) headings << Utf8(column);
   table->setHorizontalHeaderLabels(headings);
@@ -85,6 +91,9 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))) {
   pointEdit_->setObjectName(QStringLiteral("pointEdit"));
   pointEdit_->setPlaceholderText(QStringLiteral("название, код, иероглифы или пиньинь"));
+  QPalette hint = pointEdit_->palette();
+  hint.setColor(QPalette::PlaceholderText, kHintText);
+  pointEdit_->setPalette(hint);
   completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   pointEdit_->setCompleter(completer_);
   startDateEdit_->setObjectName(QStringLiteral("startDateEdit"));
@@ -135,12 +144,6 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   page->addWidget(resultTable_, 1);
   page->addWidget(summaryLabel_);
   page->addLayout(buttons);
-
-  // In the order the controls are read, the check boxes, made last, among them.
-  QList<QWidget*> order{pointEdit_, startDateEdit_, daysSpin_};
-  for (QCheckBox* check : methodChecks_) order << check;
-  order << resultTable_ << copyButton_ << printButton_ << saveButton_ << helpButton_ << backButton_;
-  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
   setFocusOnShow(pointEdit_);
   setCloseButton(backButton_);

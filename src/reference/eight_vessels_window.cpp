@@ -77,6 +77,8 @@ ColourButton* EightVesselsWindow::pointButton(int row) const {
 ColourButton* EightVesselsWindow::makeRow(QGridLayout* grid, int row) {
   const CataloguePoint& point = VesselRowPoint(row);
   auto* button = new ColourButton(this, QStringLiteral("pointButton%1").arg(row), Utf8(point.displayName));
+  // A screen reader hears the vessel with the point, as the eye finds it beside the button.
+  button->setAccessibleDescription(Utf8(VesselOf(point.key)));
   grid->addWidget(button, GridRow(row), kPoints);
   grid->addWidget(FramedText(this, QStringLiteral("vessel%1").arg(row), VesselOf(point.key), Qt::black), GridRow(row),
                   kVessels);

@@ -30,9 +30,23 @@ QWidget* RowLabel(QWidget* parent, const QString& name, std::string_view text) {
   return FramedLabel(parent, name, Utf8(text), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-// A column heading stands on two lines, the kind above the element.
+// A column heading stands on two lines, the kind above the element; it is read as one.
 QWidget* ColumnHeading(QWidget* parent, const QString& name, std::string_view text) {
-  return FramedLabel(parent, name, Utf8(text).replace(QStringLiteral(" ("), QStringLiteral("\n(")), Qt::AlignCenter);
+  const auto heading = MakeFramedLabel(parent, name, Utf8(text).replace(QStringLiteral(" ("), QStringLiteral("\n(")),
+                                       colours::kNavy, Qt::AlignCenter);
+  heading.label->setAccessibleName(Utf8(text));
+  return heading.frame;
+}
+
+// A cell shows the point's short name; a screen reader reads its whole name, then the
+// kind of its column and the channel of its row, which a sighted reader takes from the
+// headings: "Шао-шан (P.11)", "Истоки (Дерево), канала легких".
+void NameCell(QWidget* cell, int row, int column, const CataloguePoint& point) {
+  const FiveShuHalf& half = kFiveShuHalves[row < kFiveShuHalves[1].firstRow ? 0 : 1];
+  cell->setAccessibleName(Utf8(point.displayName));
+  cell->setAccessibleDescription(Utf8(half.columns[static_cast<std::size_t>(column - 1)]) +
+                                 QStringLiteral(", канала ") +
+                                 Utf8(half.rows[static_cast<std::size_t>(row - half.firstRow)]));
 }
 
 // The heading row of a half, "zangGroup", "zangColumn1" …, then its six row labels,
@@ -86,6 +100,7 @@ ColourButton* FiveShuWindow::cellButton(int row, int column) const { return cell
 ColourButton* FiveShuWindow::makeCell(QGridLayout* grid, int row, int column) {
   const CataloguePoint& point = FiveShuPoint(row, column);
   auto* button = new ColourButton(this, QStringLiteral("cellButton%1_%2").arg(row).arg(column), Utf8(ShortName(point)));
+  NameCell(button, row, column, point);
   grid->addWidget(button, GridRow(row), column);
   connect(button, &QAbstractButton::clicked, this, [this, key = Utf8(point.key)] { emit pointRequested(key); });
   return button;

@@ -13,6 +13,7 @@
 #include "text/utf8.h"
 #include "widgets/controls.h"
 #include "widgets/document_view.h"
+#include "widgets/focus_mark.h"
 
 namespace korvel {
 
@@ -21,11 +22,14 @@ HelpWindow::HelpWindow()
       closeButton_(MakeButton(this, "closeButton", QStringLiteral("Закрыть"))),
       textView_(new QTextBrowser(this)) {
   textView_->setObjectName(QStringLiteral("textView"));
+  textView_->setAccessibleName(QStringLiteral("Текст справки"));
   textView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  textView_->setTabChangesFocus(true);
+  MarkFocus(textView_);
   // The browser follows no link itself: it would load a file as the next text.
   textView_->setOpenLinks(false);
-  // The button comes first in the tab order.
-  setTabOrder(closeButton_, textView_);
+  // The button holds the focus and comes first in the tab order.
+  setFocusOnShow(closeButton_);
   setCloseButton(closeButton_);
 
   auto* page = new QVBoxLayout(this);

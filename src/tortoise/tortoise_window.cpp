@@ -33,7 +33,9 @@ HeadedFrame* OpenPointGroup(QWidget* parent, QLabel* point, QLabel* trigram, QLa
   pictures->addStretch();
   group->body()->addWidget(point);
   group->body()->addLayout(pictures);
-  group->body()->addWidget(MakeLabel(group, "vesselCaption", QStringLiteral("связана с сосудом"), Qt::black));
+  QLabel* caption = MakeLabel(group, "vesselCaption", QStringLiteral("связана с сосудом"), Qt::black);
+  caption->setBuddy(vessel);
+  group->body()->addWidget(caption);
   group->body()->addWidget(vessel);
   return group;
 }

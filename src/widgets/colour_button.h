@@ -6,15 +6,32 @@ namespace korvel {
 
 /// A cell of the reference tables: a flat button with a white face and its caption
 /// centred on one line. Under the pointer it turns navy with a white caption, while
-/// pressed grey with a black one; it never stays down.
+/// pressed grey with a black one; it never stays down. It takes the keyboard focus as any
+/// button does, shows it by a dotted frame in the caption's colour, and the arrow keys
+/// move the focus to the nearest cell of its table in their direction.
 class ColourButton : public QAbstractButton {
  public:
+  /// The three ways a cell is drawn.
+  enum class Look { AtRest, UnderPointer, Pressed };
+  struct Face {
+    QColor background;
+    QColor caption;
+  };
+
   ColourButton(QWidget* parent, const QString& name, const QString& caption);
 
   QSize sizeHint() const override;
 
+  /// The colours of a look, from the button's palette.
+  Face face(Look look) const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  Look look() const;
+  ColourButton* neighbour(Qt::Key direction) const;
 };
 
 }  // namespace korvel

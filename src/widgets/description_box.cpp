@@ -1,29 +1,51 @@
 #include "widgets/description_box.h"
 
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStringList>
+#include <algorithm>
+
+#include "widgets/focus_mark.h"
 
 namespace korvel {
 namespace {
 
 // The middle column of the method windows, as wide as the location picture above it and a margin.
 constexpr int kMethodColumnWidth = 200;
-constexpr double kMethodFontScale = 0.8;
+// Below this a description's Han characters are no longer legible.
+constexpr double kLeastPointSize = 9.0;
+
+// Faces with the Han characters of the descriptions, best first: Debian's Noto and AR PL
+// UKai, the WenQuanYi faces of other Linux systems, SimSun and YaHei on Windows. Named
+// one by one, since a system's generic sans-serif may have no Han characters at all.
+const QStringList kHanFamilies{
+    QStringLiteral("Noto Sans CJK SC"),  QStringLiteral("AR PL UKai CN"), QStringLiteral("WenQuanYi Micro Hei"),
+    QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("SimSun"),        QStringLiteral("Microsoft YaHei"),
+};
+
+QFont DescriptionFont(const QFont& windowFont) {
+  QFont font = windowFont;
+  font.setPointSizeF(std::max(windowFont.pointSizeF(), kLeastPointSize));
+  // The face the window's family stands for comes first, so that Latin and Cyrillic
+  // letters stay in it; a generic name ("Sans Serif") would hand them to the Han faces.
+  font.setFamilies(QStringList{QFontInfo(windowFont).family()} + kHanFamilies);
+  return font;
+}
 
 }  // namespace
 
 QPlainTextEdit* MakeDescriptionBox(QWidget* parent, DescriptionPlace place) {
   auto* box = new QPlainTextEdit(parent);
   box->setObjectName(QStringLiteral("descriptionBox"));
+  box->setAccessibleName(QStringLiteral("Описание точки"));
   box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  if (place == DescriptionPlace::MethodWindow) {
-    box->setFixedWidth(kMethodColumnWidth);
-    QFont font = box->font();
-    font.setPointSizeF(font.pointSizeF() * kMethodFontScale);
-    box->setFont(font);
-  }
+  box->setTabChangesFocus(true);
+  box->setFont(DescriptionFont(box->font()));
+  MarkFocus(box);
+  if (place == DescriptionPlace::MethodWindow) box->setFixedWidth(kMethodColumnWidth);
   return box;
 }
 

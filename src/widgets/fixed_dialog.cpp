@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 
 #include "widgets/colours.h"
+#include "widgets/screen_order.h"
 
 namespace korvel {
 namespace {
@@ -47,12 +49,18 @@ FixedDialog::FixedDialog(const QString& caption, QSize clientSize, TitleButtons 
 
 void FixedDialog::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // Every control is in its place by the first showing, and stays there.
   if (!placed_) {
     placed_ = true;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
       move(screen->availableGeometry().center() - rect().center());
+    OrderTabsAsLaidOut(this, focusOnShow_);
+    StackAsLaidOut(this);
   }
   if (focusOnShow_ != nullptr) focusOnShow_->setFocus();
+  // The styles mark the focus only once it has moved by a key; a window opened from the
+  // keyboard must show at once which button Enter presses.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   // A spontaneous show is the window system restoring the window, not a new showing.
   if (!event->spontaneous()) refresh();
 }
@@ -63,6 +71,27 @@ void FixedDialog::closeEvent(QCloseEvent* event) {
   if (closeButton_ == nullptr || !event->spontaneous()) return QWidget::closeEvent(event);
   event->ignore();
   closeButton_->click();
+}
+
+// A push button presses on Enter only in a QDialog, and a colour button not at all: the
+// window presses the focused one. A check box or a choice keeps Enter, as in a dialog.
+QAbstractButton* FixedDialog::buttonFor(const QKeyEvent& key) const {
+  if (key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::KeypadModifier) return nullptr;
+  QAbstractButton* button = nullptr;
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+    button = qobject_cast<QAbstractButton*>(focusWidget());
+    if (button != nullptr && button->isCheckable()) button = nullptr;
+  } else if (key.key() == Qt::Key_Escape) {
+    button = closeButton_;
+  }
+  return button != nullptr && button->isEnabled() ? button : nullptr;
+}
+
+void FixedDialog::keyPressEvent(QKeyEvent* event) {
+  if (QAbstractButton* button = buttonFor(*event))
+    button->click();
+  else
+    QWidget::keyPressEvent(event);
 }
 
 // A window shown anew comes up in front by itself; only one already shown is raised.

@@ -3,17 +3,25 @@
 // (controls.h), the headed frames of the method windows (headed_frame.h) with the signs
 // groups and the outlook group inside them, the description box, the colour buttons and
 // raised frames of the tables, and the colours that carry meaning across the program.
+// The keyboard is theirs too: the dialog's Tab order and keys (screen_order.h), the colour
+// buttons' arrows and the focus ring of the text views (focus_mark.h).
 // Windows fill these from the tables; none of them computes anything.
 
 #include <QWidget>
 
 class QAbstractButton;
+class QKeyEvent;
 
 namespace korvel {
 
 /// Every window of the program: a fixed-size dialog centred on the desktop when first
 /// shown. Its refresh runs each time it turns from hidden to visible; showing a window
 /// that is already visible only raises it (ShowOrRaise).
+///
+/// The keyboard works in it as in any dialog: Tab goes round the controls in the order of
+/// the screen (screen_order.h), Enter or Space presses the button that has the focus, and
+/// Esc leaves the window as its own close button does. A screen reader meets its widgets
+/// in the same order.
 class FixedDialog : public QWidget {
  public:
   enum class TitleButtons { None, Close };
@@ -24,19 +32,25 @@ class FixedDialog : public QWidget {
   /// Recomputes what the window shows. Windows that never change keep the empty default.
   virtual void refresh() {}
 
-  /// The control that holds the keyboard focus whenever the window opens.
+  /// The control that holds the keyboard focus whenever the window opens; Tab starts its
+  /// round there.
   void setFocusOnShow(QWidget* control) { focusOnShow_ = control; }
 
-  /// The window's own button that closing it from the window system stands for (Alt+F4,
-  /// the task bar's «Закрыть»): the window leaves as that button makes it leave, so the
-  /// program is never left without a window.
+  /// The window's own button that closing it from the window system (Alt+F4, the task
+  /// bar's «Закрыть») and Esc stand for: the window leaves as that button makes it leave,
+  /// so the program is never left without a window.
   void setCloseButton(QAbstractButton* button) { closeButton_ = button; }
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  /// What the focused control leaves to the window: Enter and Esc.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  /// The button a key presses: the focused one for Enter, the close button for Esc.
+  QAbstractButton* buttonFor(const QKeyEvent& key) const;
+
   bool placed_ = false;
   QWidget* focusOnShow_ = nullptr;
   QAbstractButton* closeButton_ = nullptr;

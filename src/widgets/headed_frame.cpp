@@ -19,6 +19,8 @@ HeadedFrame::HeadedFrame(QWidget* parent, const QString& heading, const char* he
       heading_(MakeLabel(this, headingName, heading, colours::kHeading)),
       body_(new QVBoxLayout(this)) {
   SetBold(heading_);
+  // The spaces keep the frame's line off the letters; a screen reader reads the words.
+  heading_->setAccessibleName(heading.trimmed());
   // The heading breaks the frame's top line, so it paints the window's background.
   heading_->setAutoFillBackground(true);
   heading_->adjustSize();
@@ -29,7 +31,6 @@ HeadedFrame::HeadedFrame(QWidget* parent, const QString& heading, const char* he
 void HeadedFrame::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   heading_->move(kHeadingIndent, 0);
-  heading_->raise();
 }
 
 void HeadedFrame::paintEvent(QPaintEvent*) {

@@ -8,7 +8,8 @@ class QVBoxLayout;
 namespace korvel {
 
 /// A raised frame whose green bold heading stands on its upper edge, as the groups of
-/// the method windows are drawn.
+/// the method windows are drawn. The heading is written with a space at either end
+/// (" ДЕНЬ: "); its accessible name is without them.
 class HeadedFrame : public QWidget {
  public:
   /// headingName is the heading label's objectName ("dayHeading"), or empty.

@@ -28,9 +28,12 @@ struct RowNames {
 // One "caption  name  picture" row in a group's grid.
 SignRow AddRow(HeadedFrame* group, int row, const QString& caption, const RowNames& names) {
   auto* grid = static_cast<QGridLayout*>(group->body()->itemAt(0)->layout());
-  grid->addWidget(MakeLabel(group, names.caption, caption, group->palette().color(QPalette::WindowText)), row, 0);
+  QLabel* captionLabel = MakeLabel(group, names.caption, caption, group->palette().color(QPalette::WindowText));
+  grid->addWidget(captionLabel, row, 0);
   QLabel* name = MakeLabel(group, names.label, QString(), colours::kComputed);
   name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // A screen reader reads the name as labelled by its caption.
+  captionLabel->setBuddy(name);
   grid->addWidget(name, row, 1);
   QLabel* picture = MakePicture(group, names.picture, kPictureSize);
   grid->addWidget(picture, row, 2);

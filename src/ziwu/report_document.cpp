@@ -26,9 +26,10 @@ constexpr double kDaySize = 11.0;
 constexpr double kBodySize = 10.0;
 constexpr double kSmallSize = 9.0;
 
-/// The program's colours: navy headings, red where no point opens.
+/// The program's colours: navy headings, red where no point opens, the windows' dark
+/// red that reads at 4.5 : 1 or better on white and on the shaded header.
 constexpr QRgb kNavy = 0x000080;
-constexpr QRgb kNotice = 0xFF0000;
+constexpr QRgb kNotice = 0x990000;
 constexpr QRgb kBlack = 0x000000;
 
 struct Column {

@@ -13,6 +13,7 @@
 #include "output/print_preview.h"
 #include "widgets/controls.h"
 #include "widgets/document_view.h"
+#include "widgets/focus_mark.h"
 #include "ziwu/report_document.h"
 
 namespace korvel {
@@ -29,7 +30,10 @@ ReportWindow::ReportWindow(const Clock& clock, const DoubleHourTimes& times, con
       printButton_(MakeButton(this, "printButton", QStringLiteral("Печать…"))),
       saveButton_(MakeButton(this, "saveButton", QStringLiteral("Сохранить…"))) {
   reportView_->setObjectName(QStringLiteral("reportView"));
+  reportView_->setAccessibleName(QStringLiteral("Таблица на 10 дней"));
   reportView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  reportView_->setTabChangesFocus(true);
+  MarkFocus(reportView_);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

@@ -135,6 +135,7 @@ QWidget* ZiwuWindow::makeOpenPointGroup() {
   grid->addWidget(fiveShuTypeLabel_, 1, 0, 1, 2);
   grid->addWidget(channelLabel_, 2, 0, 1, 2);
   grid->addWidget(passingCaption_, 3, 0);
+  passingCaption_->setBuddy(firstPassingLabel_);
   grid->addWidget(firstPassingLabel_, 3, 1);
   grid->addWidget(secondPassingLabel_, 4, 1);
   // A filled cell has no passing points: how it was filled takes their place.

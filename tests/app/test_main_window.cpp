@@ -18,6 +18,7 @@
 #include "reference/point_card.h"
 #include "support/time_zone.h"
 #include "support/window_test.h"
+#include "support/window_tour.h"
 #include "tortoise/tortoise_window.h"
 #include "ziwu/report_window.h"
 #include "ziwu/ziwu_window.h"
@@ -27,40 +28,13 @@ using namespace korvel::testing;
 
 namespace {
 
-struct Session : WindowSession {
-  using WindowSession::WindowSession;
+struct Session : WindowTour {
+  using WindowTour::WindowTour;
 
   // Leaves the main window for the about box and comes back, which takes a new moment.
   void ReturnToMainWindow() {
     Click(windows.set().main, "aboutButton");
     Click(windows.set().about, "okButton");
-  }
-
-  QWidget* Window(const QString& name) {
-    const WindowSet& set = windows.set();
-    const std::pair<const char*, QWidget*> windowsByName[] = {
-        {"main", set.main},         {"about", set.about},         {"ziwu", set.ziwu},
-        {"tortoise", set.tortoise}, {"fiveShu", set.fiveShu},     {"eightVessels", set.eightVessels},
-        {"report", set.report},     {"pointCard", set.pointCard}, {"help", set.help},
-        {"nazi", set.nazi},         {"feiteng", set.feiteng}};
-    for (const auto& [windowName, window] : windowsByName)
-      if (name == QLatin1String(windowName)) return window;
-    qFatal("no window %s", qPrintable(name));
-  }
-
-  // Clicks "window/button" after "window/button", as a user opens the way to a window.
-  void Follow(const QStringList& clicks) {
-    windows.set().main->show();
-    for (const QString& click : clicks) Click(Window(click.section(u'/', 0, 0)), qPrintable(click.section(u'/', 1, 1)));
-  }
-
-  QStringList VisibleWindows() {
-    QStringList names;
-    for (const char* name :
-         {"main", "about", "ziwu", "tortoise", "fiveShu", "eightVessels", "report", "pointCard", "help", "nazi",
-          "feiteng"})
-      if (Window(QString::fromLatin1(name))->isVisible()) names << QString::fromLatin1(name);
-    return names;
   }
 };
 
@@ -329,7 +303,7 @@ void TestMainWindow::picturesHaveNames_data() {
                                << "子, Цзы";
   QTest::newRow("banner") << QStringList{"main/aboutButton"} << "about"
                           << "bannerPicture"
-                          << "子午流注";
+                          << "子午流注, Цзы-у лю-чжу";
   QTest::newRow("Ziwu point characters") << QStringList{"main/ziwuButton"} << "ziwu"
                                          << "charactersPicture"
                                          << "阳辅, Ян-фу (VB.38)";

@@ -1,0 +1,453 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusFrame>
+#include <QPlainTextEdit>
+
+#include "support/window_tour.h"
+#include "text/utf8.h"
+
+using namespace korvel;
+using namespace korvel::testing;
+
+namespace {
+
+// Ян-фу is open in the Ziwu window; at 1:30 the next day no point is.
+constexpr Moment kPointOpen{2004, 2, 29, 23, 15, 0};
+constexpr Moment kNoPointOpen{2004, 3, 1, 1, 30, 0};
+
+const QStringList kToZiwu{"main/ziwuButton"};
+const QStringList kToReport{"main/ziwuButton", "ziwu/reportButton"};
+const QStringList kToTortoise{"main/tortoiseButton"};
+const QStringList kToFiveShu{"main/ziwuButton", "ziwu/fiveShuButton"};
+const QStringList kToEightVessels{"main/tortoiseButton", "tortoise/eightVesselsButton"};
+const QStringList kToCard{"main/ziwuButton", "ziwu/fiveShuButton", "fiveShu/cellButton1_1"};
+const QStringList kToHelp{"main/ziwuButton", "ziwu/helpButton"};
+const QStringList kToPlanner{"main/ziwuButton", "ziwu/fiveShuButton", "fiveShu/cellButton1_1",
+                             "pointCard/whenOpenButton"};
+
+QString FocusName(const QWidget* window) {
+  return window->focusWidget() != nullptr ? window->focusWidget()->objectName() : QStringLiteral("(none)");
+}
+
+// A key as the user presses it: to the control that has the window's focus, or to the
+// window when none has it.
+void Press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* focused = window->focusWidget();
+  QTest::keyClick(focused != nullptr ? focused : window, key, modifiers);
+}
+
+// Waits until the window is the active one, as the window system makes a window the
+// user opened; only then does it hold the keyboard.
+bool Active(QWidget* window) { return QTest::qWaitForWindowActive(window); }
+
+// Tab after Tab until the named control has the focus, as a user finds a button.
+void TabTo(QWidget* window, const QString& name) {
+  for (int i = 0; i < 80 && FocusName(window) != name; ++i) Press(window, Qt::Key_Tab);
+  QCOMPARE(FocusName(window), name);
+}
+
+QStringList CellNames(const QString& prefix, int rows, int columns) {
+  QStringList names;
+  for (int row = 1; row <= rows; ++row)
+    for (int column = 1; column <= columns; ++column)
+      names << (columns == 1 ? prefix + QString::number(row) : prefix + QStringLiteral("%1_%2").arg(row).arg(column));
+  return names;
+}
+
+// The window's own area around a control, with its focus mark if it has one.
+QImage Around(QWidget* control) {
+  QApplication::processEvents();
+  QWidget* window = control->window();
+  const QRect area = QRect(control->mapTo(window, QPoint(0, 0)), control->size()).adjusted(-3, -3, 3, 3);
+  return window->grab(area).toImage();
+}
+
+}  // namespace
+
+class TestKeyboard : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tabFollowsTheScreen_data();
+  void tabFollowsTheScreen();
+  void keysPressTheFocusedButton_data();
+  void keysPressTheFocusedButton();
+  void escLeavesAsTheWindowsOwnButton_data();
+  void escLeavesAsTheWindowsOwnButton();
+  void arrowsWalkTheTables_data();
+  void arrowsWalkTheTables();
+  void everyCardOpensFromTheKeyboardAlone_data();
+  void everyCardOpensFromTheKeyboardAlone();
+  void focusedControlShowsAMark_data();
+  void focusedControlShowsAMark();
+};
+
+// Round each window by Tab, from the control that has the focus as it opens: down each
+// column, the columns from left to right, and out of every text box. Shift+Tab goes back.
+void TestKeyboard::tabFollowsTheScreen_data() {
+  QTest::addColumn<Moment>("moment");
+  QTest::addColumn<QStringList>("way");
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QStringList>("round");
+  QTest::newRow("main window") << kPointOpen << QStringList{} << "main"
+                               << QStringList{"ziwuButton",    "naziButton",  "tortoiseButton", "feitengButton",
+                                              "plannerButton", "aboutButton", "exitButton"};
+  QTest::newRow("about box") << kPointOpen << QStringList{"main/aboutButton"} << "about" << QStringList{"okButton"};
+  QTest::newRow("Ziwu window, a point open")
+      << kPointOpen << kToZiwu << "ziwu"
+      << QStringList{"backButton", "fillBox", "fiveShuButton", "helpButton", "descriptionBox", "reportButton"};
+  QTest::newRow("Ziwu window, no point: the hidden description is passed over")
+      << kNoPointOpen << kToZiwu << "ziwu"
+      << QStringList{"backButton", "fillBox", "fiveShuButton", "helpButton", "reportButton"};
+  QTest::newRow("ten-day report") << kPointOpen << kToReport << "report"
+                                  << QStringList{"reportView", "copyButton", "printButton", "saveButton", "backButton"};
+  QTest::newRow("tortoise window") << kPointOpen << kToTortoise << "tortoise"
+                                   << QStringList{"backButton", "fiveBox", "eightVesselsButton", "helpButton",
+                                                  "descriptionBox"};
+  // Of a group of choices, Tab stops at the chosen one; the arrows choose within it.
+  QTest::newRow("Ziwu by the branches") << kPointOpen << QStringList{"main/naziButton"} << "nazi"
+                                        << QStringList{"backButton", "pointButton1", "helpButton", "descriptionBox"};
+  QTest::newRow("the flying eight methods") << kPointOpen << QStringList{"main/feitengButton"} << "feiteng"
+                                            << QStringList{"backButton", "helpButton", "descriptionBox"};
+  QTest::newRow("five shu table: the cells row by row")
+      << kPointOpen << kToFiveShu << "fiveShu"
+      << QStringList{"backButton"} + CellNames("cellButton", 12, 5) + QStringList{"helpButton"};
+  QTest::newRow("eight vessels table") << kPointOpen << kToEightVessels << "eightVessels"
+                                       << QStringList{"backButton"} + CellNames("pointButton", 8, 1) +
+                                              QStringList{"helpButton"};
+  QTest::newRow("point card") << kPointOpen << kToCard << "pointCard"
+                              << QStringList{"closeButton", "descriptionBox", "whenOpenButton"};
+  QTest::newRow("help window") << kPointOpen << kToHelp << "help" << QStringList{"closeButton", "textView"};
+  // The date field takes a Tab for each of its day, month and year.
+  QTest::newRow("planner") << kPointOpen << kToPlanner << "planner"
+                           << QStringList{"pointEdit",    "startDateEdit", "startDateEdit", "startDateEdit",
+                                          "daysSpin",     "ziwuCheck",     "lingguiCheck",  "naziCheck",
+                                          "feitengCheck", "resultTable",   "copyButton",    "printButton",
+                                          "saveButton",   "helpButton",    "backButton"};
+}
+
+void TestKeyboard::tabFollowsTheScreen() {
+  QFETCH(Moment, moment);
+  QFETCH(QStringList, way);
+  QFETCH(QString, window);
+  QFETCH(QStringList, round);
+  WindowTour tour(moment);
+  tour.Follow(way);
+  FixedDialog* shown = tour.Window(window);
+  QVERIFY(Active(shown));
+  QCOMPARE(FocusName(shown), round.front());
+  QStringList forward;
+  for (int i = 0; i < round.size(); ++i) {
+    forward << FocusName(shown);
+    Press(shown, Qt::Key_Tab);
+  }
+  QCOMPARE(forward, round);
+  QCOMPARE(FocusName(shown), round.front());
+  QStringList backward;
+  for (int i = 0; i < round.size(); ++i) {
+    Press(shown, Qt::Key_Tab, Qt::ShiftModifier);
+    backward.prepend(FocusName(shown));
+  }
+  QCOMPARE(backward, round);
+  for (auto* box : shown->findChildren<QPlainTextEdit*>())
+    QVERIFY2(!box->toPlainText().contains(u'\t'), qPrintable(box->objectName()));
+  QCOMPARE(tour.errors.messages, QStringList{});
+}
+
+// Enter and Space press the focused button, which does all its click does; a choice or a
+// text box keeps Enter to itself.
+void TestKeyboard::keysPressTheFocusedButton_data() {
+  QTest::addColumn<QStringList>("way");
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QStringList>("visibleAfter");
+  const std::pair<const char*, int> keys[] = {
+      {"Enter", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+  for (const auto& [keyName, key] : keys) {
+    const auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s, %s", name, keyName); };
+    row("main window, a method") << QStringList{} << "main"
+                                 << "ziwuButton" << key << QStringList{"ziwu"};
+    row("main window, the planner") << QStringList{} << "main"
+                                    << "plannerButton" << key << QStringList{"planner"};
+    row("about box, OK") << QStringList{"main/aboutButton"} << "about"
+                         << "okButton" << key << QStringList{"main"};
+    row("Ziwu window, the report") << kToZiwu << "ziwu"
+                                   << "reportButton" << key << QStringList{"ziwu", "report"};
+    row("Ziwu window, the table") << kToZiwu << "ziwu"
+                                  << "fiveShuButton" << key << QStringList{"fiveShu"};
+    row("tortoise window, the help") << kToTortoise << "tortoise"
+                                     << "helpButton" << key << QStringList{"tortoise", "help"};
+    row("five shu cell") << kToFiveShu << "fiveShu"
+                         << "cellButton10_5" << key << QStringList{"fiveShu", "pointCard"};
+    row("eight vessels button") << kToEightVessels << "eightVessels"
+                                << "pointButton5" << key << QStringList{"pointCard", "eightVessels"};
+    row("point card, when it opens") << kToCard << "pointCard"
+                                     << "whenOpenButton" << key << QStringList{"fiveShu", "pointCard", "planner"};
+    row("point card, close") << kToCard << "pointCard"
+                             << "closeButton" << key << QStringList{"fiveShu"};
+    row("help, close") << kToHelp << "help"
+                       << "closeButton" << key << QStringList{"ziwu"};
+    row("report, back") << kToReport << "report"
+                        << "backButton" << key << QStringList{"ziwu"};
+    row("planner, back") << QStringList{"main/plannerButton"} << "planner"
+                         << "backButton" << key << QStringList{"main"};
+  }
+  QTest::newRow("Ziwu window, Enter on the switch opens nothing")
+      << kToZiwu << "ziwu"
+      << "fillBox" << static_cast<int>(Qt::Key_Return) << QStringList{"ziwu"};
+  QTest::newRow("point card, Enter in the description opens nothing")
+      << kToCard << "pointCard"
+      << "descriptionBox" << static_cast<int>(Qt::Key_Return) << QStringList{"fiveShu", "pointCard"};
+  QTest::newRow("planner, Enter on a method's check box opens nothing")
+      << QStringList{"main/plannerButton"} << "planner"
+      << "naziCheck" << static_cast<int>(Qt::Key_Return) << QStringList{"planner"};
+}
+
+void TestKeyboard::keysPressTheFocusedButton() {
+  QFETCH(QStringList, way);
+  QFETCH(QString, window);
+  QFETCH(QString, control);
+  QFETCH(int, key);
+  QFETCH(QStringList, visibleAfter);
+  WindowTour tour(kPointOpen);
+  tour.Follow(way);
+  FixedDialog* shown = tour.Window(window);
+  QVERIFY(Active(shown));
+  TabTo(shown, control);
+  const auto* check = qobject_cast<QAbstractButton*>(shown->focusWidget());
+  const bool wasChecked = check != nullptr && check->isChecked();
+  Press(shown, static_cast<Qt::Key>(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+  QCOMPARE(tour.VisibleWindows(), visibleAfter);
+  if (check != nullptr && check->isCheckable()) QCOMPARE(check->isChecked(), wasChecked);
+  QCOMPARE(tour.errors.messages, QStringList{});
+}
+
+// Esc, from whichever control has the focus, does what the window's leave button does.
+void TestKeyboard::escLeavesAsTheWindowsOwnButton_data() {
+  QTest::addColumn<Moment>("moment");
+  QTest::addColumn<QStringList>("way");
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QStringList>("visibleAfter");
+  QTest::newRow("about box") << kPointOpen << QStringList{"main/aboutButton"} << "about"
+                             << "okButton" << QStringList{"main"};
+  QTest::newRow("Ziwu window, from the description, the report stays")
+      << kPointOpen << kToReport << "ziwu"
+      << "descriptionBox" << QStringList{"main", "report"};
+  QTest::newRow("Ziwu window, from the switch, the help goes") << kNoPointOpen << kToHelp << "ziwu"
+                                                               << "fillBox" << QStringList{"main"};
+  QTest::newRow("ten-day report, from its text") << kPointOpen << kToReport << "report"
+                                                 << "reportView" << QStringList{"ziwu"};
+  QTest::newRow("tortoise window") << kPointOpen << kToTortoise << "tortoise"
+                                   << "eightVesselsButton" << QStringList{"main"};
+  QTest::newRow("Ziwu by the branches, from a point") << kPointOpen << QStringList{"main/naziButton"} << "nazi"
+                                                      << "pointButton1" << QStringList{"main"};
+  QTest::newRow("the flying eight methods") << kPointOpen << QStringList{"main/feitengButton"} << "feiteng"
+                                            << "helpButton" << QStringList{"main"};
+  QTest::newRow("five shu table, from a cell, card and help go")
+      << kPointOpen
+      << QStringList{"main/ziwuButton", "ziwu/fiveShuButton", "fiveShu/cellButton2_2", "fiveShu/helpButton"}
+      << "fiveShu"
+      << "cellButton3_3" << QStringList{"ziwu"};
+  QTest::newRow("eight vessels table") << kPointOpen << kToEightVessels << "eightVessels"
+                                       << "pointButton8" << QStringList{"tortoise"};
+  QTest::newRow("point card, from its description") << kPointOpen << kToCard << "pointCard"
+                                                    << "descriptionBox" << QStringList{"fiveShu"};
+  QTest::newRow("help window, from its text") << kPointOpen << kToHelp << "help"
+                                              << "textView" << QStringList{"ziwu"};
+  QTest::newRow("planner from the card, from the table") << kPointOpen << kToPlanner << "planner"
+                                                         << "resultTable" << QStringList{"fiveShu", "pointCard"};
+  QTest::newRow("planner from the main window, from the point field")
+      << kPointOpen << QStringList{"main/plannerButton"} << "planner"
+      << "pointEdit" << QStringList{"main"};
+  // The main window's «Выход» ends the program: a stray Esc must not.
+  QTest::newRow("main window: Esc does not end the program") << kPointOpen << QStringList{} << "main"
+                                                             << "tortoiseButton" << QStringList{"main"};
+}
+
+void TestKeyboard::escLeavesAsTheWindowsOwnButton() {
+  QFETCH(Moment, moment);
+  QFETCH(QStringList, way);
+  QFETCH(QString, window);
+  QFETCH(QString, control);
+  QFETCH(QStringList, visibleAfter);
+  WindowTour tour(moment);
+  tour.Follow(way);
+  FixedDialog* shown = tour.Window(window);
+  ShowOrRaise(shown);
+  QVERIFY(Active(shown));
+  TabTo(shown, control);
+  Press(shown, Qt::Key_Escape);
+  QCOMPARE(tour.VisibleWindows(), visibleAfter);
+  QCOMPARE(tour.errors.messages, QStringList{});
+}
+
+// The arrows go to the next cell in their direction, over the fu half's heading row and
+// the gaps between the pairs; at the table's edge the focus stays.
+void TestKeyboard::arrowsWalkTheTables_data() {
+  QTest::addColumn<QStringList>("way");
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("to");
+  QTest::newRow("five shu: right") << kToFiveShu << "fiveShu"
+                                   << "cellButton1_1" << static_cast<int>(Qt::Key_Right) << "cellButton1_2";
+  QTest::newRow("five shu: left") << kToFiveShu << "fiveShu"
+                                  << "cellButton4_3" << static_cast<int>(Qt::Key_Left) << "cellButton4_2";
+  QTest::newRow("five shu: down") << kToFiveShu << "fiveShu"
+                                  << "cellButton1_4" << static_cast<int>(Qt::Key_Down) << "cellButton2_4";
+  QTest::newRow("five shu: up") << kToFiveShu << "fiveShu"
+                                << "cellButton12_5" << static_cast<int>(Qt::Key_Up) << "cellButton11_5";
+  QTest::newRow("five shu: down over the fu heading")
+      << kToFiveShu << "fiveShu"
+      << "cellButton6_2" << static_cast<int>(Qt::Key_Down) << "cellButton7_2";
+  QTest::newRow("five shu: up over the fu heading")
+      << kToFiveShu << "fiveShu"
+      << "cellButton7_5" << static_cast<int>(Qt::Key_Up) << "cellButton6_5";
+  QTest::newRow("five shu: right at the right edge")
+      << kToFiveShu << "fiveShu"
+      << "cellButton3_5" << static_cast<int>(Qt::Key_Right) << "cellButton3_5";
+  QTest::newRow("five shu: left at the left edge")
+      << kToFiveShu << "fiveShu"
+      << "cellButton9_1" << static_cast<int>(Qt::Key_Left) << "cellButton9_1";
+  QTest::newRow("five shu: up at the top") << kToFiveShu << "fiveShu"
+                                           << "cellButton1_3" << static_cast<int>(Qt::Key_Up) << "cellButton1_3";
+  QTest::newRow("five shu: down at the bottom")
+      << kToFiveShu << "fiveShu"
+      << "cellButton12_1" << static_cast<int>(Qt::Key_Down) << "cellButton12_1";
+  QTest::newRow("eight vessels: down within a pair")
+      << kToEightVessels << "eightVessels"
+      << "pointButton1" << static_cast<int>(Qt::Key_Down) << "pointButton2";
+  QTest::newRow("eight vessels: down over the gap")
+      << kToEightVessels << "eightVessels"
+      << "pointButton2" << static_cast<int>(Qt::Key_Down) << "pointButton3";
+  QTest::newRow("eight vessels: up") << kToEightVessels << "eightVessels"
+                                     << "pointButton7" << static_cast<int>(Qt::Key_Up) << "pointButton6";
+  QTest::newRow("eight vessels: right, no cell there")
+      << kToEightVessels << "eightVessels"
+      << "pointButton4" << static_cast<int>(Qt::Key_Right) << "pointButton4";
+}
+
+void TestKeyboard::arrowsWalkTheTables() {
+  QFETCH(QStringList, way);
+  QFETCH(QString, window);
+  QFETCH(QString, from);
+  QFETCH(int, key);
+  QFETCH(QString, to);
+  WindowTour tour(kPointOpen);
+  tour.Follow(way);
+  FixedDialog* table = tour.Window(window);
+  QVERIFY(Active(table));
+  TabTo(table, from);
+  Press(table, static_cast<Qt::Key>(key));
+  QCOMPARE(FocusName(table), to);
+  QCOMPARE(tour.VisibleWindows(), QStringList{window});
+}
+
+// From the main window to the card of every cell of both tables, with Tab, the arrows
+// and Enter only.
+void TestKeyboard::everyCardOpensFromTheKeyboardAlone_data() {
+  QTest::addColumn<QStringList>("path");  // the buttons pressed, window by window
+  QTest::addColumn<int>("right");
+  QTest::addColumn<int>("down");
+  QTest::addColumn<QString>("title");
+  for (int row = 1; row <= kFiveShuRows; ++row)
+    for (int column = 1; column <= kFiveShuColumns; ++column)
+      QTest::addRow("five shu, row %d, column %d", row, column)
+          << QStringList{"main/ziwuButton", "ziwu/fiveShuButton", "fiveShu/cellButton1_1"} << column - 1 << row - 1
+          << Utf8(FiveShuPoint(row, column).displayName);
+  for (int row = 1; row <= kVesselRows; ++row)
+    QTest::addRow("eight vessels, row %d", row)
+        << QStringList{"main/tortoiseButton", "tortoise/eightVesselsButton", "eightVessels/pointButton1"} << 0
+        << row - 1 << Utf8(VesselRowPoint(row).displayName);
+}
+
+void TestKeyboard::everyCardOpensFromTheKeyboardAlone() {
+  QFETCH(QStringList, path);
+  QFETCH(int, right);
+  QFETCH(int, down);
+  QFETCH(QString, title);
+  WindowTour tour(kPointOpen);
+  tour.windows.set().main->show();
+  for (qsizetype i = 0; i + 1 < path.size(); ++i) {
+    FixedDialog* window = tour.Window(path[i].section(u'/', 0, 0));
+    QVERIFY(Active(window));
+    TabTo(window, path[i].section(u'/', 1, 1));
+    Press(window, Qt::Key_Return);
+  }
+  FixedDialog* table = tour.Window(path.back().section(u'/', 0, 0));
+  QVERIFY(Active(table));
+  TabTo(table, path.back().section(u'/', 1, 1));
+  for (int i = 0; i < right; ++i) Press(table, Qt::Key_Right);
+  for (int i = 0; i < down; ++i) Press(table, Qt::Key_Down);
+  Press(table, Qt::Key_Return);
+  PointCard* card = tour.windows.set().pointCard;
+  QVERIFY(card->isVisible());
+  QCOMPARE(card->windowTitle(), title);
+  QCOMPARE(tour.errors.messages, QStringList{});
+}
+
+// Every kind of control marks its focus: the style's own mark on buttons, choices and
+// fields, the dotted frame of a colour button, the ring of a text view or table. The mark
+// shows as soon as a window opens, before any Tab.
+void TestKeyboard::focusedControlShowsAMark_data() {
+  QTest::addColumn<QStringList>("way");
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("control");
+  QTest::newRow("push button, as the window opens") << kToZiwu << "ziwu"
+                                                    << "backButton";
+  QTest::newRow("push button of the main window") << QStringList{} << "main"
+                                                  << "naziButton";
+  QTest::newRow("drop-down list") << kToTortoise << "tortoise"
+                                  << "fiveBox";
+  QTest::newRow("description box of a method window") << kToZiwu << "ziwu"
+                                                      << "descriptionBox";
+  QTest::newRow("description box of the card") << kToCard << "pointCard"
+                                               << "descriptionBox";
+  QTest::newRow("five shu cell") << kToFiveShu << "fiveShu"
+                                 << "cellButton5_2";
+  QTest::newRow("eight vessels button") << kToEightVessels << "eightVessels"
+                                        << "pointButton3";
+  QTest::newRow("report") << kToReport << "report"
+                          << "reportView";
+  QTest::newRow("help text") << kToHelp << "help"
+                             << "textView";
+  QTest::newRow("planner's table") << kToPlanner << "planner"
+                                   << "resultTable";
+  QTest::newRow("planner's check box") << kToPlanner << "planner"
+                                       << "feitengCheck";
+  QTest::newRow("choice of a point") << QStringList{"main/naziButton"} << "nazi"
+                                     << "pointButton1";
+}
+
+void TestKeyboard::focusedControlShowsAMark() {
+  QFETCH(QStringList, way);
+  QFETCH(QString, window);
+  QFETCH(QString, control);
+  // A steady caret, so that only the mark tells the pictures apart.
+  QApplication::setCursorFlashTime(0);
+  WindowTour tour(kPointOpen);
+  tour.Follow(way);
+  FixedDialog* shown = tour.Window(window);
+  ShowOrRaise(shown);
+  QVERIFY(Active(shown));
+  TabTo(shown, control);
+  QWidget* focused = shown->focusWidget();
+  QVERIFY(focused->hasFocus());
+  // A text view's ring is Qt's focus frame, which a screen reader passes over.
+  const auto ringed = [&] {
+    const auto rings = shown->findChildren<QFocusFrame*>();
+    return std::any_of(rings.begin(), rings.end(),
+                       [&](const QFocusFrame* ring) { return ring->widget() == focused && ring->isVisible(); });
+  };
+  const bool textView = qobject_cast<QAbstractScrollArea*>(focused) != nullptr;
+  QCOMPARE(ringed(), textView);
+  const QImage marked = Around(focused);
+  focused->clearFocus();
+  QVERIFY2(Around(focused) != marked, "no mark");
+  QVERIFY(!ringed());
+}
+
+KORVEL_WINDOW_TEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"
