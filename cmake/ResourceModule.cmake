@@ -5,12 +5,13 @@
 find_program(KORVEL_WINDRES x86_64-w64-mingw32-windres REQUIRED)
 find_program(KORVEL_LLD_LINK lld-link REQUIRED)
 
-# Compiles an .rc into a resource-only DLL at <out>, through an object in the current build folder.
-function(korvel_compile_module rc out includes depends)
+# Compiles an .rc into a resource-only DLL at <out>, through an object <stem>.rsrc.obj in the
+# current build folder.
+function(korvel_compile_module rc out stem includes depends)
   get_filename_component(name "${out}" NAME_WE)
-  set(object "${CMAKE_CURRENT_BINARY_DIR}/${name}.rsrc.obj")
+  set(object "${CMAKE_CURRENT_BINARY_DIR}/${stem}.rsrc.obj")
   # lld-link always writes an import library, empty here; it stays with the object.
-  set(import_library "${CMAKE_CURRENT_BINARY_DIR}/${name}.lib")
+  set(import_library "${CMAKE_CURRENT_BINARY_DIR}/${stem}.lib")
   set(flags "")
   foreach(dir IN LISTS includes)
     list(APPEND flags "-I${dir}")
@@ -38,14 +39,15 @@ endfunction()
 function(korvel_resource_module)
   cmake_parse_arguments(ARG "" "NAME;RC" "INCLUDE_DIRS;DEPENDS" ${ARGN})
   set(dll "${KORVEL_APP_DIR}/${ARG_NAME}.dll")
-  korvel_compile_module("${ARG_RC}" "${dll}" "${ARG_INCLUDE_DIRS}" "${ARG_DEPENDS}")
+  korvel_compile_module("${ARG_RC}" "${dll}" "${ARG_NAME}" "${ARG_INCLUDE_DIRS}" "${ARG_DEPENDS}")
   add_custom_target(module_${ARG_NAME} ALL DEPENDS "${dll}")
 endfunction()
 
 # korvel_test_module(TARGET <target> RC <file.rc> OUT <file.dll> [INCLUDE_DIRS dirs...] [DEPENDS files/targets...])
-# builds a module for a test's fixtures, compiled as the program's modules are.
+# builds a module for a test's fixtures, compiled as the program's modules are; fixtures of
+# the same file name in different folders keep their objects apart by their targets' names.
 function(korvel_test_module)
   cmake_parse_arguments(ARG "" "TARGET;RC;OUT" "INCLUDE_DIRS;DEPENDS" ${ARGN})
-  korvel_compile_module("${ARG_RC}" "${ARG_OUT}" "${ARG_INCLUDE_DIRS}" "${ARG_DEPENDS}")
+  korvel_compile_module("${ARG_RC}" "${ARG_OUT}" "${ARG_TARGET}" "${ARG_INCLUDE_DIRS}" "${ARG_DEPENDS}")
   add_custom_target(${ARG_TARGET} DEPENDS "${ARG_OUT}")
 endfunction()

@@ -2,6 +2,7 @@
 // refresh of each window that recomputes itself when shown, a point card and a help
 // text opened.
 #include <QDir>
+#include <QPixmap>
 
 #include "app/application.h"
 #include "app/main_window.h"
@@ -46,6 +47,24 @@ int main(int argc, char** argv) {
   bench::Measure("ModulePicture (open Kwzg.dll, GAN_01, release)", 200, [] {
     const ResourceModule module(QStringLiteral("Kwzg.dll"));
     bench::Keep(ModulePicture(module, "GAN_01"));
+  });
+  // As the windows load them: only the rows their controls show, as pixmaps.
+  bench::Measure("ModulePixmap (open Kzw.dll, B_ZUSANLI, release)", 200, [] {
+    const ResourceModule module(QStringLiteral("Kzw.dll"));
+    bench::Keep(ModulePixmap(module, "B_ZUSANLI", QSize(180, 216)));
+  });
+  bench::Measure("ModulePixmap (open Kwzg.dll, GAN_01, release)", 200, [] {
+    const ResourceModule module(QStringLiteral("Kwzg.dll"));
+    bench::Keep(ModulePixmap(module, "GAN_01", QSize(24, 24)));
+  });
+  // At a device pixel ratio of 2 the double-size copies, PNG data, take their place.
+  bench::Measure("ModulePixmap at 2x (Kzw.dll, B_ZUSANLI.2X)", 200, [] {
+    const ResourceModule module(QStringLiteral("Kzw.dll"));
+    bench::Keep(ModulePixmap(module, "B_ZUSANLI", QSize(180, 216), 2));
+  });
+  bench::Measure("ModulePixmap at 2x (Kwzg.dll, GAN_01.2X)", 200, [] {
+    const ResourceModule module(QStringLiteral("Kwzg.dll"));
+    bench::Keep(ModulePixmap(module, "GAN_01", QSize(24, 24), 2));
   });
   {
     Windows windows(time, [](const QString&) {});

@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "calendar/stems_branches.h"
 #include "catalogue/window_reads.h"
+#include "files/double_size_name.h"
 #include "files/resource_module.h"
 #include "files/rich_text_file.h"
 #include "files/user_error.h"
@@ -82,9 +83,10 @@ void CheckString(const ResourceModule& module, int id, DataCheck& check) {
                           .arg(shown);
 }
 
-// Decoding is the one costly part of the check, so only this many pixels of all pictures
-// are decoded, twice what the windows' own pictures hold; past it the header must pass the
-// reader's checks, after which Qt's decoder has never refused a picture.
+// Decoding is the one costly part of the check, so only this many pixels of a module's
+// pictures are decoded, four of the largest the reader takes and five times what Kzw.dll's
+// pictures hold at both sizes; past it the header must pass the reader's checks, after
+// which Qt's decoders have never refused a picture.
 constexpr std::int64_t kDecodedPixelBudget = 4 * pe::kMaxBitmapSide * pe::kMaxBitmapSide;
 
 /// The pictures of one module checked so far, and the pixels decoded for that.
@@ -106,25 +108,54 @@ QString HeaderProblem(const pe::Error& error) {
   }
 }
 
-// The header first, which tells most failures without decoding; then the picture itself
-// while the budget lasts.
-void CheckPicture(PictureCheck& pictures, const std::string& name) {
+// One size of a picture, as `resource`: the header first, which tells most failures
+// without decoding; then the picture itself, by `decode`, while the budget lasts. The
+// header when it passes.
+template <class Decode>
+std::optional<pe::BitmapInfo> CheckSize(PictureCheck& pictures, const std::string& resource,
+                                        const pe::Result<pe::BitmapInfo>& header, Decode&& decode) {
   ++pictures.check.pictures;
-  const QString picture = QString::fromStdString(name);
+  const QString picture = QString::fromStdString(resource);
   const QString module = pictures.module.fileName();
-  const auto header = pictures.module.file()->bitmap(name);
   if (!header) {
     pictures.check.problems << module + QStringLiteral(": ") + HeaderProblem(header.error()).arg(picture);
-    return;
+    return std::nullopt;
   }
   const std::int64_t pixels = std::int64_t{header->width} * header->height;
-  if (pictures.decodedPixels + pixels > kDecodedPixelBudget) return;
+  if (pictures.decodedPixels + pixels > kDecodedPixelBudget) return *header;
   pictures.decodedPixels += pixels;
   try {
-    ModulePicture(pictures.module, name);
+    decode();
   } catch (const UserError&) {
     pictures.check.problems << QStringLiteral("%1: рисунок %2 не читается").arg(module, picture);
   }
+  return *header;
+}
+
+// The largest picture a copy of twice its size can be made of, within the reader's limit.
+constexpr std::int64_t kLargestCopied = pe::kMaxBitmapSide / kDoubleSizeScale;
+
+// The picture and its double-size copy, which must be twice as wide and twice as tall:
+// a window at a higher pixel density shows the copy in the picture's place. A copy is
+// asked only of a picture that is there and small enough to have one.
+void CheckPicture(PictureCheck& pictures, const std::string& name) {
+  const ResourceModule& module = pictures.module;
+  const auto picture =
+      CheckSize(pictures, name, module.file()->bitmap(name), [&] { ModulePicture(module, name); });
+  if (!picture || picture->width > kLargestCopied || picture->height > kLargestCopied) return;
+  const std::string copyName = DoubleSizeName(name);
+  const auto copy =
+      CheckSize(pictures, copyName, module.file()->png(copyName), [&] { ModuleDoubleSizePicture(module, name); });
+  if (!copy) return;
+  const QSize expected = QSize(picture->width, picture->height) * kDoubleSizeScale;
+  if (QSize(copy->width, copy->height) != expected)
+    pictures.check.problems << QStringLiteral("%1: рисунок %2 не вдвое больше %3: %4 × %5 точек вместо %6 × %7")
+                                   .arg(module.fileName(), QString::fromStdString(copyName),
+                                        QString::fromStdString(name))
+                                   .arg(copy->width)
+                                   .arg(copy->height)
+                                   .arg(expected.width())
+                                   .arg(expected.height());
 }
 
 void CheckModule(const std::string& fileName, const ModuleNeeds& needs, DataCheck& check) {

@@ -11,10 +11,10 @@ PictureLookup::PictureLookup(std::string_view module)
 
 QString PictureLookup::text(int id) const { return ModuleText(module_, id); }
 
-QPixmap PictureLookup::pixmap(std::string_view name, QSize shown) {
+QPixmap PictureLookup::pixmap(std::string_view name, QSize shown, qreal devicePixelRatio) {
   if (moduleFailure_) return {};
   try {
-    return ModulePixmap(module_, name, shown);
+    return ModulePixmap(module_, name, shown, devicePixelRatio);
   } catch (const MissingPictureError&) {
     missing_ << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   } catch (const UserError& failure) {

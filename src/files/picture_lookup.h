@@ -20,8 +20,9 @@ class PictureLookup {
 
   /// The string with that id; empty when absent or when the module cannot be read.
   QString text(int id) const;
-  /// The picture cut to the control's size, or a null pixmap after noting why not.
-  QPixmap pixmap(std::string_view name, QSize shown);
+  /// The picture cut to the control's size, as ModulePixmap chooses it for the control's
+  /// device pixel ratio, or a null pixmap after noting why not.
+  QPixmap pixmap(std::string_view name, QSize shown, qreal devicePixelRatio = 1);
   /// Raises one UserError for all that could not be had: the module's own failure, or
   /// the pictures it lacks. Nothing when all was had.
   void finish() const;

@@ -8,8 +8,10 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "files/double_size_name.h"
 #include "files/module_file.h"
 #include "files/user_error.h"
+#include "formats/pe/limits.h"
 #include "formats/pe/resource_file.h"
 #include "io/regular_file.h"
 
@@ -90,16 +92,39 @@ QString ModuleText(const ResourceModule& module, int id) {
 
 namespace {
 
-// The picture's top `rows` rows, decoded; the module's errors raised.
-QImage DecodedTop(const ResourceModule& module, std::string_view name, std::uint64_t rows) {
+// A module that cannot be read fails each of its pictures, saying why.
+void RequireReadable(const ResourceModule& module) {
   if (module.tooLarge()) throw FileTooLargeError(module.fileName(), kMaxModuleSize);
   if (!module.isOpen()) throw ModuleUnavailableError(module.fileName(), module.problem().value_or(QString()));
-  const auto bmp = module.file()->bitmapFile(name, rows);
-  if (!bmp && bmp.error().code == pe::ErrorCode::Unreadable)
+}
+
+// The picture of that name decoded from the file the reader gave, or the reader's error raised.
+QImage Decoded(const ResourceModule& module, std::string_view name, const pe::Result<std::vector<std::uint8_t>>& file,
+               const char* format) {
+  if (!file && file.error().code == pe::ErrorCode::Unreadable)
     throw ModuleUnavailableError(module.fileName(), QStringLiteral("файл изменился, пока его читали"));
-  if (!bmp) throw MissingPictureError(Utf8Name(name), module.fileName());
-  QImage image = QImage::fromData(bmp->data(), static_cast<int>(bmp->size()), "BMP");
+  if (!file) throw MissingPictureError(Utf8Name(name), module.fileName());
+  QImage image = QImage::fromData(file->data(), static_cast<int>(file->size()), format);
   if (image.isNull()) throw MissingPictureError(Utf8Name(name), module.fileName());
+  return image;
+}
+
+// The picture's top `rows` rows, decoded; the module's errors raised.
+QImage DecodedTop(const ResourceModule& module, std::string_view name, std::uint64_t rows) {
+  RequireReadable(module);
+  return Decoded(module, name, module.file()->bitmapFile(name, rows), "BMP");
+}
+
+// The double-size copy when it is at most `most` large. Its header is read first, so a copy
+// larger than that is never read whole nor decoded; it counts as missing.
+QImage DecodedCopy(const ResourceModule& module, std::string_view name, QSize most) {
+  RequireReadable(module);
+  const std::string copy = DoubleSizeName(name);
+  const auto header = module.file()->png(copy);
+  if (header && (header->width > most.width() || header->height > most.height()))
+    throw MissingPictureError(Utf8Name(copy), module.fileName());
+  QImage image = Decoded(module, copy, header ? module.file()->pngFile(copy) : header.error(), "PNG");
+  image.setDevicePixelRatio(kDoubleSizeScale);
   return image;
 }
 
@@ -109,9 +134,22 @@ QImage ModulePicture(const ResourceModule& module, std::string_view name) {
   return DecodedTop(module, name, pe::kAllRows);
 }
 
+QImage ModuleDoubleSizePicture(const ResourceModule& module, std::string_view name) {
+  constexpr auto kSide = static_cast<int>(pe::kMaxBitmapSide);
+  return DecodedCopy(module, name, QSize(kSide, kSide));
+}
+
 // Only the rows the control shows are read and decoded: a module may hold pictures of
-// 4096 rows for a control of 24.
-QPixmap ModulePixmap(const ResourceModule& module, std::string_view name, QSize shown) {
+// 4096 rows for a control of 24. A copy is no larger than the control at its scale, so
+// it needs no cutting.
+QPixmap ModulePixmap(const ResourceModule& module, std::string_view name, QSize shown, qreal devicePixelRatio) {
+  if (devicePixelRatio > 1) {
+    try {
+      return QPixmap::fromImage(DecodedCopy(module, name, shown * kDoubleSizeScale));
+    } catch (const UserError&) {
+      // The picture itself follows, and its own look-up tells what the window must say.
+    }
+  }
   const QImage picture = DecodedTop(module, name, static_cast<std::uint64_t>(std::max(shown.height(), 0)));
   return QPixmap::fromImage(picture.copy(picture.rect().intersected(QRect(QPoint(0, 0), shown))));
 }

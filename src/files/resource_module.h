@@ -68,8 +68,15 @@ QString ModuleText(const ResourceModule& module, int id);
 /// FileTooLargeError when it is too large.
 QImage ModulePicture(const ResourceModule& module, std::string_view name);
 
-/// The same for a picture control of that size, which shows the picture's top left
-/// corner: only that much is kept.
-QPixmap ModulePixmap(const ResourceModule& module, std::string_view name, QSize shown);
+/// The picture's double-size copy (DoubleSizeName), decoded, with a device pixel ratio of
+/// kDoubleSizeScale, so that it covers as much of a screen as the picture itself. Raises
+/// as ModulePicture does, naming the copy.
+QImage ModuleDoubleSizePicture(const ResourceModule& module, std::string_view name);
+
+/// The picture for a control of that size, which shows its top left corner: only that much
+/// is kept. At a device pixel ratio above 1, the double-size copy, when the module holds
+/// one that reads and is no larger than twice the control; otherwise, without a word, the
+/// picture itself, which shows the same, only less sharply. Raises as ModulePicture does.
+QPixmap ModulePixmap(const ResourceModule& module, std::string_view name, QSize shown, qreal devicePixelRatio = 1);
 
 }  // namespace korvel

@@ -59,7 +59,7 @@ QLabel* MakePicture(QWidget* parent, const char* name, QSize size) {
 }
 
 void ShowPicture(QLabel& picture, PictureLookup& lookup, std::string_view name) {
-  picture.setPixmap(lookup.pixmap(name, picture.size()));
+  picture.setPixmap(lookup.pixmap(name, picture.size(), picture.devicePixelRatioF()));
 }
 
 QComboBox* MakeChoiceBox(QWidget* parent, const char* name, const QStringList& choices) {

@@ -31,7 +31,7 @@ void SetBold(QWidget* widget);
 /// A picture control: shows a bitmap at its own size from the top left, never stretched.
 QLabel* MakePicture(QWidget* parent, const char* name, QSize size);
 
-/// Shows a module's bitmap in a picture control, or nothing when the look-up cannot
+/// Shows a module's picture in a picture control, at its device pixel ratio, or nothing when the look-up cannot
 /// have it (and tells so when it finishes).
 void ShowPicture(QLabel& picture, PictureLookup& lookup, std::string_view name);
 

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
 
 #include "support/installation.h"
 
@@ -390,6 +391,12 @@ void TestCli::checkData_data() {
   QTest::addColumn<QStringList>("lines");
   QTest::newRow("everything in place") << "" << 0 << QStringList{"Данные в порядке."};
   QTest::newRow("Kwzg.dll without one picture") << "picture" << 1 << QStringList{"Kwzg.dll: нет рисунка ZHI_05"};
+  // The windows still show such a module's pictures, only not sharp at a higher pixel density.
+  QStringList noCopies;
+  for (const auto& [kind, count] : {std::pair("GAN", 10), std::pair("ZHI", 12)})
+    for (int sign = 1; sign <= count; ++sign)
+      noCopies << QStringLiteral("Kwzg.dll: нет рисунка %1_%2.2X").arg(kind).arg(sign, 2, 10, QChar('0'));
+  QTest::newRow("Kwzg.dll without the double-size copies") << "copies" << 1 << noCopies;
   QTest::newRow("no module") << "module" << 1 << QStringList{"Klg.dll: модуль не открывается: нет такого файла"};
   QTest::newRow("a help text that is not RTF")
       << "help" << 1 << QStringList{"Bamai.dat: не в формате RTF (не начинается с {\\rtf)"};
@@ -411,6 +418,7 @@ void TestCli::checkData() {
   const Installation installation;
   if (breakage == "templates") installation.RemoveTemplates();
   if (breakage == "picture") installation.Replace("Kwzg.dll", QStringLiteral(KWZG_WITHOUT_ZHI_05));
+  if (breakage == "copies") installation.Replace("Kwzg.dll", QStringLiteral(KWZG_SINGLE_SIZE));
   if (breakage == "module") QFile::remove(installation.path("Klg.dll"));
   if (breakage == "help") installation.Write("Bamai.dat", "plain text");
   if (breakage == "template")

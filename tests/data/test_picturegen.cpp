@@ -1,8 +1,11 @@
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -17,15 +20,9 @@ bool Write(const QString& path, const QByteArray& content) {
   return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
-// picturegen drawing the one location picture B_K from a region drawing and a location
-// table written into a fresh folder.
-Run DrawLocation(const QByteArray& regions, const QByteArray& locations) {
-  const QTemporaryDir dir;
-  const QString out = dir.filePath(QStringLiteral("out"));
-  if (!Write(dir.filePath(QStringLiteral("regions.txt")), regions) ||
-      !Write(dir.filePath(QStringLiteral("locations.tsv")), locations) ||
-      !Write(dir.filePath(QStringLiteral("table.tsv")), "B_K\t180x216\tlocation\tK\n"))
-    return {};
+// picturegen on the table `table.tsv` in `dir`, with the build's fonts, the region
+// drawings and locations in `dir`, writing into `dir`/out; its exit code and errors.
+Run Picturegen(const QTemporaryDir& dir, const QStringList& arguments) {
   const QString labelFonts = QStringLiteral(KORVEL_LABEL_FONT_DIR);
   QProcess tool;
   tool.setWorkingDirectory(dir.path());
@@ -33,15 +30,34 @@ Run DrawLocation(const QByteArray& regions, const QByteArray& locations) {
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   tool.setProcessEnvironment(environment);
   tool.start(QStringLiteral(PICTUREGEN),
-             {QStringLiteral("--font"), QStringLiteral(KORVEL_CJK_FONT), QStringLiteral("--family"),
-              QStringLiteral("AR PL UKai CN"), QStringLiteral("--label-font"), labelFonts + "/DejaVuSans.ttf",
-              QStringLiteral("--label-font"), labelFonts + "/DejaVuSans-Bold.ttf", QStringLiteral("--label-family"),
-              QStringLiteral("DejaVu Sans"), QStringLiteral("--regions"), QStringLiteral("regions.txt"),
-              QStringLiteral("--locations"), QStringLiteral("locations.tsv"), QStringLiteral("--out"), out,
-              QStringLiteral("--format"), QStringLiteral("png"), QStringLiteral("table.tsv")});
+             QStringList{QStringLiteral("--font"), QStringLiteral(KORVEL_CJK_FONT), QStringLiteral("--family"),
+                         QStringLiteral("AR PL UKai CN"), QStringLiteral("--label-font"),
+                         labelFonts + "/DejaVuSans.ttf", QStringLiteral("--label-font"),
+                         labelFonts + "/DejaVuSans-Bold.ttf", QStringLiteral("--label-family"),
+                         QStringLiteral("DejaVu Sans"), QStringLiteral("--regions"), QStringLiteral("regions.txt"),
+                         QStringLiteral("--locations"), QStringLiteral("locations.tsv"), QStringLiteral("--out"),
+                         dir.filePath(QStringLiteral("out"))} +
+                 arguments + QStringList{QStringLiteral("table.tsv")});
   if (!tool.waitForFinished() || tool.exitStatus() != QProcess::NormalExit) return {};
-  return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError()),
-          QFile::exists(QDir(out).filePath(QStringLiteral("B_K.png")))};
+  return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError()), false};
+}
+
+// picturegen drawing the one location picture B_K from a region drawing and a location
+// table written into a fresh folder.
+Run DrawLocation(const QByteArray& regions, const QByteArray& locations) {
+  const QTemporaryDir dir;
+  if (!Write(dir.filePath(QStringLiteral("regions.txt")), regions) ||
+      !Write(dir.filePath(QStringLiteral("locations.tsv")), locations) ||
+      !Write(dir.filePath(QStringLiteral("table.tsv")), "B_K\t180x216\tlocation\tK\n"))
+    return {};
+  Run run = Picturegen(dir, {QStringLiteral("--format"), QStringLiteral("png")});
+  run.wroteOutput = QFile::exists(dir.filePath(QStringLiteral("out/B_K.png")));
+  return run;
+}
+
+QByteArray Read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A square of skin with the note "нота" at 40,100 and whatever else a case adds.
@@ -54,13 +70,15 @@ QByteArray Location(const char* at, const char* side) { return QByteArray("K\tr\
 
 }  // namespace
 
-// What the location pictures may not do: hide one text under another or under the mark.
+// What the location pictures may not do: hide one text under another or under the mark;
+// and what the modules are given of every picture: the picture, and a copy of twice its size.
 class TestPicturegen : public QObject {
   Q_OBJECT
 
  private slots:
   void legibleLayout_data();
   void legibleLayout();
+  void doubleSizeCopies();
 };
 
 void TestPicturegen::legibleLayout_data() {
@@ -96,6 +114,34 @@ void TestPicturegen::legibleLayout() {
   QCOMPARE(run.exitCode, clash.isEmpty() ? 0 : 1);
   QCOMPARE(run.wroteOutput, clash.isEmpty());
   if (!clash.isEmpty()) QVERIFY2(run.errors.contains(clash), qPrintable(run.errors));
+}
+
+// The copies come beside the pictures, which stay byte for byte as drawn without them,
+// and the .rc lines put each copy into the module as PNG data under its derived name.
+void TestPicturegen::doubleSizeCopies() {
+  const QTemporaryDir dir;
+  QVERIFY(Write(dir.filePath(QStringLiteral("regions.txt")), Region()));
+  QVERIFY(Write(dir.filePath(QStringLiteral("locations.tsv")), Location("120,60", "e")));
+  QVERIFY(Write(dir.filePath(QStringLiteral("table.tsv")),
+                "W_K\t64x24\ttext\t足临泣\nT_K\t24x24\ttrigram\t101\nB_K\t180x216\tlocation\tK\n"));
+  const QDir out(dir.filePath(QStringLiteral("out")));
+  QCOMPARE(Picturegen(dir, {}).exitCode, 0);
+  QHash<QString, QByteArray> alone;
+  for (const char* name : {"W_K", "T_K", "B_K"}) alone.insert(name, Read(out.filePath(QString::fromLatin1(name) + ".bmp")));
+
+  const QString rc = dir.filePath(QStringLiteral("copies.rc"));
+  const Run run = Picturegen(dir, {QStringLiteral("--double-size"), QStringLiteral("--rc"), rc});
+  QCOMPARE(run.exitCode, 0);
+  for (const auto& [name, size] : {std::pair("W_K", QSize(64, 24)), std::pair("T_K", QSize(24, 24)),
+                                   std::pair("B_K", QSize(180, 216))}) {
+    const QString picture = QString::fromLatin1(name);
+    QVERIFY2(Read(out.filePath(picture + ".bmp")) == alone.value(picture), name);
+    const QImage copy(out.filePath(picture + ".2X.png"));
+    QCOMPARE(copy.size(), size * 2);
+    QCOMPARE(copy.format(), QImage::Format_Indexed8);
+  }
+  QCOMPARE(QString::fromUtf8(Read(rc)).split(u'\n', Qt::SkipEmptyParts).mid(1),
+           QStringList({"W_K.2X RCDATA \"W_K.2X.png\"", "T_K.2X RCDATA \"T_K.2X.png\"", "B_K.2X RCDATA \"B_K.2X.png\""}));
 }
 
 QTEST_GUILESS_MAIN(TestPicturegen)

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/double_size_name.h"
 #include "files/resource_module.h"
 #include "files/user_error.h"
 #include "tests/data/points_read.h"
@@ -41,11 +42,12 @@ QString ModulePath(std::string_view module) {
   return QStringLiteral(KORVEL_APP_DIR "/") + QString::fromUtf8(module.data(), static_cast<qsizetype>(module.size()));
 }
 
-// The picture as the program loads it; a null image, with the error's message, when it is missing.
-QImage Load(const QString& modulePath, const std::string& name, QString& error) {
+// The picture as the program loads it, or with `copy` its double-size copy; a null image,
+// with the error's message, when it is missing.
+QImage Load(const QString& modulePath, const std::string& name, bool copy, QString& error) {
   const ResourceModule module(modulePath, ResourceModule::ExactPath{});
   try {
-    return ModulePicture(module, name);
+    return copy ? ModuleDoubleSizePicture(module, name) : ModulePicture(module, name);
   } catch (const UserError& missing) {
     error = missing.message();
     return {};
@@ -111,48 +113,57 @@ void TestPictures::picturePresent_data() {
   QTest::addColumn<QString>("picture");
   QTest::addColumn<QSize>("size");
   QTest::addColumn<bool>("marked");
-  for (const PointRead& point : PointsTheProgramReads()) {
-    QTest::addRow("%s in %s", qPrintable(point.characters), qPrintable(point.module))
-        << point.module << point.characters << kCharactersSize << false;
-    QTest::addRow("%s in %s", qPrintable(point.location), qPrintable(point.module))
-        << point.module << point.location << kLocationSize << true;
-  }
-  for (const TrigramLines& trigram : kTrigramLines) {
-    const std::string name(trigram.picture);
-    QTest::addRow("%s in Klg.dll", name.c_str())
-        << QStringLiteral("Klg.dll") << QString::fromStdString(name) << kTrigramSize << false;
+  QTest::addColumn<bool>("copy");
+  for (const bool copy : {false, true}) {
+    const char* size = copy ? ", double size" : "";
+    for (const PointRead& point : PointsTheProgramReads()) {
+      QTest::addRow("%s in %s%s", qPrintable(point.characters), qPrintable(point.module), size)
+          << point.module << point.characters << kCharactersSize << false << copy;
+      QTest::addRow("%s in %s%s", qPrintable(point.location), qPrintable(point.module), size)
+          << point.module << point.location << kLocationSize << true << copy;
+    }
+    for (const TrigramLines& trigram : kTrigramLines) {
+      const std::string name(trigram.picture);
+      QTest::addRow("%s in Klg.dll%s", name.c_str(), size)
+          << QStringLiteral("Klg.dll") << QString::fromStdString(name) << kTrigramSize << false << copy;
+    }
   }
 }
 
-// Each picture loads from its module at the size its window gives it; a location
-// picture also shows the point's mark, so a point placed off its drawing is caught.
+// Each picture loads from its module at the size its window gives it, and its copy at
+// twice that size; a location picture also shows the point's mark, so a point placed off
+// its drawing is caught.
 void TestPictures::picturePresent() {
   QFETCH(QString, module);
   QFETCH(QString, picture);
   QFETCH(QSize, size);
   QFETCH(bool, marked);
+  QFETCH(bool, copy);
   QString error;
-  const QImage image = Load(ModulePath(module.toStdString()), picture.toStdString(), error);
+  const QImage image = Load(ModulePath(module.toStdString()), picture.toStdString(), copy, error);
   QVERIFY2(!image.isNull(), qPrintable(error));
-  QCOMPARE(image.size(), size);
+  QCOMPARE(image.size(), copy ? size * kDoubleSizeScale : size);
   if (marked) QVERIFY2(HasMark(image), "no red point mark");
 }
 
 void TestPictures::trigramLines_data() {
   QTest::addColumn<QString>("picture");
+  QTest::addColumn<bool>("copy");
   QTest::addColumn<QString>("lines");
-  for (const TrigramLines& trigram : kTrigramLines) {
-    const std::string name(trigram.picture);
-    QTest::addRow("%s, bottom line first", name.c_str())
-        << QString::fromStdString(name) << QString::fromUtf8(trigram.lines.data(), 3);
-  }
+  for (const bool copy : {false, true})
+    for (const TrigramLines& trigram : kTrigramLines) {
+      const std::string name(trigram.picture);
+      QTest::addRow("%s%s, bottom line first", name.c_str(), copy ? ", double size" : "")
+          << QString::fromStdString(name) << copy << QString::fromUtf8(trigram.lines.data(), 3);
+    }
 }
 
 void TestPictures::trigramLines() {
   QFETCH(QString, picture);
+  QFETCH(bool, copy);
   QFETCH(QString, lines);
   QString error;
-  const QImage image = Load(ModulePath("Klg.dll"), picture.toStdString(), error);
+  const QImage image = Load(ModulePath("Klg.dll"), picture.toStdString(), copy, error);
   QVERIFY2(!image.isNull(), qPrintable(error));
   QCOMPARE(ReadTrigram(image), lines);
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "dib_writer.h"
+#include "files/double_size_name.h"
+#include "formats/pe/limits.h"
 #include "module_builder.h"
 
 namespace korvel::test {
@@ -96,12 +98,29 @@ QByteArray WideGreyPng(std::uint32_t width) {
          PngChunk("IEND", {});
 }
 
+std::vector<std::uint8_t> Bytes(const QByteArray& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// The head of a grey PNG of `side` pixels square, its pixels never written: no reader
+// that checks the size first gets to them.
+QByteArray PngHead(std::uint32_t side) {
+  const QByteArray header = BigEndian32(side) + BigEndian32(side) + QByteArray("\x08\x00\x00\x00\x00", 5);
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IEND", {});
+}
+
 // A Kwzg.dll whose stems and branches are 8-bit bitmaps of 24 pixels, as in the
 // program's own, except the first `large` of them, of `side` pixels. The first four are
-// those the windows show at kHostileMoment.
-void WriteKwzg(const QString& path, int side, int large) {
+// those the windows show at kHostileMoment. Each picture that can have one has its
+// double-size copy, a PNG of one colour; the first picture's is `firstCopy` when given.
+void WriteKwzg(const QString& path, int side, int large, const QByteArray& firstCopy = {}) {
   const std::vector<std::uint8_t> big = pe::test::WriteDib({side, side, 8});
   const std::vector<std::uint8_t> small = pe::test::WriteDib({24, 24, 8});
+  const bool bigCopied = kDoubleSizeScale * side <= pe::kMaxBitmapSide;
+  const auto copyOf = [](int pictureSide) {
+    return Bytes(SolidPng(kDoubleSizeScale * pictureSide, QImage::Format_Grayscale8));
+  };
+  const std::vector<std::uint8_t> bigCopy = bigCopied ? copyOf(side) : std::vector<std::uint8_t>{};
+  const std::vector<std::uint8_t> smallCopy = copyOf(24);
+  const std::vector<std::uint8_t> givenCopy = Bytes(firstCopy);
   std::vector<std::string> names = {"GAN_06", "ZHI_01", "GAN_05", "ZHI_12"};
   for (const char* kind : {"GAN", "ZHI"})
     for (int n = 1; n <= (kind[0] == 'G' ? 10 : 12); ++n) {
@@ -109,8 +128,12 @@ void WriteKwzg(const QString& path, int side, int large) {
       if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
   std::vector<pe::test::TestResource> resources;
-  for (std::size_t i = 0; i < names.size(); ++i)
-    resources.push_back({pe::test::kBitmapType, names[i], 0, pe::test::kRussian, static_cast<int>(i) < large ? big : small});
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const bool isBig = static_cast<int>(i) < large;
+    resources.push_back({pe::test::kBitmapType, names[i], 0, pe::test::kRussian, isBig ? big : small});
+    const std::vector<std::uint8_t>& copy = i == 0 && !firstCopy.isEmpty() ? givenCopy : isBig ? bigCopy : smallCopy;
+    if (!copy.empty()) resources.push_back({pe::test::kDataType, DoubleSizeName(names[i]), 0, pe::test::kRussian, copy});
+  }
   const std::vector<std::uint8_t> bytes = pe::test::BuildModule(resources).bytes;
   WriteBytes(path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
 }
@@ -235,6 +258,13 @@ const std::array kHostileFiles = {
     HostileFile{"Kwzg.dll with a picture of 5700 px", "Kwzg.dll",
                 [](const QString& path, const QString&) { WriteKwzg(path, 5700, 1); },
                 "Kwzg.dll: рисунок GAN_06 больше 4096 × 4096 точек", "Не найден рисунок GAN_06 в Kwzg.dll"},
+    // The windows show the picture itself in the place of a copy they cannot use.
+    HostileFile{"Kwzg.dll with a double-size copy of 8192 px", "Kwzg.dll",
+                [](const QString& path, const QString&) { WriteKwzg(path, 24, 0, PngHead(8192)); },
+                "Kwzg.dll: рисунок GAN_06.2X больше 4096 × 4096 точек", nullptr},
+    HostileFile{"Kwzg.dll with a double-size copy of 47 px", "Kwzg.dll",
+                [](const QString& path, const QString&) { WriteKwzg(path, 24, 0, SolidPng(47, QImage::Format_Grayscale8)); },
+                "Kwzg.dll: рисунок GAN_06.2X не вдвое больше GAN_06: 47 × 47 точек вместо 48 × 48", nullptr},
 };
 
 // A program started next begins in its parent's memory (QProcess starts it as vfork does),

@@ -25,13 +25,14 @@ int Fail(int status, const QString& message) {
 
 int List(const ResourceModule& module) {
   for (const pe::ResourceEntry& entry : module.file()->entries()) {
+    const char* kind = entry.kind == pe::ResourceEntry::Kind::Png ? "png" : "bitmap";
     if (entry.kind == pe::ResourceEntry::Kind::String)
       std::printf("string %u %zu\n", entry.id, entry.length);
     else if (entry.valid)
-      std::printf("bitmap %s %dx%d %d\n", entry.name.c_str(), entry.bitmap.width, entry.bitmap.height,
+      std::printf("%s %s %dx%d %d\n", kind, entry.name.c_str(), entry.bitmap.width, entry.bitmap.height,
                   entry.bitmap.bitsPerPixel);
     else
-      std::printf("bitmap %s invalid\n", entry.name.c_str());
+      std::printf("%s %s invalid\n", kind, entry.name.c_str());
   }
   return 0;
 }

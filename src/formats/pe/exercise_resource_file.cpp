@@ -16,9 +16,10 @@ void ExerciseEntry(const ResourceFile& file, const ResourceEntry& entry) {
     Require(text && text->size() == entry.length);
     return;
   }
-  const auto info = file.bitmap(entry.name);
-  const auto bmp = file.bitmapFile(entry.name);
-  Require(info.has_value() == entry.valid && bmp.has_value() == entry.valid);
+  const bool png = entry.kind == ResourceEntry::Kind::Png;
+  const auto info = png ? file.png(entry.name) : file.bitmap(entry.name);
+  const auto bytes = png ? file.pngFile(entry.name) : file.bitmapFile(entry.name);
+  Require(info.has_value() == entry.valid && bytes.has_value() == entry.valid);
   if (info) Require(info->width == entry.bitmap.width && info->height == entry.bitmap.height);
 }
 
@@ -34,6 +35,7 @@ void ExerciseResourceFile(const std::uint8_t* data, std::size_t size) {
   // Look-ups of what is not listed must fail as cleanly.
   for (const std::uint32_t id : {0u, 15u, 16u, 0xffffffffu}) (void)file->string(id);
   (void)file->bitmapFile("");
+  (void)file->pngFile("");
 }
 
 }  // namespace korvel::pe

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::uint32_t kBitmapType = 2;  // RT_BITMAP
 constexpr std::uint32_t kStringType = 6;  // RT_STRING
+constexpr std::uint32_t kDataType = 10;   // RT_RCDATA, which holds the PNG pictures
 // Blocks above this hold no id a 32-bit look-up can ask for.
 constexpr std::uint32_t kLastStringBlock = StringBlockId(std::numeric_limits<std::uint32_t>::max());
 
@@ -24,13 +25,21 @@ ResourceEntry StringEntry(std::uint32_t id, std::uint16_t length) {
   return entry;
 }
 
-ResourceEntry BitmapEntry(std::string name, const Result<ByteView>& dib) {
+// The header of a picture of either kind, as its look-up checks it.
+Result<BitmapInfo> PictureInfo(ResourceEntry::Kind kind, const ByteView& data) {
+  if (kind == ResourceEntry::Kind::Png) return CheckPng(data);
+  const auto layout = CheckDib(data);
+  if (!layout) return layout.error();
+  return layout->info;
+}
+
+ResourceEntry PictureEntry(ResourceEntry::Kind kind, std::string name, const Result<ByteView>& data) {
   ResourceEntry entry{};
-  entry.kind = ResourceEntry::Kind::Bitmap;
+  entry.kind = kind;
   entry.name = std::move(name);
-  const auto layout = dib ? CheckDib(*dib) : Result<DibLayout>(dib.error());
-  entry.valid = layout.has_value();
-  if (layout) entry.bitmap = layout->info;
+  const auto info = data ? PictureInfo(kind, *data) : Result<BitmapInfo>(data.error());
+  entry.valid = info.has_value();
+  if (info) entry.bitmap = *info;
   return entry;
 }
 
@@ -79,10 +88,23 @@ Result<std::vector<std::uint8_t>> ResourceFile::bitmapFile(std::string_view name
   return BmpFile(*dib, topRows);
 }
 
+Result<BitmapInfo> ResourceFile::png(std::string_view name) const {
+  const auto data = tree().find(kDataType, name);
+  if (!data) return data.error();
+  return CheckPng(*data);
+}
+
+Result<std::vector<std::uint8_t>> ResourceFile::pngFile(std::string_view name) const {
+  const auto data = tree().find(kDataType, name);
+  if (!data) return data.error();
+  return PngFile(*data);
+}
+
 std::vector<ResourceEntry> ResourceFile::entries() const {
   std::vector<ResourceEntry> entries;
   appendStrings(entries);
-  appendBitmaps(entries);
+  appendPictures(kBitmapType, ResourceEntry::Kind::Bitmap, entries);
+  appendPictures(kDataType, ResourceEntry::Kind::Png, entries);
   return entries;
 }
 
@@ -108,24 +130,25 @@ void ResourceFile::appendStrings(std::vector<ResourceEntry>& entries) const {
             [](const ResourceEntry& a, const ResourceEntry& b) { return a.id < b.id; });
 }
 
-void ResourceFile::appendBitmaps(std::vector<ResourceEntry>& entries) const {
+void ResourceFile::appendPictures(std::uint32_t type, ResourceEntry::Kind kind,
+                                  std::vector<ResourceEntry>& entries) const {
   const ResourceTree tree = this->tree();
-  const auto items = tree.itemsOf(kBitmapType);
+  const auto items = tree.itemsOf(type);
   if (!items) return;
-  std::vector<ResourceEntry> bitmaps;
+  std::vector<ResourceEntry> pictures;
   for (const DirectoryEntry& item : items->entries) {
     if (!item.isNamed()) continue;
     auto name = tree.nameOf(item);
     if (!name) break;  // a look-up by name stops here too, so nothing after it can be found
-    bitmaps.push_back(BitmapEntry(std::move(*name), tree.dataOf(item)));
+    pictures.push_back(PictureEntry(kind, std::move(*name), tree.dataOf(item)));
   }
   // A look-up finds the first of names that match; a stable sort keeps it ahead of the rest.
-  std::stable_sort(bitmaps.begin(), bitmaps.end(),
+  std::stable_sort(pictures.begin(), pictures.end(),
                    [](const ResourceEntry& a, const ResourceEntry& b) { return NameKey(a.name) < NameKey(b.name); });
-  const auto end = std::unique(bitmaps.begin(), bitmaps.end(), [](const ResourceEntry& a, const ResourceEntry& b) {
+  const auto end = std::unique(pictures.begin(), pictures.end(), [](const ResourceEntry& a, const ResourceEntry& b) {
     return NamesMatch(a.name, b.name);
   });
-  std::move(bitmaps.begin(), end, std::back_inserter(entries));
+  std::move(pictures.begin(), end, std::back_inserter(entries));
 }
 
 }  // namespace korvel::pe

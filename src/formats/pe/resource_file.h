@@ -8,8 +8,9 @@
 // memory, or the files layer's file read piece by piece as each look-up needs it. PeImage checks the
 // DOS, PE, COFF and optional headers and the section table, and finds the resource
 // directory through data directory 2. ResourceTree walks type → name or id → language
-// (Russian preferred) to a data entry, whose bytes string_table (RT_STRING blocks) or dib
-// (RT_BITMAP, checked and wrapped into a .bmp file) interpret. Every read goes through a
+// (Russian preferred) to a data entry, whose bytes string_table (RT_STRING blocks), dib
+// (RT_BITMAP, checked and wrapped into a .bmp file) or png (PNG pictures as RT_RCDATA,
+// their header checked) interpret. Every read goes through a
 // ByteView that returns an Error, with the file offset, instead of leaving the file;
 // limits.h bounds what a file may claim. Errors are codes, worded in English by Describe;
 // the files layer tells the user in its own words.
@@ -25,20 +26,21 @@
 #include "formats/pe/byte_source.h"
 #include "formats/pe/dib.h"
 #include "formats/pe/pe_image.h"
+#include "formats/pe/png.h"
 #include "formats/pe/resource_tree.h"
 #include "formats/pe/result.h"
 
 namespace korvel::pe {
 
-/// One string or bitmap of a module, as listed by ResourceFile::Entries.
+/// One string, bitmap or PNG picture of a module, as listed by ResourceFile::Entries.
 struct ResourceEntry {
-  enum class Kind { String, Bitmap };
+  enum class Kind { String, Bitmap, Png };
   Kind kind;
   std::uint32_t id = 0;    ///< strings: the string id
-  std::string name;        ///< bitmaps: the resource name
+  std::string name;        ///< pictures: the resource name
   std::size_t length = 0;  ///< strings: length in UTF-16 units
-  BitmapInfo bitmap;       ///< bitmaps
-  bool valid = true;       ///< false for a bitmap whose DIB fails the checks
+  BitmapInfo bitmap;       ///< pictures
+  bool valid = true;       ///< false for a picture that fails the checks of its kind
 };
 
 /// A module's resources, read from their source as each look-up needs them; the headers
@@ -58,7 +60,11 @@ class ResourceFile {
   /// The bitmap as a complete .bmp file, for QImage::fromData(bytes, "BMP"); with
   /// `topRows`, only so many rows from its top are read.
   Result<std::vector<std::uint8_t>> bitmapFile(std::string_view name, std::uint64_t topRows = kAllRows) const;
-  /// Strings by id ascending, then bitmaps by name. Lists what the look-ups would find:
+  /// The checked header of the PNG picture stored as RT_RCDATA under that name.
+  Result<BitmapInfo> png(std::string_view name) const;
+  /// That PNG picture's bytes, for QImage::fromData(bytes, "PNG").
+  Result<std::vector<std::uint8_t>> pngFile(std::string_view name) const;
+  /// Strings by id ascending, then bitmaps by name, then PNG pictures by name. Lists what the look-ups would find:
   /// the first of entries with the same id or name, stopping where a directory breaks.
   std::vector<ResourceEntry> entries() const;
 
@@ -68,7 +74,7 @@ class ResourceFile {
   ByteView file() const;
   ResourceTree tree() const;
   void appendStrings(std::vector<ResourceEntry>& entries) const;
-  void appendBitmaps(std::vector<ResourceEntry>& entries) const;
+  void appendPictures(std::uint32_t type, ResourceEntry::Kind kind, std::vector<ResourceEntry>& entries) const;
 
   std::unique_ptr<const ByteSource> source_;
   PeImage image_;

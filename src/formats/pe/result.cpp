@@ -25,6 +25,7 @@ constexpr std::array kDescriptions = {
     Description{ErrorCode::BadString, "bad string table"},
     Description{ErrorCode::BadBitmap, "bad bitmap"},
     Description{ErrorCode::BitmapTooLarge, "bitmap larger than 4096 x 4096"},
+    Description{ErrorCode::BadPng, "bad PNG picture"},
     Description{ErrorCode::Unreadable, "file changed or unreadable"},
 };
 

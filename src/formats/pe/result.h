@@ -19,7 +19,8 @@ enum class ErrorCode {
   NotFound,        ///< the resource asked for is not in the module
   BadString,       ///< a string table block is malformed
   BadBitmap,       ///< a bitmap is not a DIB we accept
-  BitmapTooLarge,  ///< a bitmap is wider or taller than kMaxBitmapSide
+  BitmapTooLarge,  ///< a bitmap or PNG picture is wider or taller than kMaxBitmapSide
+  BadPng,          ///< a PNG picture whose signature or header we do not accept
   Unreadable,      ///< the file no longer holds what it held when opened, or cannot be read
 };
 

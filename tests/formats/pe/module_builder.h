@@ -14,6 +14,7 @@ namespace korvel::pe::test {
 
 constexpr std::uint32_t kBitmapType = 2;
 constexpr std::uint32_t kStringType = 6;
+constexpr std::uint32_t kDataType = 10;  // RT_RCDATA
 constexpr std::uint16_t kRussian = 0x419;
 constexpr std::uint16_t kEnglish = 0x409;
 constexpr std::uint16_t kGerman = 0x407;

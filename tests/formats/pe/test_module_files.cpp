@@ -79,16 +79,17 @@ QStringList Answers(const ResourceFile& file) {
     if (entry.kind == ResourceEntry::Kind::String) {
       answers << QStringLiteral("string %1: %2").arg(entry.id).arg(Answer(file.string(entry.id)));
     } else {
-      const QString name = QString::fromStdString(entry.name);
-      answers << QStringLiteral("bitmap %1 %2x%3 %4: %5")
-                     .arg(name)
+      const bool png = entry.kind == ResourceEntry::Kind::Png;
+      answers << QStringLiteral("%1 %2 %3x%4 %5: %6")
+                     .arg(png ? QStringLiteral("png") : QStringLiteral("bitmap"), QString::fromStdString(entry.name))
                      .arg(entry.bitmap.width)
                      .arg(entry.bitmap.height)
                      .arg(entry.bitmap.bitsPerPixel)
-                     .arg(Answer(file.bitmapFile(entry.name)));
+                     .arg(Answer(png ? file.pngFile(entry.name) : file.bitmapFile(entry.name)));
     }
   }
-  answers << Answer(file.string(0)) << Answer(file.string(0xffff)) << Answer(file.bitmapFile("NO_SUCH"));
+  answers << Answer(file.string(0)) << Answer(file.string(0xffff)) << Answer(file.bitmapFile("NO_SUCH"))
+          << Answer(file.pngFile("NO_SUCH"));
   return answers;
 }
 

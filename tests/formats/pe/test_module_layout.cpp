@@ -1,6 +1,7 @@
 // The modules the build links are resource-only DLLs as a Windows linker makes them: nothing
-// runs on loading, nothing is imported, and nothing in them is code or writable.
+// runs on loading, nothing is imported, nothing in them is code or writable, and none is large.
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <vector>
 
@@ -36,6 +37,8 @@ class TestModuleLayout : public QObject {
  private slots:
   void resourceOnly_data();
   void resourceOnly();
+  void modulesStaySmall_data();
+  void modulesStaySmall();
 };
 
 void TestModuleLayout::resourceOnly_data() {
@@ -70,6 +73,23 @@ void TestModuleLayout::resourceOnly() {
     QVERIFY2(name == u".rsrc" || name == u".reloc", qPrintable(name));
     QCOMPARE(section.characteristics & (kCode | kExecute | kWrite | kRead), kRead);
   }
+}
+
+void TestModuleLayout::modulesStaySmall_data() {
+  QTest::addColumn<QString>("path");
+  QTest::newRow("Kwzg.dll") << QStringLiteral(KORVEL_APP_DIR "/Kwzg.dll");
+  QTest::newRow("Kzw.dll, the largest") << QStringLiteral(KORVEL_APP_DIR "/Kzw.dll");
+  QTest::newRow("Klg.dll") << QStringLiteral(KORVEL_APP_DIR "/Klg.dll");
+}
+
+// With every picture at both sizes, a module stays small enough to download and install
+// with the program: the double-size copies must be stored compactly.
+void TestModuleLayout::modulesStaySmall() {
+  constexpr qint64 kMaxBuiltModule = 8 * 1024 * 1024;
+  QFETCH(QString, path);
+  const QFileInfo module(path);
+  QVERIFY(module.exists());
+  QCOMPARE_LE(module.size(), kMaxBuiltModule);
 }
 
 QTEST_GUILESS_MAIN(TestModuleLayout)

@@ -1,5 +1,5 @@
-// Pictures stored as palette bitmaps come back, through a module and the reader, as the
-// drawings they were made from: exactly where the drawing's colours fit the palette, and
+// Pictures stored as palette bitmaps, and their double-size copies as palette PNGs, come
+// back, through a module and the reader, as the drawings they were made from: exactly where the drawing's colours fit the palette, and
 // otherwise with no difference an eye would notice.
 #include <QDir>
 #include <QHash>
@@ -14,6 +14,7 @@
 #include "picturegen/oklab.h"
 #include "picturegen/palette.h"
 #include "picturegen/palette_bmp.h"
+#include "files/double_size_name.h"
 #include "files/resource_module.h"
 
 using namespace korvel;
@@ -65,14 +66,15 @@ Difference Compare(const QImage& drawing, const QImage& decoded) {
   return difference;
 }
 
-// Checks the decoded picture against its drawing: the depth the palette needs, and every
-// pixel exact when the drawing's colours fit, else within `maxDifference` and `meanDifference`.
-void VerifyAgainstDrawing(const QImage& drawing, const QImage& decoded, int bitsPerPixel, double maxDifference,
-                          double meanDifference) {
+// A palette bitmap takes 4 bits a pixel when the drawing's colours fit 16, else 8.
+int BitmapDepth(const QImage& drawing) { return ColourCounts(drawing).size() <= kNibbleColours ? 4 : 8; }
+
+// Checks the decoded picture against its drawing: every pixel exact when the drawing's
+// colours fit the palette, else within `maxDifference` and `meanDifference`.
+void VerifyAgainstDrawing(const QImage& drawing, const QImage& decoded, double maxDifference, double meanDifference) {
   QVERIFY(!decoded.isNull());
   QCOMPARE(decoded.size(), drawing.size());
   const qsizetype colours = ColourCounts(drawing).size();
-  QCOMPARE(bitsPerPixel, colours <= kNibbleColours ? 4 : 8);
   if (colours <= kMaxPaletteColours) {
     QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), drawing.convertToFormat(QImage::Format_RGB32));
     return;
@@ -187,7 +189,8 @@ void TestPalettePictures::drawingsComeBack() {
   if (maxDifference > 0) QVERIFY2(ColourCounts(drawing).size() > kMaxPaletteColours, "too few colours to quantise");
   int bitsPerPixel = 0;
   const QImage decoded = Decode(PaletteBmp(ToPalette(drawing)), bitsPerPixel);
-  VerifyAgainstDrawing(drawing, decoded, bitsPerPixel, maxDifference, meanDifference);
+  QCOMPARE(bitsPerPixel, BitmapDepth(drawing));
+  VerifyAgainstDrawing(drawing, decoded, maxDifference, meanDifference);
 }
 
 void TestPalettePictures::modulePicturesMatchTheirDrawings_data() {
@@ -201,27 +204,42 @@ void TestPalettePictures::modulePicturesMatchTheirDrawings_data() {
                                                             << "klg";
 }
 
+// Each picture and its double-size copy, the copy a palette PNG of twice the size.
 void TestPalettePictures::modulePicturesMatchTheirDrawings() {
   QFETCH(QString, module);
   QFETCH(QString, drawings);
-  // The same tables drawn again in full colour, as PNG, by the build.
+  // The same tables drawn again in full colour, as PNG, by the build, the copies beside them.
   const QDir drawn(QStringLiteral(KORVEL_DRAWN_DIR "/") + drawings);
-  const QStringList files = drawn.entryList({QStringLiteral("*.png")}, QDir::Files);
-  QVERIFY(!files.isEmpty());
+  QStringList names;
+  for (const QString& file : drawn.entryList({QStringLiteral("*.png")}, QDir::Files))
+    names << QFileInfo(file).completeBaseName();
   const ResourceModule opened(QStringLiteral(KORVEL_APP_DIR "/") + module, ResourceModule::ExactPath{});
   QVERIFY(opened.isOpen());
-  for (const QString& file : files) {
-    const std::string name = QFileInfo(file).completeBaseName().toStdString();
+  int pictures = 0;
+  for (const QString& picture : names) {
+    const std::string name = picture.toStdString();
+    const QString copy = QString::fromStdString(DoubleSizeName(name));
+    if (!names.contains(copy)) continue;  // a copy itself
+    ++pictures;
     const auto info = opened.file()->bitmap(name);
-    QVERIFY2(info, name.c_str());
-    const QImage drawing(drawn.filePath(file));
-    QVERIFY(!drawing.isNull());
-    VerifyAgainstDrawing(drawing, ModulePicture(opened, name), info->bitsPerPixel, kEdgePixel, kEdgeMean);
+    const auto copyInfo = opened.file()->png(copy.toStdString());
+    QVERIFY2(info && copyInfo, name.c_str());
+    const QImage drawing(drawn.filePath(picture + ".png"));
+    const QImage copyDrawing(drawn.filePath(copy + ".png"));
+    QCOMPARE(copyDrawing.size(), drawing.size() * kDoubleSizeScale);
+    QCOMPARE(info->bitsPerPixel, BitmapDepth(drawing));
+    VerifyAgainstDrawing(drawing, ModulePicture(opened, name), kEdgePixel, kEdgeMean);
+    // The copy covers as much of a screen as the picture; its pixels are the drawing's.
+    QImage shownCopy = ModuleDoubleSizePicture(opened, name);
+    QCOMPARE(shownCopy.devicePixelRatio(), qreal{kDoubleSizeScale});
+    shownCopy.setDevicePixelRatio(1);
+    VerifyAgainstDrawing(copyDrawing, shownCopy, kEdgePixel, kEdgeMean);
     if (QTest::currentTestFailed()) {
       qWarning("picture %s", name.c_str());
       return;
     }
   }
+  QCOMPARE(pictures * 2, names.size());
 }
 
 QTEST_GUILESS_MAIN(TestPalettePictures)

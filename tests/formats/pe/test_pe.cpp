@@ -4,9 +4,11 @@
 #include <optional>
 
 #include "dib_writer.h"
+#include "formats/pe/limits.h"
 #include "formats/pe/resource_file.h"
 #include "formats/pe/string_table.h"
 #include "module_builder.h"
+#include "png_writer.h"
 
 using namespace korvel::pe;
 using namespace korvel::pe::test;
@@ -14,12 +16,13 @@ using namespace korvel::pe::test;
 using Bytes = std::vector<std::uint8_t>;
 
 /// What a broken-module row asks of the module once it opens.
-enum class Lookup { Open, FirstString, Picture };
+enum class Lookup { Open, FirstString, Picture, Png };
 
 Q_DECLARE_METATYPE(Bytes)
 Q_DECLARE_METATYPE(Lookup)
 Q_DECLARE_METATYPE(ErrorCode)
 Q_DECLARE_METATYPE(DibFormat)
+Q_DECLARE_METATYPE(QImage::Format)
 
 namespace korvel::pe {
 // Lets QCOMPARE show error codes as words.
@@ -70,6 +73,34 @@ Bytes ModuleWithPicture(const Bytes& dib, const std::string& name = "W_A") {
   return BuildModule({{kBitmapType, name, 0, kRussian, dib}}).bytes;
 }
 
+Bytes ModuleWithPng(const Bytes& png, const std::string& name = "W_A") {
+  return BuildModule({{kDataType, name, 0, kRussian, png}}).bytes;
+}
+
+// Fields of a PNG's IHDR chunk, counted from the start of the file, and PNG's byte order.
+constexpr std::size_t kPngChunkLength = 8;
+constexpr std::size_t kPngChunkType = 12;
+constexpr std::size_t kPngWidth = 16;
+constexpr std::size_t kPngHeight = 20;
+constexpr std::size_t kPngBitDepth = 24;
+constexpr std::size_t kPngColourType = 25;
+constexpr std::size_t kPngCompression = 26;
+constexpr std::size_t kPngFilter = 27;
+constexpr std::size_t kPngInterlace = 28;
+
+Bytes PatchedBigEndian(Bytes bytes, std::size_t offset, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+  return bytes;
+}
+
+/// A palette PNG of 6 by 4, as the build writes the pictures' copies.
+Bytes PalettePng() {
+  QImage image(6, 4, QImage::Format_RGB32);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) image.setPixel(x, y, (x + y) % 2 == 0 ? 0xffc00000u : 0xff0000c0u);
+  return WritePng(image.convertToFormat(QImage::Format_Indexed8));
+}
+
 Bytes Patched(Bytes bytes, std::size_t offset, std::uint32_t value) {
   Put32(bytes, offset, value);
   return bytes;
@@ -95,6 +126,10 @@ std::optional<Error> Failure(const Bytes& bytes, Lookup lookup) {
     const auto bmp = file->bitmapFile("W_A");
     if (!bmp) return bmp.error();
   }
+  if (lookup == Lookup::Png) {
+    const auto png = file->pngFile("W_A");
+    if (!png) return png.error();
+  }
   return std::nullopt;
 }
 
@@ -113,13 +148,14 @@ std::optional<ResourceFile> Open(Bytes&& bytes) = delete;
 QStringList Listing(const ResourceFile& file) {
   QStringList lines;
   for (const ResourceEntry& entry : file.entries()) {
+    const QString kind = entry.kind == ResourceEntry::Kind::Png ? QStringLiteral("png") : QStringLiteral("bitmap");
     if (entry.kind == ResourceEntry::Kind::String) {
       lines << QStringLiteral("string %1: %2 units").arg(entry.id).arg(entry.length);
     } else if (!entry.valid) {
-      lines << QStringLiteral("bitmap %1: invalid").arg(QString::fromStdString(entry.name));
+      lines << QStringLiteral("%1 %2: invalid").arg(kind, QString::fromStdString(entry.name));
     } else {
-      lines << QStringLiteral("bitmap %1: %2x%3, %4 bits")
-                   .arg(QString::fromStdString(entry.name))
+      lines << QStringLiteral("%1 %2: %3x%4, %5 bits")
+                   .arg(kind, QString::fromStdString(entry.name))
                    .arg(entry.bitmap.width)
                    .arg(entry.bitmap.height)
                    .arg(entry.bitmap.bitsPerPixel);
@@ -169,6 +205,8 @@ class TestPe : public QObject {
   void strings();
   void pictures_data();
   void pictures();
+  void pngs_data();
+  void pngs();
   void rowPaddingHoldsNoPixels_data();
   void rowPaddingHoldsNoPixels();
   void listsWhatLookupsFind();
@@ -249,6 +287,43 @@ void TestPe::pictures() {
   VerifyPicture(*file, "W_Pic", format, 1);
 }
 
+void TestPe::pngs_data() {
+  QTest::addColumn<QImage::Format>("format");
+  QTest::addColumn<int>("bitsPerPixel");
+  QTest::newRow("palette, 8 bits, as the build writes the copies") << QImage::Format_Indexed8 << 8;
+  QTest::newRow("black and white, 1 bit") << QImage::Format_Mono << 1;
+  QTest::newRow("grey, 8 bits") << QImage::Format_Grayscale8 << 8;
+  QTest::newRow("grey, 16 bits") << QImage::Format_Grayscale16 << 16;
+  QTest::newRow("RGB, 8 bits a channel") << QImage::Format_RGB32 << 24;
+  QTest::newRow("RGB and alpha, 8 bits a channel") << QImage::Format_ARGB32 << 32;
+  QTest::newRow("RGB and alpha, 16 bits a channel") << QImage::Format_RGBA64 << 64;
+}
+
+// A PNG picture comes back byte for byte, its header read from the IHDR chunk, and under
+// any case of its name; a bitmap of the same name is another resource.
+void TestPe::pngs() {
+  QFETCH(QImage::Format, format);
+  QFETCH(int, bitsPerPixel);
+  QImage drawn(7, 3, QImage::Format_ARGB32);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 7; ++x) drawn.setPixel(x, y, (x + y) % 2 == 0 ? 0xffffffffu : 0xff000000u);
+  const Bytes png = WritePng(drawn.convertToFormat(format));
+  const Bytes module = ModuleWithPng(png, "W_PIC.2X");
+  const auto file = Open(module);
+  QVERIFY(file);
+  const auto info = file->png("w_pic.2x");
+  QVERIFY2(info, info ? "" : Describe(info.error()).c_str());
+  QCOMPARE(info->width, 7);
+  QCOMPARE(info->height, 3);
+  QCOMPARE(info->bitsPerPixel, bitsPerPixel);
+  const auto bytes = file->pngFile("W_Pic.2X");
+  QVERIFY(bytes);
+  QVERIFY(*bytes == png);
+  QCOMPARE(QImage::fromData(bytes->data(), static_cast<int>(bytes->size()), "PNG").convertToFormat(QImage::Format_RGB32),
+           drawn.convertToFormat(QImage::Format_RGB32));
+  QCOMPARE(file->bitmapFile("W_PIC.2X").error().code, ErrorCode::NotFound);
+}
+
 void TestPe::rowPaddingHoldsNoPixels_data() {
   QTest::addColumn<DibFormat>("format");
   QTest::newRow("4 bits, odd width: a spare nibble and bytes") << DibFormat{5, 3, 4};
@@ -283,15 +358,21 @@ void TestPe::listsWhatLookupsFind() {
       // Found by no name look-up: "W_B" comes first, and numbered bitmaps are not named.
       {kBitmapType, "w_b", 0, kRussian, broken},
       {kBitmapType, "", 7, kRussian, WriteDib(DibFormat{})},
+      // PNG pictures are data of their own type: names may repeat a bitmap's.
+      {kDataType, "W_B", 0, kRussian, PalettePng()},
+      {kDataType, "W_B.2X", 0, kRussian, {0x89, 'P', 'N', 'G'}},
+      {kDataType, "", 3, kRussian, PalettePng()},
   });
   const auto file = Open(module.bytes);
   QVERIFY(file);
   const QStringList expected = {
-      "string 0: 4 units",  "string 15: 2 units",  "string 80: 11 units",
-      "string 82: 2 units", "bitmap W_a: invalid", "bitmap W_B: 3x2, 24 bits",
+      "string 0: 4 units",       "string 15: 2 units",      "string 80: 11 units",
+      "string 82: 2 units",      "bitmap W_a: invalid",     "bitmap W_B: 3x2, 24 bits",
+      "png W_B: 6x4, 8 bits",    "png W_B.2X: invalid",
   };
   QCOMPARE(Listing(*file), expected);
   QVERIFY(file->bitmap("W_B"));
+  QVERIFY(file->png("W_B"));
   ExerciseResourceFile(module.bytes.data(), module.bytes.size());
 }
 
@@ -429,6 +510,41 @@ void TestPe::brokenModules_data() {
       << pixelByte(four, 2, 0x90) << picture << ErrorCode::BadBitmap;
   QTest::newRow("4 bits: last row cut short") << cutBy(four, 1) << picture << ErrorCode::BadBitmap;
   QTest::newRow("8 bits, top-down: last row cut short") << cutBy(eight, 1) << picture << ErrorCode::BadBitmap;
+
+  const auto png = Lookup::Png;
+  const Bytes goodPng = PalettePng();
+  const auto pngByte = [&goodPng](std::size_t offset, std::uint8_t value) {
+    Bytes bytes = goodPng;
+    bytes[offset] = value;
+    return ModuleWithPng(bytes);
+  };
+  const auto pngField = [&goodPng](std::size_t offset, std::uint32_t value) {
+    return ModuleWithPng(PatchedBigEndian(goodPng, offset, value));
+  };
+  // The limit, reached by a PNG whose head is good: the size alone refuses it.
+  Bytes tooLong = goodPng;
+  tooLong.resize(kMaxPngSize + 1);
+  QTest::newRow("no such PNG") << ModuleWithPng(goodPng, "W_B") << png << ErrorCode::NotFound;
+  QTest::newRow("a bitmap of the name, no PNG") << ModuleWithPicture(WriteDib(DibFormat{})) << png
+                                                << ErrorCode::NotFound;
+  QTest::newRow("PNG signature broken") << pngByte(1, 'p') << png << ErrorCode::BadPng;
+  QTest::newRow("PNG cut inside its header") << ModuleWithPng(Prefix(goodPng, kPngInterlace)) << png
+                                             << ErrorCode::BadPng;
+  QTest::newRow("first chunk not IHDR") << pngByte(kPngChunkType, 'i') << png << ErrorCode::BadPng;
+  QTest::newRow("IHDR of 14 bytes") << pngField(kPngChunkLength, 14) << png << ErrorCode::BadPng;
+  QTest::newRow("PNG width 0") << pngField(kPngWidth, 0) << png << ErrorCode::BadPng;
+  QTest::newRow("PNG height 0") << pngField(kPngHeight, 0) << png << ErrorCode::BadPng;
+  QTest::newRow("PNG width 4097") << pngField(kPngWidth, 4097) << png << ErrorCode::BitmapTooLarge;
+  QTest::newRow("PNG height 2^31, negative as a signed number")
+      << pngField(kPngHeight, 0x80000000) << png << ErrorCode::BitmapTooLarge;
+  QTest::newRow("colour type 5") << pngByte(kPngColourType, 5) << png << ErrorCode::BadPng;
+  QTest::newRow("palette at 16 bits") << pngByte(kPngBitDepth, 16) << png << ErrorCode::BadPng;
+  QTest::newRow("bit depth 3") << pngByte(kPngBitDepth, 3) << png << ErrorCode::BadPng;
+  QTest::newRow("bit depth 0") << pngByte(kPngBitDepth, 0) << png << ErrorCode::BadPng;
+  QTest::newRow("compression method 1") << pngByte(kPngCompression, 1) << png << ErrorCode::BadPng;
+  QTest::newRow("filter method 1") << pngByte(kPngFilter, 1) << png << ErrorCode::BadPng;
+  QTest::newRow("interlace method 2") << pngByte(kPngInterlace, 2) << png << ErrorCode::BadPng;
+  QTest::newRow("PNG of 16 MiB and a byte") << ModuleWithPng(tooLong) << png << ErrorCode::BadPng;
 }
 
 void TestPe::brokenModules() {
