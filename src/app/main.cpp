@@ -21,15 +21,16 @@
 #include "app/startup.h"
 #include "app/time_source.h"
 #include "calendar/clock.h"
+#include "calendar/local_time.h"
 #include "files/error_report.h"
 
 using namespace korvel;
 
 namespace {
 
-std::unique_ptr<Clock> MakeClock(const Options& options) {
+std::unique_ptr<Clock> MakeClock(const Options& options, const QTimeZone& zone) {
   if (options.at) return std::make_unique<SimulatedClock>(*options.at);
-  return std::make_unique<SystemClock>();
+  return std::make_unique<SystemClock>(zone);
 }
 
 void PrintTo(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
@@ -110,8 +111,10 @@ int main(int argc, char** argv) {
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
   if (parsed.exit) return ExitAtOnce(*parsed.exit);
   const Options& options = parsed.options;
-  const std::unique_ptr<Clock> clock = MakeClock(options);
-  const TimeSource time(*clock, options.longitude);
+  // The clock and the solar time read the one zone.
+  const QTimeZone zone = SystemZone();
+  const std::unique_ptr<Clock> clock = MakeClock(options, zone);
+  const TimeSource time(*clock, options.longitude, zone);
   if (options.mode == Options::Mode::Json) return PrintJson(time, options);
   if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
 

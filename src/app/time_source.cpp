@@ -2,8 +2,11 @@
 
 namespace korvel {
 
-TimeSource::TimeSource(const Clock& clock, std::optional<double> longitudeEast) : clock_(clock) {
-  if (longitudeEast) solar_.emplace(clock, *longitudeEast);
+TimeSource::TimeSource(const Clock& clock) : clock_(clock) {}
+
+TimeSource::TimeSource(const Clock& clock, std::optional<double> longitudeEast, const QTimeZone& zone)
+    : clock_(clock) {
+  if (longitudeEast) solar_.emplace(clock, *longitudeEast, zone);
 }
 
 TimeSource::Reading TimeSource::Read() const {

@@ -18,8 +18,10 @@ class TimeSource {
     const Moment& signs() const { return solar ? *solar : clock; }
   };
 
-  /// Without a longitude the signs follow the clock itself.
-  explicit TimeSource(const Clock& clock, std::optional<double> longitudeEast = std::nullopt);
+  /// The signs follow the clock itself.
+  explicit TimeSource(const Clock& clock);
+  /// With a longitude the signs follow the sun there; the clock shows the local time of `zone`.
+  TimeSource(const Clock& clock, std::optional<double> longitudeEast, const QTimeZone& zone);
   TimeSource(const TimeSource&) = delete;
   TimeSource& operator=(const TimeSource&) = delete;
 

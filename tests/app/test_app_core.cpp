@@ -2,6 +2,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QTimeZone>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -13,7 +14,6 @@
 #include "app/time_source.h"
 #include "calendar/clock.h"
 #include "calendar/moment.h"
-#include "support/time_zone.h"
 
 using namespace korvel;
 
@@ -216,9 +216,8 @@ void TestAppCore::longitudeOption() {
 // Moscow's clock runs about 42 minutes ahead of the sun at 37.62° in late February: at
 // 23:15 by the clock the sun says 22:33, still the last double-hour of 29 February.
 void TestAppCore::jsonFollowsTheSun() {
-  const testing::ScopedTimeZone moscow("MSK-3");
   const SimulatedClock clock({2004, 2, 29, 23, 15, 0}, SimulatedClock::Pace::Stopped);
-  const TimeSource solar(clock, 37.62);
+  const TimeSource solar(clock, 37.62, QTimeZone("Europe/Moscow"));
   const QJsonObject report = QJsonDocument::fromJson(MomentJson(solar.Read(), 37.62)).object();
   QCOMPARE(report["moment"].toString(), "2004-02-29T23:15");
   QCOMPARE(report["solarTime"].toString(), "2004-02-29T22:33");
