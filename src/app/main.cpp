@@ -1,15 +1,10 @@
 // Ломеран: the entry. Reads the command line and picks the clock; then prints the JSON or
 // checks the data without a window, or creates the windows in their fixed order and
 // runs the event loop (or the snapshot tour).
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QStringList>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <QTimeZone>
 #include <memory>
 
 #include "app/application.h"
@@ -23,6 +18,7 @@
 #include "calendar/clock.h"
 #include "calendar/local_time.h"
 #include "files/error_report.h"
+#include "io/console.h"
 
 using namespace korvel;
 
@@ -33,30 +29,20 @@ std::unique_ptr<Clock> MakeClock(const Options& options, const QTimeZone& zone) 
   return std::make_unique<SystemClock>(zone);
 }
 
-void PrintTo(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
-
-// A closed stdout would be taken by the next descriptor opened, such as Qt's event
-// notifier, and the output would go there. /dev/null opened for reading keeps the place:
-// writes fail with EBADF, as on the closed descriptor.
-void HoldClosedStdout() {
-  if (fcntl(STDOUT_FILENO, F_GETFD) != -1) return;
-  // The lowest free descriptor: stdin, when that is closed too, which then reads nothing.
-  if (open("/dev/null", O_RDONLY) == STDIN_FILENO) dup2(STDIN_FILENO, STDOUT_FILENO);
-}
-
 // Everything meant for stdout goes through here, in one piece, and ends the program with
-// status. The buffer hides a closed stdout or a full disk until the flush; output that
-// was lost must not end as a success.
-int PrintOutput(const QByteArray& output, int status) {
-  if (std::fputs(output.constData(), stdout) >= 0 && std::fflush(stdout) == 0) return status;
-  PrintTo(stderr, QStringLiteral("Не удалось записать вывод: %1\n").arg(QString::fromLocal8Bit(std::strerror(errno))));
+// status. Output that was lost, to a closed stdout or a full disk, must not end as a
+// success.
+int PrintOutput(const QString& output, int status) {
+  const QString failure = WriteTo(Stream::Output, output);
+  if (failure.isEmpty()) return status;
+  WriteTo(Stream::Error, QStringLiteral("Не удалось записать вывод: %1\n").arg(failure));
   return 1;
 }
 
 // Help and version are output; a mistake goes to stderr and keeps its own status.
 int ExitAtOnce(const ImmediateExit& exit) {
-  if (!exit.toStandardError) return PrintOutput(exit.text.toUtf8(), exit.status);
-  PrintTo(stderr, exit.text);
+  if (!exit.toStandardError) return PrintOutput(exit.text, exit.status);
+  WriteTo(Stream::Error, exit.text);
   return exit.status;
 }
 
@@ -64,18 +50,18 @@ int ExitAtOnce(const ImmediateExit& exit) {
 int PrintJson(const TimeSource& time, const Options& options) {
   const TimeSource::Reading now = time.Read();
   if (const auto refusal = DateGuardMessage(now.signs().year)) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(refusal->size()), refusal->data());
+    WriteTo(Stream::Error, QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())) + u'\n');
     return 1;
   }
-  return PrintOutput(MomentJson(now, options.longitude, options.readings), 0);
+  return PrintOutput(QString::fromUtf8(MomentJson(now, options.longitude, options.readings)), 0);
 }
 
 // Looks at the data only, so it needs no windows and no display.
 int PrintDataCheck(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const DataCheck check = CheckData();
-  if (!check.problems.isEmpty()) return PrintOutput((check.problems.join(u'\n') + u'\n').toUtf8(), 1);
-  return PrintOutput((Summary(check) + u'\n').toUtf8(), 0);
+  if (!check.problems.isEmpty()) return PrintOutput(check.problems.join(u'\n') + u'\n', 1);
+  return PrintOutput(Summary(check) + u'\n', 0);
 }
 
 // The date guard's message box; the program ends after it.
@@ -85,30 +71,21 @@ void RefuseInMessageBox(const QString& message) {
   QApplication::exit(1);
 }
 
-// Without any of these, Qt's platform plugin would abort with a list of plugins.
-bool DisplayNamed() {
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    if (!qEnvironmentVariableIsEmpty(variable)) return true;
-  return false;
-}
-
 constexpr char kNoDisplay[] =
     "Ломерану нужен графический сеанс; для --snapshot без экрана задайте QT_QPA_PLATFORM=offscreen. "
     "Lomeran needs a graphical session; for --snapshot without a screen, set QT_QPA_PLATFORM=offscreen.\n";
 
 // Nobody can answer a message box while the windows are photographed.
 void RefuseOnStandardError(const QString& message) {
-  PrintTo(stderr, message + u'\n');
+  WriteTo(Stream::Error, message + u'\n');
   QApplication::exit(1);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  HoldClosedStdout();
-  QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const ParsedCommandLine parsed = ParseCommandLine(arguments);
+  PrepareStandardStreams();
+  const ParsedCommandLine parsed = ParseCommandLine(CommandLineArguments(argc, argv));
   if (parsed.exit) return ExitAtOnce(*parsed.exit);
   const Options& options = parsed.options;
   // The clock and the solar time read the one zone.
@@ -118,8 +95,8 @@ int main(int argc, char** argv) {
   if (options.mode == Options::Mode::Json) return PrintJson(time, options);
   if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
 
-  if (!DisplayNamed()) {
-    std::fputs(kNoDisplay, stderr);
+  if (!ScreenAvailable()) {
+    WriteTo(Stream::Error, QString::fromUtf8(kNoDisplay));
     return 1;
   }
   Application app(argc, argv);
@@ -130,7 +107,7 @@ int main(int argc, char** argv) {
   // that met one ends with status 1.
   bool errorShown = false;
   if (snapshot) SetErrorSink([&errorShown](const QString& message) {
-    PrintTo(stderr, message + u'\n');
+    WriteTo(Stream::Error, message + u'\n');
     errorShown = true;
   });
 
