@@ -1,5 +1,9 @@
+#include <QtGlobal>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
+#include <QDir>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -30,7 +34,7 @@ const QByteArray kRtf =
 const QTextEdit* TextView(const HelpWindow& help) { return Find<QTextEdit>(&help, "textView"); }
 
 /// What a topic's file is replaced by.
-enum class Unreadable { Fifo, Oversized };
+enum class Unreadable { Fifo, Folder, Oversized };
 
 }  // namespace
 
@@ -109,12 +113,15 @@ void TestHelpWindow::missingFileKeepsTheText() {
   QVERIFY(help.isVisible());
 }
 
-// A FIFO would block the reading, a file that large is no help text: both are refused,
-// naming the file, before the view gives up the topic it shows.
+// A FIFO would block the reading, a folder holds no text, a file that large is no help
+// text: each is refused, naming the file, before the view gives up the topic it shows.
 void TestHelpWindow::unreadableFileKeepsTheText_data() {
   QTest::addColumn<Unreadable>("replacement");
   QTest::addColumn<QString>("message");
+#ifndef Q_OS_WIN  // Windows has no FIFOs
   QTest::newRow("a FIFO") << Unreadable::Fifo << "Не удалось открыть файл Bamai.dat";
+#endif
+  QTest::newRow("a folder") << Unreadable::Folder << "Не удалось открыть файл Bamai.dat";
   QTest::newRow("a file over 16 MiB") << Unreadable::Oversized << "Файл Bamai.dat слишком велик: больше 16 МБ";
 }
 
@@ -124,7 +131,11 @@ void TestHelpWindow::unreadableFileKeepsTheText() {
   Write("Linggui.dat", "kept");
   QFile::remove("Bamai.dat");
   if (replacement == Unreadable::Fifo) {
+#ifndef Q_OS_WIN
     QCOMPARE(mkfifo("Bamai.dat", 0600), 0);
+#endif
+  } else if (replacement == Unreadable::Folder) {
+    QVERIFY(QDir().mkdir("Bamai.dat"));
   } else {
     Write("Bamai.dat", "text");
     QVERIFY(QFile::resize("Bamai.dat", rtf::kMaxFileSize + 1));  // sparse: costs no disk

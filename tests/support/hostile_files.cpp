@@ -1,9 +1,13 @@
 #include "support/hostile_files.h"
 
+#include <QtGlobal>
+#ifndef Q_OS_WIN
 #include <malloc.h>
 #include <sys/stat.h>
+#endif
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <algorithm>
@@ -23,11 +27,7 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
 }
 
-void MakeFifo(const QString& path, const QString&) { mkfifo(QFile::encodeName(path).constData(), 0600); }
-void LinkToZero(const QString& path, const QString&) { QFile::link(QStringLiteral("/dev/zero"), path); }
-void LinkToRandom(const QString& path, const QString&) { QFile::link(QStringLiteral("/dev/urandom"), path); }
-void LinkToItself(const QString& path, const QString&) { QFile::link(path, path); }
-void MakeFolder(const QString& path, const QString&) { mkdir(QFile::encodeName(path).constData(), 0700); }
+void MakeFolder(const QString& path, const QString&) { QDir().mkdir(path); }
 
 // The original followed by zeros up to that size; sparse, so it costs no disk.
 void GrowTo(const QString& path, const QString& original, qint64 size) {
@@ -100,7 +100,22 @@ void WriteKwzgOfOneBitmap(const QString& path, int side) {
   WriteBytes(path, QByteArray(reinterpret_cast<const char*>(module.bytes.data()), static_cast<qsizetype>(module.bytes.size())));
 }
 
-const std::array kHostileFiles = {
+#ifdef Q_OS_WIN
+// Windows has no FIFOs, and a link to a device takes a right a user lacks: a folder takes
+// the place of each.
+const std::array kSystemHostileFiles = {
+    HostileFile{"Kwzg.dll a folder", "Kwzg.dll", MakeFolder, "Kwzg.dll: модуль не открывается: это папка, а не файл",
+                "Не удалось открыть модуль Kwzg.dll: это папка, а не файл"},
+    HostileFile{"Wushu.dat a folder", "Wushu.dat", MakeFolder, "Wushu.dat: файл не найден или не читается",
+                "Не удалось открыть файл Wushu.dat"},
+};
+#else
+void MakeFifo(const QString& path, const QString&) { mkfifo(QFile::encodeName(path).constData(), 0600); }
+void LinkToZero(const QString& path, const QString&) { QFile::link(QStringLiteral("/dev/zero"), path); }
+void LinkToRandom(const QString& path, const QString&) { QFile::link(QStringLiteral("/dev/urandom"), path); }
+void LinkToItself(const QString& path, const QString&) { QFile::link(path, path); }
+
+const std::array kSystemHostileFiles = {
     HostileFile{"Kwzg.dll a FIFO", "Kwzg.dll", MakeFifo, "Kwzg.dll: модуль не открывается: это не обычный файл",
                 "Не удалось открыть модуль Kwzg.dll: это не обычный файл"},
     HostileFile{"Wushu.dat a FIFO", "Wushu.dat", MakeFifo, "Wushu.dat: файл не найден или не читается",
@@ -117,6 +132,10 @@ const std::array kHostileFiles = {
                 "Не удалось открыть файл gan06.dat"},
     HostileFile{"gan06.dat a link to itself", "gan06.dat", LinkToItself, "gan06.dat: файл не найден или не читается",
                 "Не удалось открыть файл gan06.dat"},
+};
+#endif
+
+const std::array kHostileFiles = {
     HostileFile{"gan06.dat a folder", "gan06.dat", MakeFolder, "gan06.dat: файл не найден или не читается",
                 "Не удалось открыть файл gan06.dat"},
     HostileFile{"Kwzg.dll of 65 MiB", "Kwzg.dll",
@@ -175,6 +194,10 @@ const std::array kHostileFiles = {
                 "Kwzg.dll: рисунок GAN_06 больше 4096 × 4096 точек", "Не найден рисунок GAN_06 в Kwzg.dll"},
 };
 
+#ifdef Q_OS_WIN
+// A program started on Windows begins in memory of its own.
+void ForgetPeakMemory() {}
+#else
 // A program started next begins in its parent's memory (QProcess starts it as vfork does),
 // and counts the parent's peak resident set as its own. Making a large file raised that
 // peak, so the memory goes back to the system and the peak is reset to what is held now.
@@ -183,10 +206,18 @@ void ForgetPeakMemory() {
   QFile peak(QStringLiteral("/proc/self/clear_refs"));
   if (peak.open(QIODevice::WriteOnly)) peak.write("5");
 }
+#endif
 
 }  // namespace
 
-std::span<const HostileFile> HostileFiles() { return kHostileFiles; }
+std::span<const HostileFile> HostileFiles() {
+  static const std::vector<HostileFile> all = [] {
+    std::vector<HostileFile> files(kSystemHostileFiles.begin(), kSystemHostileFiles.end());
+    files.insert(files.end(), kHostileFiles.begin(), kHostileFiles.end());
+    return files;
+  }();
+  return all;
+}
 
 void PutInPlace(const HostileFile& hostile, const QString& path) {
   const QString original = path + QStringLiteral(".original");
