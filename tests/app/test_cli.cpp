@@ -248,17 +248,21 @@ QString SystemMessage(DWORD error) {
 // output the console instead; a file opened for reading only takes no output either.
 void TestCli::outputLost_data() {
   QTest::addColumn<QStringList>("arguments");
-  QTest::addColumn<QString>("reason");
+  QTest::addColumn<QString>("reason");  ///< empty: the case does not arise on Windows
+  const QStringList json{"--json", "--at", "2004-02-29 23:15"};
   const QString denied = SystemMessage(ERROR_ACCESS_DENIED);
-  QTest::newRow("--json to a file open for reading only") << QStringList{"--json", "--at", "2004-02-29 23:15"} << denied;
+  QTest::newRow("--json to a file open for reading only") << json << denied;
   QTest::newRow("--check-data to a file open for reading only") << QStringList{"--check-data"} << denied;
   QTest::newRow("--help to a file open for reading only") << QStringList{"--help"} << denied;
   QTest::newRow("--version to a file open for reading only") << QStringList{"--version"} << denied;
+  QTest::newRow("--json to a closed stdout") << json << QString();
 }
 
 void TestCli::outputLost() {
   QFETCH(QStringList, arguments);
   QFETCH(QString, reason);
+  if (reason.isEmpty())
+    QSKIP("A program started on Windows without a standard output writes to the console it was started from");
   QTemporaryDir dir;
   const QString path = QDir::toNativeSeparators(dir.filePath("out.txt"));
   QFile(path).open(QIODevice::WriteOnly);

@@ -1166,7 +1166,11 @@ void TestRtf::loadFile() {
     QVERIFY2(rtf::LoadFile(dir.filePath(name), document).problem == FileProblem::CannotOpen, name);
   QCOMPARE(document.toPlainText(), QString("before"));
 
-  const rtf::LoadResult rich = rtf::LoadFile(CorpusPath("pass/wordpad_cyrillic_hex.rtf"), document);
+  // In a folder and under a name in Cyrillic, with spaces.
+  QVERIFY(QDir(dir.path()).mkdir("Файлы Ломерана"));
+  const QString cyrillic = dir.filePath("Файлы Ломерана/Пять шу.dat");
+  QVERIFY(QFile::copy(CorpusPath("pass/wordpad_cyrillic_hex.rtf"), cyrillic));
+  const rtf::LoadResult rich = rtf::LoadFile(cyrillic, document);
   QCOMPARE(rich.problem, FileProblem::None);
   QVERIFY(rich.rtf);
   QVERIFY(document.toPlainText().startsWith("Пять шу-точек"));
