@@ -1,11 +1,13 @@
-# Compiler settings shared by every target of the project.
+# Compiler settings shared by every target of the project, for its C++ (not for the
+# resource compiler of a Windows program's resources).
 add_library(korvel_defaults INTERFACE)
-target_compile_options(korvel_defaults INTERFACE
+set(korvel_cxx_options
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
   $<$<BOOL:${KORVEL_WERROR}>:-Werror>
   $<$<BOOL:${KORVEL_SANITIZE}>:-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined>
   # Coverage for the fuzzers reaches into every library they call.
   $<$<BOOL:${KORVEL_FUZZ}>:-fsanitize=fuzzer-no-link>)
+target_compile_options(korvel_defaults INTERFACE "$<$<COMPILE_LANGUAGE:CXX>:${korvel_cxx_options}>")
 target_link_options(korvel_defaults INTERFACE
   $<$<BOOL:${KORVEL_SANITIZE}>:-fsanitize=address,undefined>)
 
@@ -89,4 +91,14 @@ function(korvel_check_relative_includes folder)
     COMMENT "Checking that no include climbs out of its layer with ../"
     VERBATIM)
   add_custom_target(relative_includes ALL DEPENDS "${stamp}")
+endfunction()
+
+# korvel_offscreen_platform(target): a static Qt (the Windows build's) links only the
+# platform plugins a program names; this one also gets offscreen, which draws windows
+# without a screen (--snapshot, the window tests). A shared Qt loads it when asked.
+function(korvel_offscreen_platform target)
+  get_target_property(type Qt6::Core TYPE)
+  if(type STREQUAL "STATIC_LIBRARY")
+    qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+  endif()
 endfunction()

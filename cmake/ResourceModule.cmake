@@ -41,6 +41,7 @@ function(korvel_resource_module)
   set(dll "${KORVEL_APP_DIR}/${ARG_NAME}.dll")
   korvel_compile_module("${ARG_RC}" "${dll}" "${ARG_NAME}" "${ARG_INCLUDE_DIRS}" "${ARG_DEPENDS}")
   add_custom_target(module_${ARG_NAME} ALL DEPENDS "${dll}")
+  set_property(GLOBAL APPEND PROPERTY KORVEL_DATA_FILES "${dll}")
 endfunction()
 
 # korvel_test_module(TARGET <target> RC <file.rc> OUT <file.dll> [INCLUDE_DIRS dirs...] [DEPENDS files/targets...])

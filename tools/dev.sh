@@ -7,8 +7,10 @@
 #   tools/dev.sh fuzz [SECONDS]  a short run of every libFuzzer harness (default 60 s each)
 #   tools/dev.sh bench           build optimised and print the benchmark figures
 #   tools/dev.sh package         build the Debian package lomeran_<version>_amd64.deb and lint it
-#   tools/dev.sh ci              test, sanitize, package and fuzz: what CI runs
-#   tools/dev.sh windows [toolchain]  the Windows cross toolchain: MinGW-w64, a static Qt, Wine
+#   tools/dev.sh windows         the Windows build in build-windows: the tests under Wine,
+#                                the installer and the portable zip
+#   tools/dev.sh windows toolchain  only the Windows toolchain: MinGW-w64, a static Qt, Wine
+#   tools/dev.sh ci              test, windows, sanitize, package and fuzz: what CI runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -112,8 +114,24 @@ windows_toolchain() {
   echo "Wine: $(tools/windows/wine.sh cmd /c ver | tr -d '\r' | grep .)"
 }
 
+# The Windows build takes the generators' outputs from the build for this machine (build/,
+# as `test` makes it), cross-builds the program, its tests and its packages, and runs the
+# tests under Wine.
+windows_build() {
+  install_missing "${BUILD_PACKAGES[@]}"
+  windows_toolchain
+  local qt
+  qt=$(bash tools/windows/qt.sh --prefix)
+  build build -DKORVEL_WERROR=ON
+  build build-windows -DCMAKE_BUILD_TYPE=Release -DKORVEL_WERROR=ON -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW.cmake \
+    -DCMAKE_PREFIX_PATH="$qt" -DKORVEL_HOST_BUILD="$PWD/build"
+  run_tests build-windows
+  echo "Built $(ls build-windows/lomeran-*-setup.exe) and $(ls build-windows/lomeran-*-windows.zip)"
+}
+
 windows() {
-  case ${1:-toolchain} in
+  case ${1:-all} in
+    all) windows_build ;;
     toolchain) windows_toolchain ;;
     *)
       echo "tools/dev.sh windows [toolchain]"
@@ -156,12 +174,13 @@ case $command in
     ;;
   ci)
     "$0" test
+    "$0" windows
     "$0" sanitize
     "$0" package
     "$0" fuzz "${FUZZ_SECONDS:-60}"
     ;;
   *)
-    sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

@@ -1,7 +1,6 @@
 // The four sign functions, each called for every hour of the leap year 2004, and the
 // conversion to solar time, called for the same hours.
-#include <cstdlib>
-#include <ctime>
+#include <QTimeZone>
 #include <vector>
 
 #include "bench/support/measure.h"
@@ -26,10 +25,8 @@ int main() {
   overTheYear("HourStem, whole year", HourStem);
   overTheYear("HourBranch, whole year", HourBranch);
 
-  // A zone with daylight-saving rules, so that mktime has its rules to apply; a rule
-  // string rather than a zone file, so that the figure does not hang on the zone database.
-  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-  tzset();
-  overTheYear("SolarTime at 37.62 E, whole year", [](const Moment& m) { return SolarTime(m, 37.62); });
+  // A zone with daylight-saving rules, so that the conversion has its rules to apply.
+  const QTimeZone zone("Europe/Madrid");
+  overTheYear("SolarTime at 37.62 E, whole year", [&zone](const Moment& m) { return SolarTime(m, 37.62, zone); });
   return 0;
 }

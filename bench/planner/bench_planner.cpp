@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTimeZone>
 
 #include "bench/support/measure.h"
 #include "calendar/current_moment.h"
@@ -22,14 +23,15 @@ int main(int argc, char** argv) {
   query.month = 3;
   query.day = 1;
   query.days = kMaxPlannerDays;
+  const DoubleHourTimes moscow(37.62, QTimeZone("Europe/Moscow"));
   bench::Measure("planner: 60 days, four methods (openings)", 200, [&] { bench::Keep(OpeningsOf(query)); });
-  bench::Measure("planner: 60 days, four methods, rows, solar", 50, [&] { bench::Keep(Plan(query, 37.62)); });
+  bench::Measure("planner: 60 days, four methods, rows, solar", 50, [&] { bench::Keep(Plan(query, moscow)); });
 
   CurrentMoment moment;
   moment.store({2004, 3, 1, 10, 0, 0});
   const ZiwuFill classical = ZiwuFill::None;
   const TortoiseFive song = TortoiseFive::ZhaoHai;
-  PlannerWindow window(moment, PlannerSettings{classical, song, 37.62});
+  PlannerWindow window(moment, PlannerSettings{classical, song, moscow});
   window.show();
   auto* days = window.findChild<QWidget*>(QStringLiteral("daysSpin"));
   days->setProperty("value", kMaxPlannerDays);

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "files/error_report.h"
+#include "widgets/han_faces.h"
 
 namespace korvel {
 namespace {
@@ -17,6 +18,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setDesktopFileName(QStringLiteral("lomeran"));
   setApplicationVersion(QStringLiteral("1.0"));
   SetErrorSink(ShowInMessageBox);
+  PreferHanFaces();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

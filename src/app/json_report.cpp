@@ -131,10 +131,11 @@ QString Minute(const Moment& m) {
 
 }  // namespace
 
-QByteArray MomentJson(const TimeSource::Reading& reading, std::optional<double> longitude,
+QByteArray MomentJson(const TimeSource::Reading& reading, const DoubleHourTimes& shownTimes,
                       const MethodReadings& readings) {
   const Moment& m = reading.signs();
-  const DoubleHourTimes times(reading.solar ? longitude : std::nullopt);
+  const DoubleHourTimes times = reading.solar ? shownTimes : DoubleHourTimes();
+  const std::optional<double> longitude = times.longitudeEast();
   QJsonObject hour = Signs(HourStem(m), HourBranch(m));
   hour.insert("label", Utf8(DoubleHourLabel(HourBranch(m))));
   if (times.byClock()) hour.insert("clock", QString::fromStdString(times.after(m, 0)));

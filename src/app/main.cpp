@@ -1,16 +1,11 @@
 // Ломеран: the entry. Reads the command line and picks the clock; then prints the JSON or
 // checks the data without a window, or creates the windows in their fixed order and
 // runs the event loop (or the snapshot tour).
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QStringList>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <QTimeZone>
 #include <memory>
 #include <optional>
 
@@ -25,42 +20,34 @@
 #include "app/time_source.h"
 #include "app/when_command.h"
 #include "calendar/clock.h"
+#include "calendar/local_time.h"
 #include "calendar/solar_time.h"
 #include "files/error_report.h"
+#include "io/console.h"
 
 using namespace korvel;
 
 namespace {
 
-std::unique_ptr<Clock> MakeClock(const Options& options) {
+std::unique_ptr<Clock> MakeClock(const Options& options, const QTimeZone& zone) {
   if (options.at) return std::make_unique<SimulatedClock>(*options.at);
-  return std::make_unique<SystemClock>();
-}
-
-void PrintTo(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
-
-// A closed stdout would be taken by the next descriptor opened, such as Qt's event
-// notifier, and the output would go there. /dev/null opened for reading keeps the place:
-// writes fail with EBADF, as on the closed descriptor.
-void HoldClosedStdout() {
-  if (fcntl(STDOUT_FILENO, F_GETFD) != -1) return;
-  // The lowest free descriptor: stdin, when that is closed too, which then reads nothing.
-  if (open("/dev/null", O_RDONLY) == STDIN_FILENO) dup2(STDIN_FILENO, STDOUT_FILENO);
+  return std::make_unique<SystemClock>(zone);
 }
 
 // Everything meant for stdout goes through here, in one piece, and ends the program with
-// status. The buffer hides a closed stdout or a full disk until the flush; output that
-// was lost must not end as a success.
-int PrintOutput(const QByteArray& output, int status) {
-  if (std::fputs(output.constData(), stdout) >= 0 && std::fflush(stdout) == 0) return status;
-  PrintTo(stderr, QStringLiteral("Не удалось записать вывод: %1\n").arg(QString::fromLocal8Bit(std::strerror(errno))));
+// status. Output that was lost, to a closed stdout or a full disk, must not end as a
+// success.
+int PrintOutput(const QString& output, int status) {
+  const QString failure = WriteTo(Stream::Output, output);
+  if (failure.isEmpty()) return status;
+  WriteTo(Stream::Error, QStringLiteral("Не удалось записать вывод: %1\n").arg(failure));
   return 1;
 }
 
 // Help and version are output; a mistake goes to stderr and keeps its own status.
 int ExitAtOnce(const ImmediateExit& exit) {
-  if (!exit.toStandardError) return PrintOutput(exit.text.toUtf8(), exit.status);
-  PrintTo(stderr, exit.text);
+  if (!exit.toStandardError) return PrintOutput(exit.text, exit.status);
+  WriteTo(Stream::Error, exit.text);
   return exit.status;
 }
 
@@ -68,18 +55,18 @@ int ExitAtOnce(const ImmediateExit& exit) {
 int PrintJson(const TimeSource& time, const Options& options) {
   const TimeSource::Reading now = time.Read();
   if (const auto refusal = DateGuardMessage(now.signs().year)) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(refusal->size()), refusal->data());
+    WriteTo(Stream::Error, QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())) + u'\n');
     return 1;
   }
-  return PrintOutput(MomentJson(now, options.longitude, options.readings), 0);
+  return PrintOutput(QString::fromUtf8(MomentJson(now, time.times(), options.readings)), 0);
 }
 
 // Looks at the data only, so it needs no windows and no display.
 int PrintDataCheck(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const DataCheck check = CheckData();
-  if (!check.problems.isEmpty()) return PrintOutput((check.problems.join(u'\n') + u'\n').toUtf8(), 1);
-  return PrintOutput((Summary(check) + u'\n').toUtf8(), 0);
+  if (!check.problems.isEmpty()) return PrintOutput(check.problems.join(u'\n') + u'\n', 1);
+  return PrintOutput(Summary(check) + u'\n', 0);
 }
 
 // The date guard's message box; the program ends after it.
@@ -89,59 +76,52 @@ void RefuseInMessageBox(const QString& message) {
   QApplication::exit(1);
 }
 
-// Without any of these, Qt's platform plugin would abort with a list of plugins.
-bool DisplayNamed() {
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    if (!qEnvironmentVariableIsEmpty(variable)) return true;
-  return false;
-}
-
 // --when and --report. Writing a file needs Qt's fonts and printing, which need a
 // platform: without a display, the one that draws off screen.
 int RunWithoutWindows(int argc, char** argv, const TimeSource& time, const Options& options) {
   const TimeSource::Reading now = time.Read();
   if (const auto refusal = DateGuardMessage(now.signs().year)) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(refusal->size()), refusal->data());
+    WriteTo(Stream::Error, QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())) + u'\n');
     return 1;
   }
   std::optional<QGuiApplication> app;
   if (WhenWritesFile(options)) {
-    if (!DisplayNamed()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!ScreenAvailable()) qputenv("QT_QPA_PLATFORM", "offscreen");
     app.emplace(argc, argv);
   }
   const CommandResult result = options.mode == Options::Mode::Report
-                                   ? RunReport(options, now.signs())
-                                   : RunWhen(options, now.signs(), UtcSecondsOfClock(now.clock));
-  if (!result.message.isEmpty()) PrintTo(stderr, result.message);
-  return result.output.isEmpty() ? result.status : PrintOutput(result.output, result.status);
+                                   ? RunReport(options, now.signs(), time.times())
+                                   : RunWhen(options, now.signs(), UtcSecondsOf(now.clock, time.zone()), time.times());
+  if (!result.message.isEmpty()) WriteTo(Stream::Error, result.message);
+  return result.output.isEmpty() ? result.status : PrintOutput(QString::fromUtf8(result.output), result.status);
 }
-
 
 // Nobody can answer a message box while the windows are photographed.
 void RefuseOnStandardError(const QString& message) {
-  PrintTo(stderr, message + u'\n');
+  WriteTo(Stream::Error, message + u'\n');
   QApplication::exit(1);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  HoldClosedStdout();
+  PrepareStandardStreams();
   InstallQtMessageFilter();
-  QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const ParsedCommandLine parsed = ParseCommandLine(arguments, ProgramName(QString::fromLocal8Bit(argv[0])));
+  const ParsedCommandLine parsed =
+      ParseCommandLine(CommandLineArguments(argc, argv), ProgramName(QString::fromLocal8Bit(argv[0])));
   if (parsed.exit) return ExitAtOnce(*parsed.exit);
   const Options& options = parsed.options;
-  const std::unique_ptr<Clock> clock = MakeClock(options);
-  const TimeSource time(*clock, options.longitude);
+  // The clock and the solar time read the one zone.
+  const QTimeZone zone = SystemZone();
+  const std::unique_ptr<Clock> clock = MakeClock(options, zone);
+  const TimeSource time(*clock, options.longitude, zone);
   if (options.mode == Options::Mode::Json) return PrintJson(time, options);
   if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
   if (options.mode == Options::Mode::When || options.mode == Options::Mode::Report)
     return RunWithoutWindows(argc, argv, time, options);
 
-  if (!DisplayNamed()) {
-    std::fputs(kNoDisplayMessage, stderr);
+  if (!ScreenAvailable()) {
+    WriteTo(Stream::Error, QString::fromUtf8(kNoDisplayMessage));
     return 1;
   }
   Application app(argc, argv);
@@ -153,7 +133,7 @@ int main(int argc, char** argv) {
   bool errorShown = false;
   if (snapshot)
     SetErrorSink([&errorShown](const QString& message) {
-      PrintTo(stderr, message + u'\n');
+      WriteTo(Stream::Error, message + u'\n');
       errorShown = true;
     });
 

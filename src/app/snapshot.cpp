@@ -8,14 +8,14 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <cstdio>
 
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/window_set.h"
 #include "feiteng/feiteng_window.h"
-#include "nazi/nazi_window.h"
 #include "files/error_report.h"
+#include "io/console.h"
+#include "nazi/nazi_window.h"
 #include "planner/planner_window.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
@@ -55,7 +55,8 @@ class Camera {
   // The button of that objectName in the window, as the user sees it there.
   void Click(QWidget* window, const char* buttonName) {
     if (auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(buttonName))) return Click(button);
-    std::fprintf(stderr, "Нет кнопки %s в окне «%s»\n", buttonName, window->windowTitle().toUtf8().constData());
+    WriteTo(Stream::Error,
+            QStringLiteral("Нет кнопки %1 в окне «%2»\n").arg(QLatin1String(buttonName), window->windowTitle()));
     failed_ = true;
   }
 
@@ -66,7 +67,7 @@ class Camera {
     QImageWriter writer(path, "png");
     writer.setCompression(kPngCompression);
     if (!writer.write(window->grab().toImage())) {
-      std::fprintf(stderr, "Не удалось записать %s\n", QDir::toNativeSeparators(path).toUtf8().constData());
+      WriteTo(Stream::Error, QStringLiteral("Не удалось записать %1\n").arg(QDir::toNativeSeparators(path)));
       failed_ = true;
     }
   }
@@ -82,7 +83,7 @@ class Camera {
 
 int RunSnapshot(WindowSet& windows, const QString& folder) {
   if (!QDir().mkpath(folder)) {
-    std::fprintf(stderr, "Не удалось создать каталог %s\n", QDir::toNativeSeparators(folder).toUtf8().constData());
+    WriteTo(Stream::Error, QStringLiteral("Не удалось создать каталог %1\n").arg(QDir::toNativeSeparators(folder)));
     return 1;
   }
   Camera camera(folder);

@@ -26,7 +26,7 @@ Window* Windows::create(Args&&... args) {
 }
 
 Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodReadings readings)
-    : readings_(readings), times_(time.longitude()) {
+    : readings_(readings), times_(time.times()) {
   set_.main = create<MainWindow>(moment_, time, std::move(refuse));
   if (dateRefused()) return;
   set_.about = create<AboutBox>();
@@ -39,8 +39,7 @@ Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodR
   set_.help = create<HelpWindow>();
   set_.nazi = create<NaziWindow>(moment_, times_);
   set_.feiteng = create<FeitengWindow>(moment_, times_);
-  set_.planner = create<PlannerWindow>(
-      moment_, PlannerSettings{readings_.ziwuFill, readings_.tortoiseFive, time.longitude()});
+  set_.planner = create<PlannerWindow>(moment_, PlannerSettings{readings_.ziwuFill, readings_.tortoiseFive, times_});
   navigation_.emplace(set_);
 }
 

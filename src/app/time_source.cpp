@@ -1,10 +1,14 @@
 #include "app/time_source.h"
 
+#include "calendar/local_time.h"
+
 namespace korvel {
 
-TimeSource::TimeSource(const Clock& clock, std::optional<double> longitudeEast)
-    : clock_(clock), longitude_(longitudeEast) {
-  if (longitudeEast) solar_.emplace(clock, *longitudeEast);
+TimeSource::TimeSource(const Clock& clock) : TimeSource(clock, std::nullopt, SystemZone()) {}
+
+TimeSource::TimeSource(const Clock& clock, std::optional<double> longitudeEast, const QTimeZone& zone)
+    : clock_(clock), longitude_(longitudeEast), zone_(zone) {
+  if (longitudeEast) solar_.emplace(clock, *longitudeEast, zone);
 }
 
 TimeSource::Reading TimeSource::Read() const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QTimeZone>
 #include <optional>
 
 #include "calendar/clock.h"
+#include "calendar/double_hour_times.h"
 #include "calendar/solar_clock.h"
 
 namespace korvel {
@@ -18,8 +20,10 @@ class TimeSource {
     const Moment& signs() const { return solar ? *solar : clock; }
   };
 
-  /// Without a longitude the signs follow the clock itself.
-  explicit TimeSource(const Clock& clock, std::optional<double> longitudeEast = std::nullopt);
+  /// The signs follow the clock itself, in the system's zone.
+  explicit TimeSource(const Clock& clock);
+  /// With a longitude the signs follow the sun there; the clock shows the local time of `zone`.
+  TimeSource(const Clock& clock, std::optional<double> longitudeEast, const QTimeZone& zone);
   TimeSource(const TimeSource&) = delete;
   TimeSource& operator=(const TimeSource&) = delete;
 
@@ -27,10 +31,15 @@ class TimeSource {
   const Clock& signsClock() const;
   /// The longitude the signs follow the sun at, when they do.
   std::optional<double> longitude() const { return longitude_; }
+  /// The zone the clock shows local time of.
+  const QTimeZone& zone() const { return zone_; }
+  /// How double-hours are written: by the clock with a longitude, else by their labels.
+  DoubleHourTimes times() const { return {longitude_, zone_}; }
 
  private:
   const Clock& clock_;
   std::optional<double> longitude_;
+  QTimeZone zone_;
   std::optional<SolarClock> solar_;
 };
 

@@ -1,7 +1,5 @@
 #include "app/when_command.h"
 
-#include "calendar/double_hour_times.h"
-
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "calendar/double_hour_times.h"
 #include "files/error_report.h"
 #include "files/user_error.h"
 #include "planner/opening_rows.h"
@@ -77,7 +76,7 @@ QByteArray Json(const PlannerResult& result, std::string_view pointName) {
 QByteArray Table(const PlannerResult& result, std::string_view pointName) {
   QString out = Utf8(pointName) + QStringLiteral(", ") + PeriodLine(result) + u'\n';
   if (result.rows.empty()) return (out + Utf8(kNoOpenings) + u'\n').toUtf8();
-  const bool clock = result.longitudeEast.has_value();
+  const bool clock = result.times.byClock();
   std::vector<QStringList> lines;
   QStringList header;
   for (const std::string_view column : kOpeningColumns)
@@ -118,7 +117,8 @@ bool WhenWritesFile(const Options& options) {
   return options.mode == Options::Mode::Report || (options.mode == Options::Mode::When && !options.output.isEmpty());
 }
 
-CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t stampUtc) {
+CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t stampUtc,
+                      const DoubleHourTimes& times) {
   const PointSearch search = SearchPoint(options.whenPoint.toStdString());
   if (!search.point) return UnknownPoint(options.whenPoint, search);
   const Moment first = options.from.value_or(today);
@@ -130,7 +130,7 @@ CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t 
   query.days = options.days.value_or(kDefaultPlannerDays);
   query.ziwuFill = options.readings.ziwuFill;
   query.tortoiseFive = options.readings.tortoiseFive;
-  const PlannerResult result = Plan(query, options.longitude);
+  const PlannerResult result = Plan(query, times);
   if (options.output.isEmpty())
     return {
         0, options.whenJson ? Json(result, search.point->displayName) : Table(result, search.point->displayName), {}};
@@ -141,12 +141,15 @@ CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t 
   return Written([&] { SavePlanner(result, *format, options.output, stampUtc); });
 }
 
-CommandResult RunReport(const Options& options, const Moment& now) {
+CommandResult RunReport(const Options& options, const Moment& now, const DoubleHourTimes& times) {
   const auto format = SavedFormatOf(options.reportFile);
   if (!format || *format == SavedFormat::Ics || *format == SavedFormat::Csv)
     return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .pdf, .rtf или .html.")
                                     .arg(QDir::toNativeSeparators(options.reportFile)));
-  return Written([&] { SaveDocument(*TenDayReport(now, options.readings.ziwuFill, DoubleHourTimes(options.longitude)), *format, options.reportFile, TenDayReportPeriod(now)); });
+  return Written([&] {
+    SaveDocument(*TenDayReport(now, options.readings.ziwuFill, times), *format, options.reportFile,
+                 TenDayReportPeriod(now));
+  });
 }
 
 }  // namespace korvel

@@ -1,17 +1,15 @@
 #include "calendar/clock.h"
 
-#include <ctime>
+#include <QDateTime>
+
+#include "calendar/local_time.h"
 
 namespace korvel {
 
-Moment SystemClock::Now() const {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-          // A leap second (60) would make an impossible moment.
-          local.tm_sec > 59 ? 59 : local.tm_sec};
-}
+SystemClock::SystemClock(const QTimeZone& zone) : zone_(zone) {}
+
+// The system's seconds since 1970 leave leap seconds out, so no reading shows a 60th second.
+Moment SystemClock::Now() const { return LocalMomentAt(QDateTime::currentSecsSinceEpoch(), zone_); }
 
 SimulatedClock::SimulatedClock(const Moment& start, Pace pace)
     : start_(start), pace_(pace), setAt_(std::chrono::steady_clock::now()) {}

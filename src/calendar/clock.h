@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimeZone>
 #include <chrono>
 
 #include "calendar/moment.h"
@@ -13,10 +14,15 @@ class Clock {
   virtual Moment Now() const = 0;
 };
 
-/// The computer's local clock.
+/// The computer's clock, as it shows the local time of a zone (SystemZone(), or one a
+/// test names).
 class SystemClock final : public Clock {
  public:
+  explicit SystemClock(const QTimeZone& zone);
   Moment Now() const override;
+
+ private:
+  QTimeZone zone_;
 };
 
 /// A clock set to a chosen moment, for tests and for starting the program at another date.

@@ -1,5 +1,6 @@
 #include "calendar/double_hour_clock.h"
 
+#include "calendar/local_time.h"
 #include "calendar/solar_time.h"
 
 namespace korvel {
@@ -23,15 +24,16 @@ Moment DoubleHourStart(int year, int month, int day, Branch branch) {
 
 // Each end on its own: on the day the clock changes to or from daylight saving, a
 // double-hour of the clock itself lasts one or three hours.
-ClockInterval DoubleHourOnClock(int year, int month, int day, Branch branch, std::optional<double> longitudeEast) {
+ClockInterval DoubleHourOnClock(int year, int month, int day, Branch branch, std::optional<double> longitudeEast,
+                                const QTimeZone& zone) {
   const Moment start = DoubleHourStart(year, month, day, branch);
   const Moment end = FromWallSeconds(ToWallSeconds(start) + kDoubleHourSeconds);
   const auto instant = [&](const Moment& m) {
-    return longitudeEast ? UtcSecondsOfSolar(m, *longitudeEast) : UtcSecondsOfClock(m);
+    return longitudeEast ? UtcSecondsOfSolar(m, *longitudeEast) : UtcSecondsOf(m, zone);
   };
   const std::int64_t utcStart = instant(start);
   const std::int64_t utcEnd = instant(end);
-  return {ClockAtUtcSeconds(utcStart), ClockAtUtcSeconds(utcEnd), utcStart, utcEnd};
+  return {LocalMomentAt(utcStart, zone), LocalMomentAt(utcEnd, zone), utcStart, utcEnd};
 }
 
 std::string ClockIntervalLabel(const ClockInterval& interval) {

@@ -11,6 +11,8 @@
 #include "calendar/moment.h"
 #include "calendar/stems_branches.h"
 
+class QTimeZone;
+
 namespace korvel {
 
 /// The moment, in the time the signs follow, at which the double-hour of a branch listed
@@ -26,9 +28,10 @@ struct ClockInterval {
   std::int64_t utcEnd = 0;
 };
 
-/// Without a longitude the double-hour is read on the clock itself, in the system's time
-/// zone; with one, from the sundial there.
-ClockInterval DoubleHourOnClock(int year, int month, int day, Branch branch, std::optional<double> longitudeEast);
+/// Without a longitude the double-hour is read on the clock itself; with one, from the
+/// sundial there. The clock shows the local time of `zone`.
+ClockInterval DoubleHourOnClock(int year, int month, int day, Branch branch, std::optional<double> longitudeEast,
+                                const QTimeZone& zone);
 
 /// "23:27—1:27": both ends to the nearest minute, written as the double-hour labels are.
 std::string ClockIntervalLabel(const ClockInterval& interval);

@@ -1,7 +1,6 @@
 #include "calendar/double_hour_times.h"
 
 #include "calendar/day_hour_signs.h"
-#include "calendar/double_hour_clock.h"
 
 namespace korvel {
 namespace {
@@ -20,7 +19,11 @@ Moment StartOfDoubleHour(const Moment& moment) {
 
 std::string DoubleHourTimes::of(int year, int month, int day, Branch branch) const {
   if (!longitudeEast_) return std::string(DoubleHourLabel(branch));
-  return ClockIntervalLabel(DoubleHourOnClock(year, month, day, branch, longitudeEast_));
+  return ClockIntervalLabel(onClock(year, month, day, branch));
+}
+
+ClockInterval DoubleHourTimes::onClock(int year, int month, int day, Branch branch) const {
+  return DoubleHourOnClock(year, month, day, branch, longitudeEast_, zone_);
 }
 
 std::string DoubleHourTimes::after(const Moment& moment, int k) const {

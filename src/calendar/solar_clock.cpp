@@ -4,13 +4,14 @@
 
 namespace korvel {
 
-SolarClock::SolarClock(const Clock& clock, double longitudeEast) : clock_(clock), longitudeEast_(longitudeEast) {}
+SolarClock::SolarClock(const Clock& clock, double longitudeEast, const QTimeZone& zone)
+    : clock_(clock), longitudeEast_(longitudeEast), zone_(zone) {}
 
 Moment SolarClock::Now() const { return Read().solar; }
 
 SolarClock::Reading SolarClock::Read() const {
   const Moment shown = clock_.Now();
-  return {shown, SolarTime(shown, longitudeEast_)};
+  return {shown, SolarTime(shown, longitudeEast_, zone_)};
 }
 
 }  // namespace korvel

@@ -1,14 +1,14 @@
 #include "files/error_report.h"
 
-#include <cstdio>
 #include <new>
 
 #include "files/user_error.h"
+#include "io/console.h"
 
 namespace korvel {
 namespace {
 
-void PrintOnStandardError(const QString& message) { std::fprintf(stderr, "%s\n", message.toUtf8().constData()); }
+void PrintOnStandardError(const QString& message) { WriteTo(Stream::Error, message + u'\n'); }
 
 ErrorSink& Sink() {
   static ErrorSink sink = PrintOnStandardError;

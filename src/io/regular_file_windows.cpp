@@ -18,7 +18,17 @@ bool IsFolder(const std::wstring& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// CON, NUL, COM1 and the other device names are reserved in every folder: Windows makes
+// "\\.\CON" of "C:\folder\CON". Opening one may fail (a console for a program without
+// one), but it is never a file.
+bool IsDeviceName(const std::wstring& path) {
+  std::wstring full(MAX_PATH, L'\0');
+  const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  return length > 0 && length < full.size() && full.compare(0, 4, LR"(\\.\)") == 0;
+}
+
 OpenFailure FailureOf(DWORD error, const std::wstring& path) {
+  if (IsDeviceName(path)) return OpenFailure::NotRegularFile;
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:

@@ -62,7 +62,7 @@ std::string DateText(int year, int month, int day) {
   return TwoDigits(day) + '.' + TwoDigits(month) + '.' + std::to_string(year) + ", " + std::string(kWeekdays[weekday]);
 }
 
-std::vector<OpeningRow> OpeningRows(const std::vector<PointOpening>& openings, std::optional<double> longitudeEast) {
+std::vector<OpeningRow> OpeningRows(const std::vector<PointOpening>& openings, const DoubleHourTimes& times) {
   std::vector<OpeningRow> rows;
   rows.reserve(openings.size());
   for (const PointOpening& opening : openings) {
@@ -70,8 +70,8 @@ std::vector<OpeningRow> OpeningRows(const std::vector<PointOpening>& openings, s
     row.opening = opening;
     row.date = DateText(opening.year, opening.month, opening.day);
     row.label = DoubleHourLabel(opening.branch);
-    row.interval = DoubleHourOnClock(opening.year, opening.month, opening.day, opening.branch, longitudeEast);
-    if (longitudeEast) row.clock = ClockIntervalLabel(row.interval);
+    row.interval = times.onClock(opening.year, opening.month, opening.day, opening.branch);
+    if (times.byClock()) row.clock = ClockIntervalLabel(row.interval);
     row.method = PlannerMethodOf(opening.method).title;
     row.role = RoleText(opening);
     rows.push_back(std::move(row));
@@ -93,8 +93,8 @@ std::string PeriodText(const PlannerQuery& query) {
 
 namespace korvel {
 
-PlannerResult Plan(const PlannerQuery& query, std::optional<double> longitudeEast) {
-  return {query, longitudeEast, OpeningRows(OpeningsOf(query), longitudeEast)};
+PlannerResult Plan(const PlannerQuery& query, const DoubleHourTimes& times) {
+  return {query, times, OpeningRows(OpeningsOf(query), times)};
 }
 
 }  // namespace korvel

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/double_hour_clock.h"
+#include "calendar/double_hour_times.h"
 #include "planner/point_openings.h"
 
 namespace korvel {
@@ -33,17 +33,17 @@ std::string DateText(int year, int month, int day);
 
 /// The rows of a query's openings; the clock column is filled with a longitude only, as
 /// without one the label is the clock's own time.
-std::vector<OpeningRow> OpeningRows(const std::vector<PointOpening>& openings, std::optional<double> longitudeEast);
+std::vector<OpeningRow> OpeningRows(const std::vector<PointOpening>& openings, const DoubleHourTimes& times);
 
 /// A query with its answer, as the window, the command line and the exports take it.
 struct PlannerResult {
   PlannerQuery query;
-  std::optional<double> longitudeEast;
+  DoubleHourTimes times;  ///< by the clock, with the clock column, when a longitude is given
   std::vector<OpeningRow> rows;
 };
 
 /// Asks the query and writes its rows.
-PlannerResult Plan(const PlannerQuery& query, std::optional<double> longitudeEast);
+PlannerResult Plan(const PlannerQuery& query, const DoubleHourTimes& times);
 
 /// "01.03.2004 — 10.03.2004": the period of a query, for titles and page footers; cut
 /// at the last day of the program's years, as the period is.

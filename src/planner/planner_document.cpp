@@ -46,11 +46,11 @@ void WriteHeading(QTextCursor& cursor, const PlannerResult& result) {
   cursor.insertBlock();
   cursor.insertText(QStringLiteral("%1; методы: %2").arg(PeriodLine(result), MethodList(result.query)),
                     Text(kBodySize));
-  if (result.longitudeEast) {
+  if (const std::optional<double> longitude = result.times.longitudeEast()) {
     cursor.insertBlock();
     cursor.insertText(QStringLiteral("Время — истинное солнечное на долготе %1°; «Часы» — то же время по часам "
                                      "компьютера.")
-                          .arg(QLocale(QLocale::Russian).toString(*result.longitudeEast, 'f', 2)),
+                          .arg(QLocale(QLocale::Russian).toString(*longitude, 'f', 2)),
                       Text(kBodySize));
   }
   cursor.insertBlock();
@@ -65,7 +65,7 @@ std::vector<QString> Cells(const OpeningRow& row, bool clock) {
 }
 
 void WriteTable(QTextCursor& cursor, const PlannerResult& result) {
-  const bool clock = result.longitudeEast.has_value();
+  const bool clock = result.times.byClock();
   std::vector<QString> header;
   for (const std::string_view column : kOpeningColumns)
     if (clock || column != kOpeningColumns[2]) header.push_back(Utf8(column));

@@ -103,7 +103,7 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   daysSpin_->setObjectName(QStringLiteral("daysSpin"));
   daysSpin_->setRange(1, kMaxPlannerDays);
   daysSpin_->setValue(kDefaultPlannerDays);
-  resultTable_->setColumnHidden(kClockColumn, !settings_.longitudeEast);
+  resultTable_->setColumnHidden(kClockColumn, !settings_.times.byClock());
 
   auto* point = new QHBoxLayout;
   point->addWidget(Caption(this, "pointCaption", QStringLiteral("Точка:"), pointEdit_));
@@ -190,7 +190,7 @@ void PlannerWindow::update() {
     if (methodChecks_[i]->isChecked()) query.methods |= MethodBit(kPlannerMethods[i].method);
   query.ziwuFill = settings_.ziwuFill;
   query.tortoiseFive = settings_.tortoiseFive;
-  result_ = search.point ? Plan(query, settings_.longitudeEast) : PlannerResult{query, settings_.longitudeEast, {}};
+  result_ = search.point ? Plan(query, settings_.times) : PlannerResult{query, settings_.times, {}};
 
   const bool empty = pointEdit_->text().trimmed().isEmpty();
   pointLabel_->setText(search.point || empty ? QString() : SuggestionText(search));

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <array>
-#include <optional>
 
 #include "planner/opening_rows.h"
 #include "widgets/fixed_dialog.h"
@@ -26,7 +25,7 @@ class CurrentMoment;
 struct PlannerSettings {
   const ZiwuFill& ziwuFill;
   const TortoiseFive& tortoiseFive;
-  std::optional<double> longitudeEast;  ///< with it, the table has the clock column
+  DoubleHourTimes times;  ///< by the clock, with the clock column, when a longitude is given
 };
 
 /// «Когда открыта точка»: a point, a start date and a number of days, the methods to ask;

@@ -2,6 +2,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QTimeZone>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -13,7 +14,6 @@
 #include "app/time_source.h"
 #include "calendar/clock.h"
 #include "calendar/moment.h"
-#include "support/time_zone.h"
 
 using namespace korvel;
 
@@ -129,7 +129,7 @@ void TestAppCore::commandLine() {
 
 void TestAppCore::json() {
   const QJsonObject report =
-      QJsonDocument::fromJson(MomentJson({{2004, 2, 29, 23, 15, 0}, std::nullopt}, std::nullopt)).object();
+      QJsonDocument::fromJson(MomentJson({{2004, 2, 29, 23, 15, 0}, std::nullopt}, DoubleHourTimes())).object();
   QCOMPARE(report["moment"].toString(), "2004-02-29T23:15");
   QCOMPARE(report["today"].toString(), "29 февраля 2004 года   23:15");
   const QJsonObject day = report["day"].toObject();
@@ -161,9 +161,10 @@ void TestAppCore::json() {
 // Where no point opens, the point, its key and its description are null.
 void TestAppCore::jsonWithoutOpenPoint() {
   // 1 Jan 2001 is a day of stem 1; 00:30 is its cell 1.
-  const QJsonObject ziwu = QJsonDocument::fromJson(MomentJson({{2001, 1, 1, 0, 30, 0}, std::nullopt}, std::nullopt))
-                               .object()["ziwu"]
-                               .toObject();
+  const QJsonObject ziwu =
+      QJsonDocument::fromJson(MomentJson({{2001, 1, 1, 0, 30, 0}, std::nullopt}, DoubleHourTimes()))
+          .object()["ziwu"]
+          .toObject();
   QCOMPARE(ziwu["cell"].toInt(), 1);
   QVERIFY(ziwu["point"].isNull() && ziwu["key"].isNull() && ziwu["descriptionId"].isNull());
   QCOMPARE(ziwu["wushu"].toString(), QString());
@@ -237,10 +238,9 @@ void TestAppCore::longitudeOption() {
 // Moscow's clock runs about 42 minutes ahead of the sun at 37.62° in late February: at
 // 23:15 by the clock the sun says 22:33, still the last double-hour of 29 February.
 void TestAppCore::jsonFollowsTheSun() {
-  const testing::ScopedTimeZone moscow("MSK-3");
   const SimulatedClock clock({2004, 2, 29, 23, 15, 0}, SimulatedClock::Pace::Stopped);
-  const TimeSource solar(clock, 37.62);
-  const QJsonObject report = QJsonDocument::fromJson(MomentJson(solar.Read(), 37.62)).object();
+  const TimeSource solar(clock, 37.62, QTimeZone("Europe/Moscow"));
+  const QJsonObject report = QJsonDocument::fromJson(MomentJson(solar.Read(), solar.times())).object();
   QCOMPARE(report["moment"].toString(), "2004-02-29T23:15");
   QCOMPARE(report["solarTime"].toString(), "2004-02-29T22:33");
   QCOMPARE(report["longitude"].toDouble(), 37.62);
@@ -257,7 +257,7 @@ void TestAppCore::jsonFollowsTheSun() {
   }
 
   const TimeSource byTheClock(clock);
-  const QJsonObject plain = QJsonDocument::fromJson(MomentJson(byTheClock.Read(), std::nullopt)).object();
+  const QJsonObject plain = QJsonDocument::fromJson(MomentJson(byTheClock.Read(), byTheClock.times())).object();
   QVERIFY(!plain.contains("solarTime") && !plain.contains("longitude"));
   QVERIFY(!plain["hour"].toObject().contains("clock"));
   QVERIFY(!plain["ziwu"].toObject()["next"].toArray().first().toObject().contains("clock"));

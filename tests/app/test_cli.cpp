@@ -1,3 +1,8 @@
+#include <QtGlobal>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -186,6 +191,9 @@ void TestCli::withoutDisplay() {
   QFETCH(QStringList, arguments);
   QFETCH(Screen, screen);
   QFETCH(int, status);
+#ifdef Q_OS_WIN
+  if (status != 0) QSKIP("Windows shows the windows on its desktop, which needs no display named");
+#endif
   const Run run =
       StartAt(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")), arguments, {}, screen);
   QCOMPARE(run.status, status);
@@ -263,6 +271,60 @@ void TestCli::exitStatuses() {
   if (status == 1) QCOMPARE(run.out, QByteArray());
 }
 
+#ifdef Q_OS_WIN
+namespace {
+
+// The system's reason for an error, as the program words it.
+QString SystemMessage(DWORD error) {
+  wchar_t* text = nullptr;
+  const DWORD length =
+      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  const QString message = QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed();
+  LocalFree(text);
+  return message;
+}
+
+}  // namespace
+
+// Windows has no device of a full disk, and gives a program started without a standard
+// output the console instead; a file opened for reading only takes no output either.
+void TestCli::outputLost_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("reason");  ///< empty: the case does not arise on Windows
+  const QStringList json{"--json", "--at", "2004-02-29 23:15"};
+  const QString denied = SystemMessage(ERROR_ACCESS_DENIED);
+  QTest::newRow("--json to a file open for reading only") << json << denied;
+  QTest::newRow("--check-data to a file open for reading only") << QStringList{"--check-data"} << denied;
+  QTest::newRow("--help to a file open for reading only") << QStringList{"--help"} << denied;
+  QTest::newRow("--version to a file open for reading only") << QStringList{"--version"} << denied;
+  QTest::newRow("--json to a closed stdout") << json << QString();
+}
+
+void TestCli::outputLost() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, reason);
+  if (reason.isEmpty())
+    QSKIP("A program started on Windows without a standard output writes to the console it was started from");
+  QTemporaryDir dir;
+  const QString path = QDir::toNativeSeparators(dir.filePath("out.txt"));
+  QFile(path).open(QIODevice::WriteOnly);
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  const HANDLE readOnly = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0, nullptr);
+  QVERIFY(readOnly != INVALID_HANDLE_VALUE);
+  QProcess process;
+  process.setCreateProcessArgumentsModifier([readOnly](QProcess::CreateProcessArguments* start) {
+    start->startupInfo->hStdOutput = readOnly;
+    start->inheritHandles = true;
+  });
+  process.start(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")), arguments);
+  QVERIFY(process.waitForFinished(60000));
+  CloseHandle(readOnly);
+  QCOMPARE(process.exitCode(), 1);
+  QCOMPARE(QString::fromUtf8(process.readAllStandardError()), "Не удалось записать вывод: " + reason + "\n");
+}
+#else
 void TestCli::outputLost_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<QString>("redirection");
@@ -292,6 +354,7 @@ void TestCli::outputLost() {
   QCOMPARE(run.status, 1);
   QCOMPARE(QString::fromUtf8(run.err), "Не удалось записать вывод: " + reason + "\n");
 }
+#endif
 
 // The ten days of Цзу-сань-ли from 1 March 2004: the Ziwu by the branches opens it as the
 // stomach's own point every day at 7:00—9:00, the Ziwu by the stems from 23:00 on 2 March,

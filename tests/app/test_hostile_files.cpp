@@ -1,8 +1,17 @@
+#include <QtGlobal>
+#ifdef Q_OS_WIN
+#include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
+#else
 #include <sys/resource.h>
+#endif
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "support/hostile_files.h"
 #include "support/installation.h"
@@ -33,10 +42,34 @@ class TestHostileFiles : public QObject {
     process.setWorkingDirectory(installation.folder());
     process.start(installation.path("Korvel"), arguments);
     // Far above what any case takes; only a hang reaches it.
-    if (!process.waitForFinished(120'000)) process.kill();
+    if (!WaitWatchingMemory(process, QDeadlineTimer(120'000))) process.kill();
     process.waitForFinished();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+  }
+
+#ifdef Q_OS_WIN
+  // Windows keeps no peak memory of a program that has ended (Wine none at all), so it is
+  // read while the program runs: its peak working set so far, a little before it ends.
+  static bool WaitWatchingMemory(QProcess& process, QDeadlineTimer deadline) {
+    const HANDLE child = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process.processId()));
+    bool finished = false;
+    while (!finished && !deadline.hasExpired()) {
+      PROCESS_MEMORY_COUNTERS counters{};
+      if (child != nullptr && GetProcessMemoryInfo(child, &counters, sizeof counters))
+        peakChildMemory_ = std::max(peakChildMemory_, static_cast<qint64>(counters.PeakWorkingSetSize));
+      finished = process.waitForFinished(20);
+    }
+    if (child != nullptr) CloseHandle(child);
+    return finished;
+  }
+
+  // The largest working set of any program this test has run and waited for.
+  static qint64 PeakChildMemory() { return peakChildMemory_; }
+  static inline qint64 peakChildMemory_ = 0;
+#else
+  static bool WaitWatchingMemory(QProcess& process, QDeadlineTimer deadline) {
+    return process.waitForFinished(static_cast<int>(deadline.remainingTime()));
   }
 
   // The largest resident set of any program this test has run and waited for.
@@ -45,6 +78,7 @@ class TestHostileFiles : public QObject {
     getrusage(RUSAGE_CHILDREN, &usage);
     return static_cast<qint64>(usage.ru_maxrss) * 1024;
   }
+#endif
 
  private slots:
   void dataCheck_data();

@@ -16,7 +16,6 @@
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
-#include "support/time_zone.h"
 #include "support/window_test.h"
 #include "support/window_tour.h"
 #include "tortoise/tortoise_window.h"
@@ -275,8 +274,7 @@ void TestMainWindow::closingTheMainWindowEndsTheProgram() {
 // the method windows and the moment they share follow the sun: at 23:15 by Moscow's
 // clock it is 22:33 there, still the last double-hour of 29 February.
 void TestMainWindow::followsTheSunWhenAsked() {
-  const ScopedTimeZone moscow("MSK-3");
-  Session session({2004, 2, 29, 23, 15, 0}, 37.62);
+  Session session({2004, 2, 29, 23, 15, 0}, 37.62, QTimeZone("Europe/Moscow"));
   const MainWindow* main = session.set().main;
   QCOMPARE(Text(main, "todayLabel"), "29 февраля 2004 года   23:15   солнечное время 22:33");
   QCOMPARE(Text(main, "dayStemLabel"), "У (5)");

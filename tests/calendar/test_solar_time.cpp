@@ -1,7 +1,7 @@
 #include <QTest>
+#include <QTimeZone>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 
@@ -10,11 +10,11 @@
 #include "calendar/double_hour_clock.h"
 #include "calendar/double_hour_times.h"
 #include "calendar/equation_of_time.h"
+#include "calendar/local_time.h"
 #include "calendar/longitude.h"
 #include "calendar/moment.h"
 #include "calendar/solar_clock.h"
 #include "calendar/solar_time.h"
-#include "support/time_zone.h"
 
 using namespace korvel;
 
@@ -48,6 +48,9 @@ class TestSolarTime : public QObject {
   void equationOfTime();
   void solarTime_data();
   void solarTime();
+  void clockOfAnInstant_data();
+  void clockOfAnInstant();
+  void systemClockShowsItsZone();
   void solarClockGivesBothReadings();
   void longitude_data();
   void longitude();
@@ -75,6 +78,12 @@ void TestSolarTime::equationOfTime() {
   QVERIFY2(std::abs(computed - seconds) <= kToleranceSeconds, qPrintable(QString::number(computed)));
 }
 
+// The zones are named by their IANA ids, which Qt reads from the zone database on Linux
+// and maps to the system's own zones on Windows. Windows records a zone's rules only from
+// some year on and reads every earlier year by the first it records, so each row is a
+// moment whose offset both systems agree on. (Moscow kept its mean solar time in 1901 by
+// the database but UTC+3 by Windows; the row of 1901 is in a zone of UTC+3 at Moscow's
+// longitude instead.) Qt's table of Windows zones knows India by its older id only.
 void TestSolarTime::solarTime_data() {
   QTest::addColumn<QString>("zone");
   QTest::addColumn<double>("longitude");
@@ -82,32 +91,45 @@ void TestSolarTime::solarTime_data() {
   QTest::addColumn<QString>("solar");
   QTest::addColumn<int>("dayStem");  // of the solar moment
 
-  const QString moscow = "MSK-3";
-  const QString newYork = "EST5EDT,M3.2.0,M11.1.0";
+  const QString moscow = "Europe/Moscow";
+  const QString newYork = "America/New_York";
+  const QString sydney = "Australia/Sydney";
   QTest::newRow("Moscow, noon: half an hour behind the clock") << moscow << 37.62 << "2024-06-15 12:00"
                                                                << "2024-06-15 11:29:53" << 7;
   QTest::newRow("Moscow, 23:10: still 22:39, the day before the clock's sexagenary day")
       << moscow << 37.62 << "2024-06-15 23:10"
       << "2024-06-15 22:39:47" << 7;
-  QTest::newRow("Novosibirsk, February noon: another double-hour") << "<+07>-7" << 82.93 << "2024-02-11 12:00"
+  QTest::newRow("Moscow, July 2012: UTC+4, the zone's rule of that year") << moscow << 37.62 << "2012-07-01 12:00"
+                                                                          << "2012-07-01 10:26:34" << 10;
+  QTest::newRow("Novosibirsk, February noon: another double-hour") << "Asia/Novosibirsk" << 82.93 << "2024-02-11 12:00"
                                                                    << "2024-02-11 10:17:32" << 2;
   QTest::newRow("New York, July noon under daylight saving, west") << newYork << -74.01 << "2024-07-04 12:00"
                                                                    << "2024-07-04 10:59:24" << 6;
   QTest::newRow("New York, January noon, standard time") << newYork << -74.01 << "2024-01-15 12:00"
                                                          << "2024-01-15 11:54:39" << 5;
-  QTest::newRow("Sydney, January noon: southern daylight saving")
-      << "AEST-10AEDT,M10.1.0,M4.1.0/3" << 151.21 << "2024-01-20 12:00"
-      << "2024-01-20 10:54:07" << 10;
+  QTest::newRow("New York, January 1955, standard time before 1970") << newYork << -74.01 << "1955-01-15 12:00"
+                                                                     << "1955-01-15 11:54:36" << 3;
+  QTest::newRow("New York, July 1960, daylight saving before 1970") << newYork << -74.01 << "1960-07-04 12:00"
+                                                                    << "1960-07-04 10:59:37" << 10;
+  QTest::newRow("New York, July 2050, daylight saving after 2038") << newYork << -74.01 << "2050-07-04 12:00"
+                                                                   << "2050-07-04 10:59:23" << 2;
+  QTest::newRow("Sydney, January noon: southern daylight saving") << sydney << 151.21 << "2024-01-20 12:00"
+                                                                  << "2024-01-20 10:54:07" << 10;
+  QTest::newRow("Sydney, January 2060: southern daylight saving after 2038") << sydney << 151.21 << "2060-01-20 12:00"
+                                                                             << "2060-01-20 10:54:08" << 9;
+  QTest::newRow("Tokyo, November 1965") << "Asia/Tokyo" << 139.69 << "1965-11-03 12:00"
+                                        << "1965-11-03 12:35:09" << 8;
   QTest::newRow("Madrid, 00:30 under daylight saving: the previous date, another day stem")
-      << "CET-1CEST,M3.5.0,M10.5.0/3" << -3.70 << "2024-07-01 00:30"
+      << "Europe/Madrid" << -3.70 << "2024-07-01 00:30"
       << "2024-06-30 22:11:19" << 2;
-  QTest::newRow("Kolkata, 23:45, a half-hour zone: the next date") << "IST-5:30" << 88.36 << "2024-11-03 23:45"
+  QTest::newRow("Kolkata, 23:45, a half-hour zone: the next date") << "Asia/Calcutta" << 88.36 << "2024-11-03 23:45"
                                                                    << "2024-11-04 00:24:53" << 9;
-  QTest::newRow("Moscow, 1 Jan 1901, 00:10: back in 1900") << moscow << 37.62 << "1901-01-01 00:10"
-                                                           << "1900-12-31 23:37:12" << 6;
-  QTest::newRow("180 degrees east, 31 Dec 2099, 23:30: on into 2100") << "<+11>-11" << 180.0 << "2099-12-31 23:30"
+  QTest::newRow("UTC+3 at Moscow's longitude, 1 Jan 1901, 00:10: back in 1900")
+      << "Etc/GMT-3" << 37.62 << "1901-01-01 00:10"
+      << "1900-12-31 23:37:12" << 6;
+  QTest::newRow("180 degrees east, 31 Dec 2099, 23:30: on into 2100") << "Etc/GMT-11" << 180.0 << "2099-12-31 23:30"
                                                                       << "2100-01-01 00:27:03" << 10;
-  QTest::newRow("180 degrees west") << "<-12>12" << -180.0 << "1950-05-05 05:05"
+  QTest::newRow("180 degrees west") << "Etc/GMT+12" << -180.0 << "1950-05-05 05:05"
                                     << "1950-05-05 05:08:21" << 7;
 }
 
@@ -117,22 +139,65 @@ void TestSolarTime::solarTime() {
   QFETCH(QString, clock);
   QFETCH(QString, solar);
   QFETCH(int, dayStem);
-  const testing::ScopedTimeZone timeZone(zone.toUtf8().constData());
-  const Moment computed = SolarTime(*ParseMoment(clock.toStdString()), longitude);
+  const QTimeZone timeZone(zone.toUtf8());
+  QVERIFY2(timeZone.isValid(), qPrintable(zone));
+  const Moment computed = SolarTime(*ParseMoment(clock.toStdString()), longitude, timeZone);
   const Moment expected = MomentWithSeconds(solar);
   QVERIFY2(std::abs(ToWallSeconds(computed) - ToWallSeconds(expected)) <= kToleranceSeconds,
            qPrintable(Describe(computed)));
   QCOMPARE(DayStem(computed), dayStem);
 }
 
+// What the clock shows at an instant, in the zone's rules of that year, before 1970 and
+// after 2038 as well.
+void TestSolarTime::clockOfAnInstant_data() {
+  QTest::addColumn<QString>("zone");
+  QTest::addColumn<QString>("utc");
+  QTest::addColumn<QString>("clock");
+  QTest::newRow("Moscow, July 2012, UTC+4") << "Europe/Moscow"
+                                            << "2012-07-01 08:00"
+                                            << "2012-07-01 12:00";
+  QTest::newRow("Moscow, July 2024, UTC+3") << "Europe/Moscow"
+                                            << "2024-07-01 09:00"
+                                            << "2024-07-01 12:00";
+  QTest::newRow("New York, July 1960, daylight saving") << "America/New_York"
+                                                        << "1960-07-04 16:00"
+                                                        << "1960-07-04 12:00";
+  QTest::newRow("New York, January 2070, standard time, the day before") << "America/New_York"
+                                                                         << "2070-01-15 03:00"
+                                                                         << "2070-01-14 22:00";
+  QTest::newRow("Kolkata, half an hour") << "Asia/Calcutta"
+                                         << "1999-12-31 18:30"
+                                         << "2000-01-01 00:00";
+}
+
+void TestSolarTime::clockOfAnInstant() {
+  QFETCH(QString, zone);
+  QFETCH(QString, utc);
+  QFETCH(QString, clock);
+  const QTimeZone timeZone(zone.toUtf8());
+  const Moment local = *ParseMoment(clock.toStdString());
+  const std::int64_t instant = ToWallSeconds(*ParseMoment(utc.toStdString()));
+  QCOMPARE(LocalMomentAt(instant, timeZone), local);
+  QCOMPARE(UtcSecondsOf(local, timeZone), instant);
+}
+
+// The computer's clock shows its zone's time: Tokyo's is nine hours ahead of UTC's.
+void TestSolarTime::systemClockShowsItsZone() {
+  const SystemClock tokyo(QTimeZone("Asia/Tokyo"));
+  const SystemClock utc(QTimeZone::utc());
+  const std::int64_t ahead = ToWallSeconds(tokyo.Now()) - ToWallSeconds(utc.Now());
+  QVERIFY2(std::abs(ahead - 9 * 3600) <= 1, qPrintable(QString::number(ahead)));
+}
+
 void TestSolarTime::solarClockGivesBothReadings() {
-  const testing::ScopedTimeZone timeZone("CET-1CEST,M3.5.0,M10.5.0/3");
+  const QTimeZone madrid("Europe/Madrid");
   SimulatedClock clock({2024, 7, 1, 0, 30, 0}, SimulatedClock::Pace::Stopped);
-  const SolarClock solar(clock, -3.70);
+  const SolarClock solar(clock, -3.70, madrid);
 
   const SolarClock::Reading reading = solar.Read();
   QCOMPARE(reading.clock, (Moment{2024, 7, 1, 0, 30, 0}));
-  QCOMPARE(reading.solar, SolarTime(reading.clock, -3.70));
+  QCOMPARE(reading.solar, SolarTime(reading.clock, -3.70, madrid));
   QCOMPARE(solar.Now(), reading.solar);
   // The clock's day and the sun's are not the same sexagenary day.
   QCOMPARE(DayStem(reading.clock), 3);
@@ -141,7 +206,7 @@ void TestSolarTime::solarClockGivesBothReadings() {
   // The solar clock follows the clock it wraps.
   clock.Set({2024, 7, 1, 12, 0, 0});
   QCOMPARE(solar.Read().clock, (Moment{2024, 7, 1, 12, 0, 0}));
-  QCOMPARE(solar.Now(), SolarTime({2024, 7, 1, 12, 0, 0}, -3.70));
+  QCOMPARE(solar.Now(), SolarTime({2024, 7, 1, 12, 0, 0}, -3.70, madrid));
 }
 
 void TestSolarTime::longitude_data() {
@@ -201,13 +266,13 @@ void TestSolarTime::doubleHourOnClock_data() {
   QTest::addColumn<qint64>("seconds");
   const double byClock = std::nan("");
   QTest::newRow("Moscow by the clock, 23:00 listed under its day")
-      << QByteArray("MSK-3") << "2004-03-02" << 1 << byClock << "23:00—1:00" << qint64{7200};
+      << QByteArray("Europe/Moscow") << "2004-03-02" << 1 << byClock << "23:00—1:00" << qint64{7200};
   QTest::newRow("Moscow by the sun, 1 March")
-      << QByteArray("MSK-3") << "2004-03-01" << 5 << 37.62 << "7:42—9:42" << qint64{7200};
+      << QByteArray("Europe/Moscow") << "2004-03-01" << 5 << 37.62 << "7:42—9:42" << qint64{7200};
   QTest::newRow("New York by the sun, November")
-      << QByteArray("EST5EDT,M3.2.0,M11.1.0") << "2021-11-03" << 7 << -74.01 << "11:40—13:40" << qint64{7200};
+      << QByteArray("America/New_York") << "2021-11-03" << 7 << -74.01 << "11:40—13:40" << qint64{7200};
   QTest::newRow("daylight saving begins: an hour short")
-      << QByteArray("EST5EDT,M3.2.0,M11.1.0") << "2021-03-14" << 2 << byClock << "1:00—3:00" << qint64{3600};
+      << QByteArray("America/New_York") << "2021-03-14" << 2 << byClock << "1:00—3:00" << qint64{3600};
 }
 
 void TestSolarTime::doubleHourOnClock() {
@@ -217,15 +282,16 @@ void TestSolarTime::doubleHourOnClock() {
   QFETCH(double, longitude);
   QFETCH(QString, label);
   QFETCH(qint64, seconds);
-  const korvel::testing::ScopedTimeZone scoped(zone.constData());
+  const QTimeZone timeZone(zone);
+  QVERIFY2(timeZone.isValid(), zone.constData());
   const Moment day = *ParseMoment((date + " 00:00").toStdString());
   const std::optional<double> east = std::isnan(longitude) ? std::nullopt : std::optional(longitude);
-  const ClockInterval interval = DoubleHourOnClock(day.year, day.month, day.day, branch, east);
+  const ClockInterval interval = DoubleHourOnClock(day.year, day.month, day.day, branch, east, timeZone);
   QCOMPARE(QString::fromStdString(ClockIntervalLabel(interval)), label);
   QVERIFY(std::llabs(interval.utcEnd - interval.utcStart - seconds) <= 1);
-  QCOMPARE(UtcSecondsOfClock(interval.start), interval.utcStart);
+  QCOMPARE(UtcSecondsOf(interval.start, timeZone), interval.utcStart);
   const Moment start = DoubleHourStart(day.year, day.month, day.day, branch);
-  if (east) QVERIFY(std::llabs(ToWallSeconds(SolarTime(interval.start, *east)) - ToWallSeconds(start)) <= 1);
+  if (east) QVERIFY(std::llabs(ToWallSeconds(SolarTime(interval.start, *east, timeZone)) - ToWallSeconds(start)) <= 1);
 }
 
 // The windows' times: without a longitude the labels themselves; with one, the clock in
@@ -242,8 +308,7 @@ void TestSolarTime::doubleHourTimes_data() {
   QTest::newRow("the next, without a longitude") << "2026-12-25 05:00" << 1 << byClock << "7:00—9:00";
   QTest::newRow("Moscow, 25 Dec 2026: 5:00—7:00 by the sun") << "2026-12-25 05:00" << 0 << 37.62 << "5:29—7:29";
   QTest::newRow("the one after it") << "2026-12-25 05:00" << 1 << 37.62 << "7:29—9:29";
-  QTest::newRow("after midnight, the double-hour of 23:00")
-      << "2026-12-26 00:30" << 0 << 37.62 << "23:30—1:30";
+  QTest::newRow("after midnight, the double-hour of 23:00") << "2026-12-26 00:30" << 0 << 37.62 << "23:30—1:30";
   QTest::newRow("from 21:00 the next is 23:00") << "2026-12-25 22:10" << 1 << 37.62 << "23:30—1:30";
 }
 
@@ -252,8 +317,8 @@ void TestSolarTime::doubleHourTimes() {
   QFETCH(int, k);
   QFETCH(double, longitude);
   QFETCH(QString, time);
-  const korvel::testing::ScopedTimeZone scoped("MSK-3");
-  const DoubleHourTimes times(std::isnan(longitude) ? std::nullopt : std::optional(longitude));
+  const DoubleHourTimes times(std::isnan(longitude) ? std::nullopt : std::optional(longitude),
+                              QTimeZone("Europe/Moscow"));
   QCOMPARE(QString::fromStdString(times.after(*ParseMoment(moment.toStdString()), k)), time);
 }
 

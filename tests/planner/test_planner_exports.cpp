@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QTimeZone>
 
 #include "calendar/double_hour_times.h"
 #include "calendar/moment.h"
@@ -19,7 +20,6 @@
 #include "output/tabbed_text.h"
 #include "planner/icalendar.h"
 #include "planner/planner_document.h"
-#include "support/time_zone.h"
 #include "text/utf8.h"
 #include "ziwu/report_document.h"
 
@@ -27,8 +27,9 @@ using namespace korvel;
 
 namespace {
 
-// Moscow without daylight saving, three hours ahead of UTC.
-constexpr char kMoscow[] = "MSK-3";
+// Moscow, without daylight saving since 2011 and in March 2004 still on standard time,
+// three hours ahead of UTC.
+constexpr char kMoscow[] = "Europe/Moscow";
 constexpr double kMoscowLongitude = 37.62;
 constexpr std::int64_t kStamp = 1078131600;  // 2004-03-01 09:00 UTC
 
@@ -39,7 +40,7 @@ PlannerResult Houxi(int days, std::optional<double> longitude) {
   query.month = 3;
   query.day = 1;
   query.days = days;
-  return Plan(query, longitude);
+  return Plan(query, DoubleHourTimes(longitude, QTimeZone(kMoscow)));
 }
 
 // Debian's python3, whose modules Debian's packages install; another one found first on
@@ -143,7 +144,6 @@ void TestPlannerExports::calendarReadBack_data() {
 // role and double-hour; a second export gives the same UIDs.
 void TestPlannerExports::calendarReadBack() {
   QFETCH(bool, solar);
-  const testing::ScopedTimeZone zone(kMoscow);
   const PlannerResult result = Houxi(10, solar ? std::optional(kMoscowLongitude) : std::nullopt);
   QVERIFY(result.rows.size() > 10);
   const QString file = dir_.filePath(QStringLiteral("houxi.ics"));
@@ -196,7 +196,6 @@ void TestPlannerExports::calendarLines() {
 }
 
 void TestPlannerExports::csvReadBack() {
-  const testing::ScopedTimeZone zone(kMoscow);
   const PlannerResult result = Houxi(5, kMoscowLongitude);
   const QString file = dir_.filePath(QStringLiteral("houxi.csv"));
   SavePlanner(result, SavedFormat::Csv, file, kStamp);
@@ -250,7 +249,7 @@ void TestPlannerExports::nothingOpens() {
   query.day = 1;
   query.days = 1;
   query.methods = MethodBit(PlannerMethod::Tortoise);
-  const PlannerResult result = Plan(query, std::nullopt);
+  const PlannerResult result = Plan(query, DoubleHourTimes());
   QVERIFY(result.rows.empty());
   const QString text = PlannerDocument(result)->toPlainText();
   QVERIFY(text.endsWith(Utf8(kNoOpenings)));

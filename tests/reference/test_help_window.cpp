@@ -1,7 +1,11 @@
+#include <QtGlobal>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
+#include <QDir>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -101,7 +105,7 @@ class LinkRecorder : public QObject {
 };
 
 /// What a topic's file is replaced by.
-enum class Unreadable { Fifo, Oversized };
+enum class Unreadable { Fifo, Folder, Oversized };
 
 }  // namespace
 
@@ -185,12 +189,15 @@ void TestHelpWindow::missingFileKeepsTheText() {
   QVERIFY(help.isVisible());
 }
 
-// A FIFO would block the reading, a file that large is no help text: both are refused,
-// naming the file, before the view gives up the topic it shows.
+// A FIFO would block the reading, a folder holds no text, a file that large is no help
+// text: each is refused, naming the file, before the view gives up the topic it shows.
 void TestHelpWindow::unreadableFileKeepsTheText_data() {
   QTest::addColumn<Unreadable>("replacement");
   QTest::addColumn<QString>("message");
+#ifndef Q_OS_WIN  // Windows has no FIFOs
   QTest::newRow("a FIFO") << Unreadable::Fifo << "Не удалось открыть файл Bamai.dat";
+#endif
+  QTest::newRow("a folder") << Unreadable::Folder << "Не удалось открыть файл Bamai.dat";
   QTest::newRow("a file over 16 MiB") << Unreadable::Oversized << "Файл Bamai.dat слишком велик: больше 16 МБ";
 }
 
@@ -200,7 +207,11 @@ void TestHelpWindow::unreadableFileKeepsTheText() {
   Write("Linggui.dat", "kept");
   QFile::remove("Bamai.dat");
   if (replacement == Unreadable::Fifo) {
+#ifndef Q_OS_WIN
     QCOMPARE(mkfifo("Bamai.dat", 0600), 0);
+#endif
+  } else if (replacement == Unreadable::Folder) {
+    QVERIFY(QDir().mkdir("Bamai.dat"));
   } else {
     Write("Bamai.dat", "text");
     QVERIFY(QFile::resize("Bamai.dat", rtf::kMaxFileSize + 1));  // sparse: costs no disk
@@ -241,7 +252,8 @@ void TestHelpWindow::helpTextSavedByWriter() {
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
     if (block.blockFormat().headingLevel() > 0) headings << block.text();
     listFound = listFound || block.text().startsWith(QStringLiteral(" •\tточка-колодец"));
-    for (auto it = block.begin(); !it.atEnd(); ++it) imageFound = imageFound || it.fragment().charFormat().isImageFormat();
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      imageFound = imageFound || it.fragment().charFormat().isImageFormat();
   }
   QCOMPARE(headings, (QStringList{"Метод Цзы-У по «небесным стволам»", "Принцип метода", "Предупреждение"}));
   QVERIFY(listFound);

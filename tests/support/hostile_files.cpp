@@ -1,9 +1,13 @@
 #include "support/hostile_files.h"
 
+#include <QtGlobal>
+#ifndef Q_OS_WIN
 #include <malloc.h>
 #include <sys/stat.h>
+#endif
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <algorithm>
@@ -25,11 +29,7 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
 }
 
-void MakeFifo(const QString& path, const QString&) { mkfifo(QFile::encodeName(path).constData(), 0600); }
-void LinkToZero(const QString& path, const QString&) { QFile::link(QStringLiteral("/dev/zero"), path); }
-void LinkToRandom(const QString& path, const QString&) { QFile::link(QStringLiteral("/dev/urandom"), path); }
-void LinkToItself(const QString& path, const QString&) { QFile::link(path, path); }
-void MakeFolder(const QString& path, const QString&) { mkdir(QFile::encodeName(path).constData(), 0700); }
+void MakeFolder(const QString& path, const QString&) { QDir().mkdir(path); }
 
 // The original followed by zeros up to that size; sparse, so it costs no disk.
 void GrowTo(const QString& path, const QString& original, qint64 size) {
@@ -132,7 +132,8 @@ void WriteKwzg(const QString& path, int side, int large, const QByteArray& first
     const bool isBig = static_cast<int>(i) < large;
     resources.push_back({pe::test::kBitmapType, names[i], 0, pe::test::kRussian, isBig ? big : small});
     const std::vector<std::uint8_t>& copy = i == 0 && !firstCopy.isEmpty() ? givenCopy : isBig ? bigCopy : smallCopy;
-    if (!copy.empty()) resources.push_back({pe::test::kDataType, DoubleSizeName(names[i]), 0, pe::test::kRussian, copy});
+    if (!copy.empty())
+      resources.push_back({pe::test::kDataType, DoubleSizeName(names[i]), 0, pe::test::kRussian, copy});
   }
   const std::vector<std::uint8_t> bytes = pe::test::BuildModule(resources).bytes;
   WriteBytes(path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
@@ -146,7 +147,8 @@ void WriteKwzgOfOneBitmap(const QString& path, int side) {
   for (const char* kind : {"GAN", "ZHI"})
     for (int n = 1; n <= (kind[0] == 'G' ? 10 : 12); ++n) {
       const std::string name = QStringLiteral("%1_%2").arg(kind).arg(n, 2, 10, QChar('0')).toStdString();
-      resources.push_back({pe::test::kBitmapType, name, 0, pe::test::kRussian, resources.empty() ? big : std::vector<std::uint8_t>{0}});
+      resources.push_back(
+          {pe::test::kBitmapType, name, 0, pe::test::kRussian, resources.empty() ? big : std::vector<std::uint8_t>{0}});
     }
   pe::test::TestModule module = pe::test::BuildModule(resources);
   // Every data entry takes the place and size of the one that holds the bitmap.
@@ -158,10 +160,26 @@ void WriteKwzgOfOneBitmap(const QString& path, int side) {
     pe::test::Put32(module.bytes, entry, rva);
     pe::test::Put32(module.bytes, entry + 4, static_cast<std::uint32_t>(big.size()));
   }
-  WriteBytes(path, QByteArray(reinterpret_cast<const char*>(module.bytes.data()), static_cast<qsizetype>(module.bytes.size())));
+  WriteBytes(path, QByteArray(reinterpret_cast<const char*>(module.bytes.data()),
+                              static_cast<qsizetype>(module.bytes.size())));
 }
 
-const std::array kHostileFiles = {
+#ifdef Q_OS_WIN
+// Windows has no FIFOs, and a link to a device takes a right a user lacks: a folder takes
+// the place of each.
+const std::array kSystemHostileFiles = {
+    HostileFile{"Kwzg.dll a folder", "Kwzg.dll", MakeFolder, "Kwzg.dll: модуль не открывается: это папка, а не файл",
+                "Не удалось открыть модуль Kwzg.dll: это папка, а не файл"},
+    HostileFile{"Wushu.dat a folder", "Wushu.dat", MakeFolder, "Wushu.dat: файл не найден или не читается",
+                "Не удалось открыть файл Wushu.dat"},
+};
+#else
+void MakeFifo(const QString& path, const QString&) { mkfifo(QFile::encodeName(path).constData(), 0600); }
+void LinkToZero(const QString& path, const QString&) { QFile::link(QStringLiteral("/dev/zero"), path); }
+void LinkToRandom(const QString& path, const QString&) { QFile::link(QStringLiteral("/dev/urandom"), path); }
+void LinkToItself(const QString& path, const QString&) { QFile::link(path, path); }
+
+const std::array kSystemHostileFiles = {
     HostileFile{"Kwzg.dll a FIFO", "Kwzg.dll", MakeFifo, "Kwzg.dll: модуль не открывается: это не обычный файл",
                 "Не удалось открыть модуль Kwzg.dll: это не обычный файл"},
     HostileFile{"Wushu.dat a FIFO", "Wushu.dat", MakeFifo, "Wushu.dat: файл не найден или не читается",
@@ -180,6 +198,10 @@ const std::array kHostileFiles = {
                 "Не удалось открыть файл gan06.dat"},
     HostileFile{"gan06.dat a link to itself", "gan06.dat", LinkToItself, "gan06.dat: файл не найден или не читается",
                 "Не удалось открыть файл gan06.dat"},
+};
+#endif
+
+const std::array kHostileFiles = {
     HostileFile{"gan06.dat a folder", "gan06.dat", MakeFolder, "gan06.dat: файл не найден или не читается",
                 "Не удалось открыть файл gan06.dat"},
     HostileFile{"Kwzg.dll of 65 MiB", "Kwzg.dll",
@@ -262,11 +284,16 @@ const std::array kHostileFiles = {
     HostileFile{"Kwzg.dll with a double-size copy of 8192 px", "Kwzg.dll",
                 [](const QString& path, const QString&) { WriteKwzg(path, 24, 0, PngHead(8192)); },
                 "Kwzg.dll: рисунок GAN_06.2X больше 4096 × 4096 точек", nullptr},
-    HostileFile{"Kwzg.dll with a double-size copy of 47 px", "Kwzg.dll",
-                [](const QString& path, const QString&) { WriteKwzg(path, 24, 0, SolidPng(47, QImage::Format_Grayscale8)); },
-                "Kwzg.dll: рисунок GAN_06.2X не вдвое больше GAN_06: 47 × 47 точек вместо 48 × 48", nullptr},
+    HostileFile{
+        "Kwzg.dll with a double-size copy of 47 px", "Kwzg.dll",
+        [](const QString& path, const QString&) { WriteKwzg(path, 24, 0, SolidPng(47, QImage::Format_Grayscale8)); },
+        "Kwzg.dll: рисунок GAN_06.2X не вдвое больше GAN_06: 47 × 47 точек вместо 48 × 48", nullptr},
 };
 
+#ifdef Q_OS_WIN
+// A program started on Windows begins in memory of its own.
+void ForgetPeakMemory() {}
+#else
 // A program started next begins in its parent's memory (QProcess starts it as vfork does),
 // and counts the parent's peak resident set as its own. Making a large file raised that
 // peak, so the memory goes back to the system and the peak is reset to what is held now.
@@ -275,10 +302,18 @@ void ForgetPeakMemory() {
   QFile peak(QStringLiteral("/proc/self/clear_refs"));
   if (peak.open(QIODevice::WriteOnly)) peak.write("5");
 }
+#endif
 
 }  // namespace
 
-std::span<const HostileFile> HostileFiles() { return kHostileFiles; }
+std::span<const HostileFile> HostileFiles() {
+  static const std::vector<HostileFile> all = [] {
+    std::vector<HostileFile> files(kSystemHostileFiles.begin(), kSystemHostileFiles.end());
+    files.insert(files.end(), kHostileFiles.begin(), kHostileFiles.end());
+    return files;
+  }();
+  return all;
+}
 
 void PutInPlace(const HostileFile& hostile, const QString& path) {
   const QString original = path + QStringLiteral(".original");

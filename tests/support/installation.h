@@ -14,7 +14,7 @@ class Installation {
  public:
   Installation() {
     const QDir app(QStringLiteral(KORVEL_APP_DIR));
-    for (const QString& name : app.entryList({"Korvel", "*.dll", "*.dat"}, QDir::Files))
+    for (const QString& name : app.entryList({"Korvel" KORVEL_EXECUTABLE_SUFFIX, "*.dll", "*.dat"}, QDir::Files))
       QFile::copy(app.filePath(name), dir_.filePath(name));
   }
   QString path(const QString& name) const { return dir_.filePath(name); }

@@ -10,12 +10,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include "app/application.h"
-#include "files/error_report.h"
 #include "app/startup.h"
 #include "app/time_source.h"
 #include "calendar/clock.h"
+#include "files/error_report.h"
 
 namespace korvel::testing {
 
@@ -80,11 +81,13 @@ class DataFolder {
 };
 
 /// All nine windows, created as at start-up, in a folder of their own under a stopped
-/// clock; errors and date refusals are recorded instead of shown.
+/// clock, which shows the time of `zone`; errors and date refusals are recorded instead
+/// of shown.
 struct WindowSession {
-  explicit WindowSession(const Moment& start, std::optional<double> longitude = std::nullopt)
+  explicit WindowSession(const Moment& start, std::optional<double> longitude = std::nullopt,
+                         const QTimeZone& zone = QTimeZone::utc())
       : clock(start, SimulatedClock::Pace::Stopped),
-        time(clock, longitude),
+        time(clock, longitude, zone),
         windows(time, [this](const QString& message) { refusals << message; }) {}
 
   WindowSet& set() { return windows.set(); }

@@ -4,13 +4,13 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimeZone>
 
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "calendar/clock.h"
 #include "calendar/day_hour_signs.h"
 #include "formats/rtf/rich_text_file.h"
-#include "support/time_zone.h"
 #include "support/window_test.h"
 #include "text/utf8.h"
 #include "ziwu/report_window.h"
@@ -203,16 +203,16 @@ void TestReportWindow::followsTheFillSwitch() {
 // says so; in Moscow on 25 December 2026, 5:00—7:00 by the sun is 5:29—7:29 by the clock.
 // (The plain text gives the longitude's no-break spaces as spaces.)
 void TestReportWindow::timesByTheClock() {
-  const testing::ScopedTimeZone moscow("MSK-3");
   const Moment clock{2026, 12, 25, 5, 30, 0};
-  Session session(clock, 37.62);
+  Session session(clock, 37.62, QTimeZone("Europe/Moscow"));
   session.OpenReportAt(clock);
   const QString text = View(session.report())->toPlainText();
   QVERIFY(text.contains(QStringLiteral("5:29—7:29")));
   QVERIFY(!text.contains(QStringLiteral("5:00—7:00")));
   QVERIFY(text.contains(QStringLiteral("По часам")));
-  QVERIFY(text.contains(QStringLiteral("по часам компьютера; двойные часы — по истинному солнечному времени на долготе "
-                                       "37,62° в. д.")));
+  QVERIFY(
+      text.contains(QStringLiteral("по часам компьютера; двойные часы — по истинному солнечному времени на долготе "
+                                   "37,62° в. д.")));
   VerifyDatedDays(text, DateTexts({2026, 12, 25, 5, 0, 0}), DayStem({2026, 12, 25, 5, 0, 0}));
   QCOMPARE(session.errors.messages, QStringList{});
 }

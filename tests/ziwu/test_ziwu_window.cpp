@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimeZone>
 
 #include "app/main_window.h"
 #include "app/startup.h"
@@ -9,7 +10,6 @@
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "support/readable_text.h"
-#include "support/time_zone.h"
 #include "support/window_test.h"
 #include "text/utf8.h"
 #include "widgets/colours.h"
@@ -276,17 +276,20 @@ void TestZiwuWindow::everyDescriptionReadsToItsEnd() {
 // cell says how, and the classical open cells keep their points.
 void TestZiwuWindow::fillSwitch_data() {
   QTest::addColumn<Moment>("moment");
-  QTest::addColumn<int>("steps");  ///< Down keys from «не заполнять»
+  QTest::addColumn<int>("steps");      ///< Down keys from «не заполнять»
   QTest::addColumn<QString>("point");  ///< empty: no point opens
   QTest::addColumn<QString>("note");
   const Moment closedOnBothDays{2004, 3, 1, 11, 10, 0};  // day Цзи, У (7): only the rule fills it
-  const Moment closedHere{2004, 2, 29, 21, 15, 0};        // day У, Хай (12): its combined day Гуй is open
-  const Moment open{2004, 3, 1, 3, 30, 0};                // day Цзи, Инь (3): Сяо-хай (IG.8)
+  const Moment closedHere{2004, 2, 29, 21, 15, 0};       // day У, Хай (12): its combined day Гуй is open
+  const Moment open{2004, 3, 1, 3, 30, 0};               // day Цзи, Инь (3): Сяо-хай (IG.8)
   QTest::newRow("not filled: closed") << closedOnBothDays << 0 << QString() << QString();
   QTest::newRow("combined days: still closed") << closedOnBothDays << 1 << QString() << QString();
-  QTest::newRow("in full: by the rule") << closedOnBothDays << 2 << "Ян-си (GI.5)" << "по правилу 1-4-2-5-3-0";
-  QTest::newRow("combined days: the partner's point") << closedHere << 1 << "Юн-цюань (R.1)" << "по соединению дней";
-  QTest::newRow("in full: combined days first") << closedHere << 2 << "Юн-цюань (R.1)" << "по соединению дней";
+  QTest::newRow("in full: by the rule") << closedOnBothDays << 2 << "Ян-си (GI.5)"
+                                        << "по правилу 1-4-2-5-3-0";
+  QTest::newRow("combined days: the partner's point") << closedHere << 1 << "Юн-цюань (R.1)"
+                                                      << "по соединению дней";
+  QTest::newRow("in full: combined days first") << closedHere << 2 << "Юн-цюань (R.1)"
+                                                << "по соединению дней";
   QTest::newRow("an open cell keeps its point") << open << 2 << "Сяо-хай (IG.8)" << QString();
 }
 
@@ -313,9 +316,8 @@ void TestZiwuWindow::fillSwitch() {
 
 // With a longitude the outlook gives each double-hour as the clock shows it.
 void TestZiwuWindow::outlookByTheClock() {
-  const testing::ScopedTimeZone moscow("MSK-3");
   const Moment clock{2026, 12, 25, 5, 30, 0};
-  Session session(clock, 37.62);
+  Session session(clock, 37.62, QTimeZone("Europe/Moscow"));
   session.OpenAt(clock);
   const ZiwuWindow* w = session.window();
   QCOMPARE(Text(w, "outlookTime1"), "7:29—9:29");

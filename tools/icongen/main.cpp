@@ -1,5 +1,6 @@
 // icongen --font FILE --family NAME --sizes 16,24,… --svg-size N --out DIR TEXT
-// writes DIR/NxN.png for every size and DIR/scalable.svg, the icon of TEXT.
+// writes DIR/NxN.png for every size, DIR/scalable.svg and DIR/lomeran.ico (every size up
+// to 256 pixels), the icon of TEXT.
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include "common/font_files.h"
 #include "common/whole_file.h"
 #include "icongen/icon_drawing.h"
+#include "icongen/icon_ico.h"
 #include "icongen/icon_png.h"
 #include "icongen/icon_svg.h"
 
@@ -68,10 +70,16 @@ int main(int argc, char* argv[]) {
 
   const QDir out(parser.value(outOption));
   if (!out.mkpath(QStringLiteral("."))) return Fail(QStringLiteral("cannot create %1").arg(out.path()));
+  QList<QImage> windowsSizes;
   for (const int size : *sizes) {
+    const QImage icon = PaintIcon(DrawIcon(size, font, text));
     const QString path = out.filePath(QStringLiteral("%1x%1.png").arg(size));
-    if (!PaintIcon(DrawIcon(size, font, text)).save(path, "PNG")) return Fail(QStringLiteral("cannot write ") + path);
+    if (!icon.save(path, "PNG")) return Fail(QStringLiteral("cannot write ") + path);
+    if (size <= 256) windowsSizes << icon;
   }
+  const QString icoPath = out.filePath(QStringLiteral("lomeran.ico"));
+  if (!korvel::tools::WriteWholeFile(icoPath, IconIco(windowsSizes)))
+    return Fail(QStringLiteral("cannot write ") + icoPath);
   const QString svgPath = out.filePath(QStringLiteral("scalable.svg"));
   if (!korvel::tools::WriteWholeFile(svgPath, IconSvg(DrawIcon(svgSize->constFirst(), font, text))))
     return Fail(QStringLiteral("cannot write ") + svgPath);

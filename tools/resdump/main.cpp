@@ -5,11 +5,11 @@
 // Exit status 1 when the resource is not there, 2 when the module cannot be read.
 #include <QCoreApplication>
 #include <QImage>
-#include <cstdio>
 
 #include "files/resource_module.h"
 #include "files/user_error.h"
 #include "formats/pe/resource_file.h"
+#include "io/console.h"
 
 using namespace korvel;
 
@@ -19,22 +19,27 @@ constexpr int kMissing = 1;
 constexpr int kUnreadable = 2;
 
 int Fail(int status, const QString& message) {
-  std::fprintf(stderr, "resdump: %s\n", message.toUtf8().constData());
+  WriteTo(Stream::Error, QStringLiteral("resdump: ") + message + u'\n');
   return status;
 }
 
 int List(const ResourceModule& module) {
+  QString lines;
   for (const pe::ResourceEntry& entry : module.file()->entries()) {
-    const char* kind = entry.kind == pe::ResourceEntry::Kind::Png ? "png" : "bitmap";
+    const QString kind = entry.kind == pe::ResourceEntry::Kind::Png ? QStringLiteral("png") : QStringLiteral("bitmap");
+    const QString name = QString::fromStdString(entry.name);
     if (entry.kind == pe::ResourceEntry::Kind::String)
-      std::printf("string %u %zu\n", entry.id, entry.length);
+      lines += QStringLiteral("string %1 %2\n").arg(entry.id).arg(entry.length);
     else if (entry.valid)
-      std::printf("%s %s %dx%d %d\n", kind, entry.name.c_str(), entry.bitmap.width, entry.bitmap.height,
-                  entry.bitmap.bitsPerPixel);
+      lines += QStringLiteral("%1 %2 %3x%4 %5\n")
+                   .arg(kind, name)
+                   .arg(entry.bitmap.width)
+                   .arg(entry.bitmap.height)
+                   .arg(entry.bitmap.bitsPerPixel);
     else
-      std::printf("%s %s invalid\n", kind, entry.name.c_str());
+      lines += QStringLiteral("%1 %2 invalid\n").arg(kind, name);
   }
-  return 0;
+  return WriteTo(Stream::Output, lines).isEmpty() ? 0 : kUnreadable;
 }
 
 int PrintString(const ResourceModule& module, const QString& idText) {
@@ -43,8 +48,7 @@ int PrintString(const ResourceModule& module, const QString& idText) {
   if (!ok || id < 0 || id > 0xFFFF) return Fail(kMissing, QStringLiteral("no string %1").arg(idText));
   const QString text = ModuleText(module, id);
   if (text.isEmpty()) return Fail(kMissing, QStringLiteral("no string %1 in %2").arg(id).arg(module.fileName()));
-  std::fputs(text.toUtf8().constData(), stdout);
-  return 0;
+  return WriteTo(Stream::Output, text).isEmpty() ? 0 : kUnreadable;
 }
 
 int SaveBitmap(const ResourceModule& module, const QString& name, const QString& output) {

@@ -1,20 +1,20 @@
 // rtfdump: an RTF file as the program reads it.
-//   rtfdump --text FILE   the plain text the view exposes, UTF-8, as is
+//   rtfdump --text FILE   the plain text the view exposes, UTF-8, as is (LF on Windows too)
 //   rtfdump --html FILE   the document as Qt's HTML, to see formats, tables and links
 // Exit status 2 on wrong usage or when the file cannot be read.
 #include <QCoreApplication>
 #include <QString>
 #include <QTextDocument>
-#include <cstdio>
 
 #include "formats/rtf/rich_text_file.h"
+#include "io/console.h"
 
 namespace {
 
 constexpr int kFailed = 2;
 
 int Fail(const QString& message) {
-  std::fprintf(stderr, "rtfdump: %s\n", message.toUtf8().constData());
+  korvel::WriteTo(korvel::Stream::Error, QStringLiteral("rtfdump: ") + message + u'\n');
   return kFailed;
 }
 
@@ -36,7 +36,5 @@ int main(int argc, char* argv[]) {
       return Fail(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(korvel::rtf::kMaxFileSize));
   }
   const QString output = arguments[1] == "--text" ? document.toPlainText() : document.toHtml();
-  const QByteArray bytes = output.toUtf8();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-  return 0;
+  return korvel::WriteTo(korvel::Stream::Output, output).isEmpty() ? 0 : kFailed;
 }

@@ -14,8 +14,10 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # Debian's 64-bit loader; it is not on PATH, and Debian's `wine` script would take
 # the 32-bit one where wine32 is installed too.
 export WINELOADER=/usr/lib/wine/wine64
-# Else making the prefix offers to download Mono and Gecko.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# Else making the prefix offers to download Mono and Gecko, and a shortcut that a
+# program (the installer) makes in the Start menu turns into a menu entry and icons in
+# the build machine's own home folder.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 
 # Wine hides the build machine's QT_* variables from Windows programs and passes
 # WINEQT_* on as QT_* instead; tests set QT_QPA_PLATFORM and the like for the program.

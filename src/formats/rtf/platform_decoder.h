@@ -7,8 +7,9 @@
 
 namespace korvel::rtf {
 
-/// Decodes Windows-1251 and -1252 by our own tables and other code pages with Qt's
-/// converters (ICU in Debian's Qt); a code page neither knows is read as Windows-1252.
+/// Decodes Windows-1251 and -1252 by our own tables and other code pages with the
+/// system's converters: Qt's (ICU in Debian's Qt) on Linux, Windows' own on Windows
+/// (platform_decoder_windows.cpp); a code page neither knows is read as Windows-1252.
 class PlatformDecoder final : public CodePageDecoder {
  public:
   void Decode(int codePage, std::string_view bytes, std::u16string& out) override;

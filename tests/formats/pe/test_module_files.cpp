@@ -2,21 +2,28 @@
 // look-up as the reader does over the same bytes in memory; a file that is no module
 // gives a closed one that names why; each opening reads the file as it is then; and a
 // file cut short or rewritten while it is open fails the look-up, not the program.
+#include <QtGlobal>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "dib_writer.h"
-#include "formats/pe/resource_file.h"
-#include "module_builder.h"
 #include "files/resource_module.h"
 #include "files/user_error.h"
+#include "formats/pe/resource_file.h"
+#include "module_builder.h"
 
 using namespace korvel;
 using namespace korvel::pe;
@@ -119,29 +126,33 @@ void TestModuleFiles::init() {
 }
 
 void TestModuleFiles::sameAnswersAsInMemory_data() {
-  QTest::addColumn<QString>("path");
-  QTest::addColumn<Bytes>("module");  ///< written to a file first when there is no path
+  QTest::addColumn<QString>("path");  ///< relative: in the test's folder, where the module is written first
+  QTest::addColumn<Bytes>("module");
 
   const QString app = QStringLiteral(KORVEL_APP_DIR);
   QTest::newRow("Kwzg.dll") << app + "/Kwzg.dll" << Bytes{};
   QTest::newRow("Kzw.dll, the largest") << app + "/Kzw.dll" << Bytes{};
   QTest::newRow("Klg.dll") << app + "/Klg.dll" << Bytes{};
   QTest::newRow("the reader's fixture") << QStringLiteral(KORVEL_PE_FIXTURE) << Bytes{};
+  QTest::newRow("a folder and a file named in Cyrillic, with spaces")
+      << QStringLiteral("Модули Ломерана/Цзы-у копия.dll") << ReadAll(app + "/Kzw.dll");
   QTest::newRow("a broken bitmap between good ones")
-      << QString()
+      << QStringLiteral("built.dll")
       << BuildModule({{kBitmapType, "W_A", 0, kRussian, WriteDib(DibFormat{})},
                       {kBitmapType, "W_B", 0, kRussian, BrokenBitmap()},
                       {kBitmapType, "W_C", 0, kRussian, WriteDib(DibFormat{})}})
              .bytes;
   QTest::newRow("a string block cut inside its second string")
-      << QString() << BuildModule({{kStringType, "", 1, kRussian, {1, 0, 'a', 0, 9, 0, 'b', 0}}}).bytes;
+      << QStringLiteral("built.dll")
+      << BuildModule({{kStringType, "", 1, kRussian, {1, 0, 'a', 0, 9, 0, 'b', 0}}}).bytes;
 }
 
 void TestModuleFiles::sameAnswersAsInMemory() {
   QFETCH(QString, path);
   QFETCH(Bytes, module);
-  if (path.isEmpty()) {
-    path = folder_->filePath(QStringLiteral("built.dll"));
+  if (QDir::isRelativePath(path)) {
+    path = folder_->filePath(path);
+    QVERIFY(QFileInfo(path).dir().mkpath(QStringLiteral(".")));
     QVERIFY(Write(path, module));
   }
   const Bytes bytes = ReadAll(path);
@@ -156,7 +167,7 @@ void TestModuleFiles::sameAnswersAsInMemory() {
 
 void TestModuleFiles::noModuleGivesAClosedOne_data() {
   QTest::addColumn<QString>("name");
-  QTest::addColumn<QString>("made");  ///< a file of content, a folder, a FIFO, or a link to the path after "->"
+  QTest::addColumn<QString>("made");  ///< a file of content, a folder, a FIFO, a link to the path after "->", or held
   QTest::addColumn<Bytes>("content");
   QTest::addColumn<qint64>("sparseSize");  ///< when above 0, the file is grown to this size
   QTest::addColumn<QString>("pictureError");
@@ -165,27 +176,46 @@ void TestModuleFiles::noModuleGivesAClosedOne_data() {
   const auto unavailable = [](const char* name, const char* reason) {
     return QStringLiteral("Не удалось открыть модуль %1: %2").arg(QLatin1String(name), QString::fromUtf8(reason));
   };
-  QTest::newRow("no such file") << "missing.dll" << "nothing" << Bytes{} << qint64{0}
-                                << unavailable("missing.dll", "нет такого файла");
-  QTest::newRow("a folder") << "folder.dll" << "folder" << Bytes{} << qint64{0}
-                            << unavailable("folder.dll", "это папка, а не файл");
+  QTest::newRow("no such file") << "missing.dll"
+                                << "nothing" << Bytes{} << qint64{0} << unavailable("missing.dll", "нет такого файла");
+  QTest::newRow("a folder") << "folder.dll"
+                            << "folder" << Bytes{} << qint64{0} << unavailable("folder.dll", "это папка, а не файл");
+#ifdef Q_OS_WIN
+  // Windows has no FIFOs, and a link to a device takes a right a user lacks; its devices
+  // answer to their reserved names in every folder, and would stream without end.
+  QTest::newRow("the device NUL") << "NUL"
+                                  << "nothing" << Bytes{} << qint64{0} << unavailable("NUL", "это не обычный файл");
+  QTest::newRow("the console CON") << "CON"
+                                   << "nothing" << Bytes{} << qint64{0} << unavailable("CON", "это не обычный файл");
+  // Another program holds it open for writing and lets nobody else read it meanwhile.
+  QTest::newRow("held open for writing by another")
+      << "held.dll"
+      << "held" << good << qint64{0} << unavailable("held.dll", "нет доступа к файлу");
+#else
   // Opening a FIFO for reading would wait for a writer; a device would stream without end.
-  QTest::newRow("a FIFO") << "fifo.dll" << "fifo" << Bytes{} << qint64{0}
-                          << unavailable("fifo.dll", "это не обычный файл");
-  QTest::newRow("a link to /dev/zero") << "zero.dll" << "->/dev/zero" << Bytes{} << qint64{0}
+  QTest::newRow("a FIFO") << "fifo.dll"
+                          << "fifo" << Bytes{} << qint64{0} << unavailable("fifo.dll", "это не обычный файл");
+  QTest::newRow("a link to /dev/zero") << "zero.dll"
+                                       << "->/dev/zero" << Bytes{} << qint64{0}
                                        << unavailable("zero.dll", "это не обычный файл");
-  QTest::newRow("a link to itself") << "loop.dll" << "->loop.dll" << Bytes{} << qint64{0}
+  QTest::newRow("a link to itself") << "loop.dll"
+                                    << "->loop.dll" << Bytes{} << qint64{0}
                                     << unavailable("loop.dll", "это не обычный файл");
-  QTest::newRow("an empty file") << "empty.dll" << "file" << Bytes{} << qint64{0}
-                                 << unavailable("empty.dll", "файл пуст");
-  QTest::newRow("text, not a module") << "text.dll" << "file" << Bytes{'h', 'e', 'l', 'l', 'o'} << qint64{0}
+#endif
+  QTest::newRow("an empty file") << "empty.dll"
+                                 << "file" << Bytes{} << qint64{0} << unavailable("empty.dll", "файл пуст");
+  QTest::newRow("text, not a module") << "text.dll"
+                                      << "file" << Bytes{'h', 'e', 'l', 'l', 'o'} << qint64{0}
                                       << unavailable("text.dll", "файл поврежден или не является модулем ресурсов");
-  QTest::newRow("a module cut inside its headers") << "cut.dll" << "file" << Bytes(good.begin(), good.begin() + 0x90)
-                                                   << qint64{0} << unavailable("cut.dll", "файл поврежден или не является модулем ресурсов");
+  QTest::newRow("a module cut inside its headers")
+      << "cut.dll"
+      << "file" << Bytes(good.begin(), good.begin() + 0x90) << qint64{0}
+      << unavailable("cut.dll", "файл поврежден или не является модулем ресурсов");
   // A good module with 64 MiB of zeros after it: no module is that large, and the user
   // is told the limit.
-  QTest::newRow("a module grown past 64 MiB") << "large.dll" << "file" << good << qint64{64 * 1024 * 1024 + 1}
-                                              << QStringLiteral("Файл large.dll слишком велик: больше 64 МБ");
+  QTest::newRow("a module grown past 64 MiB")
+      << "large.dll"
+      << "file" << good << qint64{64 * 1024 * 1024 + 1} << QStringLiteral("Файл large.dll слишком велик: больше 64 МБ");
 }
 
 void TestModuleFiles::noModuleGivesAClosedOne() {
@@ -196,8 +226,21 @@ void TestModuleFiles::noModuleGivesAClosedOne() {
   QFETCH(QString, pictureError);
   const QString path = folder_->filePath(name);
   if (made == u"folder") QVERIFY(QDir(folder_->path()).mkdir(name));
+#ifdef Q_OS_WIN
+  HANDLE held = INVALID_HANDLE_VALUE;
+  if (made == u"held") {
+    QVERIFY(Write(path, content));
+    held = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()), GENERIC_WRITE, 0,
+                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(held != INVALID_HANDLE_VALUE);
+  }
+  const auto release = qScopeGuard([held] {
+    if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+  });
+#else
   if (made == u"fifo") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
   if (made.startsWith(u"->")) QVERIFY(QFile::link(made.mid(2), path));
+#endif
   if (made == u"file") QVERIFY(Write(path, content));
   if (sparseSize > 0) QVERIFY(QFile::resize(path, sparseSize));
 

@@ -1,4 +1,7 @@
+#include <QtGlobal>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 #include <QBuffer>
 #include <QDir>
@@ -1530,15 +1533,26 @@ void TestRtf::loadFile() {
   QCOMPARE(document.toPlainText(), QString("before"));
 
   // None of these is a regular file: opening must neither wait for a writer nor read
-  // without end.
+  // without end. Windows has no FIFOs, and a link to a device takes a right a user lacks;
+  // its devices answer to their reserved names in every folder.
+  QVERIFY(QDir(dir.path()).mkdir("folder.dat"));
+#ifdef Q_OS_WIN
+  const char* notFiles[] = {"folder.dat", "NUL", "CON"};
+#else
   QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("fifo.dat")).constData(), 0600), 0);
   QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.dat")));
   QVERIFY(QFile::link(dir.filePath("loop.dat"), dir.filePath("loop.dat")));
-  for (const char* name : {"fifo.dat", "zero.dat", "loop.dat"})
+  const char* notFiles[] = {"folder.dat", "fifo.dat", "zero.dat", "loop.dat"};
+#endif
+  for (const char* name : notFiles)
     QVERIFY2(rtf::LoadFile(dir.filePath(name), document).problem == FileProblem::CannotOpen, name);
   QCOMPARE(document.toPlainText(), QString("before"));
 
-  const rtf::LoadResult rich = rtf::LoadFile(CorpusPath("pass/wordpad_cyrillic_hex.rtf"), document);
+  // In a folder and under a name in Cyrillic, with spaces.
+  QVERIFY(QDir(dir.path()).mkdir("Файлы Ломерана"));
+  const QString cyrillic = dir.filePath("Файлы Ломерана/Пять шу.dat");
+  QVERIFY(QFile::copy(CorpusPath("pass/wordpad_cyrillic_hex.rtf"), cyrillic));
+  const rtf::LoadResult rich = rtf::LoadFile(cyrillic, document);
   QCOMPARE(rich.problem, FileProblem::None);
   QVERIFY(rich.rtf);
   QVERIFY(document.toPlainText().startsWith("Пять шу-точек"));

@@ -1,0 +1,10 @@
+# cmake -DPROGRAM=<the Linux Korvel> -DZONE=<IANA id> -DMOMENT=<YYYY-MM-DD HH:MM>
+#       -DLONGITUDE=<degrees> -DOUT=<file> -P linux_json.cmake
+# What the Linux program prints with --json for that moment, zone and longitude, for the
+# Windows installer's test to compare the installed program with.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "TZ=${ZONE}" "${PROGRAM}" --at "${MOMENT}" --longitude "${LONGITUDE}"
+                        --json
+                OUTPUT_FILE "${OUT}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} --json ended with ${status}")
+endif()

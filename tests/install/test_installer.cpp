@@ -1,0 +1,149 @@
+// The Windows installer as a user runs it, silently: it installs for the current user into
+// a folder named in Cyrillic with a space, lists the program under «Установка и удаление
+// программ» and in the Start menu, and the installed program runs from anywhere and
+// prints what the Linux build prints (KORVEL_LINUX_JSON, written by the Linux program
+// for the same moment, longitude and zone, the test's own TZ). Its uninstaller then
+// leaves nothing behind.
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+constexpr char kUninstallKey[] = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lomeran";
+
+struct Run {
+  int status = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+// With the working folder elsewhere, so that nothing is found there by chance. The
+// arguments are given as Windows reads them, for NSIS, which takes /D= unquoted.
+Run Start(const QString& program, const QString& nativeArguments, const QString& workingFolder) {
+  QProcess process;
+  process.setWorkingDirectory(workingFolder);
+  process.setProgram(program);
+  process.setNativeArguments(nativeArguments);
+  process.start();
+  if (!process.waitForFinished(120000)) process.kill();
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+          process.readAllStandardError()};
+}
+
+QString StartMenuEntry() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation))
+      .filePath(QStringLiteral("Ломеран.lnk"));
+}
+
+// Whether the shortcut's own file is there, whatever it leads to.
+bool InStartMenu() {
+  const QFileInfo shortcut(StartMenuEntry());
+  return shortcut.dir().entryList(QDir::Files | QDir::System).contains(shortcut.fileName());
+}
+
+}  // namespace
+
+class TestInstaller : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void installsRunsAndUninstalls();
+
+ private:
+  void CheckInstalled(const QString& folder);
+  void CheckProgramRuns(const QString& program, const QString& elsewhere);
+  void CheckUninstalled(const QString& folder);
+};
+
+// What a run that failed half-way left installed goes first, as its uninstaller removes it.
+void TestInstaller::initTestCase() {
+  const QString uninstall =
+      QSettings(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat).value("QuietUninstallString").toString();
+  if (uninstall.isEmpty()) return;
+  const QString folder = QFileInfo(uninstall.section(u'"', 1, 1)).path();
+  Start(uninstall.section(u'"', 1, 1), uninstall.section(u'"', 2).trimmed(), QDir::tempPath());
+  CheckUninstalled(folder);
+}
+
+void TestInstaller::installsRunsAndUninstalls() {
+  QTemporaryDir root;
+  QTemporaryDir elsewhere;
+  QVERIFY(root.isValid() && elsewhere.isValid());
+  const QString folder = QDir::toNativeSeparators(root.filePath(QStringLiteral("Ломеран тест")));
+
+  const Run install = Start(QStringLiteral(KORVEL_INSTALLER), "/S /CurrentUser /D=" + folder, elsewhere.path());
+  QCOMPARE(install.status, 0);
+  CheckInstalled(folder);
+  if (QTest::currentTestFailed()) return;
+  CheckProgramRuns(QDir(folder).filePath(QStringLiteral("Korvel.exe")), elsewhere.path());
+
+  const QString uninstall =
+      QSettings(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat).value("QuietUninstallString").toString();
+  const QString uninstaller = uninstall.section(u'"', 1, 1);
+  QCOMPARE(Start(uninstaller, uninstall.section(u'"', 2).trimmed(), elsewhere.path()).status, 0);
+  CheckUninstalled(folder);
+}
+
+void TestInstaller::CheckInstalled(const QString& folder) {
+  const QDir installed(folder);
+  for (const char* name : {"Korvel.exe", "Kwzg.dll", "Kzw.dll", "Klg.dll", "Ziwu.dat", "gan10.dat", "README.md",
+                           "docs/snapshots/main.png", "uninstall.exe"})
+    QVERIFY2(installed.exists(QString::fromLatin1(name)), name);
+  // One program, with the system's DLLs only: no runtime beside it.
+  QCOMPARE(installed.entryList({QStringLiteral("*.dll")}, QDir::Files),
+           (QStringList{"Klg.dll", "Kwzg.dll", "Kzw.dll"}));
+
+  const QSettings entry(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat);
+  QCOMPARE(entry.value("DisplayName").toString(), QStringLiteral("Ломеран"));
+  QCOMPARE(entry.value("Publisher").toString(), QStringLiteral("команда проекта «Ломеран»"));
+  QCOMPARE(entry.value("DisplayVersion").toString(), QStringLiteral(KORVEL_VERSION));
+  QCOMPARE(entry.value("DisplayIcon").toString(),
+           installed.filePath(QStringLiteral("Korvel.exe")).replace(u'/', u'\\') + ",0");
+  QCOMPARE(entry.value("InstallLocation").toString(), folder);
+  QVERIFY(entry.value("UninstallString").toString().contains(QStringLiteral("uninstall.exe")));
+
+  // The shortcut names the installed program. (Wine keeps a shortcut's folder in the
+  // narrow code page, which has no Cyrillic, so only the file it leads to is compared.)
+  QVERIFY2(InStartMenu(), qUtf8Printable(StartMenuEntry()));
+  QCOMPARE(QFileInfo(QFileInfo(StartMenuEntry()).symLinkTarget()).fileName(), QStringLiteral("Korvel.exe"));
+}
+
+void TestInstaller::CheckProgramRuns(const QString& program, const QString& elsewhere) {
+  const Run version = Start(program, QStringLiteral("--version"), elsewhere);
+  QCOMPARE(version.status, 0);
+  QCOMPARE(version.out, QByteArray("Ломеран " KORVEL_VERSION "\n"));
+
+  const Run check = Start(program, QStringLiteral("--check-data"), elsewhere);
+  QCOMPARE(check.status, 0);
+  QVERIFY2(check.out.startsWith("Данные в порядке."), check.out.constData());
+
+  QFile linux(QStringLiteral(KORVEL_LINUX_JSON));
+  QVERIFY(linux.open(QIODevice::ReadOnly));
+  const QString arguments = QStringLiteral("--at \"%1\" --longitude %2 --json")
+                                .arg(QStringLiteral(KORVEL_JSON_MOMENT), QStringLiteral(KORVEL_JSON_LONGITUDE));
+  const Run json = Start(program, arguments, elsewhere);
+  QCOMPARE(json.status, 0);
+  QCOMPARE(json.out, linux.readAll());
+}
+
+// The uninstaller runs from a copy of its own, so that it can remove itself; it is done
+// once the program's folder, which it removes last, is gone.
+void TestInstaller::CheckUninstalled(const QString& folder) {
+  const QDeadlineTimer deadline(60000);
+  while (QFileInfo::exists(folder) && !deadline.hasExpired()) QThread::msleep(100);
+  QVERIFY2(!QFileInfo::exists(folder), qUtf8Printable(QDir(folder).entryList(QDir::AllEntries).join(u' ')));
+  QVERIFY(!InStartMenu());
+  QVERIFY(!QSettings(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat).contains("DisplayName"));
+}
+
+QTEST_GUILESS_MAIN(TestInstaller)
+#include "test_installer.moc"
