@@ -21,7 +21,7 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The install test checks the desktop files with the validators a desktop and a software
 # centre use, and draws the SVG icon with librsvg, as desktops do. The planner's files are
 # read back by programs of their own: PDFs by pdftotext, iCalendar by Python's icalendar.
-TEST_PACKAGES=(desktop-file-utils appstream librsvg2-bin poppler-utils python3-icalendar)
+TEST_PACKAGES=(tzdata desktop-file-utils appstream librsvg2-bin poppler-utils python3-icalendar)
 # cpack finds the binaries with file and their library dependencies with dpkg-shlibdeps.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # The Windows build: MinGW-w64 with posix threads and its zlib, Qt's source (unpacked by

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/zero_padded.h"
+
 namespace korvel {
 namespace {
 
@@ -17,15 +19,14 @@ std::string Field(std::string_view text) {
   return quoted + '"';
 }
 
-std::string Digits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
-
 std::string IsoDate(int year, int month, int day) {
-  return std::to_string(year) + '-' + Digits(month) + '-' + Digits(day);
+  return std::to_string(year) + '-' + ZeroPadded(month, 2) + '-' + ZeroPadded(day, 2);
 }
 
 std::string ClockMinute(const Moment& m) {
   const Moment rounded = FromWallSeconds(ToWallSeconds(m) + 30);
-  return IsoDate(rounded.year, rounded.month, rounded.day) + ' ' + Digits(rounded.hour) + ':' + Digits(rounded.minute);
+  return IsoDate(rounded.year, rounded.month, rounded.day) + ' ' + ZeroPadded(rounded.hour, 2) + ':' +
+         ZeroPadded(rounded.minute, 2);
 }
 
 void AppendRecord(std::string& out, const std::array<std::string, kHeader.size()>& fields) {

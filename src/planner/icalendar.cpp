@@ -2,16 +2,12 @@
 
 #include "calendar/moment.h"
 #include "catalogue/point_catalogue.h"
+#include "text/zero_padded.h"
 
 namespace korvel {
 namespace {
 
 constexpr std::size_t kLineOctets = 75;
-
-std::string Digits(int value, int width) {
-  std::string text = std::to_string(value);
-  return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))), '0') + text;
-}
 
 // TEXT values escape the backslash, the separators and line breaks.
 std::string Escaped(std::string_view text) {
@@ -59,8 +55,9 @@ std::string Lowercase(std::string_view text) {
 
 std::string Uid(const OpeningRow& row, std::string_view key) {
   const PointOpening& opening = row.opening;
-  return Digits(opening.year, 4) + Digits(opening.month, 2) + Digits(opening.day, 2) + '-' + Digits(opening.branch, 2) +
-         '-' + Lowercase(key) + '-' + std::string(PlannerMethodOf(opening.method).name) + "@lomeran";
+  return ZeroPadded(opening.year, 4) + ZeroPadded(opening.month, 2) + ZeroPadded(opening.day, 2) + '-' +
+         ZeroPadded(opening.branch, 2) + '-' + Lowercase(key) + '-' +
+         std::string(PlannerMethodOf(opening.method).name) + "@lomeran";
 }
 
 std::string Description(const OpeningRow& row) {
@@ -87,8 +84,8 @@ void AppendEvent(std::string& out, const OpeningRow& row, std::string_view key, 
 
 std::string UtcStamp(std::int64_t utcSeconds) {
   const Moment m = FromWallSeconds(utcSeconds);
-  return Digits(m.year, 4) + Digits(m.month, 2) + Digits(m.day, 2) + 'T' + Digits(m.hour, 2) + Digits(m.minute, 2) +
-         Digits(m.second, 2) + 'Z';
+  return ZeroPadded(m.year, 4) + ZeroPadded(m.month, 2) + ZeroPadded(m.day, 2) + 'T' + ZeroPadded(m.hour, 2) +
+         ZeroPadded(m.minute, 2) + ZeroPadded(m.second, 2) + 'Z';
 }
 
 std::string ICalendarOf(const std::vector<OpeningRow>& rows, std::string_view pointKey, std::int64_t stampUtc) {

@@ -7,6 +7,7 @@
 #include "calendar/moment.h"
 #include "catalogue/point_catalogue.h"
 #include "nazi/nazi_method.h"
+#include "text/zero_padded.h"
 
 namespace korvel {
 namespace {
@@ -15,8 +16,6 @@ constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
 // 1970-01-01 was a Thursday.
 constexpr std::array<std::string_view, 7> kWeekdays{"чт", "пт", "сб", "вс", "пн", "вт", "ср"};
-
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 std::string DisplayName(std::string_view key) {
   const CataloguePoint* point = FindPoint(key);
@@ -59,7 +58,8 @@ std::string RoleText(const PointOpening& opening) {
 std::string DateText(int year, int month, int day) {
   const std::int64_t days = DayNumber(year, month, day);
   const auto weekday = static_cast<std::size_t>(((days % 7) + 7) % 7);
-  return TwoDigits(day) + '.' + TwoDigits(month) + '.' + std::to_string(year) + ", " + std::string(kWeekdays[weekday]);
+  return ZeroPadded(day, 2) + '.' + ZeroPadded(month, 2) + '.' + std::to_string(year) + ", " +
+         std::string(kWeekdays[weekday]);
 }
 
 std::vector<OpeningRow> OpeningRows(const std::vector<PointOpening>& openings, const DoubleHourTimes& times) {
@@ -84,7 +84,7 @@ std::string PeriodText(const PlannerQuery& query) {
   if (period.last < period.first) return {};
   const auto date = [](std::int64_t day) {
     const Moment m = FromWallSeconds(day * kSecondsPerDay);
-    return TwoDigits(m.day) + '.' + TwoDigits(m.month) + '.' + std::to_string(m.year);
+    return ZeroPadded(m.day, 2) + '.' + ZeroPadded(m.month, 2) + '.' + std::to_string(m.year);
   };
   return date(period.first) + " \u2014 " + date(period.last);
 }
