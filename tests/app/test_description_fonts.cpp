@@ -41,11 +41,19 @@ QStringList FacesDrawing(const QString& text, const QFont& font) {
   return faces;
 }
 
-// A description's Han characters apart from the rest of it.
-std::pair<QString, QString> HanAndTheRest(const QString& text) {
+// A description's Han characters apart from the rest of it that `face` has glyphs for.
+// What the face lacks (pinyin's ǎ in Wine's stand-in for Arial, the invisible word joiner)
+// falls back as the system decides.
+std::pair<QString, QString> HanAndTheRest(const QString& text, const QString& face) {
+  const QRawFont own = QRawFont::fromFont(QFont(face));
   QString han;
   QString rest;
-  for (const QChar c : text) (c.script() == QChar::Script_Han ? han : rest) += c;
+  for (const QChar c : text) {
+    if (c.script() == QChar::Script_Han)
+      han += c;
+    else if (own.supportsCharacter(c))
+      rest += c;
+  }
   return {han, rest};
 }
 
@@ -55,7 +63,7 @@ QString FontFault(const QPlainTextEdit* box) {
   if (font.pointSizeF() < kLeastPointSize) return QStringLiteral("%1 pt").arg(font.pointSizeF());
   const QString windowFace = QFontInfo(box->window()->font()).family();
   if (font.families() != QStringList{windowFace} + kHanFamilies) return font.families().join(", ");
-  const auto [han, rest] = HanAndTheRest(box->toPlainText());
+  const auto [han, rest] = HanAndTheRest(box->toPlainText(), windowFace);
   if (han.isEmpty()) return QStringLiteral("no Han characters");
   if (const QStringList faces = FacesDrawing(han, font); faces != QStringList{FirstInstalledHanFamily()})
     return han + " in " + faces.join(", ");
