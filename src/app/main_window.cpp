@@ -20,10 +20,13 @@ namespace {
 
 // The planner's button stands under the frame of the method buttons, this far below it.
 constexpr int kPlannerSpacing = 8;
-// The two columns of the middle: the signs' groups and the method buttons' frame.
-constexpr int kGroupsStretch = 3;
-constexpr int kMethodsStretch = 2;
+// The two columns of the middle: the method buttons' frame as wide as its longest button
+// needs in the system's font, the signs' groups the rest.
+constexpr int kGroupsStretch = 1;
+constexpr int kMethodsStretch = 0;
 constexpr int kFrameMargin = 10;
+// Room beside the longest method's name, which the style's own button would fit to the pixel.
+constexpr int kButtonTextRoom = 12;
 
 // The raised frame at the right that holds the method buttons, one above another.
 QFrame* MethodFrame(QWidget* parent, std::initializer_list<QPushButton*> methods) {
@@ -33,7 +36,11 @@ QFrame* MethodFrame(QWidget* parent, std::initializer_list<QPushButton*> methods
   column->setContentsMargins(kFrameMargin, kFrameMargin, kFrameMargin, kFrameMargin);
   column->setSpacing(8);
   column->addStretch();
-  for (QPushButton* method : methods) column->addWidget(method);
+  for (QPushButton* method : methods) {
+    method->ensurePolished();
+    method->setMinimumWidth(method->sizeHint().width() + kButtonTextRoom);
+    column->addWidget(method);
+  }
   column->addStretch();
   return frame;
 }
