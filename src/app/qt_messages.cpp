@@ -3,8 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
+
+#include "io/console.h"
 
 namespace korvel {
 
@@ -20,6 +21,8 @@ constexpr std::array kMeaningless{
     "This plugin does not support raise()",
     "could not connect to display",
     "Could not load the Qt platform plugin",
+    // Wine refuses to set again the DPI awareness that the program's manifest has set.
+    "SetProcessDpiAwarenessContext",
 };
 
 QtMessageHandler qtHandler = nullptr;
@@ -33,8 +36,7 @@ bool Meaningless(const QString& message) {
 void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   // Qt would abort next; the display is named but cannot be opened.
   if (type == QtFatalMsg && message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
-    std::fputs(kNoDisplayMessage, stderr);
-    std::fflush(stderr);
+    WriteTo(Stream::Error, QString::fromUtf8(kNoDisplayMessage));
     std::_Exit(1);
   }
   if (type != QtFatalMsg && Meaningless(message)) return;
