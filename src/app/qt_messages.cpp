@@ -21,6 +21,8 @@ constexpr std::array kMeaningless{
     "This plugin does not support raise()",
     "could not connect to display",
     "Could not load the Qt platform plugin",
+    // A file that cannot be written: the program says so itself, naming the file.
+    "QPainter::begin(): Returned false",
     // Wine refuses to set again the DPI awareness that the program's manifest has set.
     "SetProcessDpiAwarenessContext",
 };
