@@ -109,7 +109,7 @@ void TestMainWindow::guardOnLaterShowing() {
   Session session({2099, 12, 31, 23, 59, 0});
   MainWindow* main = session.windows.set().main;
   main->show();
-  session.clock.Set({2100, 1, 1, 0, 0, 0});
+  session.clock.set({2100, 1, 1, 0, 0, 0});
   session.ReturnToMainWindow();
   QCOMPARE(session.refusals, QStringList{"Программа работает только до 2099 года."});
   QCOMPARE(Text(main, "todayLabel"), "31 декабря 2099 года   23:59");
@@ -119,7 +119,7 @@ void TestMainWindow::reshowTakesANewMoment() {
   Session session({2004, 2, 29, 22, 30, 0});
   MainWindow* main = session.windows.set().main;
   main->show();
-  session.clock.Set({2004, 2, 29, 23, 15, 0});
+  session.clock.set({2004, 2, 29, 23, 15, 0});
   Click(main, "ziwuButton");
   QVERIFY(!main->isVisible());
   QCOMPARE(Text(main, "todayLabel"), "29 февраля 2004 года   22:30");
@@ -165,7 +165,7 @@ void TestMainWindow::brokenModuleLeavesThePicturesEmpty() {
   main->show();
   QVERIFY(!Picture(main, "dayStemPicture").isNull());
   session.files.CutInHalf("Kwzg.dll");
-  session.clock.Set({2004, 1, 1, 12, 0, 0});  // 6, 4, 7, 7
+  session.clock.set({2004, 1, 1, 12, 0, 0});  // 6, 4, 7, 7
   session.ReturnToMainWindow();
   QCOMPARE(session.errors.messages,
            QStringList{"Не удалось открыть модуль Kwzg.dll: файл поврежден или не является модулем ресурсов"});

@@ -22,7 +22,7 @@ struct Session : WindowSession {
 
   // Opens the window from the main window, which takes the clock's moment.
   void OpenAt(const Moment& moment) {
-    clock.Set(moment);
+    clock.set(moment);
     if (window()->isVisible()) Click(window(), "backButton");
     windows.set().main->show();
     Click(windows.set().main, "feitengButton");
@@ -59,19 +59,37 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner_data() {
   QTest::addColumn<QString>("location");
   QTest::addColumn<QString>("firstNext");
   // 29 Feb 2004, 23:15: the double-hour 甲子; the next, 乙丑.
-  QTest::newRow("甲: Цянь opens Гун-сунь") << Moment{2004, 2, 29, 23, 15, 0} << "Гун-сунь (RP.4)" << "Цянь"
-                                       << "T_QIAN" << "Нэй-гуань (MC.6)" << "Klg.dll" << "B_GONGSUN"
-                                       << "Шэнь-май (V.62)";
+  QTest::newRow("甲: Цянь opens Гун-сунь") << Moment{2004, 2, 29, 23, 15, 0} << "Гун-сунь (RP.4)"
+                                           << "Цянь"
+                                           << "T_QIAN"
+                                           << "Нэй-гуань (MC.6)"
+                                           << "Klg.dll"
+                                           << "B_GONGSUN"
+                                           << "Шэнь-май (V.62)";
   // 1 Mar 2004, 15:10: day 己, so the double-hour 壬申; the next, 癸酉.
-  QTest::newRow("壬: Цянь, as for 甲") << Moment{2004, 3, 1, 15, 10, 0} << "Гун-сунь (RP.4)" << "Цянь" << "T_QIAN"
-                                    << "Нэй-гуань (MC.6)" << "Klg.dll" << "B_GONGSUN" << "Шэнь-май (V.62)";
+  QTest::newRow("壬: Цянь, as for 甲") << Moment{2004, 3, 1, 15, 10, 0} << "Гун-сунь (RP.4)"
+                                       << "Цянь"
+                                       << "T_QIAN"
+                                       << "Нэй-гуань (MC.6)"
+                                       << "Klg.dll"
+                                       << "B_GONGSUN"
+                                       << "Шэнь-май (V.62)";
   // 29 Feb 2004, 9:10: day 戊, the double-hour 丁巳; the next, 戊午.
-  QTest::newRow("丁: Дуй opens Чжао-хай") << Moment{2004, 2, 29, 9, 10, 0} << "Чжао-хай (R.6)" << "Дуй" << "T_DUI"
-                                       << "Ле-цюэ (P.7)" << "Klg.dll" << "B_ZHAOHAI" << "Цзу-линь-ци (VB.41)";
+  QTest::newRow("丁: Дуй opens Чжао-хай") << Moment{2004, 2, 29, 9, 10, 0} << "Чжао-хай (R.6)"
+                                          << "Дуй"
+                                          << "T_DUI"
+                                          << "Ле-цюэ (P.7)"
+                                          << "Klg.dll"
+                                          << "B_ZHAOHAI"
+                                          << "Цзу-линь-ци (VB.41)";
   // 29 Feb 2004, 17:10: the double-hour 辛酉; the next, 壬戌.
-  QTest::newRow("辛: Сюнь opens Хоу-си, described in Kzw.dll")
-      << Moment{2004, 2, 29, 17, 10, 0} << "Хоу-си (IG.3)" << "Сюнь" << "T_XUN" << "Шэнь-май (V.62)" << "Kzw.dll"
-      << "B_HOUXI" << "Гун-сунь (RP.4)";
+  QTest::newRow("辛: Сюнь opens Хоу-си, described in Kzw.dll") << Moment{2004, 2, 29, 17, 10, 0} << "Хоу-си (IG.3)"
+                                                               << "Сюнь"
+                                                               << "T_XUN"
+                                                               << "Шэнь-май (V.62)"
+                                                               << "Kzw.dll"
+                                                               << "B_HOUXI"
+                                                               << "Гун-сунь (RP.4)";
 }
 
 void TestFeitengWindow::showsTheOpenPointAndItsPartner() {

@@ -23,7 +23,7 @@ struct Session : WindowSession {
 
   // Opens the window from the main window, which takes the clock's moment.
   void OpenAt(const Moment& moment) {
-    clock.Set(moment);
+    clock.set(moment);
     if (window()->isVisible()) Click(window(), "backButton");
     windows.set().main->show();
     Click(windows.set().main, "naziButton");

@@ -115,7 +115,7 @@ void TestTortoiseWindow::showingAgainKeepsTheMoment() {
   session.Open();
   const QStringList first = Contents(session.window());
   Click(session.window(), "eightVesselsButton");
-  session.clock.Set({2005, 6, 15, 19, 0, 0});
+  session.clock.set({2005, 6, 15, 19, 0, 0});
   session.windows.set().eightVessels->hide();
   session.window()->show();
   QCOMPARE(Contents(session.window()), first);
@@ -128,7 +128,7 @@ void TestTortoiseWindow::missingModuleLeavesThePointEmpty() {
   session.Open();
   TortoiseWindow* window = session.window();
   QFile::remove(session.files.path("Klg.dll"));
-  session.clock.Set({2004, 2, 29, 23, 15, 0});
+  session.clock.set({2004, 2, 29, 23, 15, 0});
   Click(window, "backButton");
   Click(session.windows.set().main, "tortoiseButton");
   QCOMPARE(session.errors.messages, QStringList{"Не удалось открыть модуль Klg.dll: нет такого файла"});
@@ -179,7 +179,7 @@ void TestTortoiseWindow::everyStateShowsItsWholeText() {
   const QRect outlook = Find(window, "outlookPoint7")->geometry();
   for (int day = 0; day < 60; ++day)
     for (Branch branch = 1; branch <= kBranchCount; ++branch) {
-      session.clock.Set(StateMoment(day, branch));
+      session.clock.set(StateMoment(day, branch));
       session.windows.set().main->refresh();
       window->refresh();
       const QStringList clipped = ClippedLabels(window);
@@ -199,7 +199,7 @@ void TestTortoiseWindow::everyDescriptionReadsToItsEnd() {
   QSet<QString> points;
   for (int day = 0; day < 60 && points.size() < 8; ++day)
     for (Branch branch = 1; branch <= kBranchCount; ++branch) {
-      session.clock.Set(StateMoment(day, branch));
+      session.clock.set(StateMoment(day, branch));
       session.windows.set().main->refresh();
       window->refresh();
       if (points.contains(Text(window, "pointLabel"))) continue;
@@ -216,8 +216,8 @@ void TestTortoiseWindow::fiveSwitch_data() {
   QTest::addColumn<Moment>("moment");
   QTest::addColumn<int>("steps");  ///< Down keys from «Чжао-хай во все дни»
   QTest::addColumn<QString>("point");
-  const Moment yinDay{2004, 3, 1, 11, 10, 0};   // day Цзи Мао, 11:00—13:00: remainder 5
-  const Moment yangDay{2004, 3, 2, 7, 10, 0};   // day Гэн Чэнь, 7:00—9:00: remainder 5
+  const Moment yinDay{2004, 3, 1, 11, 10, 0};  // day Цзи Мао, 11:00—13:00: remainder 5
+  const Moment yangDay{2004, 3, 2, 7, 10, 0};  // day Гэн Чэнь, 7:00—9:00: remainder 5
   QTest::newRow("yin day, the song's reading") << yinDay << 0 << "Чжао-хай (R.6)";
   QTest::newRow("yin day, the other reading") << yinDay << 1 << "Нэй-гуань (MC.6)";
   QTest::newRow("yang day, the other reading") << yangDay << 1 << "Чжао-хай (R.6)";

@@ -30,7 +30,7 @@ struct Session : WindowSession {
   // The way a user gets there: the main window takes the moment, opens the Ziwu window,
   // whose «Расчет на 10 дней» opens the report.
   void OpenZiwuAt(const Moment& moment) {
-    clock.Set(moment);
+    clock.set(moment);
     if (ziwu()->isVisible()) Click(ziwu(), "backButton");
     windows.set().main->show();
     Click(windows.set().main, "ziwuButton");
@@ -106,7 +106,7 @@ void TestReportWindow::opensTheDaysFromNow() {
   QFETCH(QDate, first);
   Session session(ziwuShown);
   session.OpenZiwuAt(ziwuShown);
-  session.clock.Set(clockAtReport);
+  session.clock.set(clockAtReport);
   Click(session.ziwu(), "reportButton");
 
   const ReportWindow* report = session.report();

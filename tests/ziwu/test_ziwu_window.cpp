@@ -58,7 +58,7 @@ struct Session : WindowSession {
 
   // Opens the Ziwu window from the main window, which takes the clock's moment.
   void OpenAt(const Moment& moment) {
-    clock.Set(moment);
+    clock.set(moment);
     if (window()->isVisible()) Click(window(), "backButton");
     windows.set().main->show();
     Click(windows.set().main, "ziwuButton");
@@ -181,7 +181,7 @@ void TestZiwuWindow::showingAgainKeepsTheMoment() {
   session.OpenAt(kCell4);
   const QStringList first = Rows(session.window()) << Text(session.window(), "pointLabel");
   Click(session.window(), "fiveShuButton");
-  session.clock.Set(kCell1);
+  session.clock.set(kCell1);
   ShowOrRaise(session.window());
   QCOMPARE(Rows(session.window()) << Text(session.window(), "pointLabel"), first);
 }
