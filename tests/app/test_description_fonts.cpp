@@ -104,8 +104,8 @@ void TestDescriptionFonts::descriptionsReadWell() {
   QFETCH(QStringList, way);
   QFETCH(QString, window);
   WindowTour tour(kPointOpen);
-  tour.Follow(way);
-  FixedDialog* shown = tour.Window(window);
+  tour.follow(way);
+  FixedDialog* shown = tour.window(window);
   auto* box = Find<QPlainTextEdit>(shown, "descriptionBox");
   QCOMPARE(FontFault(box), QString());
   QVERIFY(StartIsShown(box) && EndIsReachable(box));

@@ -21,7 +21,7 @@ struct Session : WindowSession {
   FeitengWindow* window() { return windows.set().feiteng; }
 
   // Opens the window from the main window, which takes the clock's moment.
-  void OpenAt(const Moment& moment) {
+  void openAt(const Moment& moment) {
     clock.set(moment);
     if (window()->isVisible()) Click(window(), "backButton");
     windows.set().main->show();
@@ -102,7 +102,7 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner() {
   QFETCH(QString, location);
   QFETCH(QString, firstNext);
   Session session(moment);
-  session.OpenAt(moment);
+  session.openAt(moment);
   const FeitengWindow* window = session.window();
   QCOMPARE(Text(window, "pointLabel"), point);
   QCOMPARE(Text(window, "trigramLabel"), trigram);
@@ -119,10 +119,10 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner() {
 void TestFeitengWindow::everyHourStemShowsItsWholeText() {
   Session session({2004, 2, 29, 23, 15, 0});
   FeitengWindow* window = session.window();
-  session.OpenAt({2004, 2, 29, 23, 15, 0});
+  session.openAt({2004, 2, 29, 23, 15, 0});
   const QRect outlook = Find(window, "outlookPoint7")->geometry();
   for (int hour = 0; hour < 36; hour += 2) {
-    session.OpenAt({2004, 3, 1 + hour / 24, hour % 24, 10, 0});
+    session.openAt({2004, 3, 1 + hour / 24, hour % 24, 10, 0});
     QVERIFY2(ClippedLabels(window).isEmpty(), qPrintable(ClippedLabels(window).join(", ")));
     QCOMPARE(Find(window, "outlookPoint7")->geometry(), outlook);
   }
@@ -131,7 +131,7 @@ void TestFeitengWindow::everyHourStemShowsItsWholeText() {
 
 void TestFeitengWindow::buttons() {
   Session session({2004, 2, 29, 23, 15, 0});
-  session.OpenAt({2004, 2, 29, 23, 15, 0});
+  session.openAt({2004, 2, 29, 23, 15, 0});
   WindowSet& set = session.windows.set();
   QCOMPARE(session.window()->focusWidget(), Find<QPushButton>(session.window(), "backButton"));
   Click(session.window(), "helpButton");
