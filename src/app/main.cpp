@@ -53,7 +53,7 @@ int ExitAtOnce(const ImmediateExit& exit) {
 
 // The guard looks at the moment the signs are computed from, as the main window does.
 int PrintJson(const TimeSource& time, const Options& options) {
-  const TimeSource::Reading now = time.Read();
+  const TimeSource::Reading now = time.read();
   if (const auto refusal = DateGuardMessage(now.signs().year)) {
     WriteTo(Stream::Error, QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())) + u'\n');
     return 1;
@@ -79,7 +79,7 @@ void RefuseInMessageBox(const QString& message) {
 // --when and --report. Writing a file needs Qt's fonts and printing, which need a
 // platform: without a display, the one that draws off screen.
 int RunWithoutWindows(int argc, char** argv, const TimeSource& time, const Options& options) {
-  const TimeSource::Reading now = time.Read();
+  const TimeSource::Reading now = time.read();
   if (const auto refusal = DateGuardMessage(now.signs().year)) {
     WriteTo(Stream::Error, QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())) + u'\n');
     return 1;

@@ -110,7 +110,7 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
 }
 
 void MainWindow::refresh() {
-  const TimeSource::Reading now = time_.Read();
+  const TimeSource::Reading now = time_.read();
   moment_.store(now.signs());
   if (const auto message = DateGuardMessage(now.signs().year)) {
     dateRefused_ = true;

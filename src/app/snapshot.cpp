@@ -47,21 +47,21 @@ class Camera {
   explicit Camera(const QString& folder) : folder_(folder) {}
 
   // A handler's failure (a missing picture) is reported as a click would report it.
-  void Click(QAbstractButton* button) {
+  void click(QAbstractButton* button) {
     ReportErrors([button] { button->click(); });
     QApplication::processEvents();
   }
 
   // The button of that objectName in the window, as the user sees it there.
-  void Click(QWidget* window, const char* buttonName) {
-    if (auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(buttonName))) return Click(button);
+  void click(QWidget* window, const char* buttonName) {
+    if (auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(buttonName))) return click(button);
     WriteTo(Stream::Error,
             QStringLiteral("Нет кнопки %1 в окне «%2»\n").arg(QLatin1String(buttonName), window->windowTitle()));
     failed_ = true;
   }
 
   // Once the window is laid out whole, so that the same moment always gives the same file.
-  void Take(QWidget* window, const char* fileName) {
+  void take(QWidget* window, const char* fileName) {
     FinishLayout(window);
     const QString path = folder_.filePath(QString::fromLatin1(fileName));
     QImageWriter writer(path, "png");
@@ -88,42 +88,42 @@ int RunSnapshot(WindowSet& windows, const QString& folder) {
   }
   Camera camera(folder);
   windows.main->show();
-  camera.Take(windows.main, "main.png");
-  camera.Click(windows.main, "aboutButton");
-  camera.Take(windows.about, "about.png");
-  camera.Click(windows.about, "okButton");
-  camera.Click(windows.main, "tortoiseButton");
-  camera.Take(windows.tortoise, "linggui.png");
-  camera.Click(windows.tortoise, "eightVesselsButton");
-  camera.Take(windows.eightVessels, "bamai.png");
-  camera.Click(windows.eightVessels, "backButton");
-  camera.Click(windows.tortoise, "backButton");
-  camera.Click(windows.main, "naziButton");
-  camera.Take(windows.nazi, "nazi.png");
-  camera.Click(windows.nazi, "backButton");
-  camera.Click(windows.main, "feitengButton");
-  camera.Take(windows.feiteng, "feiteng.png");
-  camera.Click(windows.feiteng, "backButton");
-  camera.Click(windows.main, "ziwuButton");
-  camera.Take(windows.ziwu, "ziwu.png");
-  camera.Click(windows.ziwu, "reportButton");
-  camera.Take(windows.report, "report.png");
-  camera.Click(windows.report, "backButton");
-  camera.Click(windows.ziwu, "fiveShuButton");
-  camera.Take(windows.fiveShu, "wushu.png");
-  camera.Click(windows.fiveShu->cellButton(1, 1));
-  camera.Take(windows.pointCard, "point.png");
+  camera.take(windows.main, "main.png");
+  camera.click(windows.main, "aboutButton");
+  camera.take(windows.about, "about.png");
+  camera.click(windows.about, "okButton");
+  camera.click(windows.main, "tortoiseButton");
+  camera.take(windows.tortoise, "linggui.png");
+  camera.click(windows.tortoise, "eightVesselsButton");
+  camera.take(windows.eightVessels, "bamai.png");
+  camera.click(windows.eightVessels, "backButton");
+  camera.click(windows.tortoise, "backButton");
+  camera.click(windows.main, "naziButton");
+  camera.take(windows.nazi, "nazi.png");
+  camera.click(windows.nazi, "backButton");
+  camera.click(windows.main, "feitengButton");
+  camera.take(windows.feiteng, "feiteng.png");
+  camera.click(windows.feiteng, "backButton");
+  camera.click(windows.main, "ziwuButton");
+  camera.take(windows.ziwu, "ziwu.png");
+  camera.click(windows.ziwu, "reportButton");
+  camera.take(windows.report, "report.png");
+  camera.click(windows.report, "backButton");
+  camera.click(windows.ziwu, "fiveShuButton");
+  camera.take(windows.fiveShu, "wushu.png");
+  camera.click(windows.fiveShu->cellButton(1, 1));
+  camera.take(windows.pointCard, "point.png");
   // The card's point in the planner, which «Назад» closes, leaving the card.
-  camera.Click(windows.pointCard, "whenOpenButton");
-  camera.Take(windows.planner, "planner.png");
-  camera.Click(windows.planner, "backButton");
-  camera.Click(windows.fiveShu, "helpButton");
-  camera.Take(windows.help, "help.png");
+  camera.click(windows.pointCard, "whenOpenButton");
+  camera.take(windows.planner, "planner.png");
+  camera.click(windows.planner, "backButton");
+  camera.click(windows.fiveShu, "helpButton");
+  camera.take(windows.help, "help.png");
   // «Назад» closes the card and the help window with the table.
-  camera.Click(windows.fiveShu, "backButton");
-  camera.Click(windows.ziwu, "backButton");
-  camera.Click(windows.main, "plannerButton");
-  camera.Click(windows.planner, "backButton");
+  camera.click(windows.fiveShu, "backButton");
+  camera.click(windows.ziwu, "backButton");
+  camera.click(windows.main, "plannerButton");
+  camera.click(windows.planner, "backButton");
   return camera.failed() ? 1 : 0;
 }
 

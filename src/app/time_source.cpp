@@ -11,9 +11,9 @@ TimeSource::TimeSource(const Clock& clock, std::optional<double> longitudeEast, 
   if (longitudeEast) solar_.emplace(clock, *longitudeEast, zone);
 }
 
-TimeSource::Reading TimeSource::Read() const {
-  if (!solar_) return {clock_.Now(), std::nullopt};
-  const SolarClock::Reading reading = solar_->Read();
+TimeSource::Reading TimeSource::read() const {
+  if (!solar_) return {clock_.now(), std::nullopt};
+  const SolarClock::Reading reading = solar_->read();
   return {reading.clock, reading.solar};
 }
 

@@ -27,7 +27,7 @@ class TimeSource {
   TimeSource(const TimeSource&) = delete;
   TimeSource& operator=(const TimeSource&) = delete;
 
-  Reading Read() const;
+  Reading read() const;
   const Clock& signsClock() const;
   /// The longitude the signs follow the sun at, when they do.
   std::optional<double> longitude() const { return longitude_; }

@@ -11,7 +11,7 @@ namespace korvel {
 class Clock {
  public:
   virtual ~Clock() = default;
-  virtual Moment Now() const = 0;
+  virtual Moment now() const = 0;
 };
 
 /// The computer's clock, as it shows the local time of a zone (SystemZone(), or one a
@@ -19,7 +19,7 @@ class Clock {
 class SystemClock final : public Clock {
  public:
   explicit SystemClock(const QTimeZone& zone);
-  Moment Now() const override;
+  Moment now() const override;
 
  private:
   QTimeZone zone_;
@@ -32,8 +32,8 @@ class SimulatedClock final : public Clock {
   enum class Pace { Running, Stopped };
 
   explicit SimulatedClock(const Moment& start, Pace pace = Pace::Running);
-  Moment Now() const override;
-  void Set(const Moment& moment);
+  Moment now() const override;
+  void set(const Moment& moment);
 
  private:
   Moment start_;

@@ -7,10 +7,10 @@ namespace korvel {
 SolarClock::SolarClock(const Clock& clock, double longitudeEast, const QTimeZone& zone)
     : clock_(clock), longitudeEast_(longitudeEast), zone_(zone) {}
 
-Moment SolarClock::Now() const { return Read().solar; }
+Moment SolarClock::now() const { return read().solar; }
 
-SolarClock::Reading SolarClock::Read() const {
-  const Moment shown = clock_.Now();
+SolarClock::Reading SolarClock::read() const {
+  const Moment shown = clock_.now();
   return {shown, SolarTime(shown, longitudeEast_, zone_)};
 }
 

@@ -9,7 +9,7 @@ namespace korvel {
 /// A clock that shows local apparent solar time at a longitude, read from another clock
 /// that shows the local time of a zone.
 /// Put in place of that clock, it makes everything that reads a clock — the signs, the
-/// date guard, the ten-day report — follow the sun. Read() gives the wrapped clock's
+/// date guard, the ten-day report — follow the sun. read() gives the wrapped clock's
 /// reading together with the solar time of that same reading, for a date line that shows
 /// both; two separate readings could straddle a minute. The wrapped clock must outlive it.
 class SolarClock final : public Clock {
@@ -20,8 +20,8 @@ class SolarClock final : public Clock {
   };
 
   SolarClock(const Clock& clock, double longitudeEast, const QTimeZone& zone);
-  Moment Now() const override;
-  Reading Read() const;
+  Moment now() const override;
+  Reading read() const;
 
  private:
   const Clock& clock_;

@@ -46,8 +46,8 @@ struct Channel {
   std::array<std::string_view, kFiveShuCount> fiveShu;  ///< catalogue keys, well to sea
   std::string_view source;                              ///< the source point (юань)
 
-  constexpr std::string_view PointOf(FiveShu shu) const { return fiveShu[static_cast<std::size_t>(shu)]; }
-  constexpr std::string_view PointOfElement(Element e) const { return PointOf(FiveShuOfElement(yang, e)); }
+  constexpr std::string_view pointOf(FiveShu shu) const { return fiveShu[static_cast<std::size_t>(shu)]; }
+  constexpr std::string_view pointOfElement(Element e) const { return pointOf(FiveShuOfElement(yang, e)); }
 };
 
 // From the lungs at 3:00 to the liver at 1:00. The pericardium and Сань-цзяо belong to
@@ -164,7 +164,7 @@ constexpr bool EveryPointLiesOnItsChannel() {
     for (const std::string_view key : channel.fiveShu)
       if (ChannelCodeOf(key) != channel.code) return false;
     if (ChannelCodeOf(channel.source) != channel.code) return false;
-    if (!channel.yang && channel.source != channel.PointOf(FiveShu::Stream)) return false;
+    if (!channel.yang && channel.source != channel.pointOf(FiveShu::Stream)) return false;
   }
   return true;
 }

@@ -40,9 +40,9 @@ constexpr bool RowsFollowTheElements() {
     if (row.branch != static_cast<Branch>(i + 1) || row.channelCode != channel.code) return false;
     for (const std::string_view key : {row.reduce, row.reinforce, row.own, row.source})
       if (!IsCatalogued(key)) return false;
-    if (row.reduce != channel.PointOfElement(ChildOf(channel.element))) return false;
-    if (row.reinforce != channel.PointOfElement(MotherOf(channel.element))) return false;
-    if (row.own != channel.PointOfElement(channel.element)) return false;
+    if (row.reduce != channel.pointOfElement(ChildOf(channel.element))) return false;
+    if (row.reinforce != channel.pointOfElement(MotherOf(channel.element))) return false;
+    if (row.own != channel.pointOfElement(channel.element)) return false;
     if (row.source != channel.source) return false;
   }
   return true;
@@ -119,8 +119,8 @@ std::array<NaziNextHour, 7> NaziNextHours(Branch hourBranch) {
     const Branch next = BranchAfter(hourBranch, k);
     const std::string_view code = kNaziHours[At(next)].channelCode;
     // The channel by its organ and code, short enough for the outlook's column.
-    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(next), code,
-                                                std::string(ChannelOfCode(code).organ) + " (" + std::string(code) + ")"};
+    outlook[static_cast<std::size_t>(k - 1)] = {
+        DoubleHourLabel(next), code, std::string(ChannelOfCode(code).organ) + " (" + std::string(code) + ")"};
   }
   return outlook;
 }

@@ -51,7 +51,7 @@ ReportWindow::ReportWindow(const Clock& clock, const DoubleHourTimes& times, con
   connect(saveButton_, &QPushButton::clicked, this, Guarded([this] { save(); }));
 }
 
-void ReportWindow::showReport() { showReportFrom(clock_.Now()); }
+void ReportWindow::showReport() { showReportFrom(clock_.now()); }
 
 // One moment chooses the template and dates it: the Ziwu window may show an hour long
 // past, but the report always begins today. It is then read-only, caret at the start.

@@ -40,9 +40,9 @@ std::string_view RulePoint(Stem hourStem, Branch hourBranch) {
   const std::size_t step =
       static_cast<std::size_t>((hourBranch - WellBranch(hourStem) + kBranchCount) % kBranchCount / 2);
   const Channel& own = ChannelOfStem(hourStem);
-  if (step < kRuleOrder.size()) return own.PointOf(kRuleOrder[step]);
-  if (hourStem % 2 == 1) return ChannelOfCode("TR").PointOfElement(MotherOf(own.element));
-  return ChannelOfCode("MC").PointOfElement(ChildOf(own.element));
+  if (step < kRuleOrder.size()) return own.pointOf(kRuleOrder[step]);
+  if (hourStem % 2 == 1) return ChannelOfCode("TR").pointOfElement(MotherOf(own.element));
+  return ChannelOfCode("MC").pointOfElement(ChildOf(own.element));
 }
 
 }  // namespace korvel

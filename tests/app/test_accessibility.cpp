@@ -108,8 +108,8 @@ void TestAccessibility::controlsHaveNames() {
   QFETCH(QString, name);
   QFETCH(QString, description);
   WindowTour tour(kPointOpen);
-  tour.Follow(way);
-  QWidget* found = Find(tour.Window(window), qPrintable(control));
+  tour.follow(way);
+  QWidget* found = Find(tour.window(window), qPrintable(control));
   QCOMPARE(AccessibleText(found, QAccessible::Name), name);
   if (!description.isEmpty()) QCOMPARE(AccessibleText(found, QAccessible::Description), description);
 }
@@ -119,7 +119,7 @@ void TestAccessibility::everyViewIsNamed() {
   WindowTour tour(kPointOpen);
   QStringList unnamed;
   int views = 0;
-  for (const auto& [name, window] : tour.Windows())
+  for (const auto& [name, window] : tour.namedWindows())
     for (QAbstractScrollArea* view : window->findChildren<QAbstractScrollArea*>()) {
       // A table's headings are read as its columns' names.
       if (qobject_cast<QHeaderView*>(view) != nullptr) continue;
@@ -183,8 +183,8 @@ void TestAccessibility::captionsLabelTheirValues() {
   QFETCH(QString, caption);
   QFETCH(QString, value);
   WindowTour tour(moment);
-  tour.Follow(way);
-  FixedDialog* shown = tour.Window(window);
+  tour.follow(way);
+  FixedDialog* shown = tour.window(window);
   QWidget* captionLabel = Find(shown, qPrintable(caption));
   QAccessibleInterface* valueControl = Accessible(Find(shown, qPrintable(value)));
   QVERIFY(valueControl != nullptr);
@@ -219,9 +219,9 @@ void TestAccessibility::headingsAreReadWithoutPadding() {
   QFETCH(QString, window);
   QFETCH(QStringList, headings);
   WindowTour tour(kPointOpen);
-  tour.Follow(way);
+  tour.follow(way);
   QStringList read;
-  for (QLabel* label : tour.Window(window)->findChildren<QLabel*>()) {
+  for (QLabel* label : tour.window(window)->findChildren<QLabel*>()) {
     const QString text = label->text();
     if (text.isEmpty() || text.trimmed() == text) continue;
     read << AccessibleText(label, QAccessible::Name);
@@ -234,9 +234,9 @@ void TestAccessibility::headingsAreReadWithoutPadding() {
 // The product name's grey shadow is drawn, not a second text: the box says «Ломеран» once.
 void TestAccessibility::aboutBoxReadsTheNameOnce() {
   WindowTour tour(kPointOpen);
-  tour.Follow({"main/aboutButton"});
+  tour.follow({"main/aboutButton"});
   QStringList names;
-  CollectNames(Accessible(tour.Window("about")), names);
+  CollectNames(Accessible(tour.window("about")), names);
   QCOMPARE(names.count(QStringLiteral("Ломеран")), 1);
   QVERIFY2(names.contains(QStringLiteral("子午流注, Цзы-у лю-чжу")), qPrintable(names.join(", ")));
 }
@@ -295,9 +295,9 @@ void TestAccessibility::readInTheOrderOfTheScreen() {
   QFETCH(QString, window);
   QFETCH(QStringList, inOrder);
   WindowTour tour(kPointOpen);
-  tour.Follow(way);
+  tour.follow(way);
   QStringList names;
-  CollectNames(Accessible(tour.Window(window)), names);
+  CollectNames(Accessible(tour.window(window)), names);
   qsizetype at = 0;
   for (const QString& name : inOrder) {
     at = names.indexOf(name, at);

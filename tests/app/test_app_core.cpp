@@ -240,7 +240,7 @@ void TestAppCore::longitudeOption() {
 void TestAppCore::jsonFollowsTheSun() {
   const SimulatedClock clock({2004, 2, 29, 23, 15, 0}, SimulatedClock::Pace::Stopped);
   const TimeSource solar(clock, 37.62, QTimeZone("Europe/Moscow"));
-  const QJsonObject report = QJsonDocument::fromJson(MomentJson(solar.Read(), solar.times())).object();
+  const QJsonObject report = QJsonDocument::fromJson(MomentJson(solar.read(), solar.times())).object();
   QCOMPARE(report["moment"].toString(), "2004-02-29T23:15");
   QCOMPARE(report["solarTime"].toString(), "2004-02-29T22:33");
   QCOMPARE(report["longitude"].toDouble(), 37.62);
@@ -257,7 +257,7 @@ void TestAppCore::jsonFollowsTheSun() {
   }
 
   const TimeSource byTheClock(clock);
-  const QJsonObject plain = QJsonDocument::fromJson(MomentJson(byTheClock.Read(), byTheClock.times())).object();
+  const QJsonObject plain = QJsonDocument::fromJson(MomentJson(byTheClock.read(), byTheClock.times())).object();
   QVERIFY(!plain.contains("solarTime") && !plain.contains("longitude"));
   QVERIFY(!plain["hour"].toObject().contains("clock"));
   QVERIFY(!plain["ziwu"].toObject()["next"].toArray().first().toObject().contains("clock"));

@@ -32,11 +32,11 @@ class TestCli : public QObject {
     QByteArray err;
   };
 
-  static Run Start(const char* program, const QStringList& arguments) {
-    return StartAt(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QString::fromLatin1(program)), arguments, {});
+  static Run start(const char* program, const QStringList& arguments) {
+    return startAt(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QString::fromLatin1(program)), arguments, {});
   }
 
-  static Run StartAt(const QString& program, const QStringList& arguments, const QString& workingDirectory,
+  static Run startAt(const QString& program, const QStringList& arguments, const QString& workingDirectory,
                      Screen screen = Screen::Offscreen) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -74,7 +74,7 @@ class TestCli : public QObject {
 };
 
 void TestCli::json() {
-  const Run run = Start("Korvel", {"--at", "2004-02-29 23:15", "--json"});
+  const Run run = start("Korvel", {"--at", "2004-02-29 23:15", "--json"});
   QCOMPARE(run.status, 0);
   const QJsonObject report = QJsonDocument::fromJson(run.out).object();
   QCOMPARE(report["moment"].toString(), "2004-02-29T23:15");
@@ -158,7 +158,7 @@ void TestCli::jsonReadings_data() {
 void TestCli::jsonReadings() {
   QFETCH(QStringList, arguments);
   QFETCH(QStringList, expected);
-  const Run run = Start("Korvel", arguments);
+  const Run run = start("Korvel", arguments);
   QCOMPARE(run.status, 0);
   const QJsonObject report = QJsonDocument::fromJson(run.out).object();
   for (const QString& check : expected) {
@@ -195,7 +195,7 @@ void TestCli::withoutDisplay() {
   if (status != 0) QSKIP("Windows shows the windows on its desktop, which needs no display named");
 #endif
   const Run run =
-      StartAt(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")), arguments, {}, screen);
+      startAt(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")), arguments, {}, screen);
   QCOMPARE(run.status, status);
   if (status == 0) {
     QVERIFY(!run.out.isEmpty());
@@ -265,7 +265,7 @@ void TestCli::exitStatuses() {
   QFETCH(QStringList, arguments);
   QFETCH(int, status);
   QFETCH(QString, stderrHolds);
-  const Run run = Start("Korvel", arguments);
+  const Run run = start("Korvel", arguments);
   QCOMPARE(run.status, status);
   QVERIFY2(QString::fromUtf8(run.err).contains(stderrHolds), run.err.constData());
   if (status == 1) QCOMPARE(run.out, QByteArray());
@@ -350,7 +350,7 @@ void TestCli::outputLost() {
   // The shell redirects stdout; the C.UTF-8 locale gives the system's reason in English.
   const QString command = "LC_ALL=C.UTF-8 exec \"$0\" \"$@\" " + redirection;
   const QString program = QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel"));
-  const Run run = StartAt("/bin/sh", QStringList{"-c", command, program} + arguments, {});
+  const Run run = startAt("/bin/sh", QStringList{"-c", command, program} + arguments, {});
   QCOMPARE(run.status, 1);
   QCOMPARE(QString::fromUtf8(run.err), "Не удалось записать вывод: " + reason + "\n");
 }
@@ -360,7 +360,7 @@ void TestCli::outputLost() {
 // stomach's own point every day at 7:00—9:00, the Ziwu by the stems from 23:00 on 2 March,
 // the double-hour 1 of the Синь day (cell 85); no confluent method opens it.
 void TestCli::when() {
-  const Run run = Start("Korvel", {"--when", "E.36", "--from", "2004-03-01", "--days", "10", "--json"});
+  const Run run = start("Korvel", {"--when", "E.36", "--from", "2004-03-01", "--days", "10", "--json"});
   QCOMPARE(run.status, 0);
   const QJsonArray openings = QJsonDocument::fromJson(run.out).array();
   QStringList found;
@@ -382,7 +382,7 @@ void TestCli::when() {
 
   // With a longitude, each has its clock times; the readable table has the clock column.
   const Run solar =
-      Start("Korvel", {"--when", "足三里", "--from", "2004-03-01", "--days", "1", "--longitude", "37.62"});
+      start("Korvel", {"--when", "足三里", "--from", "2004-03-01", "--days", "1", "--longitude", "37.62"});
   QCOMPARE(solar.status, 0);
   QVERIFY2(QString::fromUtf8(solar.out).contains(QRegularExpression(QStringLiteral(
                "Дата\\s+Время\\s+Часы\\s+Метод\\s+Роль\\n01\\.03\\.2004, пн\\s+7:00—9:00\\s+\\d+:\\d\\d—\\d+:\\d\\d"))),
@@ -411,7 +411,7 @@ void TestCli::whenWritesFiles() {
   QFETCH(QByteArray, begins);
   QTemporaryDir dir;
   const QString path = QDir(dir.path()).filePath(file);
-  const Run run = StartAt(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")), arguments << path,
+  const Run run = startAt(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")), arguments << path,
                           QStringLiteral(KORVEL_APP_DIR), Screen::None);
   QCOMPARE(run.status, 0);
   QCOMPARE(run.out, QByteArray());
@@ -426,7 +426,7 @@ void TestCli::snapshot() {
   QTemporaryDir first;
   QTemporaryDir second;
   for (const QTemporaryDir* dir : {&first, &second}) {
-    const Run run = Start("Korvel", {"--at", "2004-02-29 23:15", "--snapshot", dir->path()});
+    const Run run = start("Korvel", {"--at", "2004-02-29 23:15", "--snapshot", dir->path()});
     QCOMPARE(run.status, 0);
     // Qt's notices that mean nothing to a user are not printed either.
     QVERIFY2(run.err.isEmpty(), run.err.constData());
@@ -479,14 +479,14 @@ void TestCli::checkData() {
   QFETCH(int, status);
   QFETCH(QStringList, lines);
   const Installation installation;
-  if (breakage == "templates") installation.RemoveTemplates();
-  if (breakage == "picture") installation.Replace("Kwzg.dll", QStringLiteral(KWZG_WITHOUT_ZHI_05));
-  if (breakage == "copies") installation.Replace("Kwzg.dll", QStringLiteral(KWZG_SINGLE_SIZE));
+  if (breakage == "templates") installation.removeTemplates();
+  if (breakage == "picture") installation.replace("Kwzg.dll", QStringLiteral(KWZG_WITHOUT_ZHI_05));
+  if (breakage == "copies") installation.replace("Kwzg.dll", QStringLiteral(KWZG_SINGLE_SIZE));
   if (breakage == "module") QFile::remove(installation.path("Klg.dll"));
-  if (breakage == "help") installation.Write("Bamai.dat", "plain text");
+  if (breakage == "help") installation.write("Bamai.dat", "plain text");
   if (breakage == "template")
-    installation.Write("gan03.dat", "{\\rtf1 DAY_01 DAY_02 DAY_03 DAY_04 DAY_04 DAY_06 DAY_07 DAY_08 DAY_09 DAY_10}");
-  const Run run = StartAt(installation.path("Korvel"), {"--check-data"}, installation.folder());
+    installation.write("gan03.dat", "{\\rtf1 DAY_01 DAY_02 DAY_03 DAY_04 DAY_04 DAY_06 DAY_07 DAY_08 DAY_09 DAY_10}");
+  const Run run = startAt(installation.path("Korvel"), {"--check-data"}, installation.folder());
   QCOMPARE(run.status, status);
   const QStringList out = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
   if (status == 0) {
@@ -515,7 +515,7 @@ void TestCli::resdump() {
   QFETCH(QStringList, arguments);
   QFETCH(int, status);
   QFETCH(QString, outHolds);
-  const Run run = Start("resdump", arguments);
+  const Run run = start("resdump", arguments);
   QCOMPARE(run.status, status);
   QVERIFY(QString::fromUtf8(run.out).contains(outHolds));
   QCOMPARE(run.err.isEmpty(), status == 0);
@@ -524,7 +524,7 @@ void TestCli::resdump() {
 void TestCli::resdumpSavesABitmap() {
   QTemporaryDir dir;
   const QString png = dir.filePath("gan.png");
-  QCOMPARE(Start("resdump", {QStringLiteral(KORVEL_APP_DIR "/Kwzg.dll"), "bitmap", "GAN_01", png}).status, 0);
+  QCOMPARE(start("resdump", {QStringLiteral(KORVEL_APP_DIR "/Kwzg.dll"), "bitmap", "GAN_01", png}).status, 0);
   QCOMPARE(QImage(png).size(), QSize(24, 24));
 }
 

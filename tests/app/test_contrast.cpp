@@ -205,8 +205,8 @@ void TestContrast::everyTextStandsOut() {
   QFETCH(QString, window);
   QFETCH(QString, typed);
   WindowTour tour(moment);
-  tour.Follow(way);
-  FixedDialog* shown = tour.Window(window);
+  tour.follow(way);
+  FixedDialog* shown = tour.window(window);
   if (!typed.isEmpty()) Find<QLineEdit>(shown, "pointEdit")->setText(typed);
   QApplication::processEvents();
   const QList<DrawnText> texts = TextsOf(shown);

@@ -104,8 +104,8 @@ void TestDescriptionFonts::descriptionsReadWell() {
   QFETCH(QStringList, way);
   QFETCH(QString, window);
   WindowTour tour(kPointOpen);
-  tour.Follow(way);
-  FixedDialog* shown = tour.Window(window);
+  tour.follow(way);
+  FixedDialog* shown = tour.window(window);
   auto* box = Find<QPlainTextEdit>(shown, "descriptionBox");
   QCOMPARE(FontFault(box), QString());
   QVERIFY(StartIsShown(box) && EndIsReachable(box));
@@ -134,7 +134,7 @@ void TestDescriptionFonts::everyFeitengDescriptionReadsToItsEnd() {
   MainWindow* main = tour.windows.set().main;
   FixedDialog* window = tour.windows.set().feiteng;
   for (int doubleHour = 1; doubleHour <= 10; ++doubleHour) {
-    tour.clock.Set({2001, 1, 1, doubleHour == 1 ? 0 : 2 * (doubleHour - 1), 30, 0});
+    tour.clock.set({2001, 1, 1, doubleHour == 1 ? 0 : 2 * (doubleHour - 1), 30, 0});
     main->hide();
     main->show();
     Click(main, "feitengButton");

@@ -34,7 +34,7 @@ class TestHostileFiles : public QObject {
     QString err;
   };
 
-  static Run Start(const Installation& installation, const QStringList& arguments) {
+  static Run start(const Installation& installation, const QStringList& arguments) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -42,7 +42,7 @@ class TestHostileFiles : public QObject {
     process.setWorkingDirectory(installation.folder());
     process.start(installation.path("Korvel"), arguments);
     // Far above what any case takes; only a hang reaches it.
-    if (!WaitWatchingMemory(process, QDeadlineTimer(120'000))) process.kill();
+    if (!waitWatchingMemory(process, QDeadlineTimer(120'000))) process.kill();
     process.waitForFinished();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
@@ -51,7 +51,7 @@ class TestHostileFiles : public QObject {
 #ifdef Q_OS_WIN
   // Windows keeps no peak memory of a program that has ended (Wine none at all), so it is
   // read while the program runs: its peak working set so far, a little before it ends.
-  static bool WaitWatchingMemory(QProcess& process, QDeadlineTimer deadline) {
+  static bool waitWatchingMemory(QProcess& process, QDeadlineTimer deadline) {
     const HANDLE child = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process.processId()));
     bool finished = false;
     while (!finished && !deadline.hasExpired()) {
@@ -65,15 +65,15 @@ class TestHostileFiles : public QObject {
   }
 
   // The largest working set of any program this test has run and waited for.
-  static qint64 PeakChildMemory() { return peakChildMemory_; }
+  static qint64 peakChildMemory() { return peakChildMemory_; }
   static inline qint64 peakChildMemory_ = 0;
 #else
-  static bool WaitWatchingMemory(QProcess& process, QDeadlineTimer deadline) {
+  static bool waitWatchingMemory(QProcess& process, QDeadlineTimer deadline) {
     return process.waitForFinished(static_cast<int>(deadline.remainingTime()));
   }
 
   // The largest resident set of any program this test has run and waited for.
-  static qint64 PeakChildMemory() {
+  static qint64 peakChildMemory() {
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     return static_cast<qint64>(usage.ru_maxrss) * 1024;
@@ -97,7 +97,7 @@ void TestHostileFiles::dataCheck() {
   const Installation installation;
   PutInPlace(*hostile, installation.path(QString::fromLatin1(hostile->file)));
 
-  const Run run = Start(installation, {"--check-data"});
+  const Run run = start(installation, {"--check-data"});
   if (hostile->checkLine == nullptr) {
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.startsWith(QStringLiteral("Данные в порядке.")), qPrintable(run.out));
@@ -106,7 +106,7 @@ void TestHostileFiles::dataCheck() {
     QCOMPARE(run.out, QString::fromUtf8(hostile->checkLine) + u'\n');
   }
 #ifndef KORVEL_SANITIZED  // the sanitizers' shadow memory counts as the program's
-  QCOMPARE_LE(PeakChildMemory(), 300 * 1024 * 1024);
+  QCOMPARE_LE(peakChildMemory(), 300 * 1024 * 1024);
 #endif
 }
 
@@ -120,13 +120,13 @@ void TestHostileFiles::windows() {
   PutInPlace(*hostile, installation.path(QString::fromLatin1(hostile->file)));
 
   const QTemporaryDir pictures;
-  const Run run = Start(installation, {"--at", korvel::test::kHostileMoment, "--snapshot", pictures.path()});
+  const Run run = start(installation, {"--at", korvel::test::kHostileMoment, "--snapshot", pictures.path()});
   QCOMPARE(run.status, hostile->windowMessage == nullptr ? 0 : 1);
   if (hostile->windowMessage != nullptr)
     QVERIFY2(run.err.contains(QString::fromUtf8(hostile->windowMessage)), qPrintable(run.err));
   QVERIFY(QFile::exists(pictures.filePath("help.png")));
 #ifndef KORVEL_SANITIZED
-  QCOMPARE_LE(PeakChildMemory(), 300 * 1024 * 1024);
+  QCOMPARE_LE(peakChildMemory(), 300 * 1024 * 1024);
 #endif
 }
 

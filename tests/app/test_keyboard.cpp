@@ -132,8 +132,8 @@ void TestKeyboard::tabFollowsTheScreen() {
   QFETCH(QString, window);
   QFETCH(QStringList, round);
   WindowTour tour(moment);
-  tour.Follow(way);
-  FixedDialog* shown = tour.Window(window);
+  tour.follow(way);
+  FixedDialog* shown = tour.window(window);
   QVERIFY(Active(shown));
   QCOMPARE(FocusName(shown), round.front());
   QStringList forward;
@@ -211,14 +211,14 @@ void TestKeyboard::keysPressTheFocusedButton() {
   QFETCH(int, key);
   QFETCH(QStringList, visibleAfter);
   WindowTour tour(kPointOpen);
-  tour.Follow(way);
-  FixedDialog* shown = tour.Window(window);
+  tour.follow(way);
+  FixedDialog* shown = tour.window(window);
   QVERIFY(Active(shown));
   TabTo(shown, control);
   const auto* check = qobject_cast<QAbstractButton*>(shown->focusWidget());
   const bool wasChecked = check != nullptr && check->isChecked();
   Press(shown, static_cast<Qt::Key>(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-  QCOMPARE(tour.VisibleWindows(), visibleAfter);
+  QCOMPARE(tour.visibleWindows(), visibleAfter);
   if (check != nullptr && check->isCheckable()) QCOMPARE(check->isChecked(), wasChecked);
   QCOMPARE(tour.errors.messages, QStringList{});
 }
@@ -273,13 +273,13 @@ void TestKeyboard::escLeavesAsTheWindowsOwnButton() {
   QFETCH(QString, control);
   QFETCH(QStringList, visibleAfter);
   WindowTour tour(moment);
-  tour.Follow(way);
-  FixedDialog* shown = tour.Window(window);
+  tour.follow(way);
+  FixedDialog* shown = tour.window(window);
   ShowOrRaise(shown);
   QVERIFY(Active(shown));
   TabTo(shown, control);
   Press(shown, Qt::Key_Escape);
-  QCOMPARE(tour.VisibleWindows(), visibleAfter);
+  QCOMPARE(tour.visibleWindows(), visibleAfter);
   QCOMPARE(tour.errors.messages, QStringList{});
 }
 
@@ -336,13 +336,13 @@ void TestKeyboard::arrowsWalkTheTables() {
   QFETCH(int, key);
   QFETCH(QString, to);
   WindowTour tour(kPointOpen);
-  tour.Follow(way);
-  FixedDialog* table = tour.Window(window);
+  tour.follow(way);
+  FixedDialog* table = tour.window(window);
   QVERIFY(Active(table));
   TabTo(table, from);
   Press(table, static_cast<Qt::Key>(key));
   QCOMPARE(FocusName(table), to);
-  QCOMPARE(tour.VisibleWindows(), QStringList{window});
+  QCOMPARE(tour.visibleWindows(), QStringList{window});
 }
 
 // From the main window to the card of every cell of both tables, with Tab, the arrows
@@ -371,12 +371,12 @@ void TestKeyboard::everyCardOpensFromTheKeyboardAlone() {
   WindowTour tour(kPointOpen);
   tour.windows.set().main->show();
   for (qsizetype i = 0; i + 1 < path.size(); ++i) {
-    FixedDialog* window = tour.Window(path[i].section(u'/', 0, 0));
+    FixedDialog* window = tour.window(path[i].section(u'/', 0, 0));
     QVERIFY(Active(window));
     TabTo(window, path[i].section(u'/', 1, 1));
     Press(window, Qt::Key_Return);
   }
-  FixedDialog* table = tour.Window(path.back().section(u'/', 0, 0));
+  FixedDialog* table = tour.window(path.back().section(u'/', 0, 0));
   QVERIFY(Active(table));
   TabTo(table, path.back().section(u'/', 1, 1));
   for (int i = 0; i < right; ++i) Press(table, Qt::Key_Right);
@@ -428,8 +428,8 @@ void TestKeyboard::focusedControlShowsAMark() {
   // A steady caret, so that only the mark tells the pictures apart.
   QApplication::setCursorFlashTime(0);
   WindowTour tour(kPointOpen);
-  tour.Follow(way);
-  FixedDialog* shown = tour.Window(window);
+  tour.follow(way);
+  FixedDialog* shown = tour.window(window);
   ShowOrRaise(shown);
   QVERIFY(Active(shown));
   TabTo(shown, control);

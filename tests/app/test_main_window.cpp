@@ -31,7 +31,7 @@ struct Session : WindowTour {
   using WindowTour::WindowTour;
 
   // Leaves the main window for the about box and comes back, which takes a new moment.
-  void ReturnToMainWindow() {
+  void returnToMainWindow() {
     Click(windows.set().main, "aboutButton");
     Click(windows.set().about, "okButton");
   }
@@ -109,8 +109,8 @@ void TestMainWindow::guardOnLaterShowing() {
   Session session({2099, 12, 31, 23, 59, 0});
   MainWindow* main = session.windows.set().main;
   main->show();
-  session.clock.Set({2100, 1, 1, 0, 0, 0});
-  session.ReturnToMainWindow();
+  session.clock.set({2100, 1, 1, 0, 0, 0});
+  session.returnToMainWindow();
   QCOMPARE(session.refusals, QStringList{"Программа работает только до 2099 года."});
   QCOMPARE(Text(main, "todayLabel"), "31 декабря 2099 года   23:59");
 }
@@ -119,7 +119,7 @@ void TestMainWindow::reshowTakesANewMoment() {
   Session session({2004, 2, 29, 22, 30, 0});
   MainWindow* main = session.windows.set().main;
   main->show();
-  session.clock.Set({2004, 2, 29, 23, 15, 0});
+  session.clock.set({2004, 2, 29, 23, 15, 0});
   Click(main, "ziwuButton");
   QVERIFY(!main->isVisible());
   QCOMPARE(Text(main, "todayLabel"), "29 февраля 2004 года   22:30");
@@ -164,9 +164,9 @@ void TestMainWindow::brokenModuleLeavesThePicturesEmpty() {
   MainWindow* main = session.windows.set().main;
   main->show();
   QVERIFY(!Picture(main, "dayStemPicture").isNull());
-  session.files.CutInHalf("Kwzg.dll");
-  session.clock.Set({2004, 1, 1, 12, 0, 0});  // 6, 4, 7, 7
-  session.ReturnToMainWindow();
+  session.files.cutInHalf("Kwzg.dll");
+  session.clock.set({2004, 1, 1, 12, 0, 0});  // 6, 4, 7, 7
+  session.returnToMainWindow();
   QCOMPARE(session.errors.messages,
            QStringList{"Не удалось открыть модуль Kwzg.dll: файл поврежден или не является модулем ресурсов"});
   QVERIFY(main->isVisible());
@@ -245,13 +245,13 @@ void TestMainWindow::closeFromTheWindowSystem() {
   QFETCH(QString, closed);
   QFETCH(QStringList, visibleAfter);
   Session session({2005, 6, 15, 10, 0, 0});
-  session.Follow(way);
-  QVERIFY(session.Window(closed)->isVisible());
+  session.follow(way);
+  QVERIFY(session.window(closed)->isVisible());
   // As the window manager's WM_DELETE_WINDOW arrives: a spontaneous close.
   QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-      session.Window(closed)->windowHandle());
+      session.window(closed)->windowHandle());
   QApplication::processEvents();
-  QCOMPARE(session.VisibleWindows(), visibleAfter);
+  QCOMPARE(session.visibleWindows(), visibleAfter);
   QCOMPARE(session.errors.messages, QStringList{});
 }
 
@@ -259,15 +259,15 @@ void TestMainWindow::closeFromTheWindowSystem() {
 // also while the report is still open beside it.
 void TestMainWindow::closingTheMainWindowEndsTheProgram() {
   Session session({2005, 6, 15, 10, 0, 0});
-  session.Follow({"main/ziwuButton", "ziwu/reportButton", "ziwu/backButton"});
-  QCOMPARE(session.VisibleWindows(), (QStringList{"main", "report"}));
+  session.follow({"main/ziwuButton", "ziwu/reportButton", "ziwu/backButton"});
+  QCOMPARE(session.visibleWindows(), (QStringList{"main", "report"}));
   QTimer::singleShot(0, session.set().main, [&] {
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
         session.set().main->windowHandle());
   });
   QTimer::singleShot(5000, session.set().main, [] { QApplication::exit(99); });
   QCOMPARE(QApplication::exec(), 0);
-  QCOMPARE(session.VisibleWindows(), QStringList{});
+  QCOMPARE(session.visibleWindows(), QStringList{});
 }
 
 // With a longitude the date line keeps the clock's time and adds the sun's, and the signs,
@@ -281,7 +281,7 @@ void TestMainWindow::followsTheSunWhenAsked() {
   QCOMPARE(Text(main, "hourBranchLabel"), "Хай (12)");
   const Moment shared = session.windows.moment().get();
   QCOMPARE((QList<int>{shared.day, shared.hour, shared.minute}), (QList<int>{29, 22, 33}));
-  session.Follow({"main/ziwuButton"});
+  session.follow({"main/ziwuButton"});
   QCOMPARE(Text(session.set().ziwu, "hourBranchLabel"), "Хай (12)");
 }
 
@@ -326,8 +326,8 @@ void TestMainWindow::picturesHaveNames() {
   QFETCH(QString, picture);
   QFETCH(QString, name);
   Session session({2004, 2, 29, 23, 15, 0});
-  session.Follow(way);
-  const QWidget* shown = session.Window(window);
+  session.follow(way);
+  const QWidget* shown = session.window(window);
   QCOMPARE(Find<QLabel>(shown, qPrintable(picture))->accessibleName(), name);
   for (const QLabel* label : shown->findChildren<QLabel*>())
     if (!label->pixmap().isNull()) QVERIFY2(!label->accessibleName().isEmpty(), qPrintable(label->objectName()));

@@ -24,7 +24,7 @@ enum class Window { Main, Tortoise, PointCard };
 struct Session : WindowSession {
   Session() : WindowSession({2004, 2, 29, 23, 15, 0}) {}
 
-  QWidget* Open(Window window) {
+  QWidget* open(Window window) {
     set().main->show();
     if (window == Window::Tortoise) {
       Click(set().main, "tortoiseButton");
@@ -71,21 +71,33 @@ void TestPictureDensity::controlsShowTheirRatio_data() {
   QTest::addColumn<QString>("module");
   QTest::addColumn<QString>("picture");
   QTest::addColumn<QSize>("size");
-  QTest::newRow("main window: day stem") << Window::Main << "dayStemPicture" << "Kwzg.dll" << "GAN_06" << QSize(24, 24);
-  QTest::newRow("main window: day branch")
-      << Window::Main << "dayBranchPicture" << "Kwzg.dll" << "ZHI_04" << QSize(24, 24);
-  QTest::newRow("main window: hour stem") << Window::Main << "hourStemPicture" << "Kwzg.dll" << "GAN_01" << QSize(24, 24);
-  QTest::newRow("main window: hour branch")
-      << Window::Main << "hourBranchPicture" << "Kwzg.dll" << "ZHI_01" << QSize(24, 24);
-  QTest::newRow("tortoise: trigram") << Window::Tortoise << "trigramPicture" << "Klg.dll" << "T_QIAN" << QSize(24, 24);
-  QTest::newRow("tortoise: characters")
-      << Window::Tortoise << "charactersPicture" << "Klg.dll" << "W_GONGSUN" << QSize(64, 24);
-  QTest::newRow("tortoise: location")
-      << Window::Tortoise << "locationPicture" << "Klg.dll" << "B_GONGSUN" << QSize(180, 216);
-  QTest::newRow("point card: characters")
-      << Window::PointCard << "charactersPicture" << "Kzw.dll" << "W_ZUSANLI" << QSize(64, 24);
-  QTest::newRow("point card: location")
-      << Window::PointCard << "locationPicture" << "Kzw.dll" << "B_ZUSANLI" << QSize(180, 216);
+  QTest::newRow("main window: day stem") << Window::Main << "dayStemPicture"
+                                         << "Kwzg.dll"
+                                         << "GAN_06" << QSize(24, 24);
+  QTest::newRow("main window: day branch") << Window::Main << "dayBranchPicture"
+                                           << "Kwzg.dll"
+                                           << "ZHI_04" << QSize(24, 24);
+  QTest::newRow("main window: hour stem") << Window::Main << "hourStemPicture"
+                                          << "Kwzg.dll"
+                                          << "GAN_01" << QSize(24, 24);
+  QTest::newRow("main window: hour branch") << Window::Main << "hourBranchPicture"
+                                            << "Kwzg.dll"
+                                            << "ZHI_01" << QSize(24, 24);
+  QTest::newRow("tortoise: trigram") << Window::Tortoise << "trigramPicture"
+                                     << "Klg.dll"
+                                     << "T_QIAN" << QSize(24, 24);
+  QTest::newRow("tortoise: characters") << Window::Tortoise << "charactersPicture"
+                                        << "Klg.dll"
+                                        << "W_GONGSUN" << QSize(64, 24);
+  QTest::newRow("tortoise: location") << Window::Tortoise << "locationPicture"
+                                      << "Klg.dll"
+                                      << "B_GONGSUN" << QSize(180, 216);
+  QTest::newRow("point card: characters") << Window::PointCard << "charactersPicture"
+                                          << "Kzw.dll"
+                                          << "W_ZUSANLI" << QSize(64, 24);
+  QTest::newRow("point card: location") << Window::PointCard << "locationPicture"
+                                        << "Kzw.dll"
+                                        << "B_ZUSANLI" << QSize(180, 216);
 }
 
 void TestPictureDensity::controlsShowTheirRatio() {
@@ -95,7 +107,7 @@ void TestPictureDensity::controlsShowTheirRatio() {
   QFETCH(QString, picture);
   QFETCH(QSize, size);
   Session session;
-  const QLabel* label = Find<QLabel>(session.Open(window), qPrintable(control));
+  const QLabel* label = Find<QLabel>(session.open(window), qPrintable(control));
   const qreal ratio = label->devicePixelRatioF();
   const QPixmap shown = label->pixmap();
   QCOMPARE(shown.deviceIndependentSize(), QSizeF(size));
@@ -109,7 +121,7 @@ void TestPictureDensity::moduleWithoutCopies() {
   Session session;
   QVERIFY(QFile::remove(session.files.path("Kwzg.dll")));
   QVERIFY(QFile::copy(QStringLiteral(KWZG_SINGLE_SIZE), session.files.path("Kwzg.dll")));
-  const QLabel* label = Find<QLabel>(session.Open(Window::Main), "dayStemPicture");
+  const QLabel* label = Find<QLabel>(session.open(Window::Main), "dayStemPicture");
   const QPixmap shown = label->pixmap();
   QCOMPARE(shown.devicePixelRatio(), 1.0);
   QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32), Expected("Kwzg.dll", "GAN_06", 1));

@@ -163,15 +163,15 @@ void TestCalendar::parseMoment() {
 
 void TestCalendar::simulatedClock() {
   SimulatedClock stopped({2010, 12, 31, 23, 59, 59}, SimulatedClock::Pace::Stopped);
-  QCOMPARE(stopped.Now(), (Moment{2010, 12, 31, 23, 59, 59}));
-  stopped.Set({2004, 2, 29, 0, 0, 0});
-  QCOMPARE(stopped.Now(), (Moment{2004, 2, 29, 0, 0, 0}));
+  QCOMPARE(stopped.now(), (Moment{2010, 12, 31, 23, 59, 59}));
+  stopped.set({2004, 2, 29, 0, 0, 0});
+  QCOMPARE(stopped.now(), (Moment{2004, 2, 29, 0, 0, 0}));
   // Moving on by a second crosses day, month and year boundaries.
   QCOMPARE(FromWallSeconds(ToWallSeconds({2010, 12, 31, 23, 59, 59}) + 1), (Moment{2011, 1, 1, 0, 0, 0}));
   QCOMPARE(NextDay({2004, 2, 28, 12, 0, 0}), (Moment{2004, 2, 29, 12, 0, 0}));
 
   SimulatedClock running({2004, 2, 29, 23, 15, 0});
-  const Moment now = running.Now();
+  const Moment now = running.now();
   QVERIFY(ToWallSeconds(now) - ToWallSeconds({2004, 2, 29, 23, 15, 0}) < 60);
 }
 

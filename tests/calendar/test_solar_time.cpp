@@ -186,7 +186,7 @@ void TestSolarTime::clockOfAnInstant() {
 void TestSolarTime::systemClockShowsItsZone() {
   const SystemClock tokyo(QTimeZone("Asia/Tokyo"));
   const SystemClock utc(QTimeZone::utc());
-  const std::int64_t ahead = ToWallSeconds(tokyo.Now()) - ToWallSeconds(utc.Now());
+  const std::int64_t ahead = ToWallSeconds(tokyo.now()) - ToWallSeconds(utc.now());
   QVERIFY2(std::abs(ahead - 9 * 3600) <= 1, qPrintable(QString::number(ahead)));
 }
 
@@ -195,18 +195,18 @@ void TestSolarTime::solarClockGivesBothReadings() {
   SimulatedClock clock({2024, 7, 1, 0, 30, 0}, SimulatedClock::Pace::Stopped);
   const SolarClock solar(clock, -3.70, madrid);
 
-  const SolarClock::Reading reading = solar.Read();
+  const SolarClock::Reading reading = solar.read();
   QCOMPARE(reading.clock, (Moment{2024, 7, 1, 0, 30, 0}));
   QCOMPARE(reading.solar, SolarTime(reading.clock, -3.70, madrid));
-  QCOMPARE(solar.Now(), reading.solar);
+  QCOMPARE(solar.now(), reading.solar);
   // The clock's day and the sun's are not the same sexagenary day.
   QCOMPARE(DayStem(reading.clock), 3);
-  QCOMPARE(DayStem(solar.Now()), 2);
+  QCOMPARE(DayStem(solar.now()), 2);
 
   // The solar clock follows the clock it wraps.
-  clock.Set({2024, 7, 1, 12, 0, 0});
-  QCOMPARE(solar.Read().clock, (Moment{2024, 7, 1, 12, 0, 0}));
-  QCOMPARE(solar.Now(), SolarTime({2024, 7, 1, 12, 0, 0}, -3.70, madrid));
+  clock.set({2024, 7, 1, 12, 0, 0});
+  QCOMPARE(solar.read().clock, (Moment{2024, 7, 1, 12, 0, 0}));
+  QCOMPARE(solar.now(), SolarTime({2024, 7, 1, 12, 0, 0}, -3.70, madrid));
 }
 
 void TestSolarTime::longitude_data() {

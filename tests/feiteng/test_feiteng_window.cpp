@@ -21,8 +21,8 @@ struct Session : WindowSession {
   FeitengWindow* window() { return windows.set().feiteng; }
 
   // Opens the window from the main window, which takes the clock's moment.
-  void OpenAt(const Moment& moment) {
-    clock.Set(moment);
+  void openAt(const Moment& moment) {
+    clock.set(moment);
     if (window()->isVisible()) Click(window(), "backButton");
     windows.set().main->show();
     Click(windows.set().main, "feitengButton");
@@ -59,19 +59,37 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner_data() {
   QTest::addColumn<QString>("location");
   QTest::addColumn<QString>("firstNext");
   // 29 Feb 2004, 23:15: the double-hour 甲子; the next, 乙丑.
-  QTest::newRow("甲: Цянь opens Гун-сунь") << Moment{2004, 2, 29, 23, 15, 0} << "Гун-сунь (RP.4)" << "Цянь"
-                                       << "T_QIAN" << "Нэй-гуань (MC.6)" << "Klg.dll" << "B_GONGSUN"
-                                       << "Шэнь-май (V.62)";
+  QTest::newRow("甲: Цянь opens Гун-сунь") << Moment{2004, 2, 29, 23, 15, 0} << "Гун-сунь (RP.4)"
+                                           << "Цянь"
+                                           << "T_QIAN"
+                                           << "Нэй-гуань (MC.6)"
+                                           << "Klg.dll"
+                                           << "B_GONGSUN"
+                                           << "Шэнь-май (V.62)";
   // 1 Mar 2004, 15:10: day 己, so the double-hour 壬申; the next, 癸酉.
-  QTest::newRow("壬: Цянь, as for 甲") << Moment{2004, 3, 1, 15, 10, 0} << "Гун-сунь (RP.4)" << "Цянь" << "T_QIAN"
-                                    << "Нэй-гуань (MC.6)" << "Klg.dll" << "B_GONGSUN" << "Шэнь-май (V.62)";
+  QTest::newRow("壬: Цянь, as for 甲") << Moment{2004, 3, 1, 15, 10, 0} << "Гун-сунь (RP.4)"
+                                       << "Цянь"
+                                       << "T_QIAN"
+                                       << "Нэй-гуань (MC.6)"
+                                       << "Klg.dll"
+                                       << "B_GONGSUN"
+                                       << "Шэнь-май (V.62)";
   // 29 Feb 2004, 9:10: day 戊, the double-hour 丁巳; the next, 戊午.
-  QTest::newRow("丁: Дуй opens Чжао-хай") << Moment{2004, 2, 29, 9, 10, 0} << "Чжао-хай (R.6)" << "Дуй" << "T_DUI"
-                                       << "Ле-цюэ (P.7)" << "Klg.dll" << "B_ZHAOHAI" << "Цзу-линь-ци (VB.41)";
+  QTest::newRow("丁: Дуй opens Чжао-хай") << Moment{2004, 2, 29, 9, 10, 0} << "Чжао-хай (R.6)"
+                                          << "Дуй"
+                                          << "T_DUI"
+                                          << "Ле-цюэ (P.7)"
+                                          << "Klg.dll"
+                                          << "B_ZHAOHAI"
+                                          << "Цзу-линь-ци (VB.41)";
   // 29 Feb 2004, 17:10: the double-hour 辛酉; the next, 壬戌.
-  QTest::newRow("辛: Сюнь opens Хоу-си, described in Kzw.dll")
-      << Moment{2004, 2, 29, 17, 10, 0} << "Хоу-си (IG.3)" << "Сюнь" << "T_XUN" << "Шэнь-май (V.62)" << "Kzw.dll"
-      << "B_HOUXI" << "Гун-сунь (RP.4)";
+  QTest::newRow("辛: Сюнь opens Хоу-си, described in Kzw.dll") << Moment{2004, 2, 29, 17, 10, 0} << "Хоу-си (IG.3)"
+                                                               << "Сюнь"
+                                                               << "T_XUN"
+                                                               << "Шэнь-май (V.62)"
+                                                               << "Kzw.dll"
+                                                               << "B_HOUXI"
+                                                               << "Гун-сунь (RP.4)";
 }
 
 void TestFeitengWindow::showsTheOpenPointAndItsPartner() {
@@ -84,7 +102,7 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner() {
   QFETCH(QString, location);
   QFETCH(QString, firstNext);
   Session session(moment);
-  session.OpenAt(moment);
+  session.openAt(moment);
   const FeitengWindow* window = session.window();
   QCOMPARE(Text(window, "pointLabel"), point);
   QCOMPARE(Text(window, "trigramLabel"), trigram);
@@ -101,10 +119,10 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner() {
 void TestFeitengWindow::everyHourStemShowsItsWholeText() {
   Session session({2004, 2, 29, 23, 15, 0});
   FeitengWindow* window = session.window();
-  session.OpenAt({2004, 2, 29, 23, 15, 0});
+  session.openAt({2004, 2, 29, 23, 15, 0});
   const QRect outlook = Find(window, "outlookPoint7")->geometry();
   for (int hour = 0; hour < 36; hour += 2) {
-    session.OpenAt({2004, 3, 1 + hour / 24, hour % 24, 10, 0});
+    session.openAt({2004, 3, 1 + hour / 24, hour % 24, 10, 0});
     QVERIFY2(ClippedLabels(window).isEmpty(), qPrintable(ClippedLabels(window).join(", ")));
     QCOMPARE(Find(window, "outlookPoint7")->geometry(), outlook);
   }
@@ -113,7 +131,7 @@ void TestFeitengWindow::everyHourStemShowsItsWholeText() {
 
 void TestFeitengWindow::buttons() {
   Session session({2004, 2, 29, 23, 15, 0});
-  session.OpenAt({2004, 2, 29, 23, 15, 0});
+  session.openAt({2004, 2, 29, 23, 15, 0});
   WindowSet& set = session.windows.set();
   QCOMPARE(session.window()->focusWidget(), Find<QPushButton>(session.window(), "backButton"));
   Click(session.window(), "helpButton");

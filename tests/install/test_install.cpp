@@ -29,7 +29,7 @@ class TestInstall : public QObject {
 
   // Runs a program with the working folder elsewhere, so that nothing is found by chance
   // in the working directory.
-  Run Start(const QString& program, const QStringList& arguments) const {
+  Run start(const QString& program, const QStringList& arguments) const {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -42,16 +42,16 @@ class TestInstall : public QObject {
   }
 
   // A tool of the desktop (a validator, the SVG renderer); the test needs it installed.
-  Run RunTool(const char* tool, const char* package, QStringList arguments) const {
+  Run runTool(const char* tool, const char* package, QStringList arguments) const {
     const QString path = QStandardPaths::findExecutable(QString::fromLatin1(tool));
     if (path.isEmpty()) return {-1, {}, QByteArray(tool) + " not found: install the Debian package " + package};
-    return Start(path, arguments);
+    return start(path, arguments);
   }
 
-  QString Installed(const QString& path) const { return QDir(prefix_.path()).filePath(path); }
+  QString installedPath(const QString& path) const { return QDir(prefix_.path()).filePath(path); }
 
   // The permission bits as the octal mode a package lists.
-  static int Mode(const QFileInfo& file) {
+  static int mode(const QFileInfo& file) {
     constexpr std::array<std::pair<QFile::Permission, int>, 9> kBits{{
         {QFile::ReadOwner, 0400},
         {QFile::WriteOwner, 0200},
@@ -99,12 +99,12 @@ void TestInstall::initTestCase() {
 
 void TestInstall::programFolderHoldsWhatTheBuildPutsBesideTheProgram() {
   const QDir app(QStringLiteral(KORVEL_APP_DIR));
-  const QDir program(Installed("lib/lomeran"));
+  const QDir program(installedPath("lib/lomeran"));
   QCOMPARE(program.entryList(QDir::Files), app.entryList(QDir::Files));
   for (const QFileInfo& file : program.entryInfoList(QDir::Files)) {
     // The modules and data files are read, never run; the programs have no extension.
     const bool data = file.fileName().contains(u'.');
-    QCOMPARE(Mode(file), data ? 0644 : 0755);
+    QCOMPARE(mode(file), data ? 0644 : 0755);
     if (!data) continue;
     QFile installed(file.filePath());
     QFile built(app.filePath(file.fileName()));
@@ -114,7 +114,7 @@ void TestInstall::programFolderHoldsWhatTheBuildPutsBesideTheProgram() {
 }
 
 void TestInstall::commandIsARelativeLinkToTheProgram() {
-  const QByteArray command = QFile::encodeName(Installed("bin/lomeran"));
+  const QByteArray command = QFile::encodeName(installedPath("bin/lomeran"));
   std::array<char, PATH_MAX> target{};
   const ssize_t length = ::readlink(command.constData(), target.data(), target.size() - 1);
   // Relative, so that the prefix can move: staged for a package, then unpacked under /usr.
@@ -141,9 +141,9 @@ void TestInstall::desktopFiles_data() {
 void TestInstall::desktopFiles() {
   QFETCH(QString, path);
   QFETCH(int, pixels);
-  const QFileInfo file(Installed(path));
+  const QFileInfo file(installedPath(path));
   QVERIFY2(file.isFile(), qPrintable(path));
-  QCOMPARE(Mode(file), 0644);
+  QCOMPARE(mode(file), 0644);
   if (pixels == 0) return;
   const QImage image(file.filePath());
   QCOMPARE(image.width(), pixels);
@@ -160,8 +160,8 @@ void TestInstall::installedCopyAnswersAsTheBuildTree_data() {
 
 void TestInstall::installedCopyAnswersAsTheBuildTree() {
   QFETCH(QStringList, arguments);
-  const Run installed = Start(Installed("bin/lomeran"), arguments);
-  const Run built = Start(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath("Korvel"), arguments);
+  const Run installed = start(installedPath("bin/lomeran"), arguments);
+  const Run built = start(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath("Korvel"), arguments);
   QVERIFY2(installed.status >= 0, installed.err.constData());
   QCOMPARE(installed.status, built.status);
   QCOMPARE(installed.out, built.out);
@@ -172,14 +172,14 @@ void TestInstall::installedCopyAnswersAsTheBuildTree() {
 // cannot bump one and forget another.
 void TestInstall::versionsAgree() {
   const QString version = QStringLiteral(KORVEL_VERSION);
-  QCOMPARE(Start(Installed("bin/lomeran"), {"--version"}).out, ("Ломеран " + version + u'\n').toUtf8());
+  QCOMPARE(start(installedPath("bin/lomeran"), {"--version"}).out, ("Ломеран " + version + u'\n').toUtf8());
 
-  QFile metainfo(Installed("share/metainfo/lomeran.metainfo.xml"));
+  QFile metainfo(installedPath("share/metainfo/lomeran.metainfo.xml"));
   QVERIFY(metainfo.open(QIODevice::ReadOnly));
   const QRegularExpression newestRelease(QStringLiteral("<release version=\"([^\"]+)\""));
   QCOMPARE(newestRelease.match(QString::fromUtf8(metainfo.readAll())).captured(1), version);
 
-  const Run changelog = Start(QStringLiteral("gzip"), {"-dc", Installed("share/doc/lomeran/changelog.Debian.gz")});
+  const Run changelog = start(QStringLiteral("gzip"), {"-dc", installedPath("share/doc/lomeran/changelog.Debian.gz")});
   QCOMPARE(changelog.status, 0);
   const QRegularExpression newestEntry(QStringLiteral("^lomeran \\(([^-)]+)-\\d+\\)"));
   QCOMPARE(newestEntry.match(QString::fromUtf8(changelog.out)).captured(1), version);
@@ -188,17 +188,17 @@ void TestInstall::versionsAgree() {
 // The SVG is written from the same drawing the PNGs are painted from; drawn by librsvg,
 // which desktops use, it must show the largest PNG's picture, or its paths are wrong.
 void TestInstall::scalableIconShowsWhatTheLargestPngShows() {
-  const QString svg = Installed("share/icons/hicolor/scalable/apps/lomeran.svg");
+  const QString svg = installedPath("share/icons/hicolor/scalable/apps/lomeran.svg");
   QFile svgFile(svg);
   QVERIFY(svgFile.open(QIODevice::ReadOnly));
   QVERIFY2(!svgFile.readAll().contains("<text"), "the characters are outlines, not text needing a font");
 
   const QString drawn = QDir(elsewhere_.path()).filePath("scalable.png");
-  const Run render = RunTool("rsvg-convert", "librsvg2-bin", {"-w", "256", "-h", "256", "-o", drawn, svg});
+  const Run render = runTool("rsvg-convert", "librsvg2-bin", {"-w", "256", "-h", "256", "-o", drawn, svg});
   QVERIFY2(render.status == 0, render.err.constData());
   const QImage fromSvg = QImage(drawn).convertToFormat(QImage::Format_ARGB32);
   const QImage fromPng =
-      QImage(Installed("share/icons/hicolor/256x256/apps/lomeran.png")).convertToFormat(QImage::Format_ARGB32);
+      QImage(installedPath("share/icons/hicolor/256x256/apps/lomeran.png")).convertToFormat(QImage::Format_ARGB32);
   QCOMPARE(fromSvg.size(), fromPng.size());
   // Antialiasing differs along a few edges, nowhere else: a handful of pixels, where a
   // misplaced control point of a curve changes a hundred.
@@ -216,7 +216,7 @@ void TestInstall::scalableIconShowsWhatTheLargestPngShows() {
 
 void TestInstall::menuEntryValidates() {
   const Run run =
-      RunTool("desktop-file-validate", "desktop-file-utils", {Installed("share/applications/lomeran.desktop")});
+      runTool("desktop-file-validate", "desktop-file-utils", {installedPath("share/applications/lomeran.desktop")});
   QVERIFY2(run.status == 0 && run.out.isEmpty(), (run.out + run.err).constData());
 }
 
@@ -225,8 +225,8 @@ void TestInstall::menuEntryValidates() {
 // owns no domain (see the README).
 void TestInstall::metadataValidatesWithTheInstalledFiles() {
   const Run run =
-      RunTool("appstreamcli", "appstream",
-               {"validate-tree", "--no-net", "--override", "cid-desktopapp-is-not-rdns=info", prefix_.path()});
+      runTool("appstreamcli", "appstream",
+              {"validate-tree", "--no-net", "--override", "cid-desktopapp-is-not-rdns=info", prefix_.path()});
   QVERIFY2(run.status == 0, (run.out + run.err).constData());
 }
 

@@ -59,9 +59,9 @@ class TestInstaller : public QObject {
   void installsRunsAndUninstalls();
 
  private:
-  void CheckInstalled(const QString& folder);
-  void CheckProgramRuns(const QString& program, const QString& elsewhere);
-  void CheckUninstalled(const QString& folder);
+  void checkInstalled(const QString& folder);
+  void checkProgramRuns(const QString& program, const QString& elsewhere);
+  void checkUninstalled(const QString& folder);
 };
 
 // What a run that failed half-way left installed goes first, as its uninstaller removes it.
@@ -71,7 +71,7 @@ void TestInstaller::initTestCase() {
   if (uninstall.isEmpty()) return;
   const QString folder = QFileInfo(uninstall.section(u'"', 1, 1)).path();
   Start(uninstall.section(u'"', 1, 1), uninstall.section(u'"', 2).trimmed(), QDir::tempPath());
-  CheckUninstalled(folder);
+  checkUninstalled(folder);
 }
 
 void TestInstaller::installsRunsAndUninstalls() {
@@ -82,18 +82,18 @@ void TestInstaller::installsRunsAndUninstalls() {
 
   const Run install = Start(QStringLiteral(KORVEL_INSTALLER), "/S /CurrentUser /D=" + folder, elsewhere.path());
   QCOMPARE(install.status, 0);
-  CheckInstalled(folder);
+  checkInstalled(folder);
   if (QTest::currentTestFailed()) return;
-  CheckProgramRuns(QDir(folder).filePath(QStringLiteral("Korvel.exe")), elsewhere.path());
+  checkProgramRuns(QDir(folder).filePath(QStringLiteral("Korvel.exe")), elsewhere.path());
 
   const QString uninstall =
       QSettings(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat).value("QuietUninstallString").toString();
   const QString uninstaller = uninstall.section(u'"', 1, 1);
   QCOMPARE(Start(uninstaller, uninstall.section(u'"', 2).trimmed(), elsewhere.path()).status, 0);
-  CheckUninstalled(folder);
+  checkUninstalled(folder);
 }
 
-void TestInstaller::CheckInstalled(const QString& folder) {
+void TestInstaller::checkInstalled(const QString& folder) {
   const QDir installed(folder);
   for (const char* name : {"Korvel.exe", "Kwzg.dll", "Kzw.dll", "Klg.dll", "Ziwu.dat", "gan10.dat", "README.md",
                            "docs/snapshots/main.png", "uninstall.exe"})
@@ -117,7 +117,7 @@ void TestInstaller::CheckInstalled(const QString& folder) {
   QCOMPARE(QFileInfo(QFileInfo(StartMenuEntry()).symLinkTarget()).fileName(), QStringLiteral("Korvel.exe"));
 }
 
-void TestInstaller::CheckProgramRuns(const QString& program, const QString& elsewhere) {
+void TestInstaller::checkProgramRuns(const QString& program, const QString& elsewhere) {
   const Run version = Start(program, QStringLiteral("--version"), elsewhere);
   QCOMPARE(version.status, 0);
   QCOMPARE(version.out, QByteArray("Ломеран " KORVEL_VERSION "\n"));
@@ -137,7 +137,7 @@ void TestInstaller::CheckProgramRuns(const QString& program, const QString& else
 
 // The uninstaller runs from a copy of its own, so that it can remove itself; it is done
 // once the program's folder, which it removes last, is gone.
-void TestInstaller::CheckUninstalled(const QString& folder) {
+void TestInstaller::checkUninstalled(const QString& folder) {
   const QDeadlineTimer deadline(60000);
   while (QFileInfo::exists(folder) && !deadline.hasExpired()) QThread::msleep(100);
   QVERIFY2(!QFileInfo::exists(folder), qUtf8Printable(QDir(folder).entryList(QDir::AllEntries).join(u' ')));

@@ -22,8 +22,8 @@ struct Session : WindowSession {
   NaziWindow* window() { return windows.set().nazi; }
 
   // Opens the window from the main window, which takes the clock's moment.
-  void OpenAt(const Moment& moment) {
-    clock.Set(moment);
+  void openAt(const Moment& moment) {
+    clock.set(moment);
     if (window()->isVisible()) Click(window(), "backButton");
     windows.set().main->show();
     Click(windows.set().main, "naziButton");
@@ -89,7 +89,7 @@ void TestNaziWindow::showsTheChannelAndItsPoints() {
   QFETCH(QStringList, points);
   QFETCH(QString, firstNext);
   Session session(moment);
-  session.OpenAt(moment);
+  session.openAt(moment);
   const NaziWindow* window = session.window();
   QCOMPARE(Text(window, "channelLabel"), channel);
   QCOMPARE(PointRows(window), points);
@@ -103,7 +103,7 @@ void TestNaziWindow::showsTheChannelAndItsPoints() {
 // Each point can be chosen from the keyboard; the view shows its pictures and description.
 void TestNaziWindow::choosingAPointShowsIt() {
   Session session({2004, 2, 29, 23, 15, 0});
-  session.OpenAt({2004, 2, 29, 23, 15, 0});
+  session.openAt({2004, 2, 29, 23, 15, 0});
   NaziWindow* window = session.window();
   QCOMPARE(Shown(window, "locationPicture"), FromKzw("B_YANGFU"));
   QApplication::setActiveWindow(window);
@@ -123,10 +123,10 @@ void TestNaziWindow::choosingAPointShowsIt() {
 void TestNaziWindow::everyDoubleHourShowsItsWholeText() {
   Session session(HourOf(1));
   NaziWindow* window = session.window();
-  session.OpenAt(HourOf(1));
+  session.openAt(HourOf(1));
   const QRect outlook = Find(window, "outlookPoint7")->geometry();
   for (Branch branch = 1; branch <= kBranchCount; ++branch) {
-    session.OpenAt(HourOf(branch));
+    session.openAt(HourOf(branch));
     QVERIFY2(ClippedLabels(window).isEmpty(),
              qPrintable(QStringLiteral("double-hour %1: ").arg(branch) + ClippedLabels(window).join(", ")));
     QCOMPARE(Find(window, "outlookPoint7")->geometry(), outlook);
@@ -137,7 +137,7 @@ void TestNaziWindow::everyDoubleHourShowsItsWholeText() {
 
 void TestNaziWindow::buttons() {
   Session session({2004, 3, 1, 9, 30, 0});
-  session.OpenAt({2004, 3, 1, 9, 30, 0});
+  session.openAt({2004, 3, 1, 9, 30, 0});
   WindowSet& set = session.windows.set();
   QCOMPARE(session.window()->focusWidget(), Find<QPushButton>(session.window(), "backButton"));
   Click(session.window(), "helpButton");

@@ -29,7 +29,7 @@ enum class Table { FiveShu, EightVessels };
 struct Session : WindowSession {
   Session() : WindowSession({2005, 6, 15, 10, 0, 0}) {}
 
-  FixedDialog* Open(Table table) {
+  FixedDialog* open(Table table) {
     set().main->show();
     if (table == Table::FiveShu) {
       Click(set().main, "ziwuButton");
@@ -41,12 +41,12 @@ struct Session : WindowSession {
     return set().eightVessels;
   }
 
-  QWidget* MethodWindow(Table table) {
+  QWidget* methodWindow(Table table) {
     return table == Table::FiveShu ? static_cast<QWidget*>(set().ziwu) : static_cast<QWidget*>(set().tortoise);
   }
 
-  void ClickPoint(Table table, const QString& button) {
-    auto* control = Open(table)->findChild<QAbstractButton*>(button);
+  void clickPoint(Table table, const QString& button) {
+    auto* control = open(table)->findChild<QAbstractButton*>(button);
     QVERIFY2(control != nullptr, qPrintable(button));
     Click(control);
   }
@@ -115,14 +115,14 @@ void TestReferenceWindows::buttonsOpenTheirCards() {
   QFETCH(QString, module);
   QFETCH(int, descriptionId);
   Session session;
-  const auto* control = session.Open(table)->findChild<QAbstractButton*>(button);
+  const auto* control = session.open(table)->findChild<QAbstractButton*>(button);
   QVERIFY(control != nullptr);
   // A five shu cell shows the name without its channel code, a vessel button the whole name.
   if (table == Table::FiveShu)
     QVERIFY2(title.startsWith(control->text() + " (") && !control->text().contains(' '), qPrintable(control->text()));
   else
     QCOMPARE(control->text(), title);
-  session.ClickPoint(table, button);
+  session.clickPoint(table, button);
   const PointCard* card = session.set().pointCard;
   QVERIFY(card->isVisible());
   QCOMPARE(card->windowTitle(), title);
@@ -155,7 +155,7 @@ void TestReferenceWindows::confluentPointsShowTheKzwCard() {
   QFETCH(int, klgId);
   QFETCH(QString, key);
   Session session;
-  session.ClickPoint(table, button);
+  session.clickPoint(table, button);
   const PointCard* card = session.set().pointCard;
   QCOMPARE(Description(card)->toPlainText(), Description("Kzw.dll", kzwId));
   QVERIFY(Description(card)->toPlainText() != Description("Klg.dll", klgId));
@@ -167,7 +167,7 @@ void TestReferenceWindows::confluentPointsShowTheKzwCard() {
 
 void TestReferenceWindows::cardIsRefilledInPlace() {
   Session session;
-  FiveShuWindow* table = static_cast<FiveShuWindow*>(session.Open(Table::FiveShu));
+  FiveShuWindow* table = static_cast<FiveShuWindow*>(session.open(Table::FiveShu));
   QCOMPARE(table->focusWidget(), Find(table, "backButton"));
   PointCard* card = session.set().pointCard;
   QCOMPARE(card->windowTitle(), QString());
@@ -209,7 +209,7 @@ void TestReferenceWindows::backHidesCardAndHelp() {
   QFETCH(Table, table);
   QFETCH(bool, cardAndHelpOpen);
   Session session;
-  FixedDialog* window = session.Open(table);
+  FixedDialog* window = session.open(table);
   WindowSet& set = session.set();
   if (cardAndHelpOpen) {
     Click(window->findChild<QAbstractButton*>(table == Table::FiveShu ? "cellButton2_3" : "pointButton7"));
@@ -222,7 +222,7 @@ void TestReferenceWindows::backHidesCardAndHelp() {
   QVERIFY(!window->isVisible());
   QVERIFY(!set.pointCard->isVisible());
   QVERIFY(!set.help->isVisible());
-  QVERIFY(session.MethodWindow(table)->isVisible());
+  QVERIFY(session.methodWindow(table)->isVisible());
   QVERIFY(!set.main->isVisible());
 }
 
@@ -230,7 +230,7 @@ void TestReferenceWindows::backHidesCardAndHelp() {
 // picture the module lacks is empty, not the last point's, and named once.
 void TestReferenceWindows::missingPictureLeavesItsControlEmpty() {
   Session session;
-  FiveShuWindow* table = static_cast<FiveShuWindow*>(session.Open(Table::FiveShu));
+  FiveShuWindow* table = static_cast<FiveShuWindow*>(session.open(Table::FiveShu));
   Click(table->cellButton(10, 5));
   PointCard* card = session.set().pointCard;
   QVERIFY(!Shown(Find<QLabel>(card, "locationPicture")).isNull());
@@ -288,7 +288,7 @@ void TestReferenceWindows::labels() {
   QFETCH(QString, name);
   QFETCH(QString, text);
   Session session;
-  const FixedDialog* window = session.Open(table);
+  const FixedDialog* window = session.open(table);
   const auto* frame = window->findChild<QWidget*>(name + "Frame");
   QVERIFY(frame != nullptr);
   const auto* control = frame->findChild<QLabel*>(name + "Label");
@@ -300,7 +300,7 @@ void TestReferenceWindows::labels() {
 // Every caption stands whole on its cell, and every cell inside the window.
 void TestReferenceWindows::cellsFitTheirCaptions() {
   Session session;
-  for (const FixedDialog* window : {session.Open(Table::FiveShu), session.Open(Table::EightVessels)}) {
+  for (const FixedDialog* window : {session.open(Table::FiveShu), session.open(Table::EightVessels)}) {
     QApplication::processEvents();
     const QList<QAbstractButton*> cells =
         window->findChildren<QAbstractButton*>(QRegularExpression("^(cell|point)Button"));
@@ -314,7 +314,7 @@ void TestReferenceWindows::cellsFitTheirCaptions() {
 
 void TestReferenceWindows::pressedCellTurnsGrey() {
   Session session;
-  FiveShuWindow* table = static_cast<FiveShuWindow*>(session.Open(Table::FiveShu));
+  FiveShuWindow* table = static_cast<FiveShuWindow*>(session.open(Table::FiveShu));
   ColourButton* cell = table->cellButton(1, 1);
   const QPoint corner(1, 1);
   QCOMPARE(cell->grab().toImage().pixelColor(corner), QColor(Qt::white));
@@ -342,7 +342,7 @@ void TestReferenceWindows::everyCardReadsToItsEnd() {
 void TestReferenceWindows::tablesShowTheirWholeText() {
   Session session;
   for (const Table table : {Table::FiveShu, Table::EightVessels}) {
-    FixedDialog* window = session.Open(table);
+    FixedDialog* window = session.open(table);
     QCOMPARE(ClippedLabels(window), QStringList{});
   }
 }

@@ -19,16 +19,16 @@ class Installation {
   }
   QString path(const QString& name) const { return dir_.filePath(name); }
 
-  void Replace(const QString& name, const QString& with) const {
+  void replace(const QString& name, const QString& with) const {
     QFile::remove(path(name));
     QFile::copy(with, path(name));
   }
 
-  void RemoveTemplates() const {
+  void removeTemplates() const {
     for (const QString& name : QDir(dir_.path()).entryList({"gan*.dat"}, QDir::Files)) QFile::remove(path(name));
   }
 
-  void Write(const QString& name, const QByteArray& bytes) const {
+  void write(const QString& name, const QByteArray& bytes) const {
     QFile file(path(name));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);

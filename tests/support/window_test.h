@@ -69,7 +69,7 @@ class DataFolder {
   QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
 
   /// Keeps only the first half of a module, as an interrupted copy would.
-  void CutInHalf(const char* name) const {
+  void cutInHalf(const char* name) const {
     QFile file(path(name));
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.resize(file.size() / 2));

@@ -26,7 +26,7 @@ struct WindowTour : WindowSession {
   using WindowSession::WindowSession;
 
   /// Every window with its name, in the order start-up makes them.
-  std::vector<std::pair<QString, FixedDialog*>> Windows() {
+  std::vector<std::pair<QString, FixedDialog*>> namedWindows() {
     const WindowSet& set = windows.set();
     return {{"main", set.main},
             {"about", set.about},
@@ -42,21 +42,21 @@ struct WindowTour : WindowSession {
             {"planner", set.planner}};
   }
 
-  FixedDialog* Window(const QString& name) {
-    for (const auto& [windowName, window] : Windows())
+  FixedDialog* window(const QString& name) {
+    for (const auto& [windowName, window] : namedWindows())
       if (name == windowName) return window;
     qFatal("no window %s", qPrintable(name));
   }
 
   /// Shows the main window, then clicks "window/button" after "window/button".
-  void Follow(const QStringList& clicks) {
+  void follow(const QStringList& clicks) {
     windows.set().main->show();
-    for (const QString& click : clicks) Click(Window(click.section(u'/', 0, 0)), qPrintable(click.section(u'/', 1, 1)));
+    for (const QString& click : clicks) Click(window(click.section(u'/', 0, 0)), qPrintable(click.section(u'/', 1, 1)));
   }
 
-  QStringList VisibleWindows() {
+  QStringList visibleWindows() {
     QStringList names;
-    for (const auto& [name, window] : Windows())
+    for (const auto& [name, window] : namedWindows())
       if (window->isVisible()) names << name;
     return names;
   }

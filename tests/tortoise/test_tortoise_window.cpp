@@ -24,7 +24,7 @@ struct Session : WindowSession {
   TortoiseWindow* window() { return windows.set().tortoise; }
 
   // Opens the tortoise window from the main window, with a new moment.
-  void Open() {
+  void open() {
     windows.set().main->show();
     Click(windows.set().main, "tortoiseButton");
   }
@@ -65,7 +65,7 @@ class TestTortoiseWindow : public QObject {
 // 29 Feb 2004, 23:15: day 6/4, double-hour 1/1, 36 mod 6 = 0: Гун-сунь.
 void TestTortoiseWindow::showsTheOpenPoint() {
   Session session({2004, 2, 29, 23, 15, 0});
-  session.Open();
+  session.open();
   TortoiseWindow* window = session.window();
   QVERIFY(window->isVisible());
   QCOMPARE(Text(window, "pointLabel"), "Гун-сунь (RP.4)");
@@ -82,7 +82,7 @@ void TestTortoiseWindow::showsTheOpenPoint() {
 // 21:00—23:00 on a day 10/12 (14 Feb 2004): row 1 is 23:00—1:00 of day 1/1, 35 mod 9 = 8.
 void TestTortoiseWindow::rowsRunIntoTheNextDay() {
   Session session({2004, 2, 14, 21, 30, 0});
-  session.Open();
+  session.open();
   const TortoiseWindow* window = session.window();
   QCOMPARE(Text(window, "dayStemLabel"), "Гуй (10)");
   QCOMPARE(Text(window, "outlookTime1"), "23:00—1:00");
@@ -99,7 +99,7 @@ void TestTortoiseWindow::rowsFromTheFirstDoubleHour_data() {
 void TestTortoiseWindow::rowsFromTheFirstDoubleHour() {
   QFETCH(Moment, moment);
   Session session(moment);
-  session.Open();
+  session.open();
   const TortoiseWindow* window = session.window();
   QCOMPARE(Text(window, "dayStemLabel"), "Цзя (1)");
   QStringList times;
@@ -112,10 +112,10 @@ void TestTortoiseWindow::rowsFromTheFirstDoubleHour() {
 
 void TestTortoiseWindow::showingAgainKeepsTheMoment() {
   Session session({2005, 6, 15, 10, 0, 0});
-  session.Open();
+  session.open();
   const QStringList first = Contents(session.window());
   Click(session.window(), "eightVesselsButton");
-  session.clock.Set({2005, 6, 15, 19, 0, 0});
+  session.clock.set({2005, 6, 15, 19, 0, 0});
   session.windows.set().eightVessels->hide();
   session.window()->show();
   QCOMPARE(Contents(session.window()), first);
@@ -125,10 +125,10 @@ void TestTortoiseWindow::showingAgainKeepsTheMoment() {
 // description empty, and the module is named once.
 void TestTortoiseWindow::missingModuleLeavesThePointEmpty() {
   Session session({2005, 6, 15, 10, 0, 0});
-  session.Open();
+  session.open();
   TortoiseWindow* window = session.window();
   QFile::remove(session.files.path("Klg.dll"));
-  session.clock.Set({2004, 2, 29, 23, 15, 0});
+  session.clock.set({2004, 2, 29, 23, 15, 0});
   Click(window, "backButton");
   Click(session.windows.set().main, "tortoiseButton");
   QCOMPARE(session.errors.messages, QStringList{"Не удалось открыть модуль Klg.dll: нет такого файла"});
@@ -143,7 +143,7 @@ void TestTortoiseWindow::missingModuleLeavesThePointEmpty() {
 
 void TestTortoiseWindow::buttons() {
   Session session({2005, 6, 15, 10, 0, 0});
-  session.Open();
+  session.open();
   WindowSet& set = session.windows.set();
   QCOMPARE(QApplication::focusWidget() == Find<QPushButton>(session.window(), "backButton") ||
                !session.window()->isActiveWindow(),
@@ -172,14 +172,14 @@ Moment StateMoment(int day, Branch branch) {
 // short, and the controls where they stood for the first state.
 void TestTortoiseWindow::everyStateShowsItsWholeText() {
   Session session({2001, 1, 1, 0, 30, 0});
-  session.Open();
+  session.open();
   TortoiseWindow* window = session.window();
   const QStringList first = ClippedLabels(window);
   QCOMPARE(first, QStringList{});
   const QRect outlook = Find(window, "outlookPoint7")->geometry();
   for (int day = 0; day < 60; ++day)
     for (Branch branch = 1; branch <= kBranchCount; ++branch) {
-      session.clock.Set(StateMoment(day, branch));
+      session.clock.set(StateMoment(day, branch));
       session.windows.set().main->refresh();
       window->refresh();
       const QStringList clipped = ClippedLabels(window);
@@ -193,13 +193,13 @@ void TestTortoiseWindow::everyStateShowsItsWholeText() {
 // Each of the eight points: the description from its start, its end within reach.
 void TestTortoiseWindow::everyDescriptionReadsToItsEnd() {
   Session session({2001, 1, 1, 0, 30, 0});
-  session.Open();
+  session.open();
   TortoiseWindow* window = session.window();
   auto* box = Find<QPlainTextEdit>(window, "descriptionBox");
   QSet<QString> points;
   for (int day = 0; day < 60 && points.size() < 8; ++day)
     for (Branch branch = 1; branch <= kBranchCount; ++branch) {
-      session.clock.Set(StateMoment(day, branch));
+      session.clock.set(StateMoment(day, branch));
       session.windows.set().main->refresh();
       window->refresh();
       if (points.contains(Text(window, "pointLabel"))) continue;
@@ -216,8 +216,8 @@ void TestTortoiseWindow::fiveSwitch_data() {
   QTest::addColumn<Moment>("moment");
   QTest::addColumn<int>("steps");  ///< Down keys from «Чжао-хай во все дни»
   QTest::addColumn<QString>("point");
-  const Moment yinDay{2004, 3, 1, 11, 10, 0};   // day Цзи Мао, 11:00—13:00: remainder 5
-  const Moment yangDay{2004, 3, 2, 7, 10, 0};   // day Гэн Чэнь, 7:00—9:00: remainder 5
+  const Moment yinDay{2004, 3, 1, 11, 10, 0};  // day Цзи Мао, 11:00—13:00: remainder 5
+  const Moment yangDay{2004, 3, 2, 7, 10, 0};  // day Гэн Чэнь, 7:00—9:00: remainder 5
   QTest::newRow("yin day, the song's reading") << yinDay << 0 << "Чжао-хай (R.6)";
   QTest::newRow("yin day, the other reading") << yinDay << 1 << "Нэй-гуань (MC.6)";
   QTest::newRow("yang day, the other reading") << yangDay << 1 << "Чжао-хай (R.6)";
@@ -228,7 +228,7 @@ void TestTortoiseWindow::fiveSwitch() {
   QFETCH(int, steps);
   QFETCH(QString, point);
   Session session(moment);
-  session.Open();
+  session.open();
   TortoiseWindow* window = session.window();
   auto* box = Find<QComboBox>(window, "fiveBox");
   QCOMPARE(box->currentText(), "Чжао-хай во все дни");

@@ -29,14 +29,14 @@ struct Session : WindowSession {
 
   // The way a user gets there: the main window takes the moment, opens the Ziwu window,
   // whose «Расчет на 10 дней» opens the report.
-  void OpenZiwuAt(const Moment& moment) {
-    clock.Set(moment);
+  void openZiwuAt(const Moment& moment) {
+    clock.set(moment);
     if (ziwu()->isVisible()) Click(ziwu(), "backButton");
     windows.set().main->show();
     Click(windows.set().main, "ziwuButton");
   }
-  void OpenReportAt(const Moment& moment) {
-    OpenZiwuAt(moment);
+  void openReportAt(const Moment& moment) {
+    openZiwuAt(moment);
     Click(ziwu(), "reportButton");
   }
 };
@@ -105,8 +105,8 @@ void TestReportWindow::opensTheDaysFromNow() {
   QFETCH(Moment, clockAtReport);
   QFETCH(QDate, first);
   Session session(ziwuShown);
-  session.OpenZiwuAt(ziwuShown);
-  session.clock.Set(clockAtReport);
+  session.openZiwuAt(ziwuShown);
+  session.clock.set(clockAtReport);
   Click(session.ziwu(), "reportButton");
 
   const ReportWindow* report = session.report();
@@ -121,7 +121,7 @@ void TestReportWindow::opensTheDaysFromNow() {
 void TestReportWindow::clipboardHoldsTheDatedReport() {
   const Moment moment{2004, 2, 28, 10, 0, 0};
   Session session(moment);
-  session.OpenReportAt(moment);
+  session.openReportAt(moment);
   ReportWindow* report = session.report();
   Click(report, "copyButton");
 
@@ -147,12 +147,12 @@ void TestReportWindow::missingTemplateKeepsTheReport() {
   const Moment first{2004, 2, 28, 10, 0, 0};
   const Moment next{2004, 2, 29, 10, 0, 0};
   Session session(first);
-  session.OpenReportAt(first);
+  session.openReportAt(first);
   const QString before = View(session.report())->toPlainText();
   const QString missing = ReportTemplateName(DayStem(next));
   QVERIFY(QFile::remove(missing));
 
-  session.OpenReportAt(next);
+  session.openReportAt(next);
   QVERIFY(session.report()->isVisible());
   QCOMPARE(View(session.report())->toPlainText(), before);
   QCOMPARE(session.errors.messages.size(), 1);
@@ -163,7 +163,7 @@ void TestReportWindow::missingTemplateKeepsTheReport() {
 void TestReportWindow::backShowsTheZiwuWindow() {
   const Moment moment{2004, 3, 5, 12, 0, 0};
   Session session(moment);
-  session.OpenReportAt(moment);
+  session.openReportAt(moment);
   Click(session.report(), "backButton");
   QVERIFY(!session.report()->isVisible() && session.ziwu()->isVisible());
 
@@ -190,7 +190,7 @@ void TestReportWindow::followsTheFillSwitch() {
   QFETCH(QString, note);
   const Moment moment{2004, 3, 1, 10, 0, 0};
   Session session(moment);
-  session.OpenReportAt(moment);
+  session.openReportAt(moment);
   for (int i = 0; i < steps; ++i) QTest::keyClick(Find<QComboBox>(session.ziwu(), "fillBox"), Qt::Key_Down);
   const QString text = View(session.report())->toPlainText();
   QCOMPARE(text.count(QStringLiteral("открытых точек нет")), closed);
@@ -205,7 +205,7 @@ void TestReportWindow::followsTheFillSwitch() {
 void TestReportWindow::timesByTheClock() {
   const Moment clock{2026, 12, 25, 5, 30, 0};
   Session session(clock, 37.62, QTimeZone("Europe/Moscow"));
-  session.OpenReportAt(clock);
+  session.openReportAt(clock);
   const QString text = View(session.report())->toPlainText();
   QVERIFY(text.contains(QStringLiteral("5:29—7:29")));
   QVERIFY(!text.contains(QStringLiteral("5:00—7:00")));

@@ -57,8 +57,8 @@ struct Session : WindowSession {
   ZiwuWindow* window() { return windows.set().ziwu; }
 
   // Opens the Ziwu window from the main window, which takes the clock's moment.
-  void OpenAt(const Moment& moment) {
-    clock.Set(moment);
+  void openAt(const Moment& moment) {
+    clock.set(moment);
     if (window()->isVisible()) Click(window(), "backButton");
     windows.set().main->show();
     Click(windows.set().main, "ziwuButton");
@@ -101,7 +101,7 @@ class TestZiwuWindow : public QObject {
 
 void TestZiwuWindow::cellWithoutPoint() {
   Session session(kCell1);
-  session.OpenAt(kCell1);
+  session.openAt(kCell1);
   const ZiwuWindow* w = session.window();
   QVERIFY(Find<QLabel>(w, "noPointLabel")->isVisible());
   QCOMPARE(Text(w, "noPointLabel"), "Открытых точек нет");
@@ -123,7 +123,7 @@ void TestZiwuWindow::cellWithoutPoint() {
 
 void TestZiwuWindow::cellWithPassingPoints() {
   Session session(kCell4);
-  session.OpenAt(kCell4);
+  session.openAt(kCell4);
   const ZiwuWindow* w = session.window();
   QVERIFY(Find<QLabel>(w, "pointLabel")->isVisible() && !Find<QLabel>(w, "noPointLabel")->isVisible());
   QCOMPARE(Text(w, "pointLabel"), "Шэнь-мэнь (C.7)");
@@ -140,18 +140,18 @@ void TestZiwuWindow::cellWithPassingPoints() {
 // Each refresh shows exactly the current cell: the point or the notice, its own passing line.
 void TestZiwuWindow::nothingLeftOver() {
   Session session(kCell4);
-  session.OpenAt(kCell4);
-  session.OpenAt(kCell1);
+  session.openAt(kCell4);
+  session.openAt(kCell1);
   ZiwuWindow* w = session.window();
   QVERIFY(Find<QLabel>(w, "noPointLabel")->isVisible() && !Find<QLabel>(w, "locationPicture")->isVisible() &&
           Text(w, "firstPassingLabel").isEmpty());
-  session.OpenAt(kCell15);
+  session.openAt(kCell15);
   QVERIFY(!Find<QLabel>(w, "noPointLabel")->isVisible() && Find<QLabel>(w, "locationPicture")->isVisible() &&
           Find<QPlainTextEdit>(w, "descriptionBox")->isVisible());
   QCOMPARE(Text(w, "pointLabel"), "Сянь-гу (E.43)");
   QCOMPARE((QStringList{Text(w, "passingCaption"), Text(w, "firstPassingLabel"), Text(w, "secondPassingLabel")}),
            (QStringList{"Проходит:", "Цю-сюй (VB.40)", ""}));
-  session.OpenAt(kCell6);
+  session.openAt(kCell6);
   QCOMPARE(Text(w, "pointLabel"), "Шан-цю (RP.5)");
   QCOMPARE(Text(w, "passingCaption") + Text(w, "firstPassingLabel") + Text(w, "secondPassingLabel"), QString());
   for (int row = 1; row <= 7; ++row)
@@ -160,7 +160,7 @@ void TestZiwuWindow::nothingLeftOver() {
 
 void TestZiwuWindow::dayBeginsAt23() {
   Session session(kCell4);
-  session.OpenAt({2000, 12, 31, 23, 30, 0});  // already 1 January 2001, double-hour 1
+  session.openAt({2000, 12, 31, 23, 30, 0});  // already 1 January 2001, double-hour 1
   QCOMPARE(session.window()->findChild<QLabel*>("dayStemLabel")->text(), "Цзя (1)");
   QCOMPARE(Text(session.window(), "dutyLabel"), "канала почек");
   QVERIFY(Find<QLabel>(session.window(), "noPointLabel")->isVisible());
@@ -169,7 +169,7 @@ void TestZiwuWindow::dayBeginsAt23() {
 // 10 January 2001 has stem 10; 21:30 is cell 120, whose rows run on into stem 1's day.
 void TestZiwuWindow::stemTenRunsIntoTheNextDay() {
   Session session(kCell4);
-  session.OpenAt({2001, 1, 10, 21, 30, 0});
+  session.openAt({2001, 1, 10, 21, 30, 0});
   const ZiwuWindow* w = session.window();
   QCOMPARE(Text(w, "pointLabel"), "Юн-цюань (R.1)");
   QCOMPARE(Text(w, "dutyLabel"), "канала почек");
@@ -178,10 +178,10 @@ void TestZiwuWindow::stemTenRunsIntoTheNextDay() {
 
 void TestZiwuWindow::showingAgainKeepsTheMoment() {
   Session session(kCell4);
-  session.OpenAt(kCell4);
+  session.openAt(kCell4);
   const QStringList first = Rows(session.window()) << Text(session.window(), "pointLabel");
   Click(session.window(), "fiveShuButton");
-  session.clock.Set(kCell1);
+  session.clock.set(kCell1);
   ShowOrRaise(session.window());
   QCOMPARE(Rows(session.window()) << Text(session.window(), "pointLabel"), first);
 }
@@ -190,11 +190,11 @@ void TestZiwuWindow::showingAgainKeepsTheMoment() {
 // pictures and description empty, and the module is named once.
 void TestZiwuWindow::missingModuleLeavesThePointEmpty() {
   Session session(kCell4);
-  session.OpenAt(kCell15);
+  session.openAt(kCell15);
   ZiwuWindow* w = session.window();
   const QStringList rowsAtCell15 = Rows(w);
   QFile::remove(session.files.path("Kzw.dll"));
-  session.OpenAt(kCell4);
+  session.openAt(kCell4);
   QCOMPARE(session.errors.messages, QStringList{"Не удалось открыть модуль Kzw.dll: нет такого файла"});
   QCOMPARE(Text(w, "pointLabel"), "Шэнь-мэнь (C.7)");
   QCOMPARE(Find<QPlainTextEdit>(w, "descriptionBox")->toPlainText(), QString());
@@ -206,7 +206,7 @@ void TestZiwuWindow::missingModuleLeavesThePointEmpty() {
 
 void TestZiwuWindow::buttons() {
   Session session(kCell4);
-  session.OpenAt(kCell4);
+  session.openAt(kCell4);
   WindowSet& set = session.windows.set();
   ZiwuWindow* w = session.window();
   QCOMPARE(w->focusWidget(), static_cast<QWidget*>(Find<QPushButton>(w, "backButton")));
@@ -237,18 +237,18 @@ void TestZiwuWindow::everyCellShowsItsWholeText() {
   QFETCH(int, steps);
   Session session(kCell1);
   ZiwuWindow* w = session.window();
-  session.OpenAt(kCell1);
+  session.openAt(kCell1);
   for (int i = 0; i < steps; ++i) QTest::keyClick(Find<QComboBox>(w, "fillBox"), Qt::Key_Down);
   QList<QStringList> upwards;
   for (int cell = 1; cell <= kZiwuCells; ++cell) {
-    session.OpenAt(CellMoment(cell));
+    session.openAt(CellMoment(cell));
     QCOMPARE(Text(w, "dayStemLabel"), Utf8(StemName((cell - 1) / kBranchCount + 1)));
     QVERIFY2(ClippedLabels(w).isEmpty(),
              qPrintable(QStringLiteral("cell %1: ").arg(cell) + ClippedLabels(w).join(", ")));
     upwards << Geometries(w);
   }
   for (int cell = kZiwuCells; cell >= 1; --cell) {
-    session.OpenAt(CellMoment(cell));
+    session.openAt(CellMoment(cell));
     QCOMPARE(Geometries(w), upwards[cell - 1]);
   }
   QCOMPARE(session.errors.messages, QStringList{});
@@ -260,11 +260,11 @@ void TestZiwuWindow::everyDescriptionReadsToItsEnd() {
   Session session(kCell1);
   ZiwuWindow* w = session.window();
   auto* box = Find<QPlainTextEdit>(w, "descriptionBox");
-  session.OpenAt(CellMoment(2));
+  session.openAt(CellMoment(2));
   const QSize size = box->size();
   for (int cell = 1; cell <= kZiwuCells; ++cell) {
     if (!ZiwuCellAt(cell).hasPoint()) continue;
-    session.OpenAt(CellMoment(cell));
+    session.openAt(CellMoment(cell));
     QVERIFY(!box->toPlainText().isEmpty());
     QVERIFY2(StartIsShown(box), qPrintable(QString::number(cell)));
     QVERIFY2(EndIsReachable(box), qPrintable(QString::number(cell)));
@@ -299,7 +299,7 @@ void TestZiwuWindow::fillSwitch() {
   QFETCH(QString, point);
   QFETCH(QString, note);
   Session session(moment);
-  session.OpenAt(moment);
+  session.openAt(moment);
   ZiwuWindow* w = session.window();
   auto* box = Find<QComboBox>(w, "fillBox");
   QCOMPARE(box->currentText(), "не заполнять");
@@ -309,7 +309,7 @@ void TestZiwuWindow::fillSwitch() {
   QCOMPARE(Text(w, "filledByLabel"), note);
   QCOMPARE(ClippedLabels(w), QStringList{});
   // The run keeps the choice: the window shows it again with a new moment.
-  session.OpenAt(moment);
+  session.openAt(moment);
   QCOMPARE(box->currentIndex(), steps);
   QCOMPARE(session.errors.messages, QStringList{});
 }
@@ -318,7 +318,7 @@ void TestZiwuWindow::fillSwitch() {
 void TestZiwuWindow::outlookByTheClock() {
   const Moment clock{2026, 12, 25, 5, 30, 0};
   Session session(clock, 37.62, QTimeZone("Europe/Moscow"));
-  session.OpenAt(clock);
+  session.openAt(clock);
   const ZiwuWindow* w = session.window();
   QCOMPARE(Text(w, "outlookTime1"), "7:29—9:29");
   QCOMPARE(Text(w, "outlookTime7"), "19:30—21:30");

@@ -37,26 +37,26 @@ std::optional<RowFault::Kind> TextFault(const QString& text) {
 
 class Reader {
  public:
-  void ReadLine(int line, QStringView content) {
+  void readLine(int line, QStringView content) {
     if (content.endsWith(u'\r')) content.chop(1);
     if (content.isEmpty() || content.startsWith(u'#')) return;
     const QList<QStringView> fields = content.split(u'\t');
-    if (fields.size() != 3 || fields[1].isEmpty()) return Fault(RowFault::Kind::Malformed, line);
+    if (fields.size() != 3 || fields[1].isEmpty()) return addFault(RowFault::Kind::Malformed, line);
     const std::optional<int> id = ParseId(fields[0]);
-    if (!id) return Fault(RowFault::Kind::BadId, line);
+    if (!id) return addFault(RowFault::Kind::BadId, line);
     // An id counts as given even when its text is refused, so a repeat is still reported.
     if (const auto earlier = firstLine_.constFind(*id); earlier != firstLine_.cend())
-      return Fault(RowFault::Kind::Duplicate, line, *earlier);
+      return addFault(RowFault::Kind::Duplicate, line, *earlier);
     firstLine_.insert(*id, line);
     // The limit holds for the text as the module keeps it, joiners included.
     const QString text = JoinChannelCodes(fields[2].toString());
-    if (const auto fault = TextFault(text)) return Fault(*fault, line, text.size());
+    if (const auto fault = TextFault(text)) return addFault(*fault, line, text.size());
     table_.rows.append({*id, text});
   }
 
-  void Fault(RowFault::Kind kind, int line, qsizetype value = 0) { table_.faults.append({kind, line, value}); }
+  void addFault(RowFault::Kind kind, int line, qsizetype value = 0) { table_.faults.append({kind, line, value}); }
 
-  StringTable Take() { return std::move(table_); }
+  StringTable take() { return std::move(table_); }
 
  private:
   StringTable table_;
@@ -70,12 +70,12 @@ StringTable ReadStringRows(QByteArrayView bytes) {
   const QString content = decoder(bytes);
   Reader reader;
   if (decoder.hasError()) {
-    reader.Fault(RowFault::Kind::NotUtf8, 0);
-    return reader.Take();
+    reader.addFault(RowFault::Kind::NotUtf8, 0);
+    return reader.take();
   }
   int line = 0;
-  for (const QStringView row : QStringView(content).split(u'\n')) reader.ReadLine(++line, row);
-  return reader.Take();
+  for (const QStringView row : QStringView(content).split(u'\n')) reader.readLine(++line, row);
+  return reader.take();
 }
 
 QString Describe(const RowFault& fault) {

@@ -34,45 +34,45 @@ void DrawTabLeaders(const QTextBlock& block) {
 
 }  // namespace
 
-void BlockWriter::SetBlockFormat(const QTextBlockFormat& format) {
+void BlockWriter::setBlockFormat(const QTextBlockFormat& format) {
   cursor_.setBlockFormat(format);
   DrawTabLeaders(cursor_.block());
 }
 
-void BlockWriter::OpenPendingBlock() {
+void BlockWriter::openPendingBlock() {
   if (!blockPending_) return;
   cursor_.insertBlock();
   blockPending_ = false;
 }
 
-void BlockWriter::Text(const QString& text, const QTextCharFormat& format) {
-  OpenPendingBlock();
+void BlockWriter::text(const QString& text, const QTextCharFormat& format) {
+  openPendingBlock();
   cursor_.insertText(text, format);
 }
 
-void BlockWriter::Image(const QTextImageFormat& format) {
-  OpenPendingBlock();
+void BlockWriter::image(const QTextImageFormat& format) {
+  openPendingBlock();
   cursor_.insertImage(format);
 }
 
-void BlockWriter::EndParagraph(const QTextBlockFormat& format) {
-  OpenPendingBlock();
-  SetBlockFormat(format);
+void BlockWriter::endParagraph(const QTextBlockFormat& format) {
+  openPendingBlock();
+  setBlockFormat(format);
   blockPending_ = true;
 }
 
-void BlockWriter::Finish(const QTextBlockFormat& format) {
-  if (!blockPending_) SetBlockFormat(format);
+void BlockWriter::finish(const QTextBlockFormat& format) {
+  if (!blockPending_) setBlockFormat(format);
   blockPending_ = false;
 }
 
-void BlockWriter::EndOpenParagraph(const QTextBlockFormat& format) {
+void BlockWriter::endOpenParagraph(const QTextBlockFormat& format) {
   if (blockPending_) return;
-  SetBlockFormat(format);
+  setBlockFormat(format);
   blockPending_ = true;
 }
 
-void BlockWriter::ContinueAt(const QTextCursor& cursor) {
+void BlockWriter::continueAt(const QTextCursor& cursor) {
   cursor_ = cursor;
   blockPending_ = false;
 }

@@ -17,22 +17,22 @@ class BlockWriter {
  public:
   explicit BlockWriter(const QTextCursor& cursor) : cursor_(cursor) {}
 
-  void Text(const QString& text, const QTextCharFormat& format);
-  void Image(const QTextImageFormat& format);
-  void EndParagraph(const QTextBlockFormat& format);
+  void text(const QString& text, const QTextCharFormat& format);
+  void image(const QTextImageFormat& format);
+  void endParagraph(const QTextBlockFormat& format);
   /// The end of the document or of a cell: a paragraph still open gets the format.
-  void Finish(const QTextBlockFormat& format);
+  void finish(const QTextBlockFormat& format);
   /// A paragraph still open ends with the format, as at \par; one already ended stays so.
-  void EndOpenParagraph(const QTextBlockFormat& format);
+  void endOpenParagraph(const QTextBlockFormat& format);
 
   /// Where a table goes: after the last paragraph, which stays as it is.
-  QTextCursor& Cursor() { return cursor_; }
+  QTextCursor& cursor() { return cursor_; }
   /// After a table, writing continues in the block that follows it.
-  void ContinueAt(const QTextCursor& cursor);
+  void continueAt(const QTextCursor& cursor);
 
  private:
-  void OpenPendingBlock();
-  void SetBlockFormat(const QTextBlockFormat& format);
+  void openPendingBlock();
+  void setBlockFormat(const QTextBlockFormat& format);
 
   QTextCursor cursor_;
   bool blockPending_ = false;

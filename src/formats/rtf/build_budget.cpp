@@ -18,8 +18,8 @@ std::int64_t Allowed(BudgetLimit limit) {
   return 0;
 }
 
-bool BuildBudget::Take(std::int64_t& used, std::int64_t count, BudgetLimit limit) {
-  if (Spent()) return false;
+bool BuildBudget::take(std::int64_t& used, std::int64_t count, BudgetLimit limit) {
+  if (spent()) return false;
   if (count > Allowed(limit) - used) {
     spentOn_ = limit;
     return false;
@@ -28,8 +28,8 @@ bool BuildBudget::Take(std::int64_t& used, std::int64_t count, BudgetLimit limit
   return true;
 }
 
-std::int64_t BuildBudget::TakeCharacters(std::int64_t count) {
-  if (Spent()) return 0;
+std::int64_t BuildBudget::takeCharacters(std::int64_t count) {
+  if (spent()) return 0;
   const std::int64_t taken = std::min(count, kMaxCharacters - characters_);
   characters_ += taken;
   if (taken < count) spentOn_ = BudgetLimit::Characters;
@@ -37,12 +37,10 @@ std::int64_t BuildBudget::TakeCharacters(std::int64_t count) {
 }
 
 // A paragraph end is a character of the document too.
-bool BuildBudget::TakeParagraph() {
-  return TakeCharacters(1) == 1 && Take(paragraphs_, 1, BudgetLimit::Paragraphs);
-}
+bool BuildBudget::takeParagraph() { return takeCharacters(1) == 1 && take(paragraphs_, 1, BudgetLimit::Paragraphs); }
 
-bool BuildBudget::TakeCells(std::int64_t count) { return Take(cells_, count, BudgetLimit::TableCells); }
+bool BuildBudget::takeCells(std::int64_t count) { return take(cells_, count, BudgetLimit::TableCells); }
 
-bool BuildBudget::TakePixels(std::int64_t count) { return Take(pixels_, count, BudgetLimit::PicturePixels); }
+bool BuildBudget::takePixels(std::int64_t count) { return take(pixels_, count, BudgetLimit::PicturePixels); }
 
 }  // namespace korvel::rtf

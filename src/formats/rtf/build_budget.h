@@ -11,22 +11,22 @@ namespace korvel::rtf {
 enum class BudgetLimit { Characters, Paragraphs, TableCells, PicturePixels };
 
 /// What a document read from one file has built so far, against the limits in limits.h.
-/// Each Take answers whether the piece still fits; once one does not, the budget is spent
-/// for good and the reader stops.
+/// Each of the take functions answers whether the piece still fits; once one does not,
+/// the budget is spent for good and the reader stops.
 class BuildBudget {
  public:
   /// How many of `count` characters fit; fewer than asked spends the budget.
-  std::int64_t TakeCharacters(std::int64_t count);
-  bool TakeParagraph();
-  bool TakeCells(std::int64_t count);
-  bool TakePixels(std::int64_t count);
+  std::int64_t takeCharacters(std::int64_t count);
+  bool takeParagraph();
+  bool takeCells(std::int64_t count);
+  bool takePixels(std::int64_t count);
 
-  bool Spent() const { return spentOn_.has_value(); }
+  bool spent() const { return spentOn_.has_value(); }
   /// The limit that ran out first.
-  std::optional<BudgetLimit> SpentOn() const { return spentOn_; }
+  std::optional<BudgetLimit> spentOn() const { return spentOn_; }
 
  private:
-  bool Take(std::int64_t& used, std::int64_t count, BudgetLimit limit);
+  bool take(std::int64_t& used, std::int64_t count, BudgetLimit limit);
 
   std::int64_t characters_ = 0;
   std::int64_t paragraphs_ = 0;

@@ -23,7 +23,7 @@ int EncodeWindows1251(char16_t c);
 class CodePageDecoder {
  public:
   virtual ~CodePageDecoder() = default;
-  virtual void Decode(int codePage, std::string_view bytes, std::u16string& out) = 0;
+  virtual void decode(int codePage, std::string_view bytes, std::u16string& out) = 0;
 };
 
 }  // namespace korvel::rtf

@@ -6,12 +6,12 @@
 
 namespace korvel::rtf {
 
-void ColorTable::Set(std::uint8_t& component, int value) {
+void ColorTable::set(std::uint8_t& component, int value) {
   component = static_cast<std::uint8_t>(std::clamp(value, 0, 255));
   hasComponent_ = true;
 }
 
-void ColorTable::AddText(std::string_view text) {
+void ColorTable::addText(std::string_view text) {
   for (const char c : text) {
     if (c != ';') continue;
     if (entries_.size() < static_cast<std::size_t>(kMaxTableEntries))
@@ -21,7 +21,7 @@ void ColorTable::AddText(std::string_view text) {
   }
 }
 
-std::optional<Rgb> ColorTable::Find(int index) const {
+std::optional<Rgb> ColorTable::find(int index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= entries_.size()) return std::nullopt;
   return entries_[static_cast<std::size_t>(index)];
 }

@@ -12,17 +12,17 @@ namespace korvel::rtf {
 /// (the usual first one) meaning the default colour.
 class ColorTable {
  public:
-  void SetRed(int value) { Set(current_.red, value); }
-  void SetGreen(int value) { Set(current_.green, value); }
-  void SetBlue(int value) { Set(current_.blue, value); }
+  void setRed(int value) { set(current_.red, value); }
+  void setGreen(int value) { set(current_.green, value); }
+  void setBlue(int value) { set(current_.blue, value); }
   /// Text of the table; each ';' ends an entry.
-  void AddText(std::string_view text);
+  void addText(std::string_view text);
 
   /// None for the default colour and for an index the table does not define.
-  std::optional<Rgb> Find(int index) const;
+  std::optional<Rgb> find(int index) const;
 
  private:
-  void Set(std::uint8_t& component, int value);
+  void set(std::uint8_t& component, int value);
 
   std::vector<std::optional<Rgb>> entries_;
   Rgb current_;

@@ -93,19 +93,19 @@ class PictureDecoder {
     reader_.setDevice(&buffer_);
   }
 
-  bool CanRead() { return !reader_.format().isEmpty() && reader_.canRead(); }
-  /// Before Read: afterwards the header is behind the reader.
-  QSize Size() const { return reader_.size(); }
+  bool canRead() { return !reader_.format().isEmpty() && reader_.canRead(); }
+  /// Before read(): afterwards the header is behind the reader.
+  QSize size() const { return reader_.size(); }
   /// The pixels the picture costs the budget, from its header: its own, and as many more
   /// as it takes memory beyond 32 bits a pixel while it is decoded and scaled down.
-  std::int64_t CountedPixels() const {
-    const QSize size = Size();
-    return static_cast<std::int64_t>(size.width()) * size.height() * ScalingPixelBits(reader_.imageFormat()) /
-           kCountedPixelBits;
+  std::int64_t countedPixels() const {
+    const QSize dimensions = size();
+    return static_cast<std::int64_t>(dimensions.width()) * dimensions.height() *
+           ScalingPixelBits(reader_.imageFormat()) / kCountedPixelBits;
   }
 
   // Kept at most kMaxKeptPictureSide on each side; the format keeps the size shown.
-  QImage Read() {
+  QImage read() {
     QImage image = reader_.read();
     if (image.width() <= kMaxKeptPictureSide && image.height() <= kMaxKeptPictureSide) return image;
     // Qt scales pictures with alpha premultiplied: converted here in place, they take no
@@ -124,7 +124,7 @@ class PictureDecoder {
 
 DocumentBuilder::DocumentBuilder(QTextDocument& document) : document_(document), writer_(QTextCursor(&document)) {}
 
-const QTextCharFormat& DocumentBuilder::CharFormat(const TextFormat& format) {
+const QTextCharFormat& DocumentBuilder::charFormat(const TextFormat& format) {
   if (cacheValid_ && format == cachedFormat_) return cachedCharFormat_;
   cachedFontName_ = format.fontName;
   cachedLink_ = format.link;
@@ -136,35 +136,33 @@ const QTextCharFormat& DocumentBuilder::CharFormat(const TextFormat& format) {
   return cachedCharFormat_;
 }
 
-void DocumentBuilder::Write(std::function<void(BlockWriter&)> call, bool isContent) {
+void DocumentBuilder::write(std::function<void(BlockWriter&)> call, bool isContent) {
   if (tables_.empty()) {
     call(writer_);
     return;
   }
-  TableBuilder::Content& cell = tables_.back().CurrentCell();
+  TableBuilder::Content& cell = tables_.back().currentCell();
   cell.calls.push_back(std::move(call));
   cell.hasText = cell.hasText || isContent;
 }
 
-void DocumentBuilder::Text(std::u16string_view text, const TextFormat& format) {
-  if (budget_.Spent()) return;
+void DocumentBuilder::text(std::u16string_view text, const TextFormat& format) {
+  if (budget_.spent()) return;
   // The zero-width spaces that break long runs are characters of the document too.
-  QString kept = run_.Break(WithoutStructure(text));
-  kept.truncate(static_cast<qsizetype>(budget_.TakeCharacters(kept.size())));
+  QString kept = run_.withBreaks(WithoutStructure(text));
+  kept.truncate(static_cast<qsizetype>(budget_.takeCharacters(kept.size())));
   if (kept.isEmpty()) return;
-  Write([text = std::move(kept),
-         charFormat = CharFormat(format)](BlockWriter& writer) { writer.Text(text, charFormat); },
-        true);
+  write([text = std::move(kept), shown = charFormat(format)](BlockWriter& writer) { writer.text(text, shown); }, true);
 }
 
-QString DocumentBuilder::AddImage(const QImage& image) {
+QString DocumentBuilder::addImage(const QImage& image) {
   const QString name = QStringLiteral("rtf-picture-%1").arg(++pictures_);
   document_.addResource(QTextDocument::ImageResource, QUrl(name), image);
   return name;
 }
 
 // Shown at the picture's size; drawn once for each size, up to a bound, then reused.
-QTextImageFormat DocumentBuilder::PlaceholderFormat(const Picture& picture) {
+QTextImageFormat DocumentBuilder::placeholderFormat(const Picture& picture) {
   const auto shown = [](int goal, int scale, int pixels) {
     return std::max<double>(kSmallestPlaceholder, DisplaySize(goal, scale, pixels > 0 ? pixels : kUnknownPictureSize));
   };
@@ -177,7 +175,7 @@ QTextImageFormat DocumentBuilder::PlaceholderFormat(const Picture& picture) {
     if (placeholders_.size() >= static_cast<std::size_t>(kMaxPlaceholderSizes))
       found = std::prev(placeholders_.end());
     else
-      found = placeholders_.emplace(drawn, AddImage(PicturePlaceholder(QSize(drawn.first, drawn.second)))).first;
+      found = placeholders_.emplace(drawn, addImage(PicturePlaceholder(QSize(drawn.first, drawn.second)))).first;
   }
   QTextImageFormat format;
   format.setName(found->second);
@@ -190,76 +188,76 @@ QTextImageFormat DocumentBuilder::PlaceholderFormat(const Picture& picture) {
 }
 
 // The pixels are counted from the header, before any are decoded.
-void DocumentBuilder::Image(const Picture& picture) {
-  if (budget_.TakeCharacters(1) == 0) return;
+void DocumentBuilder::image(const Picture& picture) {
+  if (budget_.takeCharacters(1) == 0) return;
   PictureDecoder decoder(picture);
   QImage image;
   QSize size;
-  if (decoder.CanRead()) {
-    size = decoder.Size();
-    if (!budget_.TakePixels(decoder.CountedPixels())) return;
-    image = decoder.Read();
+  if (decoder.canRead()) {
+    size = decoder.size();
+    if (!budget_.takePixels(decoder.countedPixels())) return;
+    image = decoder.read();
   }
   QTextImageFormat format;
   if (image.isNull()) {
-    format = PlaceholderFormat(picture);
+    format = placeholderFormat(picture);
   } else {
-    format.setName(AddImage(image));
+    format.setName(addImage(image));
     format.setWidth(DisplaySize(picture.goalWidth, picture.scaleX, size.width()));
     format.setHeight(DisplaySize(picture.goalHeight, picture.scaleY, size.height()));
   }
-  Write([format](BlockWriter& writer) { writer.Image(format); }, true);
+  write([format](BlockWriter& writer) { writer.image(format); }, true);
 }
 
-void DocumentBuilder::ParagraphEnd(const ParagraphFormat& format) {
-  if (!budget_.TakeParagraph()) return;
-  run_.Reset();
-  Write([blockFormat = ToBlockFormat(format)](BlockWriter& writer) { writer.EndParagraph(blockFormat); }, false);
+void DocumentBuilder::paragraphEnd(const ParagraphFormat& format) {
+  if (!budget_.takeParagraph()) return;
+  run_.reset();
+  write([blockFormat = ToBlockFormat(format)](BlockWriter& writer) { writer.endParagraph(blockFormat); }, false);
 }
 
-void DocumentBuilder::RowStart(const RowDefinition& row, int level) {
+void DocumentBuilder::rowStart(const RowDefinition& row, int level) {
   if (level > static_cast<int>(tables_.size())) tables_.emplace_back();
-  tables_.back().StartRow(row);
+  tables_.back().startRow(row);
 }
 
 // Cells are counted even once the budget is spent: the tables begun must still close.
-void DocumentBuilder::CellEnd(const ParagraphFormat& format) {
-  budget_.TakeCells(1);
-  run_.Reset();
-  if (!tables_.empty()) tables_.back().EndCell(ToBlockFormat(format));
+void DocumentBuilder::cellEnd(const ParagraphFormat& format) {
+  budget_.takeCells(1);
+  run_.reset();
+  if (!tables_.empty()) tables_.back().endCell(ToBlockFormat(format));
 }
 
-void DocumentBuilder::RowEnd(const RowDefinition& row) {
-  if (!tables_.empty()) budget_.TakeCells(tables_.back().EndRow(row));
+void DocumentBuilder::rowEnd(const RowDefinition& row) {
+  if (!tables_.empty()) budget_.takeCells(tables_.back().endRow(row));
 }
 
 // A nested table is written when its cell is: only then is the place for it known.
-void DocumentBuilder::TableEnd() {
+void DocumentBuilder::tableEnd() {
   if (tables_.empty()) return;
   auto table = std::make_shared<TableBuilder>(std::move(tables_.back()));
   tables_.pop_back();
   if (tables_.empty())
-    table->Write(writer_);
+    table->write(writer_);
   else
-    Write([table](BlockWriter& writer) { table->Write(writer); }, true);
+    write([table](BlockWriter& writer) { table->write(writer); }, true);
 }
 
-void DocumentBuilder::NotesStart(const ParagraphFormat& format) {
-  while (!tables_.empty()) TableEnd();
-  writer_.EndOpenParagraph(ToBlockFormat(format));
+void DocumentBuilder::notesStart(const ParagraphFormat& format) {
+  while (!tables_.empty()) tableEnd();
+  writer_.endOpenParagraph(ToBlockFormat(format));
   ParagraphFormat rule;  // an empty paragraph with a line under it, which Qt draws thin
   rule.bottomRule = true;
-  writer_.EndParagraph(ToBlockFormat(rule));
+  writer_.endParagraph(ToBlockFormat(rule));
 }
 
-void DocumentBuilder::DocumentEnd(const ParagraphFormat& format) {
-  while (!tables_.empty()) TableEnd();
-  writer_.Finish(ToBlockFormat(format));
-  if (budget_.Spent()) WriteCutLine();
+void DocumentBuilder::documentEnd(const ParagraphFormat& format) {
+  while (!tables_.empty()) tableEnd();
+  writer_.finish(ToBlockFormat(format));
+  if (budget_.spent()) writeCutLine();
 }
 
 // A paragraph of its own in plain text, after everything read.
-void DocumentBuilder::WriteCutLine() {
+void DocumentBuilder::writeCutLine() {
   QTextCursor cursor(&document_);
   cursor.movePosition(QTextCursor::End);
   if (!document_.isEmpty()) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());

@@ -33,26 +33,26 @@ class DocumentBuilder final : public Listener {
   /// Writes at the start of `document`, which should be empty.
   explicit DocumentBuilder(QTextDocument& document);
 
-  void Text(std::u16string_view text, const TextFormat& format) override;
-  void Image(const Picture& picture) override;
-  void ParagraphEnd(const ParagraphFormat& format) override;
-  void RowStart(const RowDefinition& row, int level) override;
-  void CellEnd(const ParagraphFormat& format) override;
-  void RowEnd(const RowDefinition& row) override;
-  void TableEnd() override;
-  void NotesStart(const ParagraphFormat& format) override;
-  void DocumentEnd(const ParagraphFormat& format) override;
-  bool Full() const override { return budget_.Spent(); }
+  void text(std::u16string_view text, const TextFormat& format) override;
+  void image(const Picture& picture) override;
+  void paragraphEnd(const ParagraphFormat& format) override;
+  void rowStart(const RowDefinition& row, int level) override;
+  void cellEnd(const ParagraphFormat& format) override;
+  void rowEnd(const RowDefinition& row) override;
+  void tableEnd() override;
+  void notesStart(const ParagraphFormat& format) override;
+  void documentEnd(const ParagraphFormat& format) override;
+  bool full() const override { return budget_.spent(); }
   /// The limit that cut the document, if one did.
-  std::optional<BudgetLimit> CutBy() const { return budget_.SpentOn(); }
+  std::optional<BudgetLimit> cutBy() const { return budget_.spentOn(); }
 
  private:
-  const QTextCharFormat& CharFormat(const TextFormat& format);
+  const QTextCharFormat& charFormat(const TextFormat& format);
   /// Sends a writer call to the innermost open table cell, or straight to the document.
-  void Write(std::function<void(BlockWriter&)> call, bool isContent);
-  QString AddImage(const QImage& image);
-  QTextImageFormat PlaceholderFormat(const Picture& picture);
-  void WriteCutLine();
+  void write(std::function<void(BlockWriter&)> call, bool isContent);
+  QString addImage(const QImage& image);
+  QTextImageFormat placeholderFormat(const Picture& picture);
+  void writeCutLine();
 
   QTextDocument& document_;
   BlockWriter writer_;

@@ -5,7 +5,7 @@
 
 namespace korvel::rtf {
 
-void FontTable::Begin(int index) {
+void FontTable::begin(int index) {
   const auto found = entries_.find(index);
   if (found != entries_.end()) {
     current_ = &found->second;
@@ -16,19 +16,19 @@ void FontTable::Begin(int index) {
   }
 }
 
-void FontTable::SetCharset(int charset) {
+void FontTable::setCharset(int charset) {
   if (current_ != nullptr && current_->font.codePage == 0) current_->font.codePage = CodePageOfCharset(charset);
 }
 
-void FontTable::SetCodePage(int codePage) {
+void FontTable::setCodePage(int codePage) {
   if (current_ != nullptr && codePage > 0) current_->font.codePage = codePage;
 }
 
-void FontTable::SetFamily(FontFamily family) {
+void FontTable::setFamily(FontFamily family) {
   if (current_ != nullptr) current_->font.family = family;
 }
 
-void FontTable::AddName(std::string_view bytes) {
+void FontTable::addName(std::string_view bytes) {
   if (current_ == nullptr || current_->nameComplete) return;
   const std::size_t end = bytes.find(';');
   const std::string_view name = bytes.substr(0, end);
@@ -37,17 +37,17 @@ void FontTable::AddName(std::string_view bytes) {
   if (end != std::string_view::npos) current_->nameComplete = true;
 }
 
-void FontTable::Finish(CodePageDecoder& decoder, int ansiCodePage) {
+void FontTable::finish(CodePageDecoder& decoder, int ansiCodePage) {
   for (Entry* entry : undecoded_) {
     entry->font.name.clear();
-    decoder.Decode(entry->font.codePage != 0 ? entry->font.codePage : ansiCodePage, entry->nameBytes, entry->font.name);
+    decoder.decode(entry->font.codePage != 0 ? entry->font.codePage : ansiCodePage, entry->nameBytes, entry->font.name);
     entry->nameBytes.clear();
   }
   undecoded_.clear();
   current_ = nullptr;
 }
 
-const Font* FontTable::Find(int index) const {
+const Font* FontTable::find(int index) const {
   const auto found = entries_.find(index);
   return found == entries_.end() ? nullptr : &found->second.font;
 }

@@ -19,17 +19,17 @@ struct Font {
 /// The \fonttbl destination: entries are defined by \fN and named by the text up to ';'.
 class FontTable {
  public:
-  void Begin(int index);
-  void SetCharset(int charset);
-  void SetCodePage(int codePage);
-  void SetFamily(FontFamily family);
+  void begin(int index);
+  void setCharset(int charset);
+  void setCodePage(int codePage);
+  void setFamily(FontFamily family);
   /// Name bytes in the entry's own code page; a ';' ends the name.
-  void AddName(std::string_view bytes);
+  void addName(std::string_view bytes);
   /// Decodes the names once the table is complete.
-  void Finish(CodePageDecoder& decoder, int ansiCodePage);
+  void finish(CodePageDecoder& decoder, int ansiCodePage);
 
   /// nullptr for an index the table does not define.
-  const Font* Find(int index) const;
+  const Font* find(int index) const;
 
  private:
   struct Entry {
@@ -39,7 +39,7 @@ class FontTable {
   };
   std::map<int, Entry> entries_;
   Entry* current_ = nullptr;
-  std::vector<Entry*> undecoded_;  ///< entries with name bytes since the last Finish
+  std::vector<Entry*> undecoded_;  ///< entries with name bytes since the last finish()
 };
 
 }  // namespace korvel::rtf

@@ -31,27 +31,26 @@ Interpreter::Interpreter(Listener& listener, CodePageDecoder& decoder)
   body_.listener = &listener_;
 }
 
-void Interpreter::Run(std::string_view input) {
+void Interpreter::run(std::string_view input) {
   Tokenizer tokenizer(input);
-  for (Token token = tokenizer.Next(); token.kind != Token::Kind::End && !listener_.Full();
-       token = tokenizer.Next()) {
+  for (Token token = tokenizer.next(); token.kind != Token::Kind::End && !listener_.full(); token = tokenizer.next()) {
     if (skippedDepth_ > 0) {
       if (token.kind == Token::Kind::GroupStart) ++skippedDepth_;
       if (token.kind == Token::Kind::GroupEnd) --skippedDepth_;
       continue;
     }
-    if (SkipFallback(token)) continue;
-    Dispatch(token);
+    if (skipFallback(token)) continue;
+    dispatch(token);
   }
   // A file cut short, or one the listener took no more of, closes its open groups, so
   // that what was read still shows.
-  while (stack_.size() > 1) GroupEnd();
-  EndDocument();
+  while (stack_.size() > 1) groupEnd();
+  endDocument();
 }
 
 // The characters after \uN are for readers without Unicode: each text byte, \'hh,
 // control word or \bin counts as one. Skipping stops at a group boundary.
-bool Interpreter::SkipFallback(Token& token) {
+bool Interpreter::skipFallback(Token& token) {
   if (fallbackToSkip_ == 0) return false;
   switch (token.kind) {
     case Token::Kind::GroupStart:
@@ -70,30 +69,30 @@ bool Interpreter::SkipFallback(Token& token) {
   }
 }
 
-void Interpreter::Dispatch(const Token& token) {
+void Interpreter::dispatch(const Token& token) {
   switch (token.kind) {
     case Token::Kind::GroupStart:
-      GroupStart();
+      groupStart();
       break;
     case Token::Kind::GroupEnd:
-      GroupEnd();
+      groupEnd();
       break;
     case Token::Kind::ControlWord:
-      OnControlWord(token);
+      onControlWord(token);
       break;
     case Token::Kind::ControlSymbol:
-      OnControlSymbol(token.symbol);
+      onControlSymbol(token.symbol);
       break;
     case Token::Kind::HexByte: {
       const char byte = static_cast<char>(token.byte);
-      if (byte != '\0') AddText(std::string_view(&byte, 1));
+      if (byte != '\0') addText(std::string_view(&byte, 1));
       break;
     }
     case Token::Kind::Text:
-      AddText(token.text);
+      addText(token.text);
       break;
     case Token::Kind::Binary:
-      if (State().destination == Destination::Picture) picture_.AddBinary(token.text);
+      if (state().destination == Destination::Picture) picture_.addBinary(token.text);
       break;
     case Token::Kind::End:
       break;
@@ -101,8 +100,8 @@ void Interpreter::Dispatch(const Token& token) {
   if (token.kind != Token::Kind::ControlSymbol) ignorableNext_ = false;
 }
 
-void Interpreter::GroupStart() {
-  FlushText();
+void Interpreter::groupStart() {
+  flushText();
   if (stack_.size() > static_cast<std::size_t>(kMaxGroupDepth)) {
     skippedDepth_ = 1;
     return;
@@ -111,41 +110,41 @@ void Interpreter::GroupStart() {
 }
 
 // A } at the outermost level has no group to close and is ignored.
-void Interpreter::GroupEnd() {
+void Interpreter::groupEnd() {
   if (stack_.size() == 1) return;
-  FlushText();
+  flushText();
   // The note ends while its last paragraph's format is still in force; its anchor's
   // number, where due, goes where the note stood.
-  const bool endsNote = State().inNote && !stack_[stack_.size() - 2].inNote;
-  if (endsNote) EndNote();
-  const Destination ended = State().destination;
+  const bool endsNote = state().inNote && !stack_[stack_.size() - 2].inNote;
+  if (endsNote) endNote();
+  const Destination ended = state().destination;
   stack_.pop_back();
-  if (State().destination != ended) EndDestination(ended);
+  if (state().destination != ended) endDestination(ended);
   if (endsNote && anchorNumberDue_) {
     anchorNumberDue_ = false;
-    AddRaisedNumber(notesStarted_);
+    addRaisedNumber(notesStarted_);
   }
 }
 
-void Interpreter::EndDestination(Destination ended) {
+void Interpreter::endDestination(Destination ended) {
   switch (ended) {
     case Destination::FontTable:
-      fonts_.Finish(decoder_, ansiCodePage_);
+      fonts_.finish(decoder_, ansiCodePage_);
       break;
     case Destination::Picture:
-      if (State().destination == Destination::Text) ContentListener().Image(picture_.Result());
-      if (State().destination == Destination::ShapePropertyValue) shape_.PictureRead();
+      if (state().destination == Destination::Text) contentListener().image(picture_.result());
+      if (state().destination == Destination::ShapePropertyValue) shape_.pictureRead();
       break;
     case Destination::ShapePropertyValue:
-      shape_.EndValue();
+      shape_.endValue();
       break;
     case Destination::FieldInstruction:
-      if (State().destination == Destination::Text) EndFieldInstruction();
+      if (state().destination == Destination::Text) endFieldInstruction();
       break;
     case Destination::ShapeInstruction:
-      if (State().destination == Destination::Text && shape_.HasPicture()) {
-        ShowShapePicture();
-        State().shapeShown = true;
+      if (state().destination == Destination::Text && shape_.hasPicture()) {
+        showShapePicture();
+        state().shapeShown = true;
       }
       break;
     default:
@@ -153,116 +152,116 @@ void Interpreter::EndDestination(Destination ended) {
   }
 }
 
-void Interpreter::OnControlWord(const Token& token) {
+void Interpreter::onControlWord(const Token& token) {
   const ControlWord* row = FindControlWord(token.text);
   if (ignorableNext_) {
     ignorableNext_ = false;
     if (row == nullptr || row->kind != WordKind::Destination) {
-      FlushText();
-      State().destination = Destination::Skip;
+      flushText();
+      state().destination = Destination::Skip;
       return;
     }
   }
-  if (row == nullptr || State().destination == Destination::Skip) return;
+  if (row == nullptr || state().destination == Destination::Skip) return;
   if (row->kind == WordKind::Symbol) {
-    AddCharacter(static_cast<char16_t>(row->value));
+    addCharacter(static_cast<char16_t>(row->value));
     return;
   }
   if (row->word == Word::Unicode) {
-    AddUnicode(token.hasParameter ? token.parameter : 0);
+    addUnicode(token.hasParameter ? token.parameter : 0);
     return;
   }
-  FlushText();
+  flushText();
   if (row->kind == WordKind::Destination) {
-    StartDestination(row->destination);
+    startDestination(row->destination);
     return;
   }
   const int value = token.hasParameter ? token.parameter : row->value;
   const bool on = row->kind != WordKind::Toggle || !token.hasParameter || token.parameter != 0;
-  switch (State().destination) {
+  switch (state().destination) {
     case Destination::Text:
-      BodyWord(row->word, value, on);
+      bodyWord(row->word, value, on);
       break;
     case Destination::FontTable:
-      FontTableWord(row->word, value);
+      fontTableWord(row->word, value);
       break;
     case Destination::ColorTable:
-      ColorTableWord(row->word, value);
+      colorTableWord(row->word, value);
       break;
     case Destination::StyleSheet:
-      StyleSheetWord(row->word, value);
+      styleSheetWord(row->word, value);
       break;
     case Destination::ListTable:
-      ListTableWord(row->word, value);
+      listTableWord(row->word, value);
       break;
     case Destination::ListOverrideTable:
-      ListOverrideWord(row->word, value);
+      listOverrideWord(row->word, value);
       break;
     case Destination::Picture:
-      picture_.Handle(row->word, value);
+      picture_.handle(row->word, value);
       break;
     case Destination::ShapeInstruction:
-      shape_.Handle(row->word, value);
+      shape_.handle(row->word, value);
       break;
     default:
       break;
   }
 }
 
-void Interpreter::OnControlSymbol(char symbol) {
+void Interpreter::onControlSymbol(char symbol) {
   ignorableNext_ = symbol == '*';
   if (ignorableNext_) return;
   const char name[] = {symbol, '\0'};
   const ControlWord* row = FindControlWord(std::string_view(name, 1));
-  if (row != nullptr && row->kind == WordKind::Symbol) AddCharacter(static_cast<char16_t>(row->value));
+  if (row != nullptr && row->kind == WordKind::Symbol) addCharacter(static_cast<char16_t>(row->value));
 }
 
 // A note inside a note is skipped, as is a destination where none may start. Notes, list
 // markers and nested row definitions are text with a mark of their own.
-void Interpreter::StartDestination(Destination destination) {
-  GroupState& state = State();
-  if (!CanStart(state.destination, destination) || (destination == Destination::Note && state.inNote))
+void Interpreter::startDestination(Destination destination) {
+  GroupState& group = state();
+  if (!canStart(group.destination, destination) || (destination == Destination::Note && group.inNote))
     destination = Destination::Skip;
-  if (destination == Destination::ShapeResult) destination = state.shapeShown ? Destination::Skip : Destination::Text;
+  if (destination == Destination::ShapeResult) destination = group.shapeShown ? Destination::Skip : Destination::Text;
   switch (destination) {
     case Destination::Note:
-      StartNote();
+      startNote();
       break;
     case Destination::NestedRowProperties:
-      state.nestedRowProperties = true;
+      group.nestedRowProperties = true;
       break;
     case Destination::ListText:
-      state.inListText = true;
+      group.inListText = true;
       break;
     case Destination::Picture:
-      picture_.Begin();
-      state.destination = destination;
+      picture_.begin();
+      group.destination = destination;
       break;
     case Destination::ShapeInstruction:
-      shape_.Begin();
-      state.destination = destination;
+      shape_.begin();
+      group.destination = destination;
       break;
     case Destination::ShapePropertyName:
-      shape_.StartName();
-      state.destination = destination;
+      shape_.startName();
+      group.destination = destination;
       break;
     case Destination::ShapePropertyValue:
-      shape_.StartValue();
-      state.destination = destination;
+      shape_.startValue();
+      group.destination = destination;
       break;
     case Destination::FieldInstruction:
       fieldInstruction_.clear();
-      state.destination = destination;
+      group.destination = destination;
       break;
     default:
-      state.destination = destination;
+      group.destination = destination;
       break;
   }
 }
 
 // Any destination starts in the text; in a shape only its properties and the picture one
 // of them names; in a table, a picture or a skipped group none.
-bool Interpreter::CanStart(Destination inside, Destination destination) const {
+bool Interpreter::canStart(Destination inside, Destination destination) const {
   switch (inside) {
     case Destination::Text:
       return true;
@@ -271,18 +270,18 @@ bool Interpreter::CanStart(Destination inside, Destination destination) const {
     case Destination::ShapeProperty:
       return destination == Destination::ShapePropertyName || destination == Destination::ShapePropertyValue;
     case Destination::ShapePropertyValue:
-      return destination == Destination::Picture && shape_.ValueIsPicture();
+      return destination == Destination::Picture && shape_.valueIsPicture();
     default:
       return false;
   }
 }
 
-void Interpreter::BodyWord(Word word, int value, bool on) {
-  if (CharacterWord(word, value, on) || ParagraphWord(word, value) || TabWord(word, value) || TableWord(word, value))
+void Interpreter::bodyWord(Word word, int value, bool on) {
+  if (characterWord(word, value, on) || paragraphWord(word, value) || tabWord(word, value) || tableWord(word, value))
     return;
   // Its style words follow and go to no cell, so the row reader takes the word as well.
-  if (word == Word::ParagraphBorderBottom) State().paragraph.format.bottomRule = true;
-  if (CurrentRowReader().Handle(word, value, colors_)) return;
+  if (word == Word::ParagraphBorderBottom) state().paragraph.format.bottomRule = true;
+  if (currentRowReader().handle(word, value, colors_)) return;
   switch (word) {
     case Word::Ansi:
       ansiCodePage_ = 1252;
@@ -312,18 +311,18 @@ void Interpreter::BodyWord(Word word, int value, bool on) {
       marginRight_ = std::clamp(value, 0, kMaxLength);
       break;
     case Word::UnicodeSkip:
-      State().unicodeSkip = std::clamp(value, 0, 16);
+      state().unicodeSkip = std::clamp(value, 0, 16);
       break;  // Word writes 0..2
     case Word::FootnoteMark:
-      AddNoteMark();
+      addNoteMark();
       break;
     default:
       break;
   }
 }
 
-bool Interpreter::CharacterWord(Word word, int value, bool on) {
-  CharacterState& c = State().character;
+bool Interpreter::characterWord(Word word, int value, bool on) {
+  CharacterState& c = state().character;
   switch (word) {
     case Word::Plain:
       c = {};
@@ -417,16 +416,16 @@ bool Interpreter::CharacterWord(Word word, int value, bool on) {
   return true;
 }
 
-bool Interpreter::ParagraphWord(Word word, int value) {
-  ParagraphState& p = State().paragraph;
+bool Interpreter::paragraphWord(Word word, int value) {
+  ParagraphState& p = state().paragraph;
   switch (word) {
     case Word::Par:
-      EndParagraph();
+      endParagraph();
       break;
     case Word::Pard:
       // A list marker's own \pard (LibreOffice writes one) stays in the item's table cell.
       {
-        const int tableDepth = State().inListText ? p.tableDepth : 0;
+        const int tableDepth = state().inListText ? p.tableDepth : 0;
         p = {};
         p.tableDepth = tableDepth;
         break;
@@ -477,13 +476,13 @@ bool Interpreter::ParagraphWord(Word word, int value) {
       p.format.lineMultiple = value != 0;
       break;
     case Word::Line:
-      AddCharacter(0x2028);
+      addCharacter(0x2028);
       break;  // QTextDocument's line break inside a paragraph
     case Word::Tab:
-      AddCharacter(u'\t');
+      addCharacter(u'\t');
       break;
     case Word::Page:
-      EndParagraph();
+      endParagraph();
       flow_->pageBreakBefore = true;
       break;
     case Word::PageBreakBefore:
@@ -497,8 +496,8 @@ bool Interpreter::ParagraphWord(Word word, int value) {
 
 // \tqr, \tqc and \tqdec say how the stop that the next \tx places aligns its text, and
 // the leader words what fills the space before it.
-bool Interpreter::TabWord(Word word, int value) {
-  ParagraphState& p = State().paragraph;
+bool Interpreter::tabWord(Word word, int value) {
+  ParagraphState& p = state().paragraph;
   switch (word) {
     case Word::LeaderDots:
       p.nextLeader = TabLeader::Dots;
@@ -546,8 +545,8 @@ bool Interpreter::TabWord(Word word, int value) {
 
 // \itap gives the nesting level of a paragraph; \cell and \nestcell end the cell of
 // that level, \row ends a row of the outermost table, \nestrow one of a nested table.
-bool Interpreter::TableWord(Word word, int value) {
-  ParagraphState& p = State().paragraph;
+bool Interpreter::tableWord(Word word, int value) {
+  ParagraphState& p = state().paragraph;
   switch (word) {
     case Word::InTable:
       p.tableDepth = std::max(p.tableDepth, 1);
@@ -557,13 +556,13 @@ bool Interpreter::TableWord(Word word, int value) {
       break;
     case Word::Cell:
     case Word::NestedCell:
-      EndCell();
+      endCell();
       break;
     case Word::Row:
-      EndRow(1);
+      endRow(1);
       break;
     case Word::NestedRow:
-      EndRow(std::max(p.tableDepth, 2));
+      endRow(std::max(p.tableDepth, 2));
       break;
     default:
       return false;
@@ -571,125 +570,125 @@ bool Interpreter::TableWord(Word word, int value) {
   return true;
 }
 
-void Interpreter::FontTableWord(Word word, int value) {
+void Interpreter::fontTableWord(Word word, int value) {
   switch (word) {
     case Word::Font:
-      fonts_.Begin(value);
+      fonts_.begin(value);
       break;
     case Word::Charset:
-      fonts_.SetCharset(value);
+      fonts_.setCharset(value);
       break;
     case Word::CodePage:
-      fonts_.SetCodePage(value);
+      fonts_.setCodePage(value);
       break;
     case Word::FamilyModern:
-      fonts_.SetFamily(FontFamily::Monospace);
+      fonts_.setFamily(FontFamily::Monospace);
       break;
     case Word::FamilyOther:
-      fonts_.SetFamily(FontFamily::Any);
+      fonts_.setFamily(FontFamily::Any);
       break;
     default:
       break;
   }
 }
 
-void Interpreter::StyleSheetWord(Word word, int value) {
+void Interpreter::styleSheetWord(Word word, int value) {
   switch (word) {
     case Word::Style:
-      styles_.SetParagraphStyle(value);
+      styles_.setParagraphStyle(value);
       break;
     case Word::OtherStyle:
-      styles_.SetOtherStyle();
+      styles_.setOtherStyle();
       break;
     case Word::OutlineLevel:
-      styles_.SetOutlineLevel(value);
+      styles_.setOutlineLevel(value);
       break;
     default:
       break;
   }
 }
 
-void Interpreter::ListTableWord(Word word, int value) {
+void Interpreter::listTableWord(Word word, int value) {
   switch (word) {
     case Word::List:
-      lists_.StartList();
+      lists_.startList();
       break;
     case Word::ListLevel:
-      lists_.StartLevel();
+      lists_.startLevel();
       break;
     case Word::LevelNumberFormat:
-      lists_.SetNumberFormat(value);
+      lists_.setNumberFormat(value);
       break;
     case Word::LevelFollow:
-      lists_.SetFollow(value);
+      lists_.setFollow(value);
       break;
     case Word::ListId:
-      lists_.SetListId(value);
+      lists_.setListId(value);
       break;
     default:
       break;
   }
 }
 
-void Interpreter::ListOverrideWord(Word word, int value) {
+void Interpreter::listOverrideWord(Word word, int value) {
   switch (word) {
     case Word::ListOverride:
-      lists_.StartOverride();
+      lists_.startOverride();
       break;
     case Word::ListId:
-      lists_.SetOverrideListId(value);
+      lists_.setOverrideListId(value);
       break;
     case Word::ListOverrideNumber:
-      lists_.SetOverrideNumber(value);
+      lists_.setOverrideNumber(value);
       break;
     default:
       break;
   }
 }
 
-void Interpreter::ColorTableWord(Word word, int value) {
+void Interpreter::colorTableWord(Word word, int value) {
   switch (word) {
     case Word::Red:
-      colors_.SetRed(value);
+      colors_.setRed(value);
       break;
     case Word::Green:
-      colors_.SetGreen(value);
+      colors_.setGreen(value);
       break;
     case Word::Blue:
-      colors_.SetBlue(value);
+      colors_.setBlue(value);
       break;
     default:
       break;
   }
 }
 
-void Interpreter::AddText(std::string_view bytes) {
-  switch (State().destination) {
+void Interpreter::addText(std::string_view bytes) {
+  switch (state().destination) {
     case Destination::Text:
-      if (!State().character.hidden) text_.AddBytes(CodePage(), bytes);
+      if (!state().character.hidden) text_.addBytes(codePage(), bytes);
       break;
     case Destination::FontTable:
-      fonts_.AddName(bytes);
+      fonts_.addName(bytes);
       break;
     case Destination::ColorTable:
-      colors_.AddText(bytes);
+      colors_.addText(bytes);
       break;
     case Destination::StyleSheet:
-      styles_.AddName(bytes);
+      styles_.addName(bytes);
       break;
     case Destination::Picture:
-      picture_.AddHex(bytes);
+      picture_.addHex(bytes);
       break;
     case Destination::ShapePropertyName:
-      shape_.AddName(bytes);
+      shape_.addName(bytes);
       break;
     case Destination::ShapePropertyValue:
-      shape_.AddValue(bytes);
+      shape_.addValue(bytes);
       break;
     case Destination::FieldInstruction: {
       std::u16string decoded;
-      decoder_.Decode(CodePage(), bytes, decoded);
-      AddToInstruction(decoded);
+      decoder_.decode(codePage(), bytes, decoded);
+      addToInstruction(decoded);
       break;
     }
     default:
@@ -697,86 +696,86 @@ void Interpreter::AddText(std::string_view bytes) {
   }
 }
 
-void Interpreter::AddCharacter(char16_t c) {
-  if (State().destination == Destination::FieldInstruction) AddToInstruction(std::u16string_view(&c, 1));
-  if (State().destination == Destination::Text && !State().character.hidden) text_.AddCharacter(c);
+void Interpreter::addCharacter(char16_t c) {
+  if (state().destination == Destination::FieldInstruction) addToInstruction(std::u16string_view(&c, 1));
+  if (state().destination == Destination::Text && !state().character.hidden) text_.addCharacter(c);
 }
 
 // \uN writes a UTF-16 unit as a signed 16-bit number; N below 0 stands for N + 65536.
-void Interpreter::AddUnicode(std::int32_t value) {
-  fallbackToSkip_ = State().unicodeSkip;
+void Interpreter::addUnicode(std::int32_t value) {
+  fallbackToSkip_ = state().unicodeSkip;
   const std::int32_t unit = value < 0 ? value + 65536 : value;
   const char16_t c = unit > 0 && unit <= 0xFFFF ? static_cast<char16_t>(unit) : u'\uFFFD';
-  if (State().destination == Destination::FieldInstruction && unit != 0) AddToInstruction(std::u16string_view(&c, 1));
-  if (State().destination != Destination::Text || State().character.hidden || unit == 0) return;
-  text_.AddUnicodeUnit(c);
+  if (state().destination == Destination::FieldInstruction && unit != 0) addToInstruction(std::u16string_view(&c, 1));
+  if (state().destination != Destination::Text || state().character.hidden || unit == 0) return;
+  text_.addUnicodeUnit(c);
 }
 
 // A longer instruction holds no target worth following; it is kept one past the bound,
 // so that it stays too long.
-void Interpreter::AddToInstruction(std::u16string_view text) {
+void Interpreter::addToInstruction(std::u16string_view text) {
   fieldInstruction_.append(
       text.substr(0, kMaxFieldInstruction + 1 - std::min(fieldInstruction_.size(), kMaxFieldInstruction + 1)));
 }
 
 // A link's field result follows its instruction in the field's group, which takes the link.
-void Interpreter::EndFieldInstruction() {
+void Interpreter::endFieldInstruction() {
   if (fieldInstruction_.size() > kMaxFieldInstruction || links_.size() >= static_cast<std::size_t>(kMaxLinks)) return;
   std::optional<std::u16string> target = HyperlinkTarget(fieldInstruction_);
   if (!target) return;
   links_.push_back(std::move(*target));
-  State().link = static_cast<int>(links_.size()) - 1;
+  state().link = static_cast<int>(links_.size()) - 1;
 }
 
 // \chftn: the number of the note it anchors, or of the note it stands in.
-void Interpreter::AddNoteMark() {
-  if (State().character.hidden) return;
-  const bool inNote = State().inNote;
+void Interpreter::addNoteMark() {
+  if (state().character.hidden) return;
+  const bool inNote = state().inNote;
   if (inNote)
-    notes_.SetNumbered();
+    notes_.setNumbered();
   else
     anchorHasMark_ = true;
-  AddRaisedNumber(inNote ? notesStarted_ : notesStarted_ + 1);
+  addRaisedNumber(inNote ? notesStarted_ : notesStarted_ + 1);
 }
 
-void Interpreter::AddRaisedNumber(int number) {
-  if (State().character.hidden) return;
-  ContentListener().Text(Number(number), RaisedTextFormat());
+void Interpreter::addRaisedNumber(int number) {
+  if (state().character.hidden) return;
+  contentListener().text(Number(number), raisedTextFormat());
 }
 
 // A shape shows its picture at the size of its box: in the line, or, floating beside the
 // text as no line can show it, in a paragraph of its own at its anchor.
-void Interpreter::ShowShapePicture() {
-  Picture picture = picture_.Result();
-  shape_.SizePicture(picture);
-  const ShapePlacement placement = shape_.Placement(marginLeft_, ColumnWidth());
+void Interpreter::showShapePicture() {
+  Picture picture = picture_.result();
+  shape_.sizePicture(picture);
+  const ShapePlacement placement = shape_.placement(marginLeft_, columnWidth());
   if (placement == ShapePlacement::Inline) {
-    ContentListener().Image(picture);
+    contentListener().image(picture);
     return;
   }
-  EnterTableDepth(ContentDepth());
-  if (flow_->paragraphHasContent) EndParagraph();
-  ContentListener().Image(picture);
+  enterTableDepth(contentDepth());
+  if (flow_->paragraphHasContent) endParagraph();
+  contentListener().image(picture);
   ParagraphFormat own;
   own.alignment = placement == ShapePlacement::Center  ? Alignment::Center
                   : placement == ShapePlacement::Right ? Alignment::Right
                                                        : Alignment::Left;
   own.pageBreakBefore = std::exchange(flow_->pageBreakBefore, false);
-  flow_->listener->ParagraphEnd(own);
+  flow_->listener->paragraphEnd(own);
   flow_->paragraphHasContent = false;
 }
 
-int Interpreter::ColumnWidth() const { return std::max(paperWidth_ - marginLeft_ - marginRight_, 1); }
+int Interpreter::columnWidth() const { return std::max(paperWidth_ - marginLeft_ - marginRight_, 1); }
 
 // A symbol font's pictures are shown by their Unicode forms, and so are those of a list
 // marker, whose font may be missing; the marker waits for its paragraph's list level.
-void Interpreter::FlushText() {
-  if (text_.Empty()) return;
-  std::u16string_view text = text_.Take();
+void Interpreter::flushText() {
+  if (text_.empty()) return;
+  std::u16string_view text = text_.take();
   if (text.empty()) return;
-  const Font* font = CurrentFont();
+  const Font* font = currentFont();
   const SymbolFont symbols = SymbolFontNamed(font != nullptr ? std::u16string_view(font->name) : u"");
-  const bool marker = State().inListText;
+  const bool marker = state().inListText;
   std::u16string replaced;
   if (symbols != SymbolFont::None || marker) {
     replaced = text;
@@ -784,159 +783,159 @@ void Interpreter::FlushText() {
     text = replaced;
   }
   if (marker) {
-    marker_.Add(text, CurrentTextFormat());
+    marker_.add(text, currentTextFormat());
     return;
   }
-  SendText(ContentListener(), text);
+  sendText(contentListener(), text);
   if (flow_ == &body_) bodyTail_ = text.substr(text.size() - std::min<std::size_t>(text.size(), kMarkTail));
 }
 
 // East Asian characters in their own font, where the text has one.
-void Interpreter::SendText(Listener& listener, std::u16string_view text) {
-  const TextFormat format = CurrentTextFormat();
-  const Font* eastAsian = fonts_.Find(State().character.eastAsianFont);
+void Interpreter::sendText(Listener& listener, std::u16string_view text) {
+  const TextFormat format = currentTextFormat();
+  const Font* eastAsian = fonts_.find(state().character.eastAsianFont);
   if (eastAsian == nullptr || eastAsian->name == format.fontName) {
-    listener.Text(text, format);
+    listener.text(text, format);
     return;
   }
   TextFormat eastAsianFormat = format;
   eastAsianFormat.fontName = eastAsian->name;
   while (!text.empty()) {
     const std::size_t run = SameScriptRun(text);
-    listener.Text(text.substr(0, run), IsEastAsian(text.front()) ? eastAsianFormat : format);
+    listener.text(text.substr(0, run), IsEastAsian(text.front()) ? eastAsianFormat : format);
     text.remove_prefix(run);
   }
 }
 
 // Before the text goes elsewhere: a high surrogate waiting for its partner gets none, and
 // a list marker waits no longer for its paragraph.
-void Interpreter::FlushAllText() {
-  FlushText();
-  text_.DropLoneHigh();
-  FlushText();
-  ReleaseMarker();
+void Interpreter::flushAllText() {
+  flushText();
+  text_.dropLoneHigh();
+  flushText();
+  releaseMarker();
 }
 
 // Content starts the rows of its paragraph's nesting level and closes the tables below
 // it. A paragraph that names no level (no \intbl) stays in the row it is read in: once
 // a row has started it takes everything up to its \row.
-void Interpreter::BeforeContent() {
-  EnterTableDepth(ContentDepth());
-  if (!State().inListText) ReleaseMarker();
+void Interpreter::beforeContent() {
+  enterTableDepth(contentDepth());
+  if (!state().inListText) releaseMarker();
 }
 
 // A list item's marker goes before its paragraph's first content, unless its list level
 // draws nothing.
-void Interpreter::ReleaseMarker() {
-  if (marker_.Empty()) return;
-  if (lists_.DrawsNothing(State().paragraph.list, State().paragraph.listLevel)) {
-    marker_.Drop();
+void Interpreter::releaseMarker() {
+  if (marker_.empty()) return;
+  if (lists_.drawsNothing(state().paragraph.list, state().paragraph.listLevel)) {
+    marker_.drop();
     return;
   }
   flow_->paragraphHasContent = true;
-  marker_.SendTo(*flow_->listener);
+  marker_.sendTo(*flow_->listener);
 }
 
 // Where text and pictures go: into the rows of their level, in a paragraph now begun.
-Listener& Interpreter::ContentListener() {
-  BeforeContent();
+Listener& Interpreter::contentListener() {
+  beforeContent();
   flow_->paragraphHasContent = true;
   return *flow_->listener;
 }
 
-int Interpreter::ContentDepth() const {
-  const int depth = State().paragraph.tableDepth;
+int Interpreter::contentDepth() const {
+  const int depth = state().paragraph.tableDepth;
   return depth > 0 ? depth : flow_->openRows;
 }
 
-void Interpreter::EnterTableDepth(int depth) {
+void Interpreter::enterTableDepth(int depth) {
   Flow& flow = *flow_;
-  CloseTablesDeeperThan(depth);
+  closeTablesDeeperThan(depth);
   while (flow.openRows < depth) {
     if (flow.openRows == flow.openTables && flow.openTables > 0) {  // a nested table starts
       if (nestedTables_ >= kMaxNestedTables) break;
       ++nestedTables_;
     }
-    flow.listener->RowStart(flow.rows[static_cast<std::size_t>(flow.openRows)].Row(), flow.openRows + 1);
+    flow.listener->rowStart(flow.rows[static_cast<std::size_t>(flow.openRows)].row(), flow.openRows + 1);
     flow.paragraphHasContent = false;
     ++flow.openRows;
     flow.openTables = std::max(flow.openTables, flow.openRows);
   }
 }
 
-void Interpreter::CloseTablesDeeperThan(int depth) {
+void Interpreter::closeTablesDeeperThan(int depth) {
   Flow& flow = *flow_;
   while (flow.openTables > depth) {
-    if (flow.openRows == flow.openTables) EndInnermostRow();
-    flow.listener->TableEnd();
+    if (flow.openRows == flow.openTables) endInnermostRow();
+    flow.listener->tableEnd();
     flow.paragraphHasContent = false;
     --flow.openTables;
   }
 }
 
-void Interpreter::EndInnermostRow() {
+void Interpreter::endInnermostRow() {
   Flow& flow = *flow_;
   RowReader& rows = flow.rows[static_cast<std::size_t>(flow.openRows - 1)];
-  flow.listener->RowEnd(rows.Row());
+  flow.listener->rowEnd(rows.row());
   flow.paragraphHasContent = false;
   // A nested row's definition follows its cells, so it serves that row only.
   if (flow.openRows > 1) rows = {};
   --flow.openRows;
 }
 
-void Interpreter::EndParagraph() {
-  BeforeContent();
-  flow_->listener->ParagraphEnd(CurrentParagraphFormat());
+void Interpreter::endParagraph() {
+  beforeContent();
+  flow_->listener->paragraphEnd(currentParagraphFormat());
   flow_->paragraphHasContent = false;
 }
 
 // A \cell outside any table, or of a nested table beyond kMaxNestedTables, ends a
 // paragraph, so its text still shows.
-void Interpreter::EndCell() {
-  BeforeContent();
-  if (flow_->openRows == 0 || flow_->openRows < ContentDepth())
-    flow_->listener->ParagraphEnd(CurrentParagraphFormat());
+void Interpreter::endCell() {
+  beforeContent();
+  if (flow_->openRows == 0 || flow_->openRows < contentDepth())
+    flow_->listener->paragraphEnd(currentParagraphFormat());
   else
-    flow_->listener->CellEnd(CurrentParagraphFormat());
+    flow_->listener->cellEnd(currentParagraphFormat());
   flow_->paragraphHasContent = false;
 }
 
 // A \row with no row of its level open has nothing to end.
-void Interpreter::EndRow(int level) {
+void Interpreter::endRow(int level) {
   if (flow_->openRows < level) return;
-  CloseTablesDeeperThan(level);
-  EndInnermostRow();
+  closeTablesDeeperThan(level);
+  endInnermostRow();
 }
 
-void Interpreter::StartNote() {
-  FlushAllText();
+void Interpreter::startNote() {
+  flushAllText();
   ++notesStarted_;
   note_ = Flow{.listener = &notes_};
   flow_ = &note_;
-  notes_.StartNote();
+  notes_.startNote();
   // A note is text of its own, in no table of the anchor's; its mark keeps the anchor's
   // character format (LibreOffice raises it only there).
-  State().paragraph = {};
-  State().inNote = true;
+  state().paragraph = {};
+  state().inNote = true;
 }
 
 // A note is numbered when its anchor or the note itself writes the number (\chftn), or
 // when it has no mark of its own at all, as LibreOffice numbers it; the number then
 // stands at both places, so that the reader can match the two.
-void Interpreter::EndNote() {
-  FlushAllText();
-  CloseTablesDeeperThan(0);
-  const bool numbered = anchorHasMark_ || notes_.Numbered() || !NoteHasMarkOfItsOwn();
-  notes_.EndNote(CurrentParagraphFormat(), numbered ? Number(notesStarted_) + u' ' : std::u16string(),
-                 RaisedTextFormat());
+void Interpreter::endNote() {
+  flushAllText();
+  closeTablesDeeperThan(0);
+  const bool numbered = anchorHasMark_ || notes_.numbered() || !noteHasMarkOfItsOwn();
+  notes_.endNote(currentParagraphFormat(), numbered ? Number(notesStarted_) + u' ' : std::u16string(),
+                 raisedTextFormat());
   anchorNumberDue_ = numbered && !anchorHasMark_;
   anchorHasMark_ = false;
   flow_ = &body_;
 }
 
 // A mark of its own is written twice, as text: before the note and at its start.
-bool Interpreter::NoteHasMarkOfItsOwn() const {
-  std::u16string_view mark = notes_.FirstText();
+bool Interpreter::noteHasMarkOfItsOwn() const {
+  std::u16string_view mark = notes_.firstText();
   while (!mark.empty() && mark.front() == u' ') mark.remove_prefix(1);
   mark = mark.substr(0, mark.find_first_of(u" \t"));
   std::u16string_view before = bodyTail_;
@@ -944,44 +943,44 @@ bool Interpreter::NoteHasMarkOfItsOwn() const {
   return !mark.empty() && before.ends_with(mark);
 }
 
-void Interpreter::EndDocument() {
-  FlushAllText();
-  CloseTablesDeeperThan(0);
-  if (notes_.Empty() || listener_.Full()) {
-    listener_.DocumentEnd(CurrentParagraphFormat());
+void Interpreter::endDocument() {
+  flushAllText();
+  closeTablesDeeperThan(0);
+  if (notes_.empty() || listener_.full()) {
+    listener_.documentEnd(currentParagraphFormat());
     return;
   }
-  listener_.NotesStart(CurrentParagraphFormat());
-  notes_.Replay(listener_);
-  listener_.DocumentEnd({});
+  listener_.notesStart(currentParagraphFormat());
+  notes_.replay(listener_);
+  listener_.documentEnd({});
 }
 
 // Inside a nested row's definition, row words define the row of the paragraph's level.
-RowReader& Interpreter::CurrentRowReader() {
-  const int level = State().nestedRowProperties ? std::clamp(State().paragraph.tableDepth, 2, kMaxTableDepth) : 1;
+RowReader& Interpreter::currentRowReader() {
+  const int level = state().nestedRowProperties ? std::clamp(state().paragraph.tableDepth, 2, kMaxTableDepth) : 1;
   return flow_->rows[static_cast<std::size_t>(level - 1)];
 }
 
-const Font* Interpreter::CurrentFont() const {
-  return fonts_.Find(State().character.font >= 0 ? State().character.font : defaultFont_);
+const Font* Interpreter::currentFont() const {
+  return fonts_.find(state().character.font >= 0 ? state().character.font : defaultFont_);
 }
 
 // \'hh bytes are in the code page of the current font's charset, else the document's.
-int Interpreter::CodePage() const {
-  const Font* font = CurrentFont();
+int Interpreter::codePage() const {
+  const Font* font = currentFont();
   return font != nullptr && font->codePage != 0 ? font->codePage : ansiCodePage_;
 }
 
 // Note numbers are raised whatever the file says around them.
-TextFormat Interpreter::RaisedTextFormat() const {
-  TextFormat format = CurrentTextFormat();
+TextFormat Interpreter::raisedTextFormat() const {
+  TextFormat format = currentTextFormat();
   format.vertical = VerticalPosition::Superscript;
   return format;
 }
 
-TextFormat Interpreter::CurrentTextFormat() const {
-  const CharacterState& c = State().character;
-  const Font* font = CurrentFont();
+TextFormat Interpreter::currentTextFormat() const {
+  const CharacterState& c = state().character;
+  const Font* font = currentFont();
   return {.bold = c.bold,
           .italic = c.italic,
           .underline = c.underline,
@@ -992,16 +991,16 @@ TextFormat Interpreter::CurrentTextFormat() const {
           .fontSize = c.fontSize,
           .fontName = font != nullptr ? std::u16string_view(font->name) : std::u16string_view(),
           .family = font != nullptr ? font->family : FontFamily::Any,
-          .foreground = colors_.Find(c.foreground),
-          .background = colors_.Find(c.background),
-          .link = State().link >= 0 ? std::u16string_view(links_[static_cast<std::size_t>(State().link)])
+          .foreground = colors_.find(c.foreground),
+          .background = colors_.find(c.background),
+          .link = state().link >= 0 ? std::u16string_view(links_[static_cast<std::size_t>(state().link)])
                                     : std::u16string_view()};
 }
 
-ParagraphFormat Interpreter::CurrentParagraphFormat() {
-  const ParagraphState& p = State().paragraph;
+ParagraphFormat Interpreter::currentParagraphFormat() {
+  const ParagraphState& p = state().paragraph;
   ParagraphFormat format = p.format;
-  format.headingLevel = p.outlineLevel >= 0 ? HeadingLevelOfOutline(p.outlineLevel) : styles_.HeadingLevel(p.style);
+  format.headingLevel = p.outlineLevel >= 0 ? HeadingLevelOfOutline(p.outlineLevel) : styles_.headingLevel(p.style);
   format.pageBreakBefore = format.pageBreakBefore || flow_->pageBreakBefore;
   flow_->pageBreakBefore = false;
   return format;

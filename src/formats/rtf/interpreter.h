@@ -36,7 +36,7 @@ class Interpreter {
  public:
   Interpreter(Listener& listener, CodePageDecoder& decoder);
 
-  void Run(std::string_view input);
+  void run(std::string_view input);
 
  private:
   /// Where content goes, with the tables open in it: the body, or the note being read.
@@ -49,62 +49,62 @@ class Interpreter {
     bool paragraphHasContent = false;  ///< content came since the last paragraph ended
   };
 
-  void Dispatch(const Token& token);
-  bool SkipFallback(Token& token);
-  void GroupStart();
-  void GroupEnd();
-  void EndDestination(Destination ended);
-  void OnControlWord(const Token& token);
-  void OnControlSymbol(char symbol);
-  void StartDestination(Destination destination);
-  bool CanStart(Destination inside, Destination destination) const;
-  void BodyWord(Word word, int value, bool on);
-  bool CharacterWord(Word word, int value, bool on);
-  bool ParagraphWord(Word word, int value);
-  bool TabWord(Word word, int value);
-  bool TableWord(Word word, int value);
-  void FontTableWord(Word word, int value);
-  void ColorTableWord(Word word, int value);
-  void StyleSheetWord(Word word, int value);
-  void ListTableWord(Word word, int value);
-  void ListOverrideWord(Word word, int value);
-  void AddText(std::string_view bytes);
-  void AddCharacter(char16_t c);
-  void AddUnicode(std::int32_t value);
-  void AddNoteMark();
-  void AddToInstruction(std::u16string_view text);
-  void EndFieldInstruction();
+  void dispatch(const Token& token);
+  bool skipFallback(Token& token);
+  void groupStart();
+  void groupEnd();
+  void endDestination(Destination ended);
+  void onControlWord(const Token& token);
+  void onControlSymbol(char symbol);
+  void startDestination(Destination destination);
+  bool canStart(Destination inside, Destination destination) const;
+  void bodyWord(Word word, int value, bool on);
+  bool characterWord(Word word, int value, bool on);
+  bool paragraphWord(Word word, int value);
+  bool tabWord(Word word, int value);
+  bool tableWord(Word word, int value);
+  void fontTableWord(Word word, int value);
+  void colorTableWord(Word word, int value);
+  void styleSheetWord(Word word, int value);
+  void listTableWord(Word word, int value);
+  void listOverrideWord(Word word, int value);
+  void addText(std::string_view bytes);
+  void addCharacter(char16_t c);
+  void addUnicode(std::int32_t value);
+  void addNoteMark();
+  void addToInstruction(std::u16string_view text);
+  void endFieldInstruction();
 
-  void ShowShapePicture();
-  int ColumnWidth() const;
+  void showShapePicture();
+  int columnWidth() const;
 
-  void FlushText();
-  void SendText(Listener& listener, std::u16string_view text);
-  void FlushAllText();
-  void BeforeContent();
-  Listener& ContentListener();
-  void ReleaseMarker();
-  int ContentDepth() const;
-  void EnterTableDepth(int depth);
-  void CloseTablesDeeperThan(int depth);
-  void EndInnermostRow();
-  void EndParagraph();
-  void EndCell();
-  void EndRow(int level);
-  void StartNote();
-  void EndNote();
-  bool NoteHasMarkOfItsOwn() const;
-  void AddRaisedNumber(int number);
-  void EndDocument();
+  void flushText();
+  void sendText(Listener& listener, std::u16string_view text);
+  void flushAllText();
+  void beforeContent();
+  Listener& contentListener();
+  void releaseMarker();
+  int contentDepth() const;
+  void enterTableDepth(int depth);
+  void closeTablesDeeperThan(int depth);
+  void endInnermostRow();
+  void endParagraph();
+  void endCell();
+  void endRow(int level);
+  void startNote();
+  void endNote();
+  bool noteHasMarkOfItsOwn() const;
+  void addRaisedNumber(int number);
+  void endDocument();
 
-  GroupState& State() { return stack_.back(); }
-  const GroupState& State() const { return stack_.back(); }
-  RowReader& CurrentRowReader();
-  const Font* CurrentFont() const;
-  int CodePage() const;
-  TextFormat CurrentTextFormat() const;
-  TextFormat RaisedTextFormat() const;
-  ParagraphFormat CurrentParagraphFormat();
+  GroupState& state() { return stack_.back(); }
+  const GroupState& state() const { return stack_.back(); }
+  RowReader& currentRowReader();
+  const Font* currentFont() const;
+  int codePage() const;
+  TextFormat currentTextFormat() const;
+  TextFormat raisedTextFormat() const;
+  ParagraphFormat currentParagraphFormat();
 
   Listener& listener_;
   CodePageDecoder& decoder_;
@@ -127,14 +127,14 @@ class Interpreter {
   int paperWidth_ = kDefaultPaperWidth;  ///< with the margins below: where a shape lies on the page
   int marginLeft_ = kDefaultSideMargin;
   int marginRight_ = kDefaultSideMargin;
-  int skippedDepth_ = 0;          ///< groups entered beyond kMaxGroupDepth, skipped whole
-  int fallbackToSkip_ = 0;        ///< characters after \uN still to skip
-  bool ignorableNext_ = false;    ///< a \* came: an unknown destination word skips its group
-  int nestedTables_ = 0;          ///< nested tables started, bounded by kMaxNestedTables
-  int notesStarted_ = 0;          ///< the number of the last note begun
-  bool anchorHasMark_ = false;    ///< a \chftn came in the body since the last note ended
-  bool anchorNumberDue_ = false;  ///< the note just read is numbered, its anchor not yet
-  std::u16string bodyTail_;       ///< the end of the body's last text, where a note's own mark stands
+  int skippedDepth_ = 0;              ///< groups entered beyond kMaxGroupDepth, skipped whole
+  int fallbackToSkip_ = 0;            ///< characters after \uN still to skip
+  bool ignorableNext_ = false;        ///< a \* came: an unknown destination word skips its group
+  int nestedTables_ = 0;              ///< nested tables started, bounded by kMaxNestedTables
+  int notesStarted_ = 0;              ///< the number of the last note begun
+  bool anchorHasMark_ = false;        ///< a \chftn came in the body since the last note ended
+  bool anchorNumberDue_ = false;      ///< the note just read is numbered, its anchor not yet
+  std::u16string bodyTail_;           ///< the end of the body's last text, where a note's own mark stands
   std::u16string fieldInstruction_;   ///< the \fldinst being read
   std::deque<std::u16string> links_;  ///< the targets of links, which formats refer to while the document is read
 };

@@ -4,14 +4,14 @@
 
 namespace korvel::rtf {
 
-void ListMarker::Add(std::u16string_view text, const TextFormat& format) {
+void ListMarker::add(std::u16string_view text, const TextFormat& format) {
   pieces_.push_back({std::u16string(text), std::u16string(format.fontName), format});
 }
 
-void ListMarker::SendTo(Listener& listener) {
+void ListMarker::sendTo(Listener& listener) {
   for (Piece& piece : pieces_) {
     piece.format.fontName = piece.fontName;
-    listener.Text(piece.text, piece.format);
+    listener.text(piece.text, piece.format);
   }
   pieces_.clear();
 }

@@ -14,11 +14,11 @@ class Listener;
 /// its list level: Writer writes \ls after the marker, and some levels draw none.
 class ListMarker {
  public:
-  void Add(std::u16string_view text, const TextFormat& format);
-  bool Empty() const { return pieces_.empty(); }
+  void add(std::u16string_view text, const TextFormat& format);
+  bool empty() const { return pieces_.empty(); }
   /// Sends the marker's text to the listener, or drops it; either way it is gone.
-  void SendTo(Listener& listener);
-  void Drop() { pieces_.clear(); }
+  void sendTo(Listener& listener);
+  void drop() { pieces_.clear(); }
 
  private:
   struct Piece {

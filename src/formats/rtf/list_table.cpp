@@ -13,54 +13,54 @@ constexpr int kNothingAfter = 2;
 
 }  // namespace
 
-void ListTable::StartList() {
+void ListTable::startList() {
   if (lists_.size() < static_cast<std::size_t>(kMaxTableEntries)) lists_.emplace_back();
 }
 
-void ListTable::StartLevel() {
+void ListTable::startLevel() {
   if (!lists_.empty() && lists_.back().levels.size() < kLevelsPerList) lists_.back().levels.emplace_back();
 }
 
 // Level words before any \listlevel, or beyond the ninth, change nothing.
-ListTable::Level* ListTable::CurrentLevel() {
+ListTable::Level* ListTable::currentLevel() {
   return lists_.empty() || lists_.back().levels.empty() ? nullptr : &lists_.back().levels.back();
 }
 
-void ListTable::SetNumberFormat(int format) {
-  if (Level* level = CurrentLevel()) level->numberFormat = format;
+void ListTable::setNumberFormat(int format) {
+  if (Level* level = currentLevel()) level->numberFormat = format;
 }
 
-void ListTable::SetFollow(int follow) {
-  if (Level* level = CurrentLevel()) level->follow = follow;
+void ListTable::setFollow(int follow) {
+  if (Level* level = currentLevel()) level->follow = follow;
 }
 
-void ListTable::SetListId(int id) {
+void ListTable::setListId(int id) {
   if (!lists_.empty()) listsById_[id] = lists_.size() - 1;
 }
 
-void ListTable::StartOverride() {
+void ListTable::startOverride() {
   overrideListId_.reset();
   overrideNumber_.reset();
 }
 
-void ListTable::SetOverrideListId(int id) {
+void ListTable::setOverrideListId(int id) {
   overrideListId_ = id;
-  AddOverride();
+  addOverride();
 }
 
-void ListTable::SetOverrideNumber(int number) {
+void ListTable::setOverrideNumber(int number) {
   overrideNumber_ = number;
-  AddOverride();
+  addOverride();
 }
 
 // Writers put \listid first; an override is taken once it has both.
-void ListTable::AddOverride() {
+void ListTable::addOverride() {
   if (!overrideListId_ || !overrideNumber_) return;
   if (overrides_.size() < static_cast<std::size_t>(kMaxTableEntries) || overrides_.contains(*overrideNumber_))
     overrides_[*overrideNumber_] = *overrideListId_;
 }
 
-bool ListTable::DrawsNothing(int override, int level) const {
+bool ListTable::drawsNothing(int override, int level) const {
   const auto found = overrides_.find(override);
   if (found == overrides_.end()) return false;
   const auto list = listsById_.find(found->second);

@@ -14,20 +14,20 @@ namespace korvel::rtf {
 class ListTable {
  public:
   // \listtable: {\list {\listlevel \levelnfcN \levelfollowN …} … \listidN}
-  void StartList();
-  void StartLevel();
-  void SetNumberFormat(int format);
-  void SetFollow(int follow);
-  void SetListId(int id);
+  void startList();
+  void startLevel();
+  void setNumberFormat(int format);
+  void setFollow(int follow);
+  void setListId(int id);
 
   // \listoverridetable: {\listoverride \listidN … \lsN}
-  void StartOverride();
-  void SetOverrideListId(int id);
-  void SetOverrideNumber(int number);
+  void startOverride();
+  void setOverrideListId(int id);
+  void setOverrideNumber(int number);
 
   /// Whether the level has no number (\levelnfc255) and nothing after it (\levelfollow2):
   /// Writer marks its headings so, and draws nothing before them.
-  bool DrawsNothing(int override, int level) const;
+  bool drawsNothing(int override, int level) const;
 
  private:
   struct Level {
@@ -37,8 +37,8 @@ class ListTable {
   struct List {
     std::vector<Level> levels;
   };
-  Level* CurrentLevel();
-  void AddOverride();
+  Level* currentLevel();
+  void addOverride();
 
   std::vector<List> lists_;
   std::map<int, std::size_t> listsById_;  ///< \listid to its list in lists_

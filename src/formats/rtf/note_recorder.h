@@ -14,34 +14,34 @@ namespace korvel::rtf {
 class NoteRecorder final : public Listener {
  public:
   /// A note begins; its events follow.
-  void StartNote();
+  void startNote();
   /// The note being read is over: its last paragraph, if still open, ends with `format`.
   /// A note with no number of its own gets `number` in front, as `numberFormat` sets it.
-  void EndNote(const ParagraphFormat& format, std::u16string_view number, const TextFormat& numberFormat);
+  void endNote(const ParagraphFormat& format, std::u16string_view number, const TextFormat& numberFormat);
   /// The note being read writes its number (\chftn).
-  void SetNumbered() { numbered_ = true; }
-  bool Numbered() const { return numbered_; }
+  void setNumbered() { numbered_ = true; }
+  bool numbered() const { return numbered_; }
   /// The first text of the note being read, where a note with a mark of its own writes it.
-  std::u16string_view FirstText() const { return firstText_; }
+  std::u16string_view firstText() const { return firstText_; }
 
-  bool Empty() const { return events_.empty(); }
+  bool empty() const { return events_.empty(); }
   /// Sends every note to `listener`, in order.
-  void Replay(Listener& listener) const;
+  void replay(Listener& listener) const;
 
-  void Text(std::u16string_view text, const TextFormat& format) override;
-  void Image(const Picture& picture) override;
-  void ParagraphEnd(const ParagraphFormat& format) override;
-  void RowStart(const RowDefinition& row, int level) override;
-  void CellEnd(const ParagraphFormat& format) override;
-  void RowEnd(const RowDefinition& row) override;
-  void TableEnd() override;
-  void NotesStart(const ParagraphFormat&) override {}
-  void DocumentEnd(const ParagraphFormat&) override {}
+  void text(std::u16string_view text, const TextFormat& format) override;
+  void image(const Picture& picture) override;
+  void paragraphEnd(const ParagraphFormat& format) override;
+  void rowStart(const RowDefinition& row, int level) override;
+  void cellEnd(const ParagraphFormat& format) override;
+  void rowEnd(const RowDefinition& row) override;
+  void tableEnd() override;
+  void notesStart(const ParagraphFormat&) override {}
+  void documentEnd(const ParagraphFormat&) override {}
 
  private:
   using Event = std::function<void(Listener&)>;
-  static Event TextEvent(std::u16string_view text, const TextFormat& format);
-  void Add(Event event, bool opensParagraph);
+  static Event textEvent(std::u16string_view text, const TextFormat& format);
+  void add(Event event, bool opensParagraph);
 
   std::vector<Event> events_;
   std::size_t noteStart_ = 0;  ///< where the events of the note being read begin

@@ -10,50 +10,50 @@ bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 }  // namespace
 
-void PendingText::AddBytes(int codePage, std::string_view bytes) {
+void PendingText::addBytes(int codePage, std::string_view bytes) {
   if (bytes.empty()) return;
-  DropLoneHigh();
-  if (!bytes_.empty() && codePage != bytesCodePage_) DecodeBytes();
+  dropLoneHigh();
+  if (!bytes_.empty() && codePage != bytesCodePage_) decodeBytes();
   bytesCodePage_ = codePage;
   bytes_.append(bytes);
 }
 
-void PendingText::AddCharacter(char16_t c) {
-  DropLoneHigh();
-  DecodeBytes();
+void PendingText::addCharacter(char16_t c) {
+  dropLoneHigh();
+  decodeBytes();
   text_.push_back(c);
 }
 
-void PendingText::AddUnicodeUnit(char16_t unit) {
+void PendingText::addUnicodeUnit(char16_t unit) {
   if (pendingHigh_ != 0 && IsLowSurrogate(unit)) {
-    DecodeBytes();
+    decodeBytes();
     text_.push_back(pendingHigh_);
     text_.push_back(unit);
     pendingHigh_ = 0;
   } else if (IsHighSurrogate(unit)) {
-    DropLoneHigh();
-    DecodeBytes();
+    dropLoneHigh();
+    decodeBytes();
     pendingHigh_ = unit;
   } else {
-    AddCharacter(IsLowSurrogate(unit) ? kReplacement : unit);
+    addCharacter(IsLowSurrogate(unit) ? kReplacement : unit);
   }
 }
 
-std::u16string_view PendingText::Take() {
-  DecodeBytes();
+std::u16string_view PendingText::take() {
+  decodeBytes();
   taken_.swap(text_);
   text_.clear();
   return taken_;
 }
 
-void PendingText::DecodeBytes() {
+void PendingText::decodeBytes() {
   if (bytes_.empty()) return;
-  decoder_.Decode(bytesCodePage_, bytes_, text_);
+  decoder_.decode(bytesCodePage_, bytes_, text_);
   bytes_.clear();
 }
 
-void PendingText::DropLoneHigh() {
-  // Bytes never wait behind a high half: each Add decodes them before setting one.
+void PendingText::dropLoneHigh() {
+  // Bytes never wait behind a high half: each addition decodes them before setting one.
   if (pendingHigh_ == 0) return;
   text_.push_back(kReplacement);
   pendingHigh_ = 0;

@@ -15,24 +15,24 @@ class PendingText {
  public:
   explicit PendingText(CodePageDecoder& decoder) : decoder_(decoder) {}
 
-  void AddBytes(int codePage, std::string_view bytes);
-  void AddCharacter(char16_t c);
+  void addBytes(int codePage, std::string_view bytes);
+  void addCharacter(char16_t c);
   /// A UTF-16 unit from \uN: surrogate pairs join, a lone half becomes U+FFFD.
-  void AddUnicodeUnit(char16_t unit);
+  void addUnicodeUnit(char16_t unit);
 
-  bool Empty() const { return bytes_.empty() && text_.empty(); }
+  bool empty() const { return bytes_.empty() && text_.empty(); }
   /// Everything gathered, decoded, but a high surrogate still waiting; valid until the next call.
-  std::u16string_view Take();
+  std::u16string_view take();
   /// No partner will come for a waiting high surrogate (the text goes elsewhere, or ends):
   /// it becomes U+FFFD.
-  void DropLoneHigh();
+  void dropLoneHigh();
 
  private:
-  void DecodeBytes();
+  void decodeBytes();
 
   CodePageDecoder& decoder_;
   std::u16string text_;
-  std::u16string taken_;  ///< what Take returned, kept alive for the caller
+  std::u16string taken_;  ///< what take() returned, kept alive for the caller
   std::string bytes_;
   int bytesCodePage_ = 0;
   char16_t pendingHigh_ = 0;

@@ -7,13 +7,13 @@
 
 namespace korvel::rtf {
 
-void PictureReader::Begin() {
+void PictureReader::begin() {
   picture_ = {};
   data_.clear();
   highNibble_ = -1;
 }
 
-bool PictureReader::Handle(Word word, int value) {
+bool PictureReader::handle(Word word, int value) {
   switch (word) {
     case Word::PictPng:
       picture_.type = PictureType::Png;
@@ -49,7 +49,7 @@ bool PictureReader::Handle(Word word, int value) {
   return true;
 }
 
-void PictureReader::AddHex(std::string_view text) {
+void PictureReader::addHex(std::string_view text) {
   for (const char c : text) {
     const int digit = HexValue(c);
     if (digit < 0) continue;
@@ -62,7 +62,7 @@ void PictureReader::AddHex(std::string_view text) {
   }
 }
 
-Picture PictureReader::Result() const {
+Picture PictureReader::result() const {
   Picture picture = picture_;
   picture.data = data_;
   return picture;

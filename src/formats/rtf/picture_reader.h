@@ -12,14 +12,14 @@ namespace korvel::rtf {
 /// hex digits or as \bin bytes.
 class PictureReader {
  public:
-  void Begin();
+  void begin();
   /// Applies the word when it describes the picture; false when it does not.
-  bool Handle(Word word, int value);
+  bool handle(Word word, int value);
   /// Hex digits; anything else between them (spaces) is passed over.
-  void AddHex(std::string_view text);
-  void AddBinary(std::string_view data) { data_.append(data); }
-  /// Valid until the next Begin.
-  Picture Result() const;
+  void addHex(std::string_view text);
+  void addBinary(std::string_view data) { data_.append(data); }
+  /// Valid until the next begin().
+  Picture result() const;
 
  private:
   Picture picture_;

@@ -4,18 +4,18 @@
 
 namespace korvel::rtf {
 
-void PlatformDecoder::Decode(int codePage, std::string_view bytes, std::u16string& out) {
-  QStringDecoder* converter = IsBuiltInCodePage(codePage) ? nullptr : Converter(codePage);
-  if (converter == nullptr) {
+void PlatformDecoder::decode(int codePage, std::string_view bytes, std::u16string& out) {
+  QStringDecoder* decoder = IsBuiltInCodePage(codePage) ? nullptr : converter(codePage);
+  if (decoder == nullptr) {
     DecodeBuiltIn(codePage, bytes, out);
     return;
   }
-  converter->resetState();
-  const QString text = converter->decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  decoder->resetState();
+  const QString text = decoder->decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   out.append(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
 }
 
-QStringDecoder* PlatformDecoder::Converter(int codePage) {
+QStringDecoder* PlatformDecoder::converter(int codePage) {
   auto found = converters_.find(codePage);
   if (found == converters_.end()) {
     const char* name = PlatformCodePageName(codePage);

@@ -12,10 +12,10 @@ namespace korvel::rtf {
 /// (platform_decoder_windows.cpp); a code page neither knows is read as Windows-1252.
 class PlatformDecoder final : public CodePageDecoder {
  public:
-  void Decode(int codePage, std::string_view bytes, std::u16string& out) override;
+  void decode(int codePage, std::string_view bytes, std::u16string& out) override;
 
  private:
-  QStringDecoder* Converter(int codePage);
+  QStringDecoder* converter(int codePage);
 
   std::map<int, QStringDecoder> converters_;  ///< opened on first use; invalid ones kept to avoid retrying
 };

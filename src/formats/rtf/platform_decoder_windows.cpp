@@ -9,7 +9,7 @@
 
 namespace korvel::rtf {
 
-void PlatformDecoder::Decode(int codePage, std::string_view bytes, std::u16string& out) {
+void PlatformDecoder::decode(int codePage, std::string_view bytes, std::u16string& out) {
   const bool byWindows = !IsBuiltInCodePage(codePage) && PlatformCodePageName(codePage) != nullptr &&
                          IsValidCodePage(static_cast<UINT>(codePage)) && !bytes.empty() &&
                          bytes.size() <= static_cast<std::size_t>(std::numeric_limits<int>::max());

@@ -35,15 +35,15 @@ QString WithinBounds(const QString& text, std::optional<BudgetLimit>& cutBy) {
   QString kept;
   bool firstLine = true;
   for (const QStringView line : QStringTokenizer(text, u'\n')) {
-    if (!firstLine && !budget.TakeParagraph()) break;
-    const QString broken = run.Break(line.toString());
-    run.Reset();
+    if (!firstLine && !budget.takeParagraph()) break;
+    const QString broken = run.withBreaks(line.toString());
+    run.reset();
     if (!firstLine) kept += u'\n';
     firstLine = false;
-    kept += QStringView(broken).first(static_cast<qsizetype>(budget.TakeCharacters(broken.size())));
-    if (budget.Spent()) break;
+    kept += QStringView(broken).first(static_cast<qsizetype>(budget.takeCharacters(broken.size())));
+    if (budget.spent()) break;
   }
-  cutBy = budget.SpentOn();
+  cutBy = budget.spentOn();
   if (cutBy) kept += u'\n' + CutLine();
   return kept;
 }
@@ -72,10 +72,10 @@ std::optional<BudgetLimit> LoadBytes(QByteArrayView bytes, QTextDocument& docume
   document.clear();
   DocumentBuilder builder(document);
   PlatformDecoder decoder;
-  Interpreter(builder, decoder).Run(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+  Interpreter(builder, decoder).run(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
   batch.endEditBlock();
   document.setUndoRedoEnabled(undo);
-  return builder.CutBy();
+  return builder.cutBy();
 }
 
 LoadResult LoadFile(const QString& path, QTextDocument& document) {

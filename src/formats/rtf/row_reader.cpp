@@ -12,7 +12,7 @@ int ClampLength(int twips) { return std::clamp(twips, -kMaxLength, kMaxLength); 
 
 }  // namespace
 
-bool RowReader::Handle(Word word, int value, const ColorTable& colors) {
+bool RowReader::handle(Word word, int value, const ColorTable& colors) {
   switch (word) {
     case Word::RowDefaults:
       row_ = {};
@@ -56,28 +56,28 @@ bool RowReader::Handle(Word word, int value, const ColorTable& colors) {
       border_ = &ignored_;
       break;
     case Word::BorderSingle:
-      SetBorderStyle(BorderStyle::Solid);
+      setBorderStyle(BorderStyle::Solid);
       break;
     case Word::BorderThick:
-      SetBorderStyle(BorderStyle::Thick);
+      setBorderStyle(BorderStyle::Thick);
       break;
     case Word::BorderDouble:
-      SetBorderStyle(BorderStyle::Double);
+      setBorderStyle(BorderStyle::Double);
       break;
     case Word::BorderDotted:
-      SetBorderStyle(BorderStyle::Dotted);
+      setBorderStyle(BorderStyle::Dotted);
       break;
     case Word::BorderDashed:
-      SetBorderStyle(BorderStyle::Dashed);
+      setBorderStyle(BorderStyle::Dashed);
       break;
     case Word::BorderNone:
-      SetBorderStyle(BorderStyle::None);
+      setBorderStyle(BorderStyle::None);
       break;
     case Word::BorderWidth:
       if (border_ != nullptr) border_->width = std::clamp(value, 0, 255);  // Word's own upper limit
       break;
     case Word::BorderColor:
-      if (border_ != nullptr) border_->color = colors.Find(value);
+      if (border_ != nullptr) border_->color = colors.find(value);
       break;
     case Word::CellMergeFirst:
       cell_.horizontal = Merge::First;
@@ -92,7 +92,7 @@ bool RowReader::Handle(Word word, int value, const ColorTable& colors) {
       cell_.vertical = Merge::Continue;
       break;
     case Word::CellShading:
-      cell_.shading = colors.Find(value);
+      cell_.shading = colors.find(value);
       break;
     case Word::CellAlignTop:
       cell_.alignment = CellAlignment::Top;
@@ -109,7 +109,7 @@ bool RowReader::Handle(Word word, int value, const ColorTable& colors) {
   return true;
 }
 
-void RowReader::SetBorderStyle(BorderStyle style) {
+void RowReader::setBorderStyle(BorderStyle style) {
   if (border_ != nullptr) border_->style = style;
 }
 

@@ -11,11 +11,11 @@ namespace korvel::rtf {
 class RowReader {
  public:
   /// Applies the word when it belongs to row definitions; false when it does not.
-  bool Handle(Word word, int value, const ColorTable& colors);
-  const RowDefinition& Row() const { return row_; }
+  bool handle(Word word, int value, const ColorTable& colors);
+  const RowDefinition& row() const { return row_; }
 
  private:
-  void SetBorderStyle(BorderStyle style);
+  void setBorderStyle(BorderStyle style);
 
   RowDefinition row_;
   CellDefinition cell_;

@@ -42,30 +42,30 @@ bool IsTable(const QTextFrame* frame) { return qobject_cast<const QTextTable*>(f
 class RtfWriter {
  public:
   explicit RtfWriter(const QTextDocument& document) : document_(document) {
-    Font(document.defaultFont().family());  // \f0, the \deff font
+    font(document.defaultFont().family());  // \f0, the \deff font
   }
 
-  QByteArray Write();
+  QByteArray write();
 
  private:
-  QByteArray StyleSheet() const;
-  void WriteItems(QTextFrame::iterator it, int depth, const char* end);
-  void WriteTable(const QTextTable& table, int depth);
-  void WriteRowDefinition(const QTextTable& table, int row, const std::vector<int>& edges);
-  void WriteCellBorders(const QTextTable& table, const QTextTableCellFormat& cell);
-  void WriteParagraph(const QTextBlock& block, int depth, const char* end, bool beforeTable);
-  void WriteEmptyParagraph(int depth, const char* end);
-  void WriteParagraphFormat(const QTextBlockFormat& format, int depth, bool beforeTable);
-  void WriteTabStops(const QTextBlockFormat& format);
-  void WriteFragment(const QTextFragment& fragment, bool leaders);
-  void WriteLinkStart(const QString& target);
-  void WriteCharFormat(const QTextCharFormat& format);
-  void WriteImage(const QTextImageFormat& format);
-  void WriteText(const QString& text);
-  void Append(const char* control, int value);
+  QByteArray styleSheet() const;
+  void writeItems(QTextFrame::iterator it, int depth, const char* end);
+  void writeTable(const QTextTable& table, int depth);
+  void writeRowDefinition(const QTextTable& table, int row, const std::vector<int>& edges);
+  void writeCellBorders(const QTextTable& table, const QTextTableCellFormat& cell);
+  void writeParagraph(const QTextBlock& block, int depth, const char* end, bool beforeTable);
+  void writeEmptyParagraph(int depth, const char* end);
+  void writeParagraphFormat(const QTextBlockFormat& format, int depth, bool beforeTable);
+  void writeTabStops(const QTextBlockFormat& format);
+  void writeFragment(const QTextFragment& fragment, bool leaders);
+  void writeLinkStart(const QString& target);
+  void writeCharFormat(const QTextCharFormat& format);
+  void writeImage(const QTextImageFormat& format);
+  void writeText(const QString& text);
+  void append(const char* control, int value);
 
-  int Font(const QString& family);
-  int Color(const QColor& color);
+  int font(const QString& family);
+  int color(const QColor& color);
 
   const QTextDocument& document_;
   QByteArray body_;
@@ -74,8 +74,8 @@ class RtfWriter {
   std::set<int> headingLevels_;
 };
 
-QByteArray RtfWriter::Write() {
-  WriteItems(document_.rootFrame()->begin(), 0, "\\par");
+QByteArray RtfWriter::write() {
+  writeItems(document_.rootFrame()->begin(), 0, "\\par");
   QByteArray out = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang" + QByteArray::number(kRussian) + "\\uc1{\\fonttbl";
   for (qsizetype i = 0; i < fonts_.size(); ++i) {
     out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset204 ";
@@ -95,7 +95,7 @@ QByteArray RtfWriter::Write() {
     out += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb)) + "\\blue" +
            QByteArray::number(qBlue(rgb)) + ';';
   out += "}";
-  out += StyleSheet();
+  out += styleSheet();
   out += "\\paperw" + QByteArray::number(kPageWidth) + "\\paperh" + QByteArray::number(kPageHeight);
   for (const char* margin : {"\\margl", "\\margr", "\\margt", "\\margb"})
     out += margin + QByteArray::number(kPageMargin);
@@ -106,7 +106,7 @@ QByteArray RtfWriter::Write() {
 }
 
 // Paragraph styles for the headings, so that a word processor lists them in its outline.
-QByteArray RtfWriter::StyleSheet() const {
+QByteArray RtfWriter::styleSheet() const {
   QByteArray out = "{\\stylesheet{\\s0\\lang" + QByteArray::number(kRussian) + " Normal;}";
   for (const int level : headingLevels_)
     out += "{\\s" + QByteArray::number(level) + "\\outlinelevel" + QByteArray::number(level - 1) +
@@ -117,22 +117,22 @@ QByteArray RtfWriter::StyleSheet() const {
 // The blocks and tables of a frame, at a table nesting depth (0 outside tables). Each
 // block is a paragraph ending with \par, the last one with `end`; one right before a
 // table, the table's heading, stays on its page.
-void RtfWriter::WriteItems(QTextFrame::iterator it, int depth, const char* end) {
+void RtfWriter::writeItems(QTextFrame::iterator it, int depth, const char* end) {
   bool ended = false;
   for (; !it.atEnd(); ++it) {
     ended = false;
     if (const auto* table = qobject_cast<const QTextTable*>(it.currentFrame())) {
-      WriteTable(*table, depth + 1);
+      writeTable(*table, depth + 1);
     } else if (const QTextFrame* inner = it.currentFrame()) {
-      WriteItems(inner->begin(), depth, "\\par");
+      writeItems(inner->begin(), depth, "\\par");
     } else {
       QTextFrame::iterator next = it;
       ended = (++next).atEnd();
-      WriteParagraph(it.currentBlock(), depth, ended ? end : "\\par", !ended && IsTable(next.currentFrame()));
+      writeParagraph(it.currentBlock(), depth, ended ? end : "\\par", !ended && IsTable(next.currentFrame()));
     }
   }
   // Qt ends every cell with a block; should one not, the cell still ends.
-  if (!ended && depth > 0) WriteEmptyParagraph(depth, end);
+  if (!ended && depth > 0) writeEmptyParagraph(depth, end);
 }
 
 // Column edges in twips from the table's width constraints.
@@ -153,31 +153,31 @@ std::vector<int> ColumnEdges(const QTextTable& table) {
 
 // A table in the text ends its rows with \row after their definition; a nested one
 // ends them with \nestrow, its definition after the cells, as Word writes them.
-void RtfWriter::WriteTable(const QTextTable& table, int depth) {
+void RtfWriter::writeTable(const QTextTable& table, int depth) {
   const std::vector<int> edges = ColumnEdges(table);
   const char* cellEnd = depth == 1 ? "\\cell" : "\\nestcell";
   for (int r = 0; r < table.rows(); ++r) {
-    if (depth == 1) WriteRowDefinition(table, r, edges);
+    if (depth == 1) writeRowDefinition(table, r, edges);
     for (int c = 0; c < table.columns(); ++c) {
       const QTextTableCell cell = table.cellAt(r, c);
       if (cell.column() != c) continue;  // inside a cell spanning from the left
       if (cell.row() == r)
-        WriteItems(cell.begin(), depth, cellEnd);
+        writeItems(cell.begin(), depth, cellEnd);
       else
-        WriteEmptyParagraph(depth, cellEnd);  // a cell spanning from above is empty here
+        writeEmptyParagraph(depth, cellEnd);  // a cell spanning from above is empty here
     }
     if (depth == 1) {
       body_ += "\\row\r\n";
     } else {
       body_ += "{\\*\\nesttableprops";
-      WriteRowDefinition(table, r, edges);
+      writeRowDefinition(table, r, edges);
       body_ += "\\nestrow}{\\nonesttables\\par}\r\n";
     }
   }
 }
 
 // A row is kept whole on a page (\trkeep).
-void RtfWriter::WriteRowDefinition(const QTextTable& table, int row, const std::vector<int>& edges) {
+void RtfWriter::writeRowDefinition(const QTextTable& table, int row, const std::vector<int>& edges) {
   body_ += "\\trowd\\trgaph45\\trleft0\\trkeep";
   if (row < table.format().headerRowCount()) body_ += "\\trhdr";  // repeated on each page
   for (int c = 0; c < table.columns(); ++c) {
@@ -185,17 +185,17 @@ void RtfWriter::WriteRowDefinition(const QTextTable& table, int row, const std::
     if (cell.column() != c) continue;
     if (cell.rowSpan() > 1) body_ += cell.row() == row ? "\\clvmgf" : "\\clvmrg";
     const QTextTableCellFormat format = cell.format().toTableCellFormat();
-    WriteCellBorders(table, format);
-    if (format.hasProperty(QTextFormat::BackgroundBrush)) Append("\\clcbpat", Color(format.background().color()));
+    writeCellBorders(table, format);
+    if (format.hasProperty(QTextFormat::BackgroundBrush)) append("\\clcbpat", color(format.background().color()));
     if (format.verticalAlignment() == QTextCharFormat::AlignMiddle) body_ += "\\clvertalc";
     if (format.verticalAlignment() == QTextCharFormat::AlignBottom) body_ += "\\clvertalb";
-    Append("\\cellx", edges[static_cast<std::size_t>(c + cell.columnSpan())]);
+    append("\\cellx", edges[static_cast<std::size_t>(c + cell.columnSpan())]);
   }
   body_ += "\r\n";
 }
 
 // A cell's own border, else the table's.
-void RtfWriter::WriteCellBorders(const QTextTable& table, const QTextTableCellFormat& cell) {
+void RtfWriter::writeCellBorders(const QTextTable& table, const QTextTableCellFormat& cell) {
   struct Side {
     const char* word;
     QTextFormat::Property width, style, brush;
@@ -234,36 +234,36 @@ void RtfWriter::WriteCellBorders(const QTextTable& table, const QTextTableCellFo
         body_ += "\\brdrs";
         break;
     }
-    Append("\\brdrw", ToTwips(lineWidth));
-    if (brush.style() != Qt::NoBrush) Append("\\brdrcf", Color(brush.color()));
+    append("\\brdrw", ToTwips(lineWidth));
+    if (brush.style() != Qt::NoBrush) append("\\brdrcf", color(brush.color()));
   }
 }
 
-void RtfWriter::WriteParagraph(const QTextBlock& block, int depth, const char* end, bool beforeTable) {
-  WriteParagraphFormat(block.blockFormat(), depth, beforeTable);
+void RtfWriter::writeParagraph(const QTextBlock& block, int depth, const char* end, bool beforeTable) {
+  writeParagraphFormat(block.blockFormat(), depth, beforeTable);
   const bool leaders = block.blockFormat().hasProperty(kTabLeadersProperty);
-  for (auto it = block.begin(); !it.atEnd(); ++it) WriteFragment(it.fragment(), leaders);
+  for (auto it = block.begin(); !it.atEnd(); ++it) writeFragment(it.fragment(), leaders);
   body_ += end;
   body_ += "\r\n";
 }
 
-void RtfWriter::WriteEmptyParagraph(int depth, const char* end) {
+void RtfWriter::writeEmptyParagraph(int depth, const char* end) {
   body_ += "\\pard";
   if (depth > 0) body_ += "\\intbl";
-  if (depth > 1) Append("\\itap", depth);
+  if (depth > 1) append("\\itap", depth);
   body_ += end;
   body_ += "\r\n";
 }
 
-void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, int depth, bool beforeTable) {
+void RtfWriter::writeParagraphFormat(const QTextBlockFormat& format, int depth, bool beforeTable) {
   body_ += "\\pard\\plain";
-  Append("\\lang", kRussian);
+  append("\\lang", kRussian);
   if (depth > 0) body_ += "\\intbl";
-  if (depth > 1) Append("\\itap", depth);
+  if (depth > 1) append("\\itap", depth);
   const int heading = format.headingLevel();
   if (heading >= 1 && heading <= kHeadingLevels) {
-    Append("\\s", heading);
-    Append("\\outlinelevel", heading - 1);
+    append("\\s", heading);
+    append("\\outlinelevel", heading - 1);
     headingLevels_.insert(heading);
   }
   const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
@@ -273,21 +273,21 @@ void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, int depth, 
     body_ += "\\qr";
   else if (alignment & Qt::AlignJustify)
     body_ += "\\qj";
-  if (format.leftMargin() != 0) Append("\\li", ToTwips(format.leftMargin()));
-  if (format.rightMargin() != 0) Append("\\ri", ToTwips(format.rightMargin()));
-  if (format.textIndent() != 0) Append("\\fi", ToTwips(format.textIndent()));
-  if (format.topMargin() != 0) Append("\\sb", ToTwips(format.topMargin()));
-  if (format.bottomMargin() != 0) Append("\\sa", ToTwips(format.bottomMargin()));
+  if (format.leftMargin() != 0) append("\\li", ToTwips(format.leftMargin()));
+  if (format.rightMargin() != 0) append("\\ri", ToTwips(format.rightMargin()));
+  if (format.textIndent() != 0) append("\\fi", ToTwips(format.textIndent()));
+  if (format.topMargin() != 0) append("\\sb", ToTwips(format.topMargin()));
+  if (format.bottomMargin() != 0) append("\\sa", ToTwips(format.bottomMargin()));
   switch (format.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
-      Append("\\sl", static_cast<int>(std::lround(format.lineHeight() * 240.0 / 100.0)));
+      append("\\sl", static_cast<int>(std::lround(format.lineHeight() * 240.0 / 100.0)));
       body_ += "\\slmult1";
       break;
     case QTextBlockFormat::MinimumHeight:
-      Append("\\sl", ToTwips(format.lineHeight()));
+      append("\\sl", ToTwips(format.lineHeight()));
       break;
     case QTextBlockFormat::FixedHeight:
-      Append("\\sl", -ToTwips(format.lineHeight()));
+      append("\\sl", -ToTwips(format.lineHeight()));
       break;
     default:
       break;
@@ -295,7 +295,7 @@ void RtfWriter::WriteParagraphFormat(const QTextBlockFormat& format, int depth, 
   if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) body_ += "\\pagebb";
   if (beforeTable) body_ += "\\keepn";
   if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) body_ += "\\brdrb\\brdrs\\brdrw10";
-  WriteTabStops(format);
+  writeTabStops(format);
   body_ += ' ';
 }
 
@@ -304,7 +304,7 @@ constexpr const char* kLeaderWords[] = {"", "\\tldot", "\\tlmdot", "\\tlhyph", "
 static_assert(std::size(kLeaderWords) == static_cast<std::size_t>(TabLeader::Equals) + 1);
 
 // Qt places tab stops from where the first line begins, RTF from the left margin.
-void RtfWriter::WriteTabStops(const QTextBlockFormat& format) {
+void RtfWriter::writeTabStops(const QTextBlockFormat& format) {
   const int lineStart = ToTwips(format.leftMargin() + format.textIndent());
   const QVariantList leaders = format.property(kTabLeadersProperty).toList();
   const QList<QTextOption::Tab> tabs = format.tabPositions();
@@ -325,47 +325,47 @@ void RtfWriter::WriteTabStops(const QTextBlockFormat& format) {
       case QTextOption::LeftTab:
         break;
     }
-    Append("\\tx", lineStart + ToTwips(tab.position));
+    append("\\tx", lineStart + ToTwips(tab.position));
   }
 }
 
 // A link is a HYPERLINK field whose result is the text. A tab that draws a leader is
 // underlined for that alone: the stop writes the leader.
-void RtfWriter::WriteFragment(const QTextFragment& fragment, bool leaders) {
+void RtfWriter::writeFragment(const QTextFragment& fragment, bool leaders) {
   QTextCharFormat format = fragment.charFormat();
   if (leaders && fragment.text().count(u'\t') == fragment.length())
     format.setUnderlineStyle(QTextCharFormat::NoUnderline);
   if (format.isImageFormat()) {
-    WriteImage(format.toImageFormat());
+    writeImage(format.toImageFormat());
     return;
   }
   const bool link = format.isAnchor() && !format.anchorHref().isEmpty();
-  if (link) WriteLinkStart(format.anchorHref());
+  if (link) writeLinkStart(format.anchorHref());
   body_ += '{';
-  WriteCharFormat(format);
-  WriteText(fragment.text());
+  writeCharFormat(format);
+  writeText(fragment.text());
   body_ += '}';
   if (link) body_ += "}}";
 }
 
 // A target within the document ("#name") is a bookmark's, written with \l. A quotation
 // mark would end the argument, so it is written as a URL writes it.
-void RtfWriter::WriteLinkStart(const QString& target) {
+void RtfWriter::writeLinkStart(const QString& target) {
   const bool bookmark = target.startsWith(u'#');
   body_ += "{\\field{\\*\\fldinst HYPERLINK ";
   if (bookmark) body_ += "\\\\l ";
   body_ += '"';
   QString argument = bookmark ? target.mid(1) : target;
-  WriteText(argument.replace(u'"', QStringLiteral("%22")));
+  writeText(argument.replace(u'"', QStringLiteral("%22")));
   body_ += "\"}{\\fldrslt ";
 }
 
-void RtfWriter::WriteCharFormat(const QTextCharFormat& format) {
+void RtfWriter::writeCharFormat(const QTextCharFormat& format) {
   const QStringList families = format.fontFamilies().toStringList();
-  if (!families.isEmpty()) Append("\\f", Font(families.front()));
+  if (!families.isEmpty()) append("\\f", font(families.front()));
   const double size =
       format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : document_.defaultFont().pointSizeF();
-  if (size > 0) Append("\\fs", static_cast<int>(std::lround(size * 2)));
+  if (size > 0) append("\\fs", static_cast<int>(std::lround(size * 2)));
   if (format.fontWeight() >= QFont::DemiBold) body_ += "\\b";
   if (format.fontItalic()) body_ += "\\i";
   switch (format.underlineStyle()) {
@@ -393,14 +393,14 @@ void RtfWriter::WriteCharFormat(const QTextCharFormat& format) {
   if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) body_ += "\\sub";
   if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) body_ += "\\super";
   if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
-    Append("\\cf", Color(format.foreground().color()));
+    append("\\cf", color(format.foreground().color()));
   if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
-    Append("\\chcbpat", Color(format.background().color()));
+    append("\\chcbpat", color(format.background().color()));
   body_ += ' ';
 }
 
 // Pictures the document holds as resources, as PNG at their shown size.
-void RtfWriter::WriteImage(const QTextImageFormat& format) {
+void RtfWriter::writeImage(const QTextImageFormat& format) {
   const QVariant resource = document_.resource(QTextDocument::ImageResource, QUrl(format.name()));
   const QImage image = resource.value<QImage>();
   if (image.isNull()) return;
@@ -409,17 +409,17 @@ void RtfWriter::WriteImage(const QTextImageFormat& format) {
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) return;
   body_ += "{\\pict\\pngblip";
-  Append("\\picw", image.width());
-  Append("\\pich", image.height());
-  Append("\\picwgoal", ToTwips(format.width() > 0 ? format.width() : image.width()));
-  Append("\\pichgoal", ToTwips(format.height() > 0 ? format.height() : image.height()));
+  append("\\picw", image.width());
+  append("\\pich", image.height());
+  append("\\picwgoal", ToTwips(format.width() > 0 ? format.width() : image.width()));
+  append("\\pichgoal", ToTwips(format.height() > 0 ? format.height() : image.height()));
   body_ += "\r\n";
   const QByteArray hex = png.toHex();
   for (qsizetype i = 0; i < hex.size(); i += 128) body_ += hex.mid(i, 128) + "\r\n";
   body_ += '}';
 }
 
-void RtfWriter::WriteText(const QString& text) {
+void RtfWriter::writeText(const QString& text) {
   for (const QChar qc : text) {
     const char16_t c = qc.unicode();
     switch (c) {
@@ -455,7 +455,7 @@ void RtfWriter::WriteText(const QString& text) {
       continue;
     }
     // \uN takes a signed 16-bit number; the byte after it is for readers without Unicode.
-    Append("\\u", c > 0x7FFF ? c - 0x10000 : c);
+    append("\\u", c > 0x7FFF ? c - 0x10000 : c);
     const int fallback = EncodeWindows1251(c);
     if (fallback >= 0x80)
       body_ += "\\'" + QByteArray::number(fallback, 16);
@@ -464,12 +464,12 @@ void RtfWriter::WriteText(const QString& text) {
   }
 }
 
-void RtfWriter::Append(const char* control, int value) {
+void RtfWriter::append(const char* control, int value) {
   body_ += control;
   body_ += QByteArray::number(value);
 }
 
-int RtfWriter::Font(const QString& family) {
+int RtfWriter::font(const QString& family) {
   qsizetype index = fonts_.indexOf(family);
   if (index < 0) {
     index = fonts_.size();
@@ -478,7 +478,7 @@ int RtfWriter::Font(const QString& family) {
   return static_cast<int>(index);
 }
 
-int RtfWriter::Color(const QColor& color) {
+int RtfWriter::color(const QColor& color) {
   const QRgb rgb = color.rgb() | 0xFF000000u;
   qsizetype index = colors_.indexOf(rgb);
   if (index < 0) {
@@ -490,7 +490,7 @@ int RtfWriter::Color(const QColor& color) {
 
 }  // namespace
 
-QByteArray WriteRtf(const QTextDocument& document) { return RtfWriter(document).Write(); }
+QByteArray WriteRtf(const QTextDocument& document) { return RtfWriter(document).write(); }
 
 QByteArray WriteRtf(const QTextDocumentFragment& fragment) {
   QTextDocument document;

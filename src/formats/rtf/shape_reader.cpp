@@ -40,9 +40,9 @@ int Number(std::string_view text) {
 
 }  // namespace
 
-void ShapeReader::Begin() { *this = {}; }
+void ShapeReader::begin() { *this = {}; }
 
-bool ShapeReader::Handle(Word word, int value) {
+bool ShapeReader::handle(Word word, int value) {
   switch (word) {
     case Word::ShapeLeft:
       left_ = ClampLength(value);
@@ -68,11 +68,11 @@ bool ShapeReader::Handle(Word word, int value) {
   return true;
 }
 
-void ShapeReader::AddName(std::string_view bytes) { Keep(name_, bytes); }
+void ShapeReader::addName(std::string_view bytes) { Keep(name_, bytes); }
 
-void ShapeReader::AddValue(std::string_view bytes) { Keep(value_, bytes); }
+void ShapeReader::addValue(std::string_view bytes) { Keep(value_, bytes); }
 
-void ShapeReader::EndValue() {
+void ShapeReader::endValue() {
   if (name_ == "posh") horizontalAlignment_ = Number(value_);
   if (name_ == "posrelh") {
     const int from = Number(value_);
@@ -81,7 +81,7 @@ void ShapeReader::EndValue() {
   }
 }
 
-void ShapeReader::SizePicture(Picture& picture) const {
+void ShapeReader::sizePicture(Picture& picture) const {
   if (right_ <= left_ || bottom_ <= top_) return;
   picture.goalWidth = right_ - left_;
   picture.goalHeight = bottom_ - top_;
@@ -90,7 +90,7 @@ void ShapeReader::SizePicture(Picture& picture) const {
 }
 
 // Writer anchors a picture placed as a character to that character, at no distance.
-ShapePlacement ShapeReader::Placement(int marginLeft, int columnWidth) const {
+ShapePlacement ShapeReader::placement(int marginLeft, int columnWidth) const {
   if (relativeToCharacter_ && left_ == 0) return ShapePlacement::Inline;
   switch (horizontalAlignment_) {
     case kAlignedLeft:

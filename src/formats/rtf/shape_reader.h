@@ -18,25 +18,25 @@ enum class ShapePlacement { Inline, Left, Center, Right };
 /// keep \shprslt only for readers without shapes.
 class ShapeReader {
  public:
-  void Begin();
+  void begin();
   /// Applies the word when it places the shape; false when it does not.
-  bool Handle(Word word, int value);
-  void StartName() { name_.clear(); }
-  void AddName(std::string_view bytes);
-  void StartValue() { value_.clear(); }
-  void AddValue(std::string_view bytes);
+  bool handle(Word word, int value);
+  void startName() { name_.clear(); }
+  void addName(std::string_view bytes);
+  void startValue() { value_.clear(); }
+  void addValue(std::string_view bytes);
   /// The value of the property named last is complete.
-  void EndValue();
+  void endValue();
 
   /// Whether a \pict in the value being read is the shape's picture.
-  bool ValueIsPicture() const { return name_ == "pib"; }
-  void PictureRead() { hasPicture_ = true; }
-  bool HasPicture() const { return hasPicture_; }
+  bool valueIsPicture() const { return name_ == "pib"; }
+  void pictureRead() { hasPicture_ = true; }
+  bool hasPicture() const { return hasPicture_; }
 
   /// The picture shown at the size of the shape's box, which is what word processors draw.
-  void SizePicture(Picture& picture) const;
+  void sizePicture(Picture& picture) const;
   /// `marginLeft` and `columnWidth` are the page's, in twips.
-  ShapePlacement Placement(int marginLeft, int columnWidth) const;
+  ShapePlacement placement(int marginLeft, int columnWidth) const;
 
  private:
   int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;

@@ -34,25 +34,25 @@ int HeadingLevelOfOutline(int outlineLevel) {
   return outlineLevel >= 0 && outlineLevel <= 8 ? std::min(outlineLevel + 1, kDeepestHeading) : 0;
 }
 
-void StyleSheet::SetParagraphStyle(int number) {
+void StyleSheet::setParagraphStyle(int number) {
   current_.number = number;
   current_.paragraph = true;
 }
 
-void StyleSheet::SetOtherStyle() { current_.paragraph = false; }
+void StyleSheet::setOtherStyle() { current_.paragraph = false; }
 
-void StyleSheet::SetOutlineLevel(int level) { current_.outlineLevel = level; }
+void StyleSheet::setOutlineLevel(int level) { current_.outlineLevel = level; }
 
-void StyleSheet::AddName(std::string_view bytes) {
+void StyleSheet::addName(std::string_view bytes) {
   for (const char c : bytes) {
     if (c == ';')
-      Finish();
+      finish();
     else if (current_.name.size() < kNameKept)
       current_.name.push_back(c);
   }
 }
 
-void StyleSheet::Finish() {
+void StyleSheet::finish() {
   const int level =
       current_.outlineLevel >= 0 ? HeadingLevelOfOutline(current_.outlineLevel) : HeadingLevelOfName(current_.name);
   if (current_.paragraph && level > 0 && headingLevels_.size() < static_cast<std::size_t>(kMaxTableEntries))
@@ -60,7 +60,7 @@ void StyleSheet::Finish() {
   current_ = {};
 }
 
-int StyleSheet::HeadingLevel(int style) const {
+int StyleSheet::headingLevel(int style) const {
   const auto found = headingLevels_.find(style);
   return found == headingLevels_.end() ? 0 : found->second;
 }

@@ -11,14 +11,14 @@ namespace korvel::rtf {
 /// English whatever the language of the document). Each entry ends with the ';' of its name.
 class StyleSheet {
  public:
-  void SetParagraphStyle(int number);
+  void setParagraphStyle(int number);
   /// \cs, \ds, \ts: an entry that is no paragraph style.
-  void SetOtherStyle();
-  void SetOutlineLevel(int level);
-  void AddName(std::string_view bytes);
+  void setOtherStyle();
+  void setOutlineLevel(int level);
+  void addName(std::string_view bytes);
 
   /// 1 for a top heading, 0 for a body style and for a style the sheet does not define.
-  int HeadingLevel(int style) const;
+  int headingLevel(int style) const;
 
  private:
   struct Entry {
@@ -27,7 +27,7 @@ class StyleSheet {
     int outlineLevel = -1;
     std::string name;
   };
-  void Finish();
+  void finish();
 
   Entry current_;
   std::map<int, int> headingLevels_;

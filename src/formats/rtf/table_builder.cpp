@@ -33,10 +33,10 @@ std::optional<BorderLine> SharedBorder(const Rows& rows) {
 
 void Replay(const std::vector<const TableBuilder::Content*>& contents, BlockWriter& writer) {
   for (std::size_t i = 0; i < contents.size(); ++i) {
-    if (i > 0) writer.EndParagraph(contents[i - 1]->lastFormat);
+    if (i > 0) writer.endParagraph(contents[i - 1]->lastFormat);
     for (const auto& call : contents[i]->calls) call(writer);
   }
-  if (!contents.empty()) writer.Finish(contents.back()->lastFormat);
+  if (!contents.empty()) writer.finish(contents.back()->lastFormat);
 }
 
 }  // namespace
@@ -58,26 +58,26 @@ struct TableBuilder::Layout {
   std::vector<std::vector<PlacedCell>> rows;
 };
 
-void TableBuilder::StartRow(const RowDefinition& row) { rows_.push_back({.definition = row}); }
+void TableBuilder::startRow(const RowDefinition& row) { rows_.push_back({.definition = row}); }
 
 // Content beyond the cells a row may have joins its last cell as further paragraphs.
-TableBuilder::Content& TableBuilder::CurrentCell() {
+TableBuilder::Content& TableBuilder::currentCell() {
   Row& row = rows_.back();
   if (row.cellOpen) return row.cells.back();
   row.cellOpen = true;
   if (row.cells.size() < static_cast<std::size_t>(kMaxCellsPerRow)) return row.cells.emplace_back();
   Content& last = row.cells.back();
-  last.calls.push_back([format = last.lastFormat](BlockWriter& writer) { writer.EndParagraph(format); });
+  last.calls.push_back([format = last.lastFormat](BlockWriter& writer) { writer.endParagraph(format); });
   return last;
 }
 
-void TableBuilder::EndCell(const QTextBlockFormat& lastFormat) {
-  CurrentCell().lastFormat = lastFormat;
+void TableBuilder::endCell(const QTextBlockFormat& lastFormat) {
+  currentCell().lastFormat = lastFormat;
   rows_.back().cellOpen = false;
 }
 
 // Word repeats the definition before \row; it counts where the row began without one.
-int TableBuilder::EndRow(const RowDefinition& row) {
+int TableBuilder::endRow(const RowDefinition& row) {
   Row& current = rows_.back();
   if (current.definition.cells.empty()) current.definition = row;
   current.cellOpen = false;
@@ -86,7 +86,7 @@ int TableBuilder::EndRow(const RowDefinition& row) {
 
 // Cell edges from the definition, kept strictly ascending; cells beyond it get a
 // default width, and a \clmrg cell widens the one before it.
-std::vector<TableBuilder::PlacedCell> TableBuilder::Place(Row& row) const {
+std::vector<TableBuilder::PlacedCell> TableBuilder::place(Row& row) const {
   const std::vector<CellDefinition>& defined = row.definition.cells;
   const std::size_t count = std::max<std::size_t>({defined.size(), row.cells.size(), 1});
   std::vector<PlacedCell> placed;
@@ -109,9 +109,9 @@ std::vector<TableBuilder::PlacedCell> TableBuilder::Place(Row& row) const {
   return placed;
 }
 
-TableBuilder::Layout TableBuilder::Arrange() {
+TableBuilder::Layout TableBuilder::arrange() {
   Layout layout;
-  for (Row& row : rows_) layout.rows.push_back(Place(row));
+  for (Row& row : rows_) layout.rows.push_back(place(row));
   for (const auto& row : layout.rows) {
     layout.edges.push_back(row.front().left);
     for (const PlacedCell& cell : row) layout.edges.push_back(cell.right);
@@ -158,15 +158,15 @@ TableBuilder::Layout TableBuilder::Arrange() {
 }
 
 // The rows that repeat on each page are the \trhdr rows the table begins with.
-int TableBuilder::HeaderRows(int tableRows) const {
+int TableBuilder::headerRows(int tableRows) const {
   int header = 0;
   while (header < tableRows && rows_[static_cast<std::size_t>(header)].definition.header) ++header;
   return header;
 }
 
-void TableBuilder::Write(BlockWriter& writer) {
+void TableBuilder::write(BlockWriter& writer) {
   if (rows_.empty()) return;
-  Layout layout = Arrange();
+  Layout layout = arrange();
   const int columns = static_cast<int>(layout.edges.size()) - 1;
   const int tableRows = std::min(static_cast<int>(layout.rows.size()), std::max(1, kMaxCellsPerTable / columns));
 
@@ -181,10 +181,10 @@ void TableBuilder::Write(BlockWriter& writer) {
         QTextLength::FixedLength,
         (layout.edges[static_cast<std::size_t>(c) + 1] - layout.edges[static_cast<std::size_t>(c)]) / kTwipsPerPixel));
   format.setColumnWidthConstraints(widths);
-  format.setHeaderRowCount(HeaderRows(tableRows));
+  format.setHeaderRowCount(headerRows(tableRows));
   const std::optional<BorderLine> shared = SharedBorder(layout.rows);
   const bool grid = shared && SetTableGrid(format, *shared);
-  QTextTable* table = writer.Cursor().insertTable(tableRows, columns, format);
+  QTextTable* table = writer.cursor().insertTable(tableRows, columns, format);
 
   // Content first, merges last: each merge makes QTextTable rebuild its grid.
   for (int r = 0; r < tableRows; ++r) {
@@ -201,15 +201,15 @@ void TableBuilder::Write(BlockWriter& writer) {
       if (!cell.covered && (cell.rowSpan > 1 || cell.columnSpan > 1))
         table->mergeCells(cell.row, cell.column, std::min(cell.rowSpan, tableRows - cell.row), cell.columnSpan);
 
-  QTextCursor after = writer.Cursor();
+  QTextCursor after = writer.cursor();
   after.setPosition(table->lastPosition() + 1);
-  writer.ContinueAt(after);
+  writer.continueAt(after);
   // Rows beyond what one table may hold keep their text as paragraphs.
   for (std::size_t r = static_cast<std::size_t>(tableRows); r < layout.rows.size(); ++r) {
     for (const PlacedCell& cell : layout.rows[r]) {
       if (cell.covered || cell.contents.empty()) continue;
       Replay(cell.contents, writer);
-      writer.EndParagraph(cell.contents.back()->lastFormat);
+      writer.endParagraph(cell.contents.back()->lastFormat);
     }
   }
   rows_.clear();

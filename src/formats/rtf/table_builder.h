@@ -24,14 +24,14 @@ class TableBuilder {
     bool hasText = false;
   };
 
-  void StartRow(const RowDefinition& row);
+  void startRow(const RowDefinition& row);
   /// The cell being read, to record into.
-  Content& CurrentCell();
-  void EndCell(const QTextBlockFormat& lastFormat);
+  Content& currentCell();
+  void endCell(const QTextBlockFormat& lastFormat);
   /// Returns how many cells the row's definition adds to those its content ended.
-  int EndRow(const RowDefinition& row);
+  int endRow(const RowDefinition& row);
   /// Writes the table where the writer stands; the writer continues after it.
-  void Write(BlockWriter& writer);
+  void write(BlockWriter& writer);
 
  private:
   struct Row {
@@ -42,9 +42,9 @@ class TableBuilder {
   struct PlacedCell;
   struct Layout;
 
-  Layout Arrange();
-  int HeaderRows(int tableRows) const;
-  std::vector<PlacedCell> Place(Row& row) const;
+  Layout arrange();
+  int headerRows(int tableRows) const;
+  std::vector<PlacedCell> place(Row& row) const;
 
   std::vector<Row> rows_;
 };

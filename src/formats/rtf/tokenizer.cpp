@@ -15,52 +15,52 @@ bool IsSkipped(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
 }  // namespace
 
-Token Tokenizer::Next() {
-  while (!AtEnd() && IsSkipped(Peek())) ++position_;
-  if (AtEnd()) return {};
+Token Tokenizer::next() {
+  while (!atEnd() && IsSkipped(peek())) ++position_;
+  if (atEnd()) return {};
   const char c = input_[position_];
   if (c == '{' || c == '}') {
     ++position_;
     return {.kind = c == '{' ? Token::Kind::GroupStart : Token::Kind::GroupEnd};
   }
-  if (c == '\\') return ReadControl();
-  return ReadText();
+  if (c == '\\') return readControl();
+  return readText();
 }
 
-Token Tokenizer::ReadControl() {
+Token Tokenizer::readControl() {
   ++position_;  // the backslash
-  if (AtEnd()) return {};
-  const char c = Peek();
-  if (IsLetter(c)) return ReadControlWord();
+  if (atEnd()) return {};
+  const char c = peek();
+  if (IsLetter(c)) return readControlWord();
   ++position_;
-  if (c == '\'') return ReadHexByte();
+  if (c == '\'') return readHexByte();
   if (c == '\r' || c == '\n') return {.kind = Token::Kind::ControlWord, .text = "par"};
   return {.kind = Token::Kind::ControlSymbol, .symbol = c};
 }
 
-Token Tokenizer::ReadControlWord() {
+Token Tokenizer::readControlWord() {
   const std::size_t start = position_;
-  while (!AtEnd() && IsLetter(Peek()) && position_ - start < kMaxControlWordLength) ++position_;
+  while (!atEnd() && IsLetter(peek()) && position_ - start < kMaxControlWordLength) ++position_;
   Token token{.kind = Token::Kind::ControlWord, .text = input_.substr(start, position_ - start)};
-  token.parameter = ReadParameter(token.hasParameter);
+  token.parameter = readParameter(token.hasParameter);
   // A space ends the word and belongs to it; any other delimiter is content.
-  if (!AtEnd() && Peek() == ' ') ++position_;
-  if (token.text == "bin") return ReadBinary(token.hasParameter ? token.parameter : 0);
+  if (!atEnd() && peek() == ' ') ++position_;
+  if (token.text == "bin") return readBinary(token.hasParameter ? token.parameter : 0);
   return token;
 }
 
-std::int32_t Tokenizer::ReadParameter(bool& hasParameter) {
+std::int32_t Tokenizer::readParameter(bool& hasParameter) {
   bool negative = false;
-  if (!AtEnd() && Peek() == '-' && position_ + 1 < input_.size() && IsDigit(input_[position_ + 1])) {
+  if (!atEnd() && peek() == '-' && position_ + 1 < input_.size() && IsDigit(input_[position_ + 1])) {
     negative = true;
     ++position_;
   }
   constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
   std::int64_t value = 0;
   hasParameter = false;
-  while (!AtEnd() && IsDigit(Peek())) {
+  while (!atEnd() && IsDigit(peek())) {
     hasParameter = true;
-    value = std::min(kLimit + 1, value * 10 + (Peek() - '0'));
+    value = std::min(kLimit + 1, value * 10 + (peek() - '0'));
     ++position_;
   }
   if (negative) return static_cast<std::int32_t>(std::max(-value, -kLimit - 1));
@@ -69,11 +69,11 @@ std::int32_t Tokenizer::ReadParameter(bool& hasParameter) {
 
 // Up to two hex digits; a character that is not one ends the escape and stays text.
 // "\'" with no digit at all yields no byte (an empty text token).
-Token Tokenizer::ReadHexByte() {
+Token Tokenizer::readHexByte() {
   int value = 0;
   int digits = 0;
-  while (digits < 2 && !AtEnd() && HexValue(Peek()) >= 0) {
-    value = value * 16 + HexValue(Peek());
+  while (digits < 2 && !atEnd() && HexValue(peek()) >= 0) {
+    value = value * 16 + HexValue(peek());
     ++position_;
     ++digits;
   }
@@ -83,7 +83,7 @@ Token Tokenizer::ReadHexByte() {
 
 // \binN with N <= 0 is ignored (an empty text token); a length beyond the end takes
 // what is left.
-Token Tokenizer::ReadBinary(std::int32_t length) {
+Token Tokenizer::readBinary(std::int32_t length) {
   if (length <= 0) return {.kind = Token::Kind::Text};
   const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(length), input_.size() - position_);
   Token token{.kind = Token::Kind::Binary, .text = input_.substr(position_, size)};
@@ -91,10 +91,10 @@ Token Tokenizer::ReadBinary(std::int32_t length) {
   return token;
 }
 
-Token Tokenizer::ReadText() {
+Token Tokenizer::readText() {
   const std::size_t start = position_;
-  while (!AtEnd()) {
-    const char c = Peek();
+  while (!atEnd()) {
+    const char c = peek();
     if (c == '\\' || c == '{' || c == '}' || IsSkipped(c)) break;
     ++position_;
   }

@@ -41,17 +41,17 @@ class Tokenizer {
  public:
   explicit Tokenizer(std::string_view input) : input_(input) {}
 
-  Token Next();
+  Token next();
 
  private:
-  Token ReadControl();
-  Token ReadControlWord();
-  Token ReadHexByte();
-  Token ReadBinary(std::int32_t length);
-  Token ReadText();
-  std::int32_t ReadParameter(bool& hasParameter);
-  bool AtEnd() const { return position_ >= input_.size(); }
-  char Peek() const { return input_[position_]; }
+  Token readControl();
+  Token readControlWord();
+  Token readHexByte();
+  Token readBinary(std::int32_t length);
+  Token readText();
+  std::int32_t readParameter(bool& hasParameter);
+  bool atEnd() const { return position_ >= input_.size(); }
+  char peek() const { return input_[position_]; }
 
   std::string_view input_;
   std::size_t position_ = 0;

@@ -11,7 +11,7 @@ bool MayBreakAt(QChar c) { return c.isSpace() || c == QChar(kZeroWidthSpace); }
 
 }  // namespace
 
-QString UnbrokenRun::Break(const QString& text) {
+QString UnbrokenRun::withBreaks(const QString& text) {
   QString broken;
   qsizetype copied = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {

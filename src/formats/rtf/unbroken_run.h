@@ -9,9 +9,9 @@ namespace korvel::rtf {
 /// space, which shows nothing and lets the line break there.
 class UnbrokenRun {
  public:
-  QString Break(const QString& text);
+  QString withBreaks(const QString& text);
   /// A paragraph or cell ends: the next text starts a line of its own.
-  void Reset() { length_ = 0; }
+  void reset() { length_ = 0; }
 
  private:
   int length_ = 0;

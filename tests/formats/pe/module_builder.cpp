@@ -38,7 +38,7 @@ class SectionWriter {
   std::vector<std::uint8_t> bytes;
   std::vector<std::size_t> dataEntries;
 
-  std::size_t Directory(std::size_t named, std::size_t numbered) {
+  std::size_t directory(std::size_t named, std::size_t numbered) {
     const std::size_t offset = bytes.size();
     bytes.resize(offset + 16 + 8 * (named + numbered), 0);
     Put16(bytes, offset + 12, static_cast<std::uint16_t>(named));
@@ -46,12 +46,12 @@ class SectionWriter {
     return offset;
   }
 
-  void Entry(std::size_t directory, std::size_t index, std::uint32_t name, std::uint32_t target) {
+  void entry(std::size_t directory, std::size_t index, std::uint32_t name, std::uint32_t target) {
     Put32(bytes, directory + 16 + 8 * index, name);
     Put32(bytes, directory + 20 + 8 * index, target);
   }
 
-  std::uint32_t Name(const std::string& name) {
+  std::uint32_t name(const std::string& name) {
     const auto offset = static_cast<std::uint32_t>(bytes.size());
     Append16(bytes, static_cast<std::uint16_t>(name.size()));
     for (const char c : name) Append16(bytes, static_cast<std::uint8_t>(c));
@@ -59,7 +59,7 @@ class SectionWriter {
     return offset | kSubdirectory;  // the same high bit marks a name
   }
 
-  std::uint32_t Data(const std::vector<std::uint8_t>& data) {
+  std::uint32_t data(const std::vector<std::uint8_t>& data) {
     const std::size_t dataOffset = bytes.size();
     bytes.insert(bytes.end(), data.begin(), data.end());
     Pad4(bytes);
@@ -71,22 +71,23 @@ class SectionWriter {
     return static_cast<std::uint32_t>(entry);
   }
 
-  void Write(const Tree& tree) {
-    const std::size_t root = Directory(0, tree.size());
+  void write(const Tree& tree) {
+    const std::size_t root = directory(0, tree.size());
     std::size_t typeIndex = 0;
     for (const auto& [type, items] : tree) {
       std::size_t named = 0;
       for (const auto& item : items) named += std::get<0>(item.first) ? 0 : 1;
-      const std::size_t itemsDirectory = Directory(named, items.size() - named);
-      Entry(root, typeIndex++, type, kSubdirectory | static_cast<std::uint32_t>(itemsDirectory));
+      const std::size_t itemsDirectory = directory(named, items.size() - named);
+      entry(root, typeIndex++, type, kSubdirectory | static_cast<std::uint32_t>(itemsDirectory));
       std::size_t itemIndex = 0;
       for (const auto& [key, languages] : items) {
-        const auto& [numbered, name, id] = key;
-        const std::uint32_t nameField = numbered ? id : Name(name);
-        const std::size_t languagesDirectory = Directory(0, languages.size());
-        Entry(itemsDirectory, itemIndex++, nameField, kSubdirectory | static_cast<std::uint32_t>(languagesDirectory));
+        const auto& [numbered, itemName, id] = key;
+        const std::uint32_t nameField = numbered ? id : name(itemName);
+        const std::size_t languagesDirectory = directory(0, languages.size());
+        entry(itemsDirectory, itemIndex++, nameField, kSubdirectory | static_cast<std::uint32_t>(languagesDirectory));
         std::size_t languageIndex = 0;
-        for (const auto& [language, data] : languages) Entry(languagesDirectory, languageIndex++, language, Data(data));
+        for (const auto& [language, content] : languages)
+          entry(languagesDirectory, languageIndex++, language, data(content));
       }
     }
   }
@@ -114,7 +115,7 @@ TestModule BuildModule(const std::vector<TestResource>& resources, std::uint16_t
   Tree tree;
   for (const TestResource& r : resources) tree[r.type][Key{r.name.empty(), r.name, r.id}][r.language] = r.data;
   SectionWriter section;
-  section.Write(tree);
+  section.write(tree);
 
   const OptionalHeader& optional = magic == kPe32 ? kPe32Header : kPe32PlusHeader;
   const std::size_t optionalSize = optional.directories + 8 * kDataDirectories;

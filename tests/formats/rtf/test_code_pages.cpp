@@ -88,7 +88,7 @@ void TestCodePages::decodedByTheDecoder() {
   QFETCH(QString, text);
   rtf::PlatformDecoder decoder;
   std::u16string decoded;
-  decoder.Decode(codePage, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), decoded);
+  decoder.decode(codePage, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), decoded);
   QCOMPARE(QString::fromStdU16String(decoded), text);
 }
 

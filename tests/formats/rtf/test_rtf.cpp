@@ -1512,7 +1512,7 @@ void TestRtf::unbrokenRun() {
   QFETCH(QStringList, broken);
   rtf::UnbrokenRun run;
   QStringList result;
-  for (const QString& piece : pieces) result << run.Break(piece);
+  for (const QString& piece : pieces) result << run.withBreaks(piece);
   QCOMPARE(result, broken);
 }
 
