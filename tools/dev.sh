@@ -44,16 +44,18 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Sanitized builds run their own tools (the picture generator) and tests; Qt's and
-# fontconfig's caches live until exit, and leaks are not what these runs look for.
-
-# build DIR [CMAKE OPTIONS...]: configure (cheap when nothing changed) and build.
-build() {
+# configure DIR [CMAKE OPTIONS...]: cheap when nothing changed.
+configure() {
   local dir=$1
   shift
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir.configure.log" 2>&1 ||
     { cat "$dir.configure.log"; return 1; }
-  cmake --build "$dir"
+}
+
+# build DIR [CMAKE OPTIONS...]: configure and build everything.
+build() {
+  configure "$@"
+  cmake --build "$1"
 }
 
 run_tests() {
@@ -64,9 +66,14 @@ run_tests() {
 
 fuzz() {
   local seconds=${1:-60}
+  # Sanitized builds run their own tools (the picture generator); Qt's and fontconfig's
+  # caches live until exit, and leaks are not what these runs look for.
   export ASAN_OPTIONS=detect_leaks=0
   install_missing "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
-  CC=clang CXX=clang++ build build-fuzz -DKORVEL_FUZZ=ON -DKORVEL_SANITIZE=ON -DBUILD_TESTING=OFF -DKORVEL_CHECK_HEADERS=OFF
+  CC=clang CXX=clang++ configure build-fuzz -DKORVEL_FUZZ=ON -DKORVEL_SANITIZE=ON -DBUILD_TESTING=OFF \
+    -DKORVEL_CHECK_HEADERS=OFF
+  # The harnesses, and the module their corpus starts from; the program itself is not fuzzed.
+  cmake --build build-fuzz --target fuzz_pe fuzz_rtf module_Kwzg
   local harness corpus
   for harness in build-fuzz/src/formats/*/fuzz_*; do
     [ -f "$harness" ] && [ -x "$harness" ] || continue
@@ -156,6 +163,7 @@ case $command in
     ;;
   sanitize)
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    # Leaks are not what this run looks for (see fuzz).
     export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
     # The headers are checked once, by the test build.
     build build-asan -DKORVEL_SANITIZE=ON -DKORVEL_WERROR=ON -DKORVEL_CHECK_HEADERS=OFF
