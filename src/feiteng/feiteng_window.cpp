@@ -54,16 +54,9 @@ FeitengWindow::FeitengWindow(const CurrentMoment& moment, const DoubleHourTimes&
   left->addStretch();
   left->addWidget(helpButton_);
 
-  auto* middle = new QVBoxLayout;
-  middle->addWidget(point_.locationPicture(), 0, Qt::AlignHCenter);
-  middle->addWidget(point_.descriptionBox(), 1);
-
-  auto* right = new QVBoxLayout;
-  right->addWidget(outlook_.group(), 1);
-  right->addWidget(backButton_);
-
   reserveTextWidths();
-  LayOutMethodColumns(this, left, middle, right);
+  LayOutMethodColumns(this, left, PointColumn(point_, CharactersPlace::Elsewhere),
+                      OutlookColumn(outlook_.group(), {backButton_}));
 
   setFocusOnShow(backButton_);
   setCloseButton(backButton_);

@@ -1,7 +1,11 @@
 #include "widgets/method_columns.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
+
+#include "widgets/point_view.h"
 
 namespace korvel {
 namespace {
@@ -17,6 +21,21 @@ QWidget* Column(QWidget* window, QLayout* layout) {
 }
 
 }  // namespace
+
+QVBoxLayout* PointColumn(const PointView& point, CharactersPlace characters) {
+  auto* column = new QVBoxLayout;
+  if (characters == CharactersPlace::AboveLocation) column->addWidget(point.charactersPicture(), 0, Qt::AlignHCenter);
+  column->addWidget(point.locationPicture(), 0, Qt::AlignHCenter);
+  column->addWidget(point.descriptionBox(), 1);
+  return column;
+}
+
+QVBoxLayout* OutlookColumn(QWidget* outlook, std::initializer_list<QWidget*> buttons) {
+  auto* column = new QVBoxLayout;
+  column->addWidget(outlook, 1);
+  for (QWidget* button : buttons) column->addWidget(button);
+  return column;
+}
 
 void LayOutMethodColumns(QWidget* window, QLayout* left, QLayout* middle, QLayout* right) {
   QWidget* leftColumn = Column(window, left);

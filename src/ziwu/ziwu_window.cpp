@@ -86,9 +86,9 @@ ZiwuWindow::ZiwuWindow(const CurrentMoment& moment, const DoubleHourTimes& times
       fiveShuButton_(MakeButton(this, "fiveShuButton", QStringLiteral("Таблица Пяти шу-точек"))),
       reportButton_(MakeButton(this, "reportButton", QStringLiteral("Расчет на 10 дней"))),
       helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом методе"))) {
-  for (QWidget* widget : std::initializer_list<QWidget*>{pointLabel_, noPointLabel_, fiveShuTypeLabel_, channelLabel_,
-                                                         point_.charactersPicture(), point_.locationPicture(),
-                                                         point_.descriptionBox()})
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{pointLabel_, noPointLabel_, fiveShuTypeLabel_, channelLabel_,
+                                       point_.charactersPicture(), point_.locationPicture(), point_.descriptionBox()})
     KeepPlaceWhenHidden(widget);
   noPointLabel_->hide();
 
@@ -102,18 +102,9 @@ ZiwuWindow::ZiwuWindow(const CurrentMoment& moment, const DoubleHourTimes& times
   left->addWidget(fiveShuButton_);
   left->addWidget(helpButton_);
 
-  auto* middle = new QVBoxLayout;
-  middle->addWidget(point_.charactersPicture(), 0, Qt::AlignHCenter);
-  middle->addWidget(point_.locationPicture(), 0, Qt::AlignHCenter);
-  middle->addWidget(point_.descriptionBox(), 1);
-
-  auto* right = new QVBoxLayout;
-  right->addWidget(outlook_.group(), 1);
-  right->addWidget(reportButton_);
-  right->addWidget(backButton_);
-
   reserveTextWidths();
-  LayOutMethodColumns(this, left, middle, right);
+  LayOutMethodColumns(this, left, PointColumn(point_, CharactersPlace::AboveLocation),
+                      OutlookColumn(outlook_.group(), {reportButton_, backButton_}));
 
   setFocusOnShow(backButton_);
   setCloseButton(backButton_);
