@@ -122,14 +122,13 @@ CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t 
   const PointSearch search = SearchPoint(options.whenPoint.toStdString());
   if (!search.point) return UnknownPoint(options.whenPoint, search);
   const Moment first = options.from.value_or(today);
-  PlannerQuery query;
-  query.key = search.point->key;
-  query.year = first.year;
-  query.month = first.month;
-  query.day = first.day;
-  query.days = options.days.value_or(kDefaultPlannerDays);
-  query.ziwuFill = options.readings.ziwuFill;
-  query.tortoiseFive = options.readings.tortoiseFive;
+  const PlannerQuery query{.key = search.point->key,
+                           .year = first.year,
+                           .month = first.month,
+                           .day = first.day,
+                           .days = options.days.value_or(kDefaultPlannerDays),
+                           .ziwuFill = options.readings.ziwuFill,
+                           .tortoiseFive = options.readings.tortoiseFive};
   const PlannerResult result = Plan(query, times);
   if (options.output.isEmpty())
     return {

@@ -34,12 +34,7 @@ constexpr double kMoscowLongitude = 37.62;
 constexpr std::int64_t kStamp = 1078131600;  // 2004-03-01 09:00 UTC
 
 PlannerResult Houxi(int days, std::optional<double> longitude) {
-  PlannerQuery query;
-  query.key = "Houxi";
-  query.year = 2004;
-  query.month = 3;
-  query.day = 1;
-  query.days = days;
+  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .days = days};
   return Plan(query, DoubleHourTimes(longitude, QTimeZone(kMoscow)));
 }
 
@@ -242,13 +237,8 @@ void TestPlannerExports::plannerPdf() {
 }
 
 void TestPlannerExports::nothingOpens() {
-  PlannerQuery query;
-  query.key = "Zusanli";
-  query.year = 2004;
-  query.month = 3;
-  query.day = 1;
-  query.days = 1;
-  query.methods = MethodBit(PlannerMethod::Tortoise);
+  PlannerQuery query{
+      .key = "Zusanli", .year = 2004, .month = 3, .day = 1, .days = 1, .methods = MethodBit(PlannerMethod::Tortoise)};
   const PlannerResult result = Plan(query, DoubleHourTimes());
   QVERIFY(result.rows.empty());
   const QString text = PlannerDocument(result)->toPlainText();

@@ -120,14 +120,13 @@ void TestPointOpenings::equalsForwardComputation() {
   QFETCH(int, fill);
   QFETCH(int, five);
   for (const CataloguePoint& point : kPointCatalogue) {
-    PlannerQuery query;
-    query.key = point.key;
-    query.year = year;
-    query.month = month;
-    query.day = day;
-    query.days = days;
-    query.ziwuFill = static_cast<ZiwuFill>(fill);
-    query.tortoiseFive = static_cast<TortoiseFive>(five);
+    PlannerQuery query{.key = point.key,
+                       .year = year,
+                       .month = month,
+                       .day = day,
+                       .days = days,
+                       .ziwuFill = static_cast<ZiwuFill>(fill),
+                       .tortoiseFive = static_cast<TortoiseFive>(five)};
     using Listing = std::tuple<int, int, int, Branch, PlannerMethod>;
     std::map<Listing, Forward> found;
     for (const PointOpening& o : OpeningsOf(query)) {
@@ -166,12 +165,7 @@ void TestPointOpenings::equalsForwardComputation() {
 // Цзу-сань-ли opens in Ziwu cell 85, double-hour 1 of a Синь day: the evening of the
 // calendar day before it, where the planner lists it, from 23:00.
 void TestPointOpenings::fromElevenTheNextDaysSigns() {
-  PlannerQuery query;
-  query.key = "Zusanli";
-  query.year = 2004;
-  query.month = 3;
-  query.day = 1;
-  query.methods = MethodBit(PlannerMethod::Ziwu);
+  PlannerQuery query{.key = "Zusanli", .year = 2004, .month = 3, .day = 1, .methods = MethodBit(PlannerMethod::Ziwu)};
   const std::vector<PointOpening> openings = OpeningsOf(query);
   QCOMPARE(openings.size(), std::size_t{1});
   const PointOpening& o = openings.front();
@@ -202,12 +196,7 @@ void TestPointOpenings::periodIsCut() {
   QFETCH(int, day);
   QFETCH(int, days);
   QFETCH(QString, period);
-  PlannerQuery query;
-  query.key = "Zusanli";
-  query.year = year;
-  query.month = month;
-  query.day = day;
-  query.days = days;
+  PlannerQuery query{.key = "Zusanli", .year = year, .month = month, .day = day, .days = days};
   QCOMPARE(QString::fromStdString(PeriodText(query)), period);
   // The Ziwu by the branches opens Цзу-сань-ли every day, so each day has one opening.
   query.methods = MethodBit(PlannerMethod::Nazi);
@@ -216,12 +205,7 @@ void TestPointOpenings::periodIsCut() {
 }
 
 void TestPointOpenings::methodsChosen() {
-  PlannerQuery query;
-  query.key = "Houxi";
-  query.year = 2004;
-  query.month = 3;
-  query.day = 1;
-  query.methods = 0;
+  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .methods = 0};
   QVERIFY(OpeningsOf(query).empty());
   for (const PlannerMethodRow& method : kPlannerMethods) {
     query.methods = MethodBit(method.method);
