@@ -29,8 +29,6 @@ class TimeSource {
 
   Reading read() const;
   const Clock& signsClock() const;
-  /// The longitude the signs follow the sun at, when they do.
-  std::optional<double> longitude() const { return longitude_; }
   /// The zone the clock shows local time of.
   const QTimeZone& zone() const { return zone_; }
   /// How double-hours are written: by the clock with a longitude, else by their labels.
