@@ -59,8 +59,9 @@ int main(int argc, char** argv) {
     korvel::test::PutInPlace(hostile, installation.path(QString::fromLatin1(hostile.file)));
     Print(hostile.name, "check-data", RunIn(installation, {"--check-data"}));
     const QTemporaryDir pictures;
-    Print(hostile.name, "snapshot",
-          RunIn(installation, {"--at", korvel::test::kHostileMoment, "--snapshot", QFile::encodeName(pictures.path())}));
+    Print(
+        hostile.name, "snapshot",
+        RunIn(installation, {"--at", korvel::test::kHostileMoment, "--snapshot", QFile::encodeName(pictures.path())}));
   }
   return 0;
 }

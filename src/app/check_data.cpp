@@ -1,9 +1,9 @@
 #include "app/check_data.h"
 
 #include <QImage>
+#include <QTextDocument>
 #include <algorithm>
 #include <cstdint>
-#include <QTextDocument>
 #include <map>
 #include <new>
 #include <optional>
@@ -14,11 +14,11 @@
 #include "app/main_window.h"
 #include "calendar/stems_branches.h"
 #include "catalogue/window_reads.h"
+#include "feiteng/feiteng_reads.h"
 #include "files/double_size_name.h"
 #include "files/resource_module.h"
 #include "files/rich_text_file.h"
 #include "files/user_error.h"
-#include "feiteng/feiteng_reads.h"
 #include "formats/pe/limits.h"
 #include "formats/pe/resource_file.h"
 #include "formats/rtf/build_budget.h"
@@ -140,8 +140,7 @@ constexpr std::int64_t kLargestCopied = pe::kMaxBitmapSide / kDoubleSizeScale;
 // asked only of a picture that is there and small enough to have one.
 void CheckPicture(PictureCheck& pictures, const std::string& name) {
   const ResourceModule& module = pictures.module;
-  const auto picture =
-      CheckSize(pictures, name, module.file()->bitmap(name), [&] { ModulePicture(module, name); });
+  const auto picture = CheckSize(pictures, name, module.file()->bitmap(name), [&] { ModulePicture(module, name); });
   if (!picture || picture->width > kLargestCopied || picture->height > kLargestCopied) return;
   const std::string copyName = DoubleSizeName(name);
   const auto copy =
@@ -222,7 +221,8 @@ std::optional<QString> LoadRtf(const QString& fileName, DataCheck& check) {
     return std::nullopt;
   }
   for (const int picture : rtf::PicturesNotShown(document))
-    check.problems << QStringLiteral("%1: рисунок %2 не читается, окно покажет вместо него рамку").arg(fileName).arg(picture);
+    check.problems
+        << QStringLiteral("%1: рисунок %2 не читается, окно покажет вместо него рамку").arg(fileName).arg(picture);
   return document.toPlainText();
 }
 

@@ -161,7 +161,8 @@ std::optional<ImmediateExit> ReadOptions(const QStringList& arguments, const QSt
       if (i + 1 < arguments.size()) return Mistake(QStringLiteral("Лишний аргумент «%1».").arg(arguments[i + 1]));
       break;
     }
-    if (argument == u"--help" || argument == u"-h") return ImmediateExit{0, QString::fromUtf8(kHelp).arg(program), false};
+    if (argument == u"--help" || argument == u"-h")
+      return ImmediateExit{0, QString::fromUtf8(kHelp).arg(program), false};
     if (argument == u"--version") return ImmediateExit{0, QStringLiteral("Ломеран 1.0\n"), false};
     if (argument == u"--json" || argument == u"--check-data") {
       const auto mode = argument == u"--json" ? Options::Mode::Json : Options::Mode::CheckData;

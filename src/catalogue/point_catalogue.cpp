@@ -19,8 +19,12 @@ std::string CharactersPicture(std::string_view key) { return Picture("W_", key);
 std::string LocationPicture(std::string_view key) { return Picture("B_", key); }
 
 PointResources CataloguedResources(const CataloguePoint& point) {
-  return {point.displayName, point.characters,           ModuleFileName(point.module),
-          point.descriptionId, CharactersPicture(point.key), LocationPicture(point.key)};
+  return {point.displayName,
+          point.characters,
+          ModuleFileName(point.module),
+          point.descriptionId,
+          CharactersPicture(point.key),
+          LocationPicture(point.key)};
 }
 
 }  // namespace korvel

@@ -23,9 +23,10 @@ void ReportErrors(const std::function<void()>& operation);
 /// exception unwinds through Qt's signal machinery, which does not allow it.
 template <class Slot>
 auto Guarded(Slot slot) {
-  return [slot = std::move(slot)]<class... Arguments>(Arguments&&... arguments)
-           requires std::invocable<const Slot&, Arguments...>
-  { ReportErrors([&] { slot(std::forward<Arguments>(arguments)...); }); };
+  return [slot = std::move(slot)]<class... Arguments>(
+      Arguments && ... arguments) requires std::invocable<const Slot&, Arguments...> {
+    ReportErrors([&] { slot(std::forward<Arguments>(arguments)...); });
+  };
 }
 
 }  // namespace korvel

@@ -73,8 +73,9 @@ void ResourceModule::open(const QString& path) {
   }
   auto parsed = pe::ResourceFile::parse(std::make_unique<ModuleFile>(std::move(file)));
   if (!parsed) {
-    problem_ = parsed.error().code == pe::ErrorCode::Unreadable ? QStringLiteral("файл не читается")
-                                                                 : QStringLiteral("файл поврежден или не является модулем ресурсов");
+    problem_ = parsed.error().code == pe::ErrorCode::Unreadable
+                   ? QStringLiteral("файл не читается")
+                   : QStringLiteral("файл поврежден или не является модулем ресурсов");
     return;
   }
   resources_ = std::make_unique<pe::ResourceFile>(std::move(*parsed));

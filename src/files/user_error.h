@@ -1,11 +1,8 @@
 #pragma once
 
-#include <stdexcept>
 #include <QStringList>
+#include <stdexcept>
 #include <string>
-
-
-
 
 namespace korvel {
 

@@ -9,8 +9,8 @@ namespace korvel {
 std::string_view TortoiseModule() { return ModuleFileName(PointModule::Klg); }
 
 PointResources TortoisePointResources(const ConfluentPoint& point) {
-  return {point.label,          FindPoint(point.key)->characters, TortoiseModule(), point.descriptionId,
-          std::string(point.characters), std::string(point.figure)};
+  return {point.label,         FindPoint(point.key)->characters, TortoiseModule(),
+          point.descriptionId, std::string(point.characters),    std::string(point.figure)};
 }
 
 WindowReads TortoiseWindowReads() {

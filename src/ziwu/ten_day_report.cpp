@@ -1,8 +1,8 @@
 #include "ziwu/ten_day_report.h"
 
 #include <QString>
-#include <QTextCursor>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -90,17 +90,20 @@ void WriteDayTimes(QTextTable& table, const QDate& date, const DoubleHourTimes& 
       const QString text = CellText(cell);
       if (text == QStringLiteral("Время")) ReplaceCellText(cell, QStringLiteral("По часам"));
       for (const BranchRow& branch : kBranches) {
-        if (text != QString::fromUtf8(branch.doubleHourLabel.data(), static_cast<qsizetype>(branch.doubleHourLabel.size())))
+        if (text !=
+            QString::fromUtf8(branch.doubleHourLabel.data(), static_cast<qsizetype>(branch.doubleHourLabel.size())))
           continue;
         const QDate listed = branch.branch == 1 ? date.addDays(-1) : date;
-        ReplaceCellText(cell, QString::fromStdString(times.of(listed.year(), listed.month(), listed.day(), branch.branch)));
+        ReplaceCellText(cell,
+                        QString::fromStdString(times.of(listed.year(), listed.month(), listed.day(), branch.branch)));
       }
     }
 }
 
 // "37,62° в. д.", as a Russian reader writes a longitude.
 QString LongitudeText(double east) {
-  return QLocale(QLocale::Russian).toString(std::abs(east), 'f', 2) + (east < 0 ? QStringLiteral("°\u00a0з.\u00a0д.") : QStringLiteral("°\u00a0в.\u00a0д."));
+  return QLocale(QLocale::Russian).toString(std::abs(east), 'f', 2) +
+         (east < 0 ? QStringLiteral("°\u00a0з.\u00a0д.") : QStringLiteral("°\u00a0в.\u00a0д."));
 }
 
 }  // namespace
@@ -123,9 +126,10 @@ void WriteClockTimes(QTextDocument& document, const ReportDateList& dates, const
   note.movePosition(QTextCursor::EndOfBlock);
   const QTextCharFormat format = after.begin().atEnd() ? QTextCharFormat() : after.begin().fragment().charFormat();
   note.insertBlock(after.blockFormat(), format);
-  note.insertText(QStringLiteral("Время — по часам компьютера; двойные часы — по истинному солнечному времени на долготе ") +
-                      LongitudeText(*times.longitudeEast()),
-                  format);
+  note.insertText(
+      QStringLiteral("Время — по часам компьютера; двойные часы — по истинному солнечному времени на долготе ") +
+          LongitudeText(*times.longitudeEast()),
+      format);
 }
 
 }  // namespace korvel

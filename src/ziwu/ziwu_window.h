@@ -1,11 +1,11 @@
 #pragma once
 
 #include "calendar/stems_branches.h"
-#include "ziwu/ziwu_fill.h"
 #include "widgets/fixed_dialog.h"
 #include "widgets/outlook_group.h"
 #include "widgets/point_view.h"
 #include "widgets/signs_groups.h"
+#include "ziwu/ziwu_fill.h"
 
 class QComboBox;
 class QLabel;

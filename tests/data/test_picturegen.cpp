@@ -29,15 +29,15 @@ Run Picturegen(const QTemporaryDir& dir, const QStringList& arguments) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   tool.setProcessEnvironment(environment);
-  tool.start(QStringLiteral(PICTUREGEN),
-             QStringList{QStringLiteral("--font"), QStringLiteral(KORVEL_CJK_FONT), QStringLiteral("--family"),
-                         QStringLiteral("AR PL UKai CN"), QStringLiteral("--label-font"),
-                         labelFonts + "/DejaVuSans.ttf", QStringLiteral("--label-font"),
-                         labelFonts + "/DejaVuSans-Bold.ttf", QStringLiteral("--label-family"),
-                         QStringLiteral("DejaVu Sans"), QStringLiteral("--regions"), QStringLiteral("regions.txt"),
-                         QStringLiteral("--locations"), QStringLiteral("locations.tsv"), QStringLiteral("--out"),
-                         dir.filePath(QStringLiteral("out"))} +
-                 arguments + QStringList{QStringLiteral("table.tsv")});
+  tool.start(
+      QStringLiteral(PICTUREGEN),
+      QStringList{QStringLiteral("--font"), QStringLiteral(KORVEL_CJK_FONT), QStringLiteral("--family"),
+                  QStringLiteral("AR PL UKai CN"), QStringLiteral("--label-font"), labelFonts + "/DejaVuSans.ttf",
+                  QStringLiteral("--label-font"), labelFonts + "/DejaVuSans-Bold.ttf", QStringLiteral("--label-family"),
+                  QStringLiteral("DejaVu Sans"), QStringLiteral("--regions"), QStringLiteral("regions.txt"),
+                  QStringLiteral("--locations"), QStringLiteral("locations.tsv"), QStringLiteral("--out"),
+                  dir.filePath(QStringLiteral("out"))} +
+          arguments + QStringList{QStringLiteral("table.tsv")});
   if (!tool.waitForFinished() || tool.exitStatus() != QProcess::NormalExit) return {};
   return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError()), false};
 }
@@ -127,21 +127,23 @@ void TestPicturegen::doubleSizeCopies() {
   const QDir out(dir.filePath(QStringLiteral("out")));
   QCOMPARE(Picturegen(dir, {}).exitCode, 0);
   QHash<QString, QByteArray> alone;
-  for (const char* name : {"W_K", "T_K", "B_K"}) alone.insert(name, Read(out.filePath(QString::fromLatin1(name) + ".bmp")));
+  for (const char* name : {"W_K", "T_K", "B_K"})
+    alone.insert(name, Read(out.filePath(QString::fromLatin1(name) + ".bmp")));
 
   const QString rc = dir.filePath(QStringLiteral("copies.rc"));
   const Run run = Picturegen(dir, {QStringLiteral("--double-size"), QStringLiteral("--rc"), rc});
   QCOMPARE(run.exitCode, 0);
-  for (const auto& [name, size] : {std::pair("W_K", QSize(64, 24)), std::pair("T_K", QSize(24, 24)),
-                                   std::pair("B_K", QSize(180, 216))}) {
+  for (const auto& [name, size] :
+       {std::pair("W_K", QSize(64, 24)), std::pair("T_K", QSize(24, 24)), std::pair("B_K", QSize(180, 216))}) {
     const QString picture = QString::fromLatin1(name);
     QVERIFY2(Read(out.filePath(picture + ".bmp")) == alone.value(picture), name);
     const QImage copy(out.filePath(picture + ".2X.png"));
     QCOMPARE(copy.size(), size * 2);
     QCOMPARE(copy.format(), QImage::Format_Indexed8);
   }
-  QCOMPARE(QString::fromUtf8(Read(rc)).split(u'\n', Qt::SkipEmptyParts).mid(1),
-           QStringList({"W_K.2X RCDATA \"W_K.2X.png\"", "T_K.2X RCDATA \"T_K.2X.png\"", "B_K.2X RCDATA \"B_K.2X.png\""}));
+  QCOMPARE(
+      QString::fromUtf8(Read(rc)).split(u'\n', Qt::SkipEmptyParts).mid(1),
+      QStringList({"W_K.2X RCDATA \"W_K.2X.png\"", "T_K.2X RCDATA \"T_K.2X.png\"", "B_K.2X RCDATA \"B_K.2X.png\""}));
 }
 
 QTEST_GUILESS_MAIN(TestPicturegen)

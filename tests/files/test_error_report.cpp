@@ -52,11 +52,11 @@ void TestErrorReport::failureStaysInTheSlot() {
   int calls = 0;
   int after = 0;
   QObject::connect(&sender, &Sender::pointRequested, &sender, Guarded([&](const QString&) {
-                     ++calls;
-                     if (failure == 0) throw MissingPictureError(QStringLiteral("B_SHAOSHANG"), QStringLiteral("Kzw.dll"));
-                     if (failure == 1) throw std::bad_alloc();
-                     throw std::out_of_range("vector::at");
-                   }));
+    ++calls;
+    if (failure == 0) throw MissingPictureError(QStringLiteral("B_SHAOSHANG"), QStringLiteral("Kzw.dll"));
+    if (failure == 1) throw std::bad_alloc();
+    throw std::out_of_range("vector::at");
+  }));
   QObject::connect(&sender, &Sender::pointRequested, &sender, [&] { ++after; });
   emit sender.pointRequested(QStringLiteral("Shaoshang"));
   emit sender.pointRequested(QStringLiteral("Shaoshang"));

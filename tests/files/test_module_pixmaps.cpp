@@ -75,14 +75,13 @@ void TestModulePixmaps::chosenForTheRatio_data() {
   QTest::newRow("ratio 1.5: the copy, which the screen scales down") << both << 1.5 << true;
   QTest::newRow("ratio 3: the copy, which the screen scales up") << both << 3.0 << true;
   QTest::newRow("ratio 2, no copy: the picture") << Module(Picture(), {}) << 2.0 << false;
-  QTest::newRow("ratio 2, a copy that is no PNG: the picture") << Module(Picture(), WriteDib(DibFormat{6, 4}))
-                                                               << 2.0 << false;
+  QTest::newRow("ratio 2, a copy that is no PNG: the picture")
+      << Module(Picture(), WriteDib(DibFormat{6, 4})) << 2.0 << false;
   QTest::newRow("ratio 2, a copy whose pixels do not decode: the picture")
       << Module(Picture(), CopyWithBrokenPixels()) << 2.0 << false;
   QTest::newRow("ratio 2, a copy wider than twice the control: the picture")
       << Module(Picture(), Copy(QSize(7, 4))) << 2.0 << false;
-  QTest::newRow("ratio 2, a copy of 4097 rows: the picture")
-      << Module(Picture(), Copy(QSize(6, 4097))) << 2.0 << false;
+  QTest::newRow("ratio 2, a copy of 4097 rows: the picture") << Module(Picture(), Copy(QSize(6, 4097))) << 2.0 << false;
   QTest::newRow("ratio 2, a copy without its picture: the copy") << Module({}, Copy()) << 2.0 << true;
 }
 
@@ -105,10 +104,11 @@ void TestModulePixmaps::chosenForTheRatio() {
 void TestModulePixmaps::neitherSizeNamesThePicture_data() {
   QTest::addColumn<Bytes>("module");
   QTest::addColumn<QString>("error");
-  QTest::newRow("no picture, a copy too large for the control") << Module({}, Copy(QSize(7, 4)))
-                                       << QStringLiteral("Не найден рисунок W_A в Kwzg.dll");
+  QTest::newRow("no picture, a copy too large for the control")
+      << Module({}, Copy(QSize(7, 4))) << QStringLiteral("Не найден рисунок W_A в Kwzg.dll");
   QTest::newRow("a file that is no module")
-      << Bytes{'M', 'Z'} << QStringLiteral("Не удалось открыть модуль Kwzg.dll: файл поврежден или не является модулем ресурсов");
+      << Bytes{'M', 'Z'}
+      << QStringLiteral("Не удалось открыть модуль Kwzg.dll: файл поврежден или не является модулем ресурсов");
 }
 
 // When neither can be had, the window is told of the picture, as at a ratio of 1: a

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "styles/ruled_table.h"
 #include "helpgen/keep_together.h"
 #include "helpgen/table_widths.h"
+#include "styles/ruled_table.h"
 
 namespace korvel::helpgen {
 

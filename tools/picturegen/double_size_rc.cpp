@@ -13,7 +13,8 @@ QString CopyName(const QString& name) { return QString::fromStdString(DoubleSize
 QString DoubleSizeFileName(const QString& name) { return CopyName(name) + QStringLiteral(".png"); }
 
 QByteArray DoubleSizeRc(const PictureTable& table, const QString& tableName) {
-  QString rc = QStringLiteral("// The double-size copies of the pictures of %1, written by picturegen.\n").arg(tableName);
+  QString rc =
+      QStringLiteral("// The double-size copies of the pictures of %1, written by picturegen.\n").arg(tableName);
   for (const PictureRow& row : table.rows)
     rc += QStringLiteral("%1 RCDATA \"%2\"\n").arg(CopyName(row.name), DoubleSizeFileName(row.name));
   return rc.toUtf8();

@@ -161,7 +161,8 @@ void SetRows(std::vector<std::uint8_t>& file, const DibLayout& layout, std::uint
   constexpr std::size_t kSizeImage = kFileHeaderSize + 20;
   const auto height = static_cast<std::uint32_t>(rows);
   if (layout.coreHeader) return PutLittleEndian(file, kCoreHeight, height, 2);
-  PutLittleEndian(file, kInfoHeight, layout.topDown ? static_cast<std::uint32_t>(-static_cast<std::int32_t>(height)) : height, 4);
+  PutLittleEndian(file, kInfoHeight,
+                  layout.topDown ? static_cast<std::uint32_t>(-static_cast<std::int32_t>(height)) : height, 4);
   PutLittleEndian(file, kSizeImage, static_cast<std::uint32_t>(layout.stride * rows), 4);
 }
 

@@ -22,7 +22,7 @@ struct CharacterState {
   bool hidden = false;  ///< \v text is not shown
   VerticalPosition vertical = VerticalPosition::Normal;
   int fontSize = 24;
-  int font = -1;       ///< -1: the \deff font
+  int font = -1;           ///< -1: the \deff font
   int eastAsianFont = -1;  ///< for Han, kana and Hangul; -1: the font above
   CharacterClass characterClass = CharacterClass::LowAnsi;
   int foreground = 0;  ///< colour table index; 0 is the default colour

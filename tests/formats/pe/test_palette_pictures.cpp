@@ -1,6 +1,6 @@
 // Pictures stored as palette bitmaps, and their double-size copies as palette PNGs, come
-// back, through a module and the reader, as the drawings they were made from: exactly where the drawing's colours fit the palette, and
-// otherwise with no difference an eye would notice.
+// back, through a module and the reader, as the drawings they were made from: exactly where the drawing's colours fit
+// the palette, and otherwise with no difference an eye would notice.
 #include <QDir>
 #include <QHash>
 #include <QImage>
@@ -9,13 +9,13 @@
 #include <QTest>
 #include <cmath>
 
+#include "files/double_size_name.h"
+#include "files/resource_module.h"
 #include "formats/pe/resource_file.h"
 #include "module_builder.h"
 #include "picturegen/oklab.h"
 #include "picturegen/palette.h"
 #include "picturegen/palette_bmp.h"
-#include "files/double_size_name.h"
-#include "files/resource_module.h"
 
 using namespace korvel;
 using namespace korvel::picturegen;

@@ -170,7 +170,8 @@ void VerifyPicture(const ResourceFile& file, const std::string& name, const DibF
                    std::uint64_t topRows = kAllRows) {
   const auto bmp = file.bitmapFile(name, topRows);
   QVERIFY2(bmp, bmp ? "" : Describe(bmp.error()).c_str());
-  const int rows = static_cast<int>(std::min<std::uint64_t>(topRows, static_cast<std::uint64_t>(std::abs(format.height))));
+  const int rows =
+      static_cast<int>(std::min<std::uint64_t>(topRows, static_cast<std::uint64_t>(std::abs(format.height))));
   QCOMPARE(Get32(*bmp, 2), bmp->size());  // bfSize
   // bfOffBits: the pixels end the file. (Qt reads on past a short offset, so decoding alone
   // would not notice one.)
@@ -319,8 +320,9 @@ void TestPe::pngs() {
   const auto bytes = file->pngFile("W_Pic.2X");
   QVERIFY(bytes);
   QVERIFY(*bytes == png);
-  QCOMPARE(QImage::fromData(bytes->data(), static_cast<int>(bytes->size()), "PNG").convertToFormat(QImage::Format_RGB32),
-           drawn.convertToFormat(QImage::Format_RGB32));
+  QCOMPARE(
+      QImage::fromData(bytes->data(), static_cast<int>(bytes->size()), "PNG").convertToFormat(QImage::Format_RGB32),
+      drawn.convertToFormat(QImage::Format_RGB32));
   QCOMPARE(file->bitmapFile("W_PIC.2X").error().code, ErrorCode::NotFound);
 }
 
@@ -366,9 +368,8 @@ void TestPe::listsWhatLookupsFind() {
   const auto file = Open(module.bytes);
   QVERIFY(file);
   const QStringList expected = {
-      "string 0: 4 units",       "string 15: 2 units",      "string 80: 11 units",
-      "string 82: 2 units",      "bitmap W_a: invalid",     "bitmap W_B: 3x2, 24 bits",
-      "png W_B: 6x4, 8 bits",    "png W_B.2X: invalid",
+      "string 0: 4 units",   "string 15: 2 units",       "string 80: 11 units",  "string 82: 2 units",
+      "bitmap W_a: invalid", "bitmap W_B: 3x2, 24 bits", "png W_B: 6x4, 8 bits", "png W_B.2X: invalid",
   };
   QCOMPARE(Listing(*file), expected);
   QVERIFY(file->bitmap("W_B"));
@@ -525,11 +526,11 @@ void TestPe::brokenModules_data() {
   Bytes tooLong = goodPng;
   tooLong.resize(kMaxPngSize + 1);
   QTest::newRow("no such PNG") << ModuleWithPng(goodPng, "W_B") << png << ErrorCode::NotFound;
-  QTest::newRow("a bitmap of the name, no PNG") << ModuleWithPicture(WriteDib(DibFormat{})) << png
-                                                << ErrorCode::NotFound;
+  QTest::newRow("a bitmap of the name, no PNG")
+      << ModuleWithPicture(WriteDib(DibFormat{})) << png << ErrorCode::NotFound;
   QTest::newRow("PNG signature broken") << pngByte(1, 'p') << png << ErrorCode::BadPng;
-  QTest::newRow("PNG cut inside its header") << ModuleWithPng(Prefix(goodPng, kPngInterlace)) << png
-                                             << ErrorCode::BadPng;
+  QTest::newRow("PNG cut inside its header")
+      << ModuleWithPng(Prefix(goodPng, kPngInterlace)) << png << ErrorCode::BadPng;
   QTest::newRow("first chunk not IHDR") << pngByte(kPngChunkType, 'i') << png << ErrorCode::BadPng;
   QTest::newRow("IHDR of 14 bytes") << pngField(kPngChunkLength, 14) << png << ErrorCode::BadPng;
   QTest::newRow("PNG width 0") << pngField(kPngWidth, 0) << png << ErrorCode::BadPng;
