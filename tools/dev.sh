@@ -10,7 +10,8 @@
 #   tools/dev.sh windows         the Windows build in build-windows: the tests under Wine,
 #                                the installer and the portable zip
 #   tools/dev.sh windows toolchain  only the Windows toolchain: MinGW-w64, a static Qt, Wine
-#   tools/dev.sh ci              test, windows, sanitize, package and fuzz: what CI runs
+#   tools/dev.sh format [fix]    check every C++ file against .clang-format (fix: rewrite them)
+#   tools/dev.sh ci              format, test, windows, sanitize, package and fuzz: what CI runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,7 @@ cd "$(dirname "$0")/.."
 # build lays their tables out alike.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev binutils-mingw-w64-x86-64 lld fonts-arphic-ukai fonts-dejavu-core fonts-liberation)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+FORMAT_PACKAGES=(clang-format git)
 # The install test checks the desktop files with the validators a desktop and a software
 # centre use, and draws the SVG icon with librsvg, as desktops do. The planner's files are
 # read back by programs of their own: PDFs by pdftotext, iCalendar by Python's icalendar.
@@ -147,6 +149,21 @@ windows() {
   esac
 }
 
+# Every tracked C++ file, formatted as .clang-format says; a file that drifts fails the check.
+format() {
+  install_missing "${FORMAT_PACKAGES[@]}"
+  local files
+  mapfile -t files < <(git ls-files '*.cpp' '*.h')
+  case ${1:-check} in
+    check) clang-format --dry-run --Werror "${files[@]}" ;;
+    fix) clang-format -i "${files[@]}" ;;
+    *)
+      echo "tools/dev.sh format [fix]"
+      return 2
+      ;;
+  esac
+}
+
 command=${1:-}
 [ $# -gt 0 ] && shift
 case $command in
@@ -170,6 +187,7 @@ case $command in
     run_tests build-asan
     ;;
   fuzz) fuzz "$@" ;;
+  format) format "$@" ;;
   package) package ;;
   windows) windows "$@" ;;
   bench)
@@ -181,6 +199,7 @@ case $command in
     done
     ;;
   ci)
+    "$0" format
     "$0" test
     "$0" windows
     "$0" sanitize
@@ -188,7 +207,7 @@ case $command in
     "$0" fuzz "${FUZZ_SECONDS:-60}"
     ;;
   *)
-    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
