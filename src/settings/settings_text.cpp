@@ -1,0 +1,179 @@
+#include "settings/settings_text.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <QStringDecoder>
+
+#include "calendar/longitude.h"
+#include "settings/settings_keys.h"
+#include "text/utf8.h"
+
+namespace korvel {
+namespace {
+
+// A control character other than a tab has no place in a text file of settings.
+bool IsText(const QString& text) {
+  for (const QChar c : text)
+    if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r') return false;
+  return true;
+}
+
+// A [group], a key=value (QSettings' own continuation of a value ends in a backslash and
+// goes on in a line of any form), or a comment; an empty line too.
+bool IsSettingsLine(QStringView line) {
+  const QStringView trimmed = line.trimmed();
+  if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#')) return true;
+  if (trimmed.startsWith(u'[')) return trimmed.endsWith(u']') && trimmed.size() > 2;
+  const qsizetype equals = trimmed.indexOf(u'=');
+  return equals > 0;
+}
+
+QString Quoted(const QString& value) { return QStringLiteral("«%1»").arg(value); }
+
+QString Problem(const char* key, const QString& value, const char* need) {
+  return QStringLiteral("%1=%2: %3").arg(QLatin1String(key), Quoted(value), QString::fromUtf8(need));
+}
+
+// A text value quoted as QSettings reads it back whole, a comma or a quote inside too.
+QString IniString(const QString& value) {
+  QString quoted = QStringLiteral("\"");
+  for (const QChar c : value) {
+    if (c == u'\\' || c == u'"') quoted += u'\\';
+    if (c == u'\n')
+      quoted += QStringLiteral("\\n");
+    else if (c == u'\r')
+      quoted += QStringLiteral("\\r");
+    else if (c == u'\t')
+      quoted += QStringLiteral("\\t");
+    else
+      quoted += c;
+  }
+  return quoted + u'"';
+}
+
+QString LongitudeText(double longitude) { return QString::number(longitude, 'g', QLocale::FloatingPointShortest); }
+
+QString MethodNames(PlannerMethods methods) {
+  QStringList names;
+  for (const PlannerMethodRow& row : kPlannerMethods)
+    if (methods & MethodBit(row.method)) names << Utf8(row.name);
+  return names.join(QStringLiteral(", "));
+}
+
+void ReadTime(const QSettings& stored, ReadSettings& read) {
+  if (!stored.contains(kLongitudeKey)) return;
+  const QString text = stored.value(kLongitudeKey).toString().trimmed();
+  read.settings.longitude = ParseLongitude(text.toStdString());
+  if (!read.settings.longitude) {
+    read.problems << Problem(kLongitudeKey, text, "нужно число градусов от −180 до 180");
+    return;
+  }
+  read.settings.place = stored.value(kPlaceKey).toString();
+}
+
+void ReadReadings(const QSettings& stored, ReadSettings& read) {
+  if (stored.contains(kZiwuFillKey)) {
+    const QString text = stored.value(kZiwuFillKey).toString();
+    if (const auto fill = ZiwuFillNamed(text.toStdString()))
+      read.settings.ziwuFill = *fill;
+    else
+      read.problems << Problem(kZiwuFillKey, text, "нужно none, partner или full");
+  }
+  if (stored.contains(kTortoiseFiveKey)) {
+    const QString text = stored.value(kTortoiseFiveKey).toString();
+    if (const auto five = TortoiseFiveNamed(text.toStdString()))
+      read.settings.tortoiseFive = *five;
+    else
+      read.problems << Problem(kTortoiseFiveKey, text, "нужно zhaohai или yinyang");
+  }
+}
+
+void ReadPlanner(const QSettings& stored, ReadSettings& read) {
+  PlannerQuerySettings& planner = read.settings.planner;
+  planner.point = stored.value(kPlannerPointKey).toString();
+  if (stored.contains(kPlannerMethodsKey)) {
+    PlannerMethods methods = 0;
+    // QSettings splits an INI value at its commas, and keeps a registry value whole.
+    const QStringList names = stored.value(kPlannerMethodsKey).toStringList().join(u',').split(u',');
+    bool known = true;
+    for (const QString& name : names) {
+      if (name.trimmed().isEmpty()) continue;
+      const auto method = PlannerMethodNamed(name.trimmed().toStdString());
+      known = known && method;
+      if (method) methods |= MethodBit(*method);
+    }
+    if (known)
+      planner.methods = methods;
+    else
+      read.problems << Problem(kPlannerMethodsKey, names.join(u',').trimmed(), "нужны ziwu, linggui, nazi или feiteng");
+  }
+  if (stored.contains(kPlannerDaysKey)) {
+    const QString text = stored.value(kPlannerDaysKey).toString();
+    bool number = false;
+    const int days = text.trimmed().toInt(&number);
+    if (number && days >= 1 && days <= kMaxPlannerDays)
+      planner.days = days;
+    else
+      read.problems << Problem(kPlannerDaysKey, text, "нужно от 1 до 60");
+  }
+}
+
+}  // namespace
+
+std::optional<QString> SettingsTextProblem(const QByteArray& bytes) {
+  QStringDecoder decoder(QStringDecoder::Utf8);
+  const QString text = decoder.decode(bytes);
+  if (decoder.hasError() || !IsText(text)) return QStringLiteral("это не текст UTF-8");
+  const QStringList lines = text.split(u'\n');
+  bool continued = false;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    QStringView line(lines[i]);
+    if (i == 0 && line.startsWith(QChar(0xFEFF))) line = line.mid(1);
+    if (line.endsWith(u'\r')) line.chop(1);
+    if (!continued && !IsSettingsLine(line))
+      return QStringLiteral("строка %1 — не «[группа]», не «ключ=значение» и не комментарий").arg(i + 1);
+    continued = line.endsWith(u'\\');
+  }
+  return std::nullopt;
+}
+
+ReadSettings SettingsFrom(const QSettings& stored) {
+  ReadSettings read;
+  ReadTime(stored, read);
+  ReadReadings(stored, read);
+  ReadPlanner(stored, read);
+  return read;
+}
+
+void StoreSettings(const UserSettings& settings, QSettings& stored) {
+  if (settings.longitude) {
+    stored.setValue(kLongitudeKey, LongitudeText(*settings.longitude));
+    stored.setValue(kPlaceKey, settings.place);
+  } else {
+    stored.remove(kLongitudeKey);
+    stored.remove(kPlaceKey);
+  }
+  stored.setValue(kZiwuFillKey, Utf8(ZiwuFillOf(settings.ziwuFill).name));
+  stored.setValue(kTortoiseFiveKey, Utf8(kTortoiseFives[static_cast<std::size_t>(settings.tortoiseFive)].name));
+  stored.setValue(kPlannerPointKey, settings.planner.point);
+  stored.setValue(kPlannerMethodsKey, MethodNames(settings.planner.methods));
+  stored.setValue(kPlannerDaysKey, QString::number(settings.planner.days));
+}
+
+QByteArray SettingsText(const UserSettings& settings) {
+  QString text = QStringLiteral("[planner]\n");
+  text += QStringLiteral("days=%1\n").arg(settings.planner.days);
+  text += QStringLiteral("methods=%1\n").arg(IniString(MethodNames(settings.planner.methods)));
+  text += QStringLiteral("point=%1\n").arg(IniString(settings.planner.point));
+  if (settings.longitude) {
+    text += QStringLiteral("\n[time]\n");
+    text += QStringLiteral("longitude=%1\n").arg(LongitudeText(*settings.longitude));
+    text += QStringLiteral("place=%1\n").arg(IniString(settings.place));
+  }
+  text += QStringLiteral("\n[tortoise]\nfive=%1\n")
+              .arg(Utf8(kTortoiseFives[static_cast<std::size_t>(settings.tortoiseFive)].name));
+  text += QStringLiteral("\n[ziwu]\nfill=%1\n").arg(Utf8(ZiwuFillOf(settings.ziwuFill).name));
+  return text.toUtf8();
+}
+
+}  // namespace korvel
