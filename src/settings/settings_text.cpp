@@ -51,6 +51,10 @@ QString IniString(const QString& value) {
   return quoted + u'"';
 }
 
+// A value as text. QSettings splits an INI value at its commas, as in "-74,01" written by
+// hand; a registry value is kept whole.
+QString TextOf(const QSettings& stored, const char* key) { return stored.value(key).toStringList().join(u','); }
+
 QString LongitudeText(double longitude) { return QString::number(longitude, 'g', QLocale::FloatingPointShortest); }
 
 QString MethodNames(PlannerMethods methods) {
@@ -62,25 +66,25 @@ QString MethodNames(PlannerMethods methods) {
 
 void ReadTime(const QSettings& stored, ReadSettings& read) {
   if (!stored.contains(kLongitudeKey)) return;
-  const QString text = stored.value(kLongitudeKey).toString().trimmed();
+  const QString text = TextOf(stored, kLongitudeKey).trimmed();
   read.settings.longitude = ParseLongitude(text.toStdString());
   if (!read.settings.longitude) {
     read.problems << Problem(kLongitudeKey, text, "нужно число градусов от −180 до 180");
     return;
   }
-  read.settings.place = stored.value(kPlaceKey).toString();
+  read.settings.place = TextOf(stored, kPlaceKey);
 }
 
 void ReadReadings(const QSettings& stored, ReadSettings& read) {
   if (stored.contains(kZiwuFillKey)) {
-    const QString text = stored.value(kZiwuFillKey).toString();
+    const QString text = TextOf(stored, kZiwuFillKey);
     if (const auto fill = ZiwuFillNamed(text.toStdString()))
       read.settings.ziwuFill = *fill;
     else
       read.problems << Problem(kZiwuFillKey, text, "нужно none, partner или full");
   }
   if (stored.contains(kTortoiseFiveKey)) {
-    const QString text = stored.value(kTortoiseFiveKey).toString();
+    const QString text = TextOf(stored, kTortoiseFiveKey);
     if (const auto five = TortoiseFiveNamed(text.toStdString()))
       read.settings.tortoiseFive = *five;
     else
@@ -90,11 +94,10 @@ void ReadReadings(const QSettings& stored, ReadSettings& read) {
 
 void ReadPlanner(const QSettings& stored, ReadSettings& read) {
   PlannerQuerySettings& planner = read.settings.planner;
-  planner.point = stored.value(kPlannerPointKey).toString();
+  planner.point = TextOf(stored, kPlannerPointKey);
   if (stored.contains(kPlannerMethodsKey)) {
     PlannerMethods methods = 0;
-    // QSettings splits an INI value at its commas, and keeps a registry value whole.
-    const QStringList names = stored.value(kPlannerMethodsKey).toStringList().join(u',').split(u',');
+    const QStringList names = TextOf(stored, kPlannerMethodsKey).split(u',');
     bool known = true;
     for (const QString& name : names) {
       if (name.trimmed().isEmpty()) continue;
@@ -108,7 +111,7 @@ void ReadPlanner(const QSettings& stored, ReadSettings& read) {
       read.problems << Problem(kPlannerMethodsKey, names.join(u',').trimmed(), "нужны ziwu, linggui, nazi или feiteng");
   }
   if (stored.contains(kPlannerDaysKey)) {
-    const QString text = stored.value(kPlannerDaysKey).toString();
+    const QString text = TextOf(stored, kPlannerDaysKey);
     bool number = false;
     const int days = text.trimmed().toInt(&number);
     if (number && days >= 1 && days <= kMaxPlannerDays)
