@@ -52,13 +52,13 @@ int ExitAtOnce(const ImmediateExit& exit) {
 }
 
 // The guard looks at the moment the signs are computed from, as the main window does.
-int PrintJson(const TimeSource& time, const Options& options) {
+int PrintJson(const TimeSource& time, const MethodReadings& readings) {
   const TimeSource::Reading now = time.read();
   if (const auto refusal = DateGuardMessage(now.signs().year)) {
     WriteTo(Stream::Error, QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())) + u'\n');
     return 1;
   }
-  return PrintOutput(QString::fromUtf8(MomentJson(now, time.times(), options.readings)), 0);
+  return PrintOutput(QString::fromUtf8(MomentJson(now, time.times(), readings)), 0);
 }
 
 // Looks at the data only, so it needs no windows and no display.
@@ -78,7 +78,8 @@ void RefuseInMessageBox(const QString& message) {
 
 // --when and --report. Writing a file needs Qt's fonts and printing, which need a
 // platform: without a display, the one that draws off screen.
-int RunWithoutWindows(int argc, char** argv, const TimeSource& time, const Options& options) {
+int RunWithoutWindows(int argc, char** argv, const TimeSource& time, const Options& options,
+                      const MethodReadings& readings) {
   const TimeSource::Reading now = time.read();
   if (const auto refusal = DateGuardMessage(now.signs().year)) {
     WriteTo(Stream::Error, QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())) + u'\n');
@@ -89,9 +90,10 @@ int RunWithoutWindows(int argc, char** argv, const TimeSource& time, const Optio
     if (!ScreenAvailable()) qputenv("QT_QPA_PLATFORM", "offscreen");
     app.emplace(argc, argv);
   }
-  const CommandResult result = options.mode == Options::Mode::Report
-                                   ? RunReport(options, now.signs(), time.times())
-                                   : RunWhen(options, now.signs(), UtcSecondsOf(now.clock, time.zone()), time.times());
+  const CommandResult result =
+      options.mode == Options::Mode::Report
+          ? RunReport(options, readings, now.signs(), time.times())
+          : RunWhen(options, readings, now.signs(), UtcSecondsOf(now.clock, time.zone()), time.times());
   if (!result.message.isEmpty()) WriteTo(Stream::Error, result.message);
   return result.output.isEmpty() ? result.status : PrintOutput(QString::fromUtf8(result.output), result.status);
 }
@@ -111,14 +113,17 @@ int main(int argc, char** argv) {
       ParseCommandLine(CommandLineArguments(argc, argv), ProgramName(QString::fromLocal8Bit(argv[0])));
   if (parsed.exit) return ExitAtOnce(*parsed.exit);
   const Options& options = parsed.options;
+  if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
+  const RunChoices choices = ChoicesFor(options, UserSettings{});
   // The clock and the solar time read the one zone.
   const QTimeZone zone = SystemZone();
   const std::unique_ptr<Clock> clock = MakeClock(options, zone);
-  const TimeSource time(*clock, options.longitude, zone);
-  if (options.mode == Options::Mode::Json) return PrintJson(time, options);
-  if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
-  if (options.mode == Options::Mode::When || options.mode == Options::Mode::Report)
-    return RunWithoutWindows(argc, argv, time, options);
+  const TimeSource time(*clock, choices.longitude, zone);
+  const bool withoutWindows = options.mode == Options::Mode::Json || options.mode == Options::Mode::When ||
+                              options.mode == Options::Mode::Report;
+  const bool snapshot = options.mode == Options::Mode::Snapshot;
+  if (options.mode == Options::Mode::Json) return PrintJson(time, choices.readings);
+  if (withoutWindows) return RunWithoutWindows(argc, argv, time, options, choices.readings);
 
   if (!ScreenAvailable()) {
     WriteTo(Stream::Error, QString::fromUtf8(kNoDisplayMessage));
@@ -127,7 +132,6 @@ int main(int argc, char** argv) {
   Application app(argc, argv);
   // Windows hide rather than close; the program ends with the main window alone.
   QApplication::setQuitOnLastWindowClosed(false);
-  const bool snapshot = options.mode == Options::Mode::Snapshot;
   // Nobody reads a message box during the tour: each message goes to stderr, and a tour
   // that met one ends with status 1.
   bool errorShown = false;
@@ -137,7 +141,7 @@ int main(int argc, char** argv) {
       errorShown = true;
     });
 
-  Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox, options.readings);
+  Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox, choices.readings);
   if (windows.dateRefused()) return 1;
   if (snapshot) {
     const int status = RunSnapshot(windows.set(), options.snapshotDir);

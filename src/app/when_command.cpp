@@ -117,8 +117,8 @@ bool WhenWritesFile(const Options& options) {
   return options.mode == Options::Mode::Report || (options.mode == Options::Mode::When && !options.output.isEmpty());
 }
 
-CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t stampUtc,
-                      const DoubleHourTimes& times) {
+CommandResult RunWhen(const Options& options, const MethodReadings& readings, const Moment& today,
+                      std::int64_t stampUtc, const DoubleHourTimes& times) {
   const PointSearch search = SearchPoint(options.whenPoint.toStdString());
   if (!search.point) return UnknownPoint(options.whenPoint, search);
   const Moment first = options.from.value_or(today);
@@ -127,8 +127,8 @@ CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t 
                            .month = first.month,
                            .day = first.day,
                            .days = options.days.value_or(kDefaultPlannerDays),
-                           .ziwuFill = options.readings.ziwuFill,
-                           .tortoiseFive = options.readings.tortoiseFive};
+                           .ziwuFill = readings.ziwuFill,
+                           .tortoiseFive = readings.tortoiseFive};
   const PlannerResult result = Plan(query, times);
   if (options.output.isEmpty())
     return {
@@ -140,14 +140,14 @@ CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t 
   return Written([&] { SavePlanner(result, *format, options.output, stampUtc); });
 }
 
-CommandResult RunReport(const Options& options, const Moment& now, const DoubleHourTimes& times) {
+CommandResult RunReport(const Options& options, const MethodReadings& readings, const Moment& now,
+                        const DoubleHourTimes& times) {
   const auto format = SavedFormatOf(options.reportFile);
   if (!format || *format == SavedFormat::Ics || *format == SavedFormat::Csv)
     return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .pdf, .rtf или .html.")
                                     .arg(QDir::toNativeSeparators(options.reportFile)));
   return Written([&] {
-    SaveDocument(*TenDayReport(now, options.readings.ziwuFill, times), *format, options.reportFile,
-                 TenDayReportPeriod(now));
+    SaveDocument(*TenDayReport(now, readings.ziwuFill, times), *format, options.reportFile, TenDayReportPeriod(now));
   });
 }
 
