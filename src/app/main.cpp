@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimeZone>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,8 @@
 #include "calendar/solar_time.h"
 #include "files/error_report.h"
 #include "io/console.h"
+#include "settings/kept_settings.h"
+#include "settings/settings_storage.h"
 
 using namespace korvel;
 
@@ -98,6 +101,15 @@ int RunWithoutWindows(int argc, char** argv, const TimeSource& time, const Optio
   return result.output.isEmpty() ? result.status : PrintOutput(QString::fromUtf8(result.output), result.status);
 }
 
+// Once, over the main window as soon as it is up: the settings could not all be read,
+// and the defaults stand in for what could not.
+void ShowSettingsProblem(QWidget* parent, const QString& problem) {
+  QTimer::singleShot(0, parent, [parent, problem] {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Настройки"), problem, QMessageBox::Ok, parent);
+    box.exec();
+  });
+}
+
 // Nobody can answer a message box while the windows are photographed.
 void RefuseOnStandardError(const QString& message) {
   WriteTo(Stream::Error, message + u'\n');
@@ -114,7 +126,10 @@ int main(int argc, char** argv) {
   if (parsed.exit) return ExitAtOnce(*parsed.exit);
   const Options& options = parsed.options;
   if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
-  const RunChoices choices = ChoicesFor(options, UserSettings{});
+  // The stored settings, each overridden by its option for this run; the store is only
+  // read here, and written only from the windows.
+  KeptSettings settings{SettingsStorage()};
+  const RunChoices choices = ChoicesFor(options, settings.settings());
   // The clock and the solar time read the one zone.
   const QTimeZone zone = SystemZone();
   const std::unique_ptr<Clock> clock = MakeClock(options, zone);
@@ -122,6 +137,9 @@ int main(int argc, char** argv) {
   const bool withoutWindows = options.mode == Options::Mode::Json || options.mode == Options::Mode::When ||
                               options.mode == Options::Mode::Report;
   const bool snapshot = options.mode == Options::Mode::Snapshot;
+  // Nobody answers a message box without windows or during the tour; the run goes on.
+  if (!settings.readProblem().isEmpty() && (withoutWindows || snapshot))
+    WriteTo(Stream::Error, settings.readProblem() + u'\n');
   if (options.mode == Options::Mode::Json) return PrintJson(time, choices.readings);
   if (withoutWindows) return RunWithoutWindows(argc, argv, time, options, choices.readings);
 
@@ -148,5 +166,6 @@ int main(int argc, char** argv) {
     return errorShown ? 1 : status;
   }
   windows.set().main->show();
+  if (!settings.readProblem().isEmpty()) ShowSettingsProblem(windows.set().main, settings.readProblem());
   return QApplication::exec();
 }

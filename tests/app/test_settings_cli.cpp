@@ -63,7 +63,8 @@ class TestSettingsCli : public QObject {
         << QByteArray("[time]\nlongitude=37.62\n[ziwu]\nfill=partner\n") << QStringList{"--clock", "--json"}
         << QStringList{"--ziwu-fill", "partner"};
     QTest::newRow("--json, a longitude overriding the stored one")
-        << QByteArray("[time]\nlongitude=37.62\n[tortoise]\nfive=yinyang\n") << QStringList{"--longitude", "100", "--json"}
+        << QByteArray("[time]\nlongitude=37.62\n[tortoise]\nfive=yinyang\n")
+        << QStringList{"--longitude", "100", "--json"}
         << QStringList{"--longitude", "100", "--tortoise-five", "yinyang"};
     QTest::newRow("--json, a reading overriding the stored one")
         << QByteArray("[ziwu]\nfill=partner\n") << QStringList{"--ziwu-fill", "none", "--json"} << QStringList{};
@@ -75,7 +76,9 @@ class TestSettingsCli : public QObject {
     const QString before = QString::fromLatin1(settings.toHex());
     QString after;
     const Run stored = run(&settings, command, &after);
-    const QStringList given = options + QStringList(command.begin() + command.indexOf(command.contains(u"--when") ? u"--when" : u"--json"), command.end());
+    const QStringList given =
+        options + QStringList(command.begin() + command.indexOf(command.contains(u"--when") ? u"--when" : u"--json"),
+                              command.end());
     const Run plain = run(nullptr, given);
     QCOMPARE(stored.status, 0);
     QCOMPARE(plain.status, 0);
