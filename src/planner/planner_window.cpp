@@ -160,6 +160,7 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 }
 
 void PlannerWindow::refresh() {
+  resultTable_->setColumnHidden(kClockColumn, !settings_.times.byClock());
   const Moment& today = moment_.get();
   startDateEdit_->setDate(QDate(today.year, today.month, today.day));
   update();
@@ -167,6 +168,20 @@ void PlannerWindow::refresh() {
 
 void PlannerWindow::showPoint(const QString& key) {
   if (const CataloguePoint* point = FindPoint(key.toStdString())) pointEdit_->setText(Utf8(point->displayName));
+}
+
+PlannerFields PlannerWindow::fields() const {
+  PlannerFields fields{pointEdit_->text(), 0, daysSpin_->value()};
+  for (std::size_t i = 0; i < methodChecks_.size(); ++i)
+    if (methodChecks_[i]->isChecked()) fields.methods |= MethodBit(kPlannerMethods[i].method);
+  return fields;
+}
+
+void PlannerWindow::showFields(const PlannerFields& fields) {
+  pointEdit_->setText(fields.point);
+  daysSpin_->setValue(fields.days);
+  for (std::size_t i = 0; i < methodChecks_.size(); ++i)
+    methodChecks_[i]->setChecked((fields.methods & MethodBit(kPlannerMethods[i].method)) != 0);
 }
 
 // The completions come from the point search, so the list offers what the field accepts.

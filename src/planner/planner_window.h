@@ -4,6 +4,7 @@
 #include <array>
 
 #include "planner/opening_rows.h"
+#include "planner/planner_fields.h"
 #include "widgets/fixed_dialog.h"
 
 class QCheckBox;
@@ -25,7 +26,7 @@ class CurrentMoment;
 struct PlannerSettings {
   const ZiwuFill& ziwuFill;
   const TortoiseFive& tortoiseFive;
-  DoubleHourTimes times;  ///< by the clock, with the clock column, when a longitude is given
+  const DoubleHourTimes& times;  ///< by the clock, with the clock column, when a longitude is given
 };
 
 /// «Когда открыта точка»: a point, a start date and a number of days, the methods to ask;
@@ -44,6 +45,10 @@ class PlannerWindow : public FixedDialog {
 
   /// Puts a catalogued point into the field; the caller shows the window.
   void showPoint(const QString& key);
+
+  /// The point as typed, the methods and the number of days, as the user left them.
+  PlannerFields fields() const;
+  void showFields(const PlannerFields& fields);
 
   const PlannerResult& result() const { return result_; }
 

@@ -93,7 +93,7 @@ void ReadReadings(const QSettings& stored, ReadSettings& read) {
 }
 
 void ReadPlanner(const QSettings& stored, ReadSettings& read) {
-  PlannerQuerySettings& planner = read.settings.planner;
+  PlannerFields& planner = read.settings.planner;
   planner.point = TextOf(stored, kPlannerPointKey);
   if (stored.contains(kPlannerMethodsKey)) {
     PlannerMethods methods = 0;

@@ -9,27 +9,18 @@
 #include <QString>
 #include <optional>
 
-#include "planner/planner_methods.h"
-#include "planner/point_openings.h"
+#include "planner/planner_fields.h"
 #include "tortoise/tortoise_method.h"
 #include "ziwu/ziwu_fill.h"
 
 namespace korvel {
-
-/// The planner's query as the user last left it.
-struct PlannerQuerySettings {
-  QString point;  ///< as typed: a name, a code, characters or pinyin
-  PlannerMethods methods = kAllPlannerMethods;
-  int days = kDefaultPlannerDays;
-  bool operator==(const PlannerQuerySettings&) const = default;
-};
 
 struct UserSettings {
   std::optional<double> longitude;  ///< degrees east: solar time there; the clock's time without
   QString place;                    ///< the chosen place's name, for display; empty for a typed longitude
   ZiwuFill ziwuFill = ZiwuFill::None;
   TortoiseFive tortoiseFive = TortoiseFive::ZhaoHai;
-  PlannerQuerySettings planner;
+  PlannerFields planner;
   bool operator==(const UserSettings&) const = default;
 };
 

@@ -101,6 +101,7 @@ QLayout* TortoiseWindow::makeFiveSwitch() {
 void TortoiseWindow::chooseFive(int index) {
   five_ = kTortoiseFives[static_cast<std::size_t>(index)].five;
   refresh();
+  emit fiveChanged();
 }
 
 // Every point and vessel the method can open, so the columns never move.

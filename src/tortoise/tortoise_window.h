@@ -32,6 +32,7 @@ class TortoiseWindow : public FixedDialog {
   void eightVesselsTableRequested();
   void helpRequested();
   void backRequested();
+  void fiveChanged();
 
  private:
   QLayout* makeFiveSwitch();
