@@ -23,6 +23,8 @@ void KeptSettings::confirm(const UserSettings& settings) {
   heldBack_ = false;
 }
 
-void KeptSettings::write() { storage_.write(settings_); }
+void KeptSettings::write() {
+  if (writes_) storage_.write(settings_);
+}
 
 }  // namespace korvel

@@ -25,6 +25,8 @@ class KeptSettings {
   void change(const UserSettings& settings);
   /// The settings confirmed in their window: kept and written, a damaged store too.
   void confirm(const UserSettings& settings);
+  /// From now on the settings are kept for the run only, never written.
+  void neverWrite() { writes_ = false; }
 
  private:
   void write();
@@ -33,6 +35,7 @@ class KeptSettings {
   UserSettings settings_;
   QString readProblem_;
   bool heldBack_;
+  bool writes_ = true;
 };
 
 }  // namespace korvel
