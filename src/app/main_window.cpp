@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/date_line.h"
@@ -69,6 +70,7 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
       naziButton_(MakeButton(this, "naziButton", QStringLiteral("Цзы-У по «земным ветвям»"))),
       feitengButton_(MakeButton(this, "feitengButton", QStringLiteral("Восемь методов Фэй-тэн"))),
       plannerButton_(MakeButton(this, "plannerButton", QStringLiteral("Когда открыта точка"))),
+      settingsButton_(MakeButton(this, "settingsButton", QStringLiteral("Настройки…"))),
       aboutButton_(MakeButton(this, "aboutButton", QStringLiteral("О программе"))),
       exitButton_(MakeButton(this, "exitButton", QStringLiteral("Выход"))) {
   // The window grows by the planner's button and nothing else, so the rest stays where it was.
@@ -83,6 +85,7 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
+  buttons->addWidget(settingsButton_);
   buttons->addWidget(aboutButton_);
   buttons->addWidget(exitButton_);
   buttons->addStretch();
@@ -105,6 +108,10 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
   connect(naziButton_, &QPushButton::clicked, this, &MainWindow::naziRequested);
   connect(feitengButton_, &QPushButton::clicked, this, &MainWindow::feitengRequested);
   connect(plannerButton_, &QPushButton::clicked, this, &MainWindow::plannerRequested);
+  connect(settingsButton_, &QPushButton::clicked, this, &MainWindow::settingsRequested);
+  // Ctrl+, opens the settings, as in most programs of both systems.
+  auto* settingsShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
+  connect(settingsShortcut, &QShortcut::activated, this, &MainWindow::settingsRequested);
   connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::aboutRequested);
   connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -36,6 +36,7 @@ class MainWindow : public FixedDialog {
   void naziRequested();
   void feitengRequested();
   void plannerRequested();
+  void settingsRequested();
   void aboutRequested();
 
  protected:
@@ -54,6 +55,7 @@ class MainWindow : public FixedDialog {
   QPushButton* naziButton_;
   QPushButton* feitengButton_;
   QPushButton* plannerButton_;
+  QPushButton* settingsButton_;
   QPushButton* aboutButton_;
   QPushButton* exitButton_;
 };
