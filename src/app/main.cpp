@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   // The clock and the solar time read the one zone.
   const QTimeZone zone = SystemZone();
   const std::unique_ptr<Clock> clock = MakeClock(options, zone);
-  const TimeSource time(*clock, choices.longitude, zone);
+  TimeSource time(*clock, choices.longitude, zone);
   const bool withoutWindows = options.mode == Options::Mode::Json || options.mode == Options::Mode::When ||
                               options.mode == Options::Mode::Report;
   const bool snapshot = options.mode == Options::Mode::Snapshot;
@@ -159,7 +159,9 @@ int main(int argc, char** argv) {
       errorShown = true;
     });
 
-  Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox, choices.readings);
+  // The tour photographs the windows and keeps nothing of what it clicks.
+  if (snapshot) settings.neverWrite();
+  Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox, settings, choices.readings);
   if (windows.dateRefused()) return 1;
   if (snapshot) {
     const int status = RunSnapshot(windows.set(), options.snapshotDir);

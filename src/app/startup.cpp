@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include "app/about_box.h"
+#include "app/settings_keeping.h"
+#include "app/settings_window.h"
 #include "app/time_source.h"
 #include "feiteng/feiteng_window.h"
 #include "nazi/nazi_window.h"
@@ -25,7 +27,7 @@ Window* Windows::create(Args&&... args) {
   return created;
 }
 
-Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodReadings readings)
+Windows::Windows(TimeSource& time, MainWindow::DateRefusal refuse, KeptSettings& settings, MethodReadings readings)
     : readings_(readings), times_(time.times()) {
   set_.main = create<MainWindow>(moment_, time, std::move(refuse));
   if (dateRefused()) return;
@@ -40,11 +42,14 @@ Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodR
   set_.nazi = create<NaziWindow>(moment_, times_);
   set_.feiteng = create<FeitengWindow>(moment_, times_);
   set_.planner = create<PlannerWindow>(moment_, PlannerSettings{readings_.ziwuFill, readings_.tortoiseFive, times_});
+  set_.settings = create<SettingsWindow>(time);
   navigation_.emplace(set_);
+  keeping_ = std::make_unique<SettingsKeeping>(set_, settings, time, readings_, times_);
 }
 
 // Later windows may refer to earlier ones while they go, so they go first.
 Windows::~Windows() {
+  keeping_.reset();
   navigation_.reset();
   while (!owned_.empty()) owned_.pop_back();
 }

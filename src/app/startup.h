@@ -21,6 +21,8 @@
 
 namespace korvel {
 
+class KeptSettings;
+class SettingsKeeping;
 class TimeSource;
 
 /// Creates the windows once each, in their fixed order, connects them, and owns
@@ -30,8 +32,9 @@ class TimeSource;
 class Windows {
  public:
   /// The readings of the methods last for the run; the windows' switches change them,
-  /// and the report and the planner follow them.
-  Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodReadings readings = {});
+  /// and the report and the planner follow them. «OK» in «Настройки» sets the time's
+  /// longitude and the readings anew, and keeps them in `settings`.
+  Windows(TimeSource& time, MainWindow::DateRefusal refuse, KeptSettings& settings, MethodReadings readings = {});
   ~Windows();
   Windows(const Windows&) = delete;
   Windows& operator=(const Windows&) = delete;
@@ -51,6 +54,7 @@ class Windows {
   WindowSet set_;
   std::vector<std::unique_ptr<QWidget>> owned_;
   std::optional<Navigation> navigation_;
+  std::unique_ptr<SettingsKeeping> keeping_;
 };
 
 }  // namespace korvel

@@ -14,6 +14,7 @@ class HelpWindow;
 class NaziWindow;
 class FeitengWindow;
 class PlannerWindow;
+class SettingsWindow;
 
 /// The windows, each created once at start-up in this order and kept until the end.
 struct WindowSet {
@@ -29,6 +30,7 @@ struct WindowSet {
   NaziWindow* nazi = nullptr;
   FeitengWindow* feiteng = nullptr;
   PlannerWindow* planner = nullptr;
+  SettingsWindow* settings = nullptr;
 };
 
 }  // namespace korvel

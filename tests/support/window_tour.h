@@ -8,6 +8,7 @@
 
 #include "app/about_box.h"
 #include "app/main_window.h"
+#include "app/settings_window.h"
 #include "feiteng/feiteng_window.h"
 #include "nazi/nazi_window.h"
 #include "planner/planner_window.h"
@@ -39,7 +40,8 @@ struct WindowTour : WindowSession {
             {"help", set.help},
             {"nazi", set.nazi},
             {"feiteng", set.feiteng},
-            {"planner", set.planner}};
+            {"planner", set.planner},
+            {"settings", set.settings}};
   }
 
   FixedDialog* window(const QString& name) {

@@ -1,0 +1,73 @@
+#include "app/settings_keeping.h"
+
+#include <QCoreApplication>
+
+#include "app/main_window.h"
+#include "app/settings_window.h"
+#include "app/time_source.h"
+#include "app/window_set.h"
+#include "files/error_report.h"
+#include "planner/planner_window.h"
+#include "settings/kept_settings.h"
+#include "tortoise/tortoise_window.h"
+#include "ziwu/ziwu_window.h"
+
+namespace korvel {
+namespace {
+
+template <class Sender, class Signal, class Slot>
+void On(Sender* sender, Signal signal, Slot slot) {
+  QObject::connect(sender, signal, sender, Guarded(std::move(slot)));
+}
+
+}  // namespace
+
+SettingsKeeping::SettingsKeeping(WindowSet& windows, KeptSettings& kept, TimeSource& time, MethodReadings& readings,
+                                 DoubleHourTimes& times)
+    : windows_(windows), kept_(kept), time_(time), readings_(readings), times_(times) {
+  windows_.planner->showFields(kept_.settings().planner);
+  On(windows_.main, &MainWindow::settingsRequested, [this] { open(); });
+  On(windows_.settings, &SettingsWindow::accepted, [this] { accept(); });
+  On(windows_.settings, &SettingsWindow::cancelled, [this] { windows_.settings->hide(); });
+  On(windows_.ziwu, &ZiwuWindow::fillChanged, [this] { keepReadings(); });
+  On(windows_.tortoise, &TortoiseWindow::fiveChanged, [this] { keepReadings(); });
+  On(windows_.planner, &PlannerWindow::backRequested, [this] { keepPlannerFields(); });
+  // The application outlives the windows; the connection ends with this object.
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &lifetime_,
+                   Guarded([this] { keepPlannerFields(); }));
+}
+
+// The window opens beside the main window with what is kept, not with what an option
+// chose for this run.
+void SettingsKeeping::open() {
+  if (!windows_.settings->isVisible()) windows_.settings->showSettings(kept_.settings());
+  ShowOrRaise(windows_.settings);
+}
+
+// The run follows the settings at once, and the main window shows the new moment; only
+// then are they written, so that a store that cannot be written loses nothing else.
+void SettingsKeeping::accept() {
+  UserSettings chosen = windows_.settings->chosenSettings();
+  chosen.planner = kept_.settings().planner;
+  windows_.settings->hide();
+  time_.setLongitude(chosen.longitude);
+  times_ = time_.times();
+  readings_ = {chosen.ziwuFill, chosen.tortoiseFive};
+  if (windows_.main->isVisible()) windows_.main->refresh();
+  kept_.confirm(chosen);
+}
+
+void SettingsKeeping::keepReadings() {
+  UserSettings settings = kept_.settings();
+  settings.ziwuFill = readings_.ziwuFill;
+  settings.tortoiseFive = readings_.tortoiseFive;
+  kept_.change(settings);
+}
+
+void SettingsKeeping::keepPlannerFields() {
+  UserSettings settings = kept_.settings();
+  settings.planner = windows_.planner->fields();
+  kept_.change(settings);
+}
+
+}  // namespace korvel
