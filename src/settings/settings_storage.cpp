@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <span>
 
 #include "files/open_failure_reason.h"
@@ -19,18 +20,25 @@ constexpr char kOrganization[] = "Lomeran";
 constexpr char kApplication[] = "Lomeran";
 
 // What follows every message about a store that could not be read.
-QString Consequence() {
+QString Consequence(bool file) {
   return QStringLiteral(
-      "Для того, что не удалось прочитать, взяты значения по умолчанию; "
-      "файл не будет изменен, пока вы не нажмете «OK» в окне «Настройки».");
+             "Для того, что не удалось прочитать, взяты значения по умолчанию; "
+             "%1 не будет изменен, пока вы не нажмете «OK» в окне «Настройки».")
+      .arg(file ? QStringLiteral("файл") : QStringLiteral("реестр"));
 }
 
-QString Unreadable(const QString& location, const QString& reason) {
-  return QStringLiteral("Не удалось прочитать настройки из %1: %2. ").arg(location, reason) + Consequence();
+// "the settings file /home/…/Lomeran.conf" or "the settings in the registry (HKEY_…)",
+// as the two kinds of message name them.
+QString Unreadable(bool file, const QString& location, const QString& reason) {
+  const QString what = file ? QStringLiteral("Не удалось прочитать файл настроек %1: %2. ")
+                            : QStringLiteral("Не удалось прочитать настройки из реестра (%1): %2. ");
+  return what.arg(location, reason) + Consequence(file);
 }
 
-QString Damaged(const QString& location, const QString& reason) {
-  return QStringLiteral("Настройки в %1 повреждены: %2. ").arg(location, reason) + Consequence();
+QString Damaged(bool file, const QString& location, const QString& reason) {
+  const QString what = file ? QStringLiteral("Файл настроек %1 поврежден: %2. ")
+                            : QStringLiteral("Настройки в реестре (%1) повреждены: %2. ");
+  return what.arg(location, reason) + Consequence(file);
 }
 
 struct FileText {
@@ -69,24 +77,36 @@ QString SettingsStorage::location() const {
 }
 
 SettingsStorage::Reading SettingsStorage::read() const {
-  const QString where =
-      iniPath_ ? QStringLiteral("файле %1").arg(location()) : QStringLiteral("реестре, %1").arg(location());
+  const bool file = iniPath_.has_value();
+  const QString where = location();
   if (!iniPath_) {
     const QSettings registry(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication);
-    if (registry.status() != QSettings::NoError) return {{}, Unreadable(where, QStringLiteral("ошибка доступа"))};
+    if (registry.status() != QSettings::NoError) return {{}, Unreadable(file, where, QStringLiteral("ошибка доступа"))};
     const ReadSettings read = SettingsFrom(registry);
     return {read.settings,
-            read.problems.isEmpty() ? QString() : Damaged(where, read.problems.join(QStringLiteral("; ")))};
+            read.problems.isEmpty() ? QString() : Damaged(file, where, read.problems.join(QStringLiteral("; ")))};
   }
-  const FileText file = ReadSettingsFile(*iniPath_);
-  if (!file.exists) return {};
-  if (!file.problem.isEmpty()) return {{}, Unreadable(where, file.problem)};
-  if (const auto problem = SettingsTextProblem(file.bytes)) return {{}, Damaged(where, *problem)};
-  const QSettings ini(*iniPath_, QSettings::IniFormat);
-  if (ini.status() != QSettings::NoError) return {{}, Damaged(where, QStringLiteral("QSettings не читает этот файл"))};
+  const FileText text = ReadSettingsFile(*iniPath_);
+  if (!text.exists) return {};
+  if (!text.problem.isEmpty()) return {{}, Unreadable(file, where, text.problem)};
+  if (const auto problem = SettingsTextProblem(text.bytes)) return {{}, Damaged(file, where, *problem)};
+  // QSettings parses a copy of the very bytes checked, under a name of its own: the file
+  // may change after the check, and QSettings keeps what it read of a path for the
+  // process, trusting a file of the same size and time to be unchanged.
+  const QTemporaryDir copyFolder;
+  if (!copyFolder.isValid()) return {{}, Unreadable(file, where, QStringLiteral("нет места для временной копии"))};
+  const QString copy = copyFolder.filePath(QStringLiteral("Lomeran.conf"));
+  try {
+    SaveFile(copy, text.bytes);
+  } catch (const UserError& error) {
+    return {{}, Unreadable(file, where, error.message())};
+  }
+  const QSettings ini(copy, QSettings::IniFormat);
+  if (ini.status() != QSettings::NoError)
+    return {{}, Damaged(file, where, QStringLiteral("QSettings не читает этот файл"))};
   const ReadSettings read = SettingsFrom(ini);
   return {read.settings,
-          read.problems.isEmpty() ? QString() : Damaged(where, read.problems.join(QStringLiteral("; ")))};
+          read.problems.isEmpty() ? QString() : Damaged(file, where, read.problems.join(QStringLiteral("; ")))};
 }
 
 void SettingsStorage::write(const UserSettings& settings) const {
