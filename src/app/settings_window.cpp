@@ -73,7 +73,7 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget*
 }  // namespace
 
 SettingsWindow::SettingsWindow(const TimeSource& time)
-    : FixedDialog(QStringLiteral("Настройки"), QSize(480, 470), TitleButtons::Close, Background::System),
+    : FixedDialog(QStringLiteral("Настройки"), QSize(480, 490), TitleButtons::Close, Background::System),
       time_(time),
       clockRadio_(new QRadioButton(QStringLiteral("по &часам компьютера"), this)),
       solarRadio_(new QRadioButton(QStringLiteral("по &истинному солнечному времени"), this)),
@@ -126,6 +126,10 @@ QLayout* SettingsWindow::makeTimeGroup() {
   auto* where = new QFormLayout;
   where->addRow(Caption(this, "placeCaption", QStringLiteral("&Место:"), placeSearchEdit_), placeSearchEdit_);
   where->addRow(nullptr, placeList_);
+  // The list's licence asks for its source to be named where it is used.
+  QLabel* source = MakeLabel(this, "placeSourceLabel", QStringLiteral("Места — по GeoNames (geonames.org), CC BY 4.0"),
+                             palette().color(QPalette::WindowText));
+  where->addRow(nullptr, source);
   where->addRow(Caption(this, "longitudeCaption", QStringLiteral("&Долгота:"), longitudeEdit_), longitudeEdit_);
   where->addRow(nullptr, offsetLabel_);
   auto* indented = new QHBoxLayout;
