@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "io/settings_store.h"
+
+using namespace korvel;
+
 // The commands without windows read the stored settings as the windows do, and an option
 // overrides one for its run only. Each run gets its own XDG_CONFIG_HOME, so no run reads
 // or writes the user's settings.
@@ -46,6 +50,12 @@ class TestSettingsCli : public QObject {
   }
 
  private slots:
+  // The runs below hand the program an INI file; where the system keeps settings in the
+  // registry, the settings tests of the library and of the windows cover the same reading.
+  void init() {
+    if (SystemSettingsStore() != SettingsStore::IniFile) QSKIP("the settings live in the registry here");
+  }
+
   void storedIsAsGiven_data() {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QStringList>("command");
