@@ -1,6 +1,5 @@
 #include "app/settings_window.h"
 
-#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateTime>
@@ -239,10 +238,10 @@ void SettingsWindow::accept() {
   if (okButton_->isEnabled()) emit accepted();
 }
 
-// Enter asks for «OK» from any field; on a button it presses that button.
+// Enter asks for «OK» from any control but a push button, which it presses.
 void SettingsWindow::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && !qobject_cast<QAbstractButton*>(focusWidget())) {
+  if (enter && !qobject_cast<QPushButton*>(focusWidget())) {
     accept();
     return;
   }

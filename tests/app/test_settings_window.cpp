@@ -149,6 +149,27 @@ class TestSettingsWindow : public QObject {
     QCOMPARE(Find<QComboBox>(tour.windows.set().ziwu, "fillBox")->currentIndex(), 1);
   }
 
+  // Enter is «OK» from every control but «Отмена», which it presses.
+  void enterFromAnyControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a switch of the time") << "clockRadio" << true;
+    QTest::newRow("a list of choices") << "fiveBox" << true;
+    QTest::newRow("«Отмена»") << "cancelButton" << false;
+  }
+  void enterFromAnyControl() {
+    QFETCH(QString, control);
+    QFETCH(bool, kept);
+    SettingsTour tour;
+    tour.open();
+    Find<QComboBox>(tour.window(), "fiveBox")->setCurrentIndex(1);
+    Find(tour.window(), qPrintable(control))->setFocus();
+    tour.press(Qt::Key_Return);
+    QVERIFY(!tour.window()->isVisible());
+    QCOMPARE(tour.storeWritten(), kept);
+    QCOMPARE(tour.windows.readings().tortoiseFive, kept ? TortoiseFive::YinYang : TortoiseFive::ZhaoHai);
+  }
+
   // «Отмена» and Esc keep nothing, and the window shows the kept settings when opened again.
   void cancelKeepsNothing_data() {
     QTest::addColumn<bool>("escape");
