@@ -94,6 +94,9 @@ SettingsWindow::SettingsWindow(const TimeSource& time)
   longitudeEdit_->setObjectName(QStringLiteral("longitudeEdit"));
   longitudeEdit_->setAccessibleName(QStringLiteral("Долгота"));
   offsetLabel_->setWordWrap(true);
+  // Some systems' styles let Enter check a radio button; here it is «OK» on every system.
+  clockRadio_->installEventFilter(this);
+  solarRadio_->installEventFilter(this);
   auto* times = new QButtonGroup(this);
   times->addButton(clockRadio_);
   times->addButton(solarRadio_);
@@ -238,14 +241,25 @@ void SettingsWindow::accept() {
   if (okButton_->isEnabled()) emit accepted();
 }
 
+namespace {
+bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
+}  // namespace
+
 // Enter asks for «OK» from any control but a push button, which it presses.
 void SettingsWindow::keyPressEvent(QKeyEvent* event) {
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && !qobject_cast<QPushButton*>(focusWidget())) {
+  if (IsEnter(*event) && !qobject_cast<QPushButton*>(focusWidget())) {
     accept();
     return;
   }
   FixedDialog::keyPressEvent(event);
+}
+
+bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && IsEnter(*static_cast<QKeyEvent*>(event))) {
+    accept();
+    return true;
+  }
+  return FixedDialog::eventFilter(watched, event);
 }
 
 }  // namespace korvel

@@ -41,6 +41,7 @@ class SettingsWindow : public FixedDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QLayout* makeTimeGroup();

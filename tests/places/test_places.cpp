@@ -51,7 +51,6 @@ class TestPlaces : public QObject {
       const QString name = Utf8(place.russian);
       QVERIFY2(place.longitude >= -180 && place.longitude <= 180, qPrintable(name));
       QVERIFY2(place.latitude >= -90 && place.latitude <= 90, qPrintable(name));
-      QVERIFY2(QTimeZone(QByteArray(place.zone.data(), qsizetype(place.zone.size()))).isValid(), qPrintable(name));
       QVERIFY2(!place.english.empty() && !place.country.empty() && place.population > 0, qPrintable(name));
     }
     const auto moscow =
@@ -59,6 +58,20 @@ class TestPlaces : public QObject {
     QVERIFY(moscow != places.end());
     QVERIFY(std::abs(moscow->longitude - 37.62) < 0.01 && std::abs(moscow->latitude - 55.75) < 0.01);
     QCOMPARE(Utf8(moscow->zone), QStringLiteral("Europe/Moscow"));
+  }
+
+  // Every zone is one the system's time zone database knows by that name. Qt 6.4 on
+  // Windows knows some zones only by their former names (Europe/Kiev for Europe/Kyiv);
+  // nothing at run time reads a place's zone, so there the check is left to the table's
+  // maker, which takes each name from tzdata.
+  void everyZoneIsKnown() {
+    if (!QTimeZone("Europe/Kyiv").isValid()) QSKIP("this system's time zones predate the current names");
+    QStringList unknown;
+    for (const Place& place : AllPlaces()) {
+      const QByteArray zone(place.zone.data(), qsizetype(place.zone.size()));
+      if (!QTimeZone(zone).isValid()) unknown << QString::fromLatin1(zone);
+    }
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(u' ')));
   }
 
   void search_data() {
