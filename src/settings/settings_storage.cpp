@@ -64,23 +64,31 @@ FileText ReadSettingsFile(const QString& path) {
 
 }  // namespace
 
-SettingsStorage::SettingsStorage() {
+SettingsStorage::SettingsStorage() : organization_(QString::fromLatin1(kOrganization)) {
   if (SystemSettingsStore() == SettingsStore::IniFile)
     iniPath_ = QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication).fileName();
 }
 
-SettingsStorage::SettingsStorage(const QString& iniPath) : iniPath_(iniPath) {}
+SettingsStorage::SettingsStorage(const QString& iniPath)
+    : iniPath_(iniPath), organization_(QString::fromLatin1(kOrganization)) {}
+
+std::optional<SettingsStorage> SettingsStorage::inRegistry(const QString& organization) {
+  if (SystemSettingsStore() != SettingsStore::Registry) return std::nullopt;
+  SettingsStorage storage;
+  storage.organization_ = organization;
+  return storage;
+}
 
 QString SettingsStorage::location() const {
   if (iniPath_) return QDir::toNativeSeparators(*iniPath_);
-  return QStringLiteral("HKEY_CURRENT_USER\\Software\\%1\\%2").arg(kOrganization, kApplication);
+  return QStringLiteral("HKEY_CURRENT_USER\\Software\\%1\\%2").arg(organization_, QLatin1String(kApplication));
 }
 
 SettingsStorage::Reading SettingsStorage::read() const {
   const bool file = iniPath_.has_value();
   const QString where = location();
   if (!iniPath_) {
-    const QSettings registry(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication);
+    const QSettings registry(QSettings::NativeFormat, QSettings::UserScope, organization_, kApplication);
     if (registry.status() != QSettings::NoError) return {{}, Unreadable(file, where, QStringLiteral("ошибка доступа"))};
     const ReadSettings read = SettingsFrom(registry);
     return {read.settings,
@@ -119,7 +127,7 @@ void SettingsStorage::write(const UserSettings& settings) const {
     SaveFile(*iniPath_, SettingsText(settings));
     return;
   }
-  QSettings registry(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication);
+  QSettings registry(QSettings::NativeFormat, QSettings::UserScope, organization_, kApplication);
   StoreSettings(settings, registry);
   registry.sync();
   if (registry.status() != QSettings::NoError)

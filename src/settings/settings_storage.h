@@ -17,6 +17,10 @@ class SettingsStorage {
   SettingsStorage();
   /// Settings in the INI file at `path` instead, on either system.
   explicit SettingsStorage(const QString& iniPath);
+  /// Where the system keeps settings in the registry: under
+  /// HKEY_CURRENT_USER\Software\<organization>\Lomeran instead, so that a test keeps
+  /// its own. Nothing where the system keeps them in a file.
+  static std::optional<SettingsStorage> inRegistry(const QString& organization);
 
   struct Reading {
     UserSettings settings;
@@ -33,6 +37,7 @@ class SettingsStorage {
 
  private:
   std::optional<QString> iniPath_;  ///< nothing: the registry
+  QString organization_;            ///< the registry key's, "Lomeran"
 };
 
 }  // namespace korvel

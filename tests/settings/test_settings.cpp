@@ -1,5 +1,7 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,6 +165,39 @@ class TestSettings : public QObject {
     QCOMPARE(kept.readProblem(), QString());
     kept.change(Chosen());
     QVERIFY(SettingsStorage(file).read().settings == Chosen());
+  }
+
+  // The registry, where the system keeps settings there, under a key of the test's own
+  // that it removes: what is written reads back, and a value out of range is named.
+  void registryReadsBack() {
+    const QString organization = QStringLiteral("LomeranTest%1").arg(QCoreApplication::applicationPid());
+    const auto storage = SettingsStorage::inRegistry(organization);
+    if (!storage) QSKIP("the settings live in a file here");
+    const auto removeKey = [&] {
+      QSettings software(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat);
+      software.remove(organization);
+    };
+    auto removeOnFailure = qScopeGuard(removeKey);
+    QVERIFY(storage->read().settings == UserSettings{});
+    storage->write(Chosen());
+    const SettingsStorage::Reading reading = storage->read();
+    QCOMPARE(reading.problem, QString());
+    QVERIFY(reading.settings == Chosen());
+    UserSettings clock = Chosen();
+    clock.longitude.reset();
+    clock.place.clear();
+    storage->write(clock);
+    QVERIFY(storage->read().settings == clock);
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, organization, QStringLiteral("Lomeran"))
+        .setValue("ziwu/fill", "half");
+    const SettingsStorage::Reading damaged = storage->read();
+    QVERIFY2(damaged.problem.contains(u"ziwu/fill") && damaged.problem.contains(organization),
+             qPrintable(damaged.problem));
+    removeOnFailure.dismiss();
+    removeKey();
+    QVERIFY(!QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat)
+                 .childGroups()
+                 .contains(organization));
   }
 
   // A store that cannot be written: a message naming it, and the run keeps the change.
