@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimeZone>
-#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -16,6 +15,7 @@
 #include "app/date_line.h"
 #include "app/json_report.h"
 #include "app/qt_messages.h"
+#include "app/settings_problem.h"
 #include "app/snapshot.h"
 #include "app/startup.h"
 #include "app/time_source.h"
@@ -99,15 +99,6 @@ int RunWithoutWindows(int argc, char** argv, const TimeSource& time, const Optio
           : RunWhen(options, readings, now.signs(), UtcSecondsOf(now.clock, time.zone()), time.times());
   if (!result.message.isEmpty()) WriteTo(Stream::Error, result.message);
   return result.output.isEmpty() ? result.status : PrintOutput(QString::fromUtf8(result.output), result.status);
-}
-
-// Once, over the main window as soon as it is up: the settings could not all be read,
-// and the defaults stand in for what could not.
-void ShowSettingsProblem(QWidget* parent, const QString& problem) {
-  QTimer::singleShot(0, parent, [parent, problem] {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Настройки"), problem, QMessageBox::Ok, parent);
-    box.exec();
-  });
 }
 
 // Nobody can answer a message box while the windows are photographed.

@@ -3,12 +3,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTimer>
 
 #include "app/main_window.h"
+#include "app/settings_problem.h"
 #include "app/settings_window.h"
 #include "planner/planner_window.h"
 #include "settings/settings_storage.h"
@@ -241,6 +244,28 @@ class TestSettingsWindow : public QObject {
     Windows windows(
         again.time, [](const QString&) {}, read);
     QCOMPARE(windows.set().planner->fields(), kept);
+  }
+
+  // A store read with a problem is told once, over the main window, once it is up.
+  void problemIsToldOnce() {
+    SettingsTour tour;
+    tour.follow({});
+    const QString problem = QStringLiteral("Файл настроек /tmp/Lomeran.conf поврежден: это не текст UTF-8.");
+    ShowSettingsProblem(tour.windows.set().main, problem);
+    int shown = 0;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+          ++shown;
+          QCOMPARE(box->text(), problem);
+          QCOMPARE(box->parentWidget(), tour.windows.set().main);
+          box->accept();
+        }
+    });
+    QCoreApplication::processEvents();
+    QCOMPARE(shown, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown, 1);
   }
 
   // A damaged store stays as it is through a switch, and is written over by «OK» alone.
