@@ -22,9 +22,9 @@ inline constexpr std::array<std::string_view, kVesselRows> kVesselRowKeys{
 /// The places where the two points of each pair meet, pair by pair.
 inline constexpr std::array<std::string_view, kVesselRows / 2> kVesselPairPlaces{
     "желудок, сердце, грудь",
-    "плечи, шея, за ушами, наружные углы глаз",
+    "плечи, шея, щеки, за ушами, наружные углы глаз",
     "лопатки, шея, уши, внутренние углы глаз",
-    "горло, легкие, диафрагма",
+    "горло, легкие, грудь, диафрагма",
 };
 
 /// The column headings: points, vessels, places.

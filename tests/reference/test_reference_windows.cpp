@@ -276,11 +276,11 @@ void TestReferenceWindows::labels_data() {
   QTest::newRow("vessels: row 8") << Table::EightVessels << "vessel8"
                                   << "Инь-цяо-май";
   QTest::newRow("vessels: pair 2, the places after the ears") << Table::EightVessels << "places2"
-                                                              << "плечи, шея, за ушами, наружные углы глаз";
+                                                              << "плечи, шея, щеки, за ушами, наружные углы глаз";
   QTest::newRow("vessels: pair 3") << Table::EightVessels << "places3"
                                    << "лопатки, шея, уши, внутренние углы глаз";
   QTest::newRow("vessels: pair 4") << Table::EightVessels << "places4"
-                                   << "горло, легкие, диафрагма";
+                                   << "горло, легкие, грудь, диафрагма";
 }
 
 void TestReferenceWindows::labels() {
