@@ -320,9 +320,15 @@ void TestPlannerExports::nothingOpens() {
       .key = "Zusanli", .year = 2004, .month = 3, .day = 1, .days = 1, .methods = MethodBit(PlannerMethod::Tortoise)};
   const PlannerResult result = Plan(query, DoubleHourTimes());
   QVERIFY(result.rows.empty());
-  const QString text = PlannerDocument(result)->toPlainText();
+  const auto document = PlannerDocument(result);
+  const QString text = document->toPlainText();
   QVERIFY(text.endsWith(Utf8(kNoOpenings)));
   QCOMPARE(text.count(u'\n'), 2);
+  // In the windows' dark red, on paper as on screen; the openings of another point are black.
+  const QColor notice(0x99, 0x00, 0x00);
+  QCOMPARE(document->find(Utf8(kNoOpenings)).charFormat().foreground().color(), notice);
+  const auto openings = PlannerDocument(Houxi(1, std::nullopt));
+  QCOMPARE(openings->find(QStringLiteral("01.03.2004, пн")).charFormat().foreground().color(), QColor(Qt::black));
 }
 
 // Each day's table on one page with its heading and header row; no row away from its
