@@ -246,8 +246,19 @@ void TestCli::exitStatuses_data() {
       << "«Тай» подходит к нескольким точкам: Тай-бай (RP.3), Тай-си (R.3), Тай-чун (F.3), Тай-юань (P.9). Уточните.";
   QTest::newRow("too many days") << QStringList{"--when", "E.36", "--days", "61"} << 2
                                  << "Неверное число дней «61»: нужно от 1 до 60.";
+  QTest::newRow("no days") << QStringList{"--when", "E.36", "--days", "0"} << 2
+                           << "Неверное число дней «0»: нужно от 1 до 60.";
+  QTest::newRow("negative days") << QStringList{"--when", "E.36", "--days", "-1"} << 2
+                                 << "Неверное число дней «-1»: нужно от 1 до 60.";
+  QTest::newRow("the most days") << QStringList{"--when", "E.36", "--from", "2004-03-01", "--days", "60"} << 0 << "";
   QTest::newRow("start before the years")
       << QStringList{"--when", "E.36", "--from", "1900-12-31"} << 2 << "Неверная дата «1900-12-31»";
+  QTest::newRow("start after the years") << QStringList{"--when", "E.36", "--from", "2100-01-01"} << 2
+                                         << "Неверная дата «2100-01-01»";
+  QTest::newRow("start on the first day of the years")
+      << QStringList{"--when", "E.36", "--from", "1901-01-01"} << 0 << "";
+  QTest::newRow("start on the last day of the years")
+      << QStringList{"--when", "E.36", "--from", "2099-12-31"} << 0 << "";
   QTest::newRow("--from without --when") << QStringList{"--from", "2004-03-01", "--json"} << 2
                                          << "Параметры --from, --days и --output действуют только вместе с --when.";
   QTest::newRow("--when and --snapshot") << QStringList{"--when", "E.36", "--snapshot", QDir::tempPath()} << 2

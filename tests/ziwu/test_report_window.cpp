@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimeZone>
 
@@ -194,6 +195,11 @@ void TestReportWindow::followsTheFillSwitch() {
   for (int i = 0; i < steps; ++i) QTest::keyClick(Find<QComboBox>(session.ziwu(), "fillBox"), Qt::Key_Down);
   const QString text = View(session.report())->toPlainText();
   QCOMPARE(text.count(QStringLiteral("открытых точек нет")), closed);
+  // Each in the windows' dark red.
+  const QTextDocument* document = View(session.report())->document();
+  for (QTextCursor found = document->find(QStringLiteral("открытых точек нет")); !found.isNull();
+       found = document->find(QStringLiteral("открытых точек нет"), found))
+    QCOMPARE(found.charFormat().foreground().color(), QColor(0x99, 0x00, 0x00));
   if (!note.isEmpty()) QVERIFY(text.contains(note));
   VerifyDatedDays(text, DateTexts(moment), DayStem(moment));
   QCOMPARE(session.errors.messages, QStringList{});
