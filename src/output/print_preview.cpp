@@ -1,26 +1,85 @@
 #include "output/print_preview.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStringList>
 #include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "files/error_report.h"
 #include "output/page_printer.h"
 
 namespace korvel {
+namespace {
 
-void PreviewAndPrint(QWidget* parent, const QTextDocument& document, const QString& period) {
+// The preview's own action of that English text, which Qt's translation shares.
+QAction* PreviewAction(const QToolBar& toolBar, const char* text) {
+  const QString translated = QCoreApplication::translate("QPrintPreviewDialog", text);
+  for (QAction* action : toolBar.actions())
+    if (action->text() == translated) return action;
+  return nullptr;
+}
+
+// Qt's tool bar takes no focus and, on a screen narrower than itself, hides its last
+// actions behind a chevron; print and page set-up were its last.
+void MakeReachable(QToolBar& toolBar) {
+  QAction* print = PreviewAction(toolBar, "Print");
+  QAction* pageSetup = PreviewAction(toolBar, "Page setup");
+  if (print == nullptr || pageSetup == nullptr) return;
+  QAction* first = toolBar.actions().constFirst();
+  toolBar.insertAction(first, print);
+  toolBar.insertAction(first, pageSetup);
+  toolBar.insertSeparator(first);
+  print->setShortcut(QKeySequence::Print);
+  for (QToolButton* button : toolBar.findChildren<QToolButton*>()) button->setFocusPolicy(Qt::TabFocus);
+}
+
+// Qt's print dialog proposes the document's name cut at its last dot ("(MC.pdf"), or
+// "print.pdf"; the field of its file, where it has one, gets the whole name instead.
+void OfferFileName(QPrintDialog& dialog, const QString& path) {
+  if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) field->setText(path);
+}
+
+// As the preview's own print action, with the whole file name offered.
+void PrintFromPreview(QPrintPreviewDialog& preview, QPrinter& printer, const QString& path) {
+  QPrintDialog dialog(&printer, &preview);
+  OfferFileName(dialog, path);
+  if (dialog.exec() != QDialog::Accepted) return;
+  preview.findChild<QPrintPreviewWidget*>()->print();
+  preview.accept();
+}
+
+}  // namespace
+
+void PreviewAndPrint(QWidget* parent, const QTextDocument& document, const QString& period, const QString& fileName) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
   SetUpPaper(printer);
+  const QString path = QDir::home().filePath(fileName + QStringLiteral(".pdf"));
+  // Without a printer, Qt prints to a PDF file, which its dialogs then start from.
+  if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(path);
   QPrintPreviewDialog dialog(&printer, parent);
   // The preview draws through the same signal as the printing; a failure to begin is
   // told, and the dialog stays.
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                    Guarded([&](QPrinter* target) { PrintDocument(document, *target, period); }));
+  if (auto* toolBar = dialog.findChild<QToolBar*>()) {
+    MakeReachable(*toolBar);
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+      if (QAction* print = PreviewAction(*toolBar, "Print")) {
+        QObject::disconnect(print, &QAction::triggered, &dialog, nullptr);
+        QObject::connect(print, &QAction::triggered, &dialog, [&] { PrintFromPreview(dialog, printer, path); });
+      }
+  }
   dialog.exec();
 }
 
