@@ -17,6 +17,7 @@
 
 #include "files/error_report.h"
 #include "output/page_printer.h"
+#include "output/saved_document.h"
 
 namespace korvel {
 namespace {
@@ -30,17 +31,19 @@ QAction* PreviewAction(const QToolBar& toolBar, const char* text) {
 }
 
 // Qt's tool bar takes no focus and, on a screen narrower than itself, hides its last
-// actions behind a chevron; print and page set-up were its last.
-void MakeReachable(QToolBar& toolBar) {
+// actions behind a chevron; print and page set-up were its last. Returns the print
+// action, if the tool bar has the two.
+QAction* MakeReachable(QToolBar& toolBar) {
   QAction* print = PreviewAction(toolBar, "Print");
   QAction* pageSetup = PreviewAction(toolBar, "Page setup");
-  if (print == nullptr || pageSetup == nullptr) return;
+  if (print == nullptr || pageSetup == nullptr) return nullptr;
   QAction* first = toolBar.actions().constFirst();
   toolBar.insertAction(first, print);
   toolBar.insertAction(first, pageSetup);
   toolBar.insertSeparator(first);
   print->setShortcut(QKeySequence::Print);
   for (QToolButton* button : toolBar.findChildren<QToolButton*>()) button->setFocusPolicy(Qt::TabFocus);
+  return print;
 }
 
 // Qt's print dialog proposes the document's name cut at its last dot ("(MC.pdf"), or
@@ -49,13 +52,39 @@ void OfferFileName(QPrintDialog& dialog, const QString& path) {
   if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) field->setText(path);
 }
 
-// As the preview's own print action, with the whole file name offered.
-void PrintFromPreview(QPrintPreviewDialog& preview, QPrinter& printer, const QString& path) {
-  QPrintDialog dialog(&printer, &preview);
-  OfferFileName(dialog, path);
+// What the preview's print does, in place of Qt's own.
+struct PrintJob {
+  QPrintPreviewDialog& preview;
+  QPrinter& printer;
+  const QTextDocument& document;
+  QString period;
+  QString fileName;
+};
+
+// Qt's print dialog, with the whole file name offered for printing to a file.
+void PrintThroughDialog(const PrintJob& job) {
+  QPrintDialog dialog(&job.printer, &job.preview);
+  OfferFileName(dialog, QDir::home().filePath(job.fileName + QStringLiteral(".pdf")));
   if (dialog.exec() != QDialog::Accepted) return;
-  preview.findChild<QPrintPreviewWidget*>()->print();
-  preview.accept();
+  job.preview.findChild<QPrintPreviewWidget*>()->print();
+  job.preview.accept();
+}
+
+// Without a printer Qt prints to a PDF file only, and Windows' print dialog cannot: the
+// file is asked for and saved as «Сохранить…» saves a PDF, on both systems.
+void SavePdf(const PrintJob& job) {
+  const auto place = AskWhereToSave(&job.preview, QStringLiteral("Сохранить в PDF"), job.fileName,
+                                    {{SavedFormat::Pdf, "PDF (*.pdf)", "pdf"}});
+  if (!place) return;
+  SaveDocument(job.document, SavedFormat::Pdf, place->path, job.period);
+  job.preview.accept();
+}
+
+void PrintOrSavePdf(const PrintJob& job) {
+  if (job.printer.outputFormat() == QPrinter::NativeFormat)
+    PrintThroughDialog(job);
+  else
+    SavePdf(job);
 }
 
 }  // namespace
@@ -64,22 +93,17 @@ void PreviewAndPrint(QWidget* parent, const QTextDocument& document, const QStri
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
   SetUpPaper(printer);
-  const QString path = QDir::home().filePath(fileName + QStringLiteral(".pdf"));
-  // Without a printer, Qt prints to a PDF file, which its dialogs then start from.
-  if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(path);
   QPrintPreviewDialog dialog(&printer, parent);
   // The preview draws through the same signal as the printing; a failure to begin is
   // told, and the dialog stays.
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                    Guarded([&](QPrinter* target) { PrintDocument(document, *target, period); }));
-  if (auto* toolBar = dialog.findChild<QToolBar*>()) {
-    MakeReachable(*toolBar);
-    if (printer.outputFormat() == QPrinter::NativeFormat)
-      if (QAction* print = PreviewAction(*toolBar, "Print")) {
-        QObject::disconnect(print, &QAction::triggered, &dialog, nullptr);
-        QObject::connect(print, &QAction::triggered, &dialog, [&] { PrintFromPreview(dialog, printer, path); });
-      }
-  }
+  const PrintJob job{dialog, printer, document, period, fileName};
+  if (auto* toolBar = dialog.findChild<QToolBar*>())
+    if (QAction* print = MakeReachable(*toolBar)) {
+      QObject::disconnect(print, &QAction::triggered, &dialog, nullptr);
+      QObject::connect(print, &QAction::triggered, &dialog, Guarded([&job] { PrintOrSavePdf(job); }));
+    }
   dialog.exec();
 }
 

@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,12 +173,16 @@ void TestDesktop::previewByKeyboard_data() {
 
 // Print and page set-up come first, visible on a screen 1024 pixels wide, and take Tab;
 // Ctrl+P opens the print dialog (or without a printer, on Windows, the PDF file's),
-// which offers the document's whole name; Esc closes the preview.
+// which offers the document's whole name, and when cancelled writes nothing; Esc closes
+// the preview.
 void TestDesktop::previewByKeyboard() {
   QFETCH(bool, planner);
   QFETCH(QString, fileName);
   WindowSession session(kMorning);
   QWidget* window = planner ? static_cast<QWidget*>(PlannerOfZusanli(session)) : ReportOfTheMorning(session);
+  // Cancelling the dialog of the file writes none.
+  const QString offeredFile = QDir::home().filePath(fileName);
+  const bool fileWasThere = QFileInfo::exists(offeredFile);
 
   bool printVisible = false;
   bool printTakesTab = false;
@@ -206,6 +212,7 @@ void TestDesktop::previewByKeyboard() {
                        [&](const QString& name) { return name.endsWith(u'/' + fileName) || name == fileName; }),
            qUtf8Printable(offeredNames.join(u'|')));
   QVERIFY(closedByEsc);
+  QVERIFY(fileWasThere || !QFileInfo::exists(offeredFile));
   QVERIFY(session.errors.messages.isEmpty());
 }
 
