@@ -37,7 +37,11 @@ QAction* MakeReachable(QToolBar& toolBar) {
   QAction* print = PreviewAction(toolBar, "Print");
   QAction* pageSetup = PreviewAction(toolBar, "Page setup");
   if (print == nullptr || pageSetup == nullptr) return nullptr;
-  QAction* first = toolBar.actions().constFirst();
+  // The separator before them would be left at the end.
+  const QList<QAction*> actions = toolBar.actions();
+  if (const qsizetype at = actions.indexOf(pageSetup); at > 0 && actions[at - 1]->isSeparator())
+    toolBar.removeAction(actions[at - 1]);
+  QAction* first = actions.constFirst();
   toolBar.insertAction(first, print);
   toolBar.insertAction(first, pageSetup);
   toolBar.insertSeparator(first);
