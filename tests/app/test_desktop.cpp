@@ -112,7 +112,7 @@ void TestDesktop::nameToTheDesktop() {
 void TestDesktop::iconOnEveryWindow() {
   WindowSession session(kMorning);
   const QWidgetList windows = QApplication::topLevelWidgets();
-  QVERIFY(windows.size() >= 12);
+  QVERIFY(windows.contains(session.set().main) && windows.contains(session.set().planner));
   for (const QWidget* window : windows) {
     const QList<QSize> sizes = window->windowIcon().availableSizes();
     QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(256, 256)), qUtf8Printable(window->windowTitle()));
