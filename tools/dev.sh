@@ -23,15 +23,17 @@ FORMAT_PACKAGES=(clang-format git)
 # The install test checks the desktop files with the validators a desktop and a software
 # centre use, and draws the SVG icon with librsvg, as desktops do. The planner's files are
 # read back by programs of their own: PDFs by pdftotext, iCalendar by Python's icalendar.
-TEST_PACKAGES=(tzdata desktop-file-utils appstream librsvg2-bin poppler-utils python3-icalendar)
+# The window tests read Qt's dialogs in Russian, from Qt's translations.
+TEST_PACKAGES=(tzdata desktop-file-utils appstream librsvg2-bin poppler-utils python3-icalendar qt6-translations-l10n)
 # cpack finds the binaries with file and their library dependencies with dpkg-shlibdeps.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # The Windows build: MinGW-w64 with posix threads and its zlib, Qt's source (unpacked by
 # dpkg-source) with the build machine's Qt tools, Wine and a display for the tests, NSIS
-# for the installer, and the fonts that Wine offers under Windows names.
+# for the installer, the fonts that Wine offers under Windows names, and Qt's Russian
+# translation, which the Windows program carries.
 WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix
   gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine64 xvfb xauth nsis
-  fonts-dejavu-core fonts-liberation fonts-arphic-ukai fonts-arphic-uming)
+  fonts-dejavu-core fonts-liberation fonts-arphic-ukai fonts-arphic-uming qt6-translations-l10n)
 
 install_missing() {
   local missing=() package

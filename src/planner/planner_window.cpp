@@ -225,7 +225,10 @@ void PlannerWindow::fillTable() {
 
 void PlannerWindow::copyToClipboard() { CopyDocument(*PlannerDocument(result_)); }
 
-void PlannerWindow::print() { PreviewAndPrint(this, *PlannerDocument(result_), PeriodLine(result_)); }
+void PlannerWindow::print() {
+  const auto document = PlannerDocument(result_);
+  PreviewAndPrint(this, *document, PeriodLine(result_), document->metaInformation(QTextDocument::DocumentTitle));
+}
 
 void PlannerWindow::save() {
   static const std::vector<OfferedFormat> kFormats{

@@ -201,8 +201,11 @@ std::unique_ptr<QTextDocument> TenDayReport(const Moment& now, ZiwuFill fill, co
 
 QString TenDayReportPeriod(const Moment& now) {
   const ReportDateList dates = ReportDates(now);
-  const QString format = QStringLiteral("dd.MM.yyyy");
-  return dates.front().toString(format) + QStringLiteral(" — ") + dates.back().toString(format);
+  return ReportDate(dates.front()) + QStringLiteral(" — ") + ReportDate(dates.back());
+}
+
+QString TenDayReportFileName(const Moment& now) {
+  return QStringLiteral("Открытые точки на %1 дней с %2").arg(kReportDays).arg(ReportDate(ReportDates(now).front()));
 }
 
 }  // namespace korvel

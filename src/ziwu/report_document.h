@@ -33,4 +33,7 @@ std::unique_ptr<QTextDocument> TenDayReport(const Moment& now, ZiwuFill fill, co
 /// The ten days of that report, "01.03.2004 — 10.03.2004", for the footer of its pages.
 QString TenDayReportPeriod(const Moment& now);
 
+/// The name a file of that report is offered under: «Открытые точки на 10 дней с 01.03.2004».
+QString TenDayReportFileName(const Moment& now);
+
 }  // namespace korvel

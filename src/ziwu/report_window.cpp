@@ -59,6 +59,7 @@ void ReportWindow::showReportFrom(const Moment& now) {
   // Dated before it is shown, so the view lays the report out once.
   ShowDocument(*reportView_, TenDayReport(now, fill_, times_));
   period_ = TenDayReportPeriod(now);
+  fileName_ = TenDayReportFileName(now);
   reportView_->setReadOnly(true);
   reportView_->moveCursor(QTextCursor::Start);
 }
@@ -69,7 +70,7 @@ void ReportWindow::copyToClipboard() {
   CopyDocument(*reportView_->document());
 }
 
-void ReportWindow::print() { PreviewAndPrint(this, *reportView_->document(), period_); }
+void ReportWindow::print() { PreviewAndPrint(this, *reportView_->document(), period_, fileName_); }
 
 void ReportWindow::save() {
   static const std::vector<OfferedFormat> kFormats{

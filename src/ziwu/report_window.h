@@ -42,7 +42,8 @@ class ReportWindow : public FixedDialog {
   const Clock& clock_;
   const DoubleHourTimes& times_;
   const ZiwuFill& fill_;
-  QString period_;  ///< the report's ten days, for the footer of its pages
+  QString period_;    ///< the report's ten days, for the footer of its pages
+  QString fileName_;  ///< the name its printing offers for a file
   QTextEdit* reportView_;
   QPushButton* backButton_;
   QPushButton* copyButton_;

@@ -46,7 +46,7 @@ const QTextEdit* View(const ReportWindow* report) { return Find<QTextEdit>(repor
 
 QStringList DateTexts(const Moment& moment) {
   QStringList texts;
-  for (const QDate& date : ReportDates(moment)) texts << ReportDateLocale().toString(date, QLocale::ShortFormat);
+  for (const QDate& date : ReportDates(moment)) texts << ReportDate(date);
   return texts;
 }
 
