@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
 #include <QPlainTextEdit>
@@ -14,6 +15,8 @@
 #include "app/window_set.h"
 #include "feiteng/feiteng_window.h"
 #include "files/error_report.h"
+#include "files/saved_file.h"
+#include "files/user_error.h"
 #include "io/console.h"
 #include "nazi/nazi_window.h"
 #include "planner/planner_window.h"
@@ -64,10 +67,19 @@ class Camera {
   void take(QWidget* window, const char* fileName) {
     FinishLayout(window);
     const QString path = folder_.filePath(QString::fromLatin1(fileName));
-    QImageWriter writer(path, "png");
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QImageWriter writer(&png, "png");
     writer.setCompression(kPngCompression);
     if (!writer.write(window->grab().toImage())) {
-      WriteTo(Stream::Error, QStringLiteral("Не удалось записать %1\n").arg(QDir::toNativeSeparators(path)));
+      WriteTo(Stream::Error, WriteFailureMessage(path, QStringLiteral("снимок не сжат в PNG")) + u'\n');
+      failed_ = true;
+      return;
+    }
+    try {
+      SaveFile(path, png.data());
+    } catch (const UserError& error) {
+      WriteTo(Stream::Error, error.message() + u'\n');
       failed_ = true;
     }
   }

@@ -7,10 +7,12 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "calendar/double_hour_times.h"
 #include "files/error_report.h"
+#include "files/saved_file.h"
 #include "files/user_error.h"
 #include "planner/opening_rows.h"
 #include "planner/planner_document.h"
@@ -101,12 +103,15 @@ QByteArray Table(const PlannerResult& result, std::string_view pointName) {
   return out.toUtf8();
 }
 
-// A UserError of writing becomes status 1 with its message.
-CommandResult Written(const std::function<void()>& write) {
+// A UserError of writing becomes status 1 with its message, and so does memory running
+// out while the file is made: the old file is kept.
+CommandResult Written(const QString& path, const std::function<void()>& write) {
   try {
     write();
   } catch (const UserError& error) {
     return Refused(1, error.message());
+  } catch (const std::bad_alloc&) {
+    return Refused(1, WriteFailureMessage(path, QStringLiteral("не хватило памяти")));
   }
   return {};
 }
@@ -137,7 +142,7 @@ CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t 
   if (!format)
     return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .ics, .pdf, .rtf, .csv или .html.")
                                     .arg(QDir::toNativeSeparators(options.output)));
-  return Written([&] { SavePlanner(result, *format, options.output, stampUtc); });
+  return Written(options.output, [&] { SavePlanner(result, *format, options.output, stampUtc); });
 }
 
 CommandResult RunReport(const Options& options, const Moment& now, const DoubleHourTimes& times) {
@@ -145,7 +150,7 @@ CommandResult RunReport(const Options& options, const Moment& now, const DoubleH
   if (!format || *format == SavedFormat::Ics || *format == SavedFormat::Csv)
     return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .pdf, .rtf или .html.")
                                     .arg(QDir::toNativeSeparators(options.reportFile)));
-  return Written([&] {
+  return Written(options.reportFile, [&] {
     SaveDocument(*TenDayReport(now, options.readings.ziwuFill, times), *format, options.reportFile,
                  TenDayReportPeriod(now));
   });

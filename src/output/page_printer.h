@@ -4,8 +4,10 @@
 // (tabbed_text.h), or saved in the format a file name asks for (saved_document.h).
 // Every output is written from the document the window shows.
 
+#include <QByteArray>
 #include <QString>
 
+class QPagedPaintDevice;
 class QPrinter;
 class QTextDocument;
 
@@ -20,10 +22,14 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer, const QStri
 
 /// Sets up a printer as the program prints: A4, unless the system's locale measures in
 /// inches (Letter), portrait, with margins of 2 cm at the left and 1.5 cm elsewhere.
-void SetUpPaper(QPrinter& printer);
+void SetUpPaper(QPagedPaintDevice& device);
 
-/// Writes the document as PDF, printed as PrintDocument prints it, on A4 whatever the
-/// locale: a file travels.
+/// The document as PDF, printed as PrintDocument prints it, on A4 whatever the locale: a
+/// file travels. Rendered in memory, so that a file is written only when it is whole. A
+/// system without fonts, whose text would come out as black bars, raises a UserError.
+QByteArray PdfOf(const QTextDocument& document, const QString& period);
+
+/// Writes PdfOf the document to a file, through SaveFile.
 void WritePdf(const QTextDocument& document, const QString& path, const QString& period);
 
 }  // namespace korvel
