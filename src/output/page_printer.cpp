@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QRawFont>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -113,10 +112,9 @@ void PrintPages(const QTextDocument& source, QPainter& painter, QPagedPaintDevic
 }
 
 // Text drawn in no face comes out as black bars: a PDF without fonts is no document.
-void RequireFonts(const QTextDocument& document) {
-  const QRawFont face = QRawFont::fromFont(document.defaultFont());
-  if (!face.isValid() || !face.supportsCharacter(U'Р'))
-    throw UserError(QStringLiteral("Не удалось создать PDF: в системе нет шрифтов, чтобы написать текст"));
+void RequireFonts(const QTextDocument& document, const QString& path) {
+  if (!QFontMetricsF(document.defaultFont()).inFont(QChar(u'Р')))
+    throw UserError(WriteFailureMessage(path, QStringLiteral("в системе нет шрифтов, чтобы написать текст")));
 }
 
 }  // namespace
@@ -139,7 +137,6 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer, const QStri
 }
 
 QByteArray PdfOf(const QTextDocument& document, const QString& period) {
-  RequireFonts(document);
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   {
@@ -156,6 +153,7 @@ QByteArray PdfOf(const QTextDocument& document, const QString& period) {
 }
 
 void WritePdf(const QTextDocument& document, const QString& path, const QString& period) {
+  RequireFonts(document, path);
   SaveFile(path, PdfOf(document, period));
 }
 

@@ -25,11 +25,11 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer, const QStri
 void SetUpPaper(QPagedPaintDevice& device);
 
 /// The document as PDF, printed as PrintDocument prints it, on A4 whatever the locale: a
-/// file travels. Rendered in memory, so that a file is written only when it is whole. A
-/// system without fonts, whose text would come out as black bars, raises a UserError.
+/// file travels. Rendered in memory, so that a file is written only when it is whole.
 QByteArray PdfOf(const QTextDocument& document, const QString& period);
 
-/// Writes PdfOf the document to a file, through SaveFile.
+/// Writes PdfOf the document to a file, through SaveFile. A system without fonts, whose
+/// text would come out as black bars, raises a UserError and writes nothing.
 void WritePdf(const QTextDocument& document, const QString& path, const QString& period);
 
 }  // namespace korvel
