@@ -1,6 +1,9 @@
 #include <QtGlobal>
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #endif
 
 #include <QDir>
@@ -16,6 +19,7 @@
 #include <utility>
 
 #include "support/installation.h"
+#include "support/small_disk.h"
 
 // The program and resdump as a user runs them from build/app.
 /// The screen a run is given: the offscreen platform, none at all, or an X display that is
@@ -63,6 +67,10 @@ class TestCli : public QObject {
   void when();
   void whenWritesFiles_data();
   void whenWritesFiles();
+  void fullDisk_data();
+  void fullDisk();
+  void nodeTargets_data();
+  void nodeTargets();
   void snapshot();
   void withoutDisplay_data();
   void withoutDisplay();
@@ -418,6 +426,85 @@ void TestCli::whenWritesFiles() {
   QFile written(path);
   QVERIFY(written.open(QIODevice::ReadOnly));
   QVERIFY2(written.readAll().startsWith(begins), qPrintable(file));
+}
+
+// Each export on a full disk: status 1 with the reason, and the file saved before kept
+// byte for byte, with nothing left beside it.
+void TestCli::fullDisk_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("file");
+  const QStringList when{"--when", "Хоу-си", "--from", "2004-03-01", "--days", "60", "--output"};
+  const QStringList report{"--at", "2004-03-01 10:00", "--report"};
+  for (const char* file : {"houxi.pdf", "houxi.rtf", "houxi.html", "houxi.csv", "houxi.ics"})
+    QTest::newRow(file) << when << QString::fromLatin1(file);
+  QTest::newRow("report.pdf") << report << "report.pdf";
+  QTest::newRow("report.html") << report << "report.html";
+}
+
+void TestCli::fullDisk() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, file);
+  const korvel::test::SmallDisk disk;
+  if (!disk.unavailable().isEmpty()) QSKIP(qPrintable(disk.unavailable()));
+  const QString path = disk.filePath(file);
+  const QByteArray old("saved before, and kept");
+  QFile previous(path);
+  QVERIFY(previous.open(QIODevice::WriteOnly) && previous.write(old) == old.size());
+  previous.close();
+  disk.fill();
+  const Run run = start("Korvel", arguments << path);
+  QCOMPARE(run.status, 1);
+  QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("Не удалось записать файл %1: на диске нет места\n").arg(path));
+  QVERIFY(previous.open(QIODevice::ReadOnly));
+  QCOMPARE(previous.readAll(), old);
+  QCOMPARE(disk.names(), QStringList{file});
+}
+
+// A device, a FIFO and a link to a device in the file's place: refused at once, the node
+// left as it was. Opened for writing, the FIFO would block the program for ever.
+void TestCli::nodeTargets_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("node");
+  const QStringList when{"--when", "Хоу-си", "--from", "2004-03-01", "--output"};
+  const QStringList report{"--at", "2004-03-01 10:00", "--report"};
+#ifdef Q_OS_WIN
+  QTest::newRow("NUL as --output") << when << "NUL.pdf";
+  QTest::newRow("NUL as --report") << report << "NUL.html";
+#else
+  for (const char* node : {"device", "FIFO", "link to a device"}) {
+    QTest::addRow("%s as --output", node) << when << QString::fromLatin1(node);
+    QTest::addRow("%s as --report", node) << report << QString::fromLatin1(node);
+  }
+#endif
+}
+
+void TestCli::nodeTargets() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, node);
+  QTemporaryDir dir;
+  QString path = QDir(dir.path()).filePath(QStringLiteral("node.pdf"));
+#ifdef Q_OS_WIN
+  path = node;
+#else
+  const QByteArray name = QFile::encodeName(path);
+  if (node == u"device" && ::mknod(name.constData(), S_IFCHR | 0644, makedev(1, 3)) != 0)
+    QSKIP("only root makes a device node");
+  if (node == u"FIFO") QVERIFY(::mkfifo(name.constData(), 0644) == 0);
+  if (node == u"link to a device") QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+  struct stat before {};
+  QVERIFY(::lstat(name.constData(), &before) == 0);
+#endif
+  const Run run = start("Korvel", arguments << path);
+  QCOMPARE(run.status, 1);
+  QVERIFY2(QString::fromUtf8(run.err).contains(QStringLiteral("это не обычный файл")), run.err.constData());
+#ifndef Q_OS_WIN
+  struct stat after {};
+  QVERIFY(::lstat(name.constData(), &after) == 0);
+  QCOMPARE(after.st_mode, before.st_mode);
+  QCOMPARE(after.st_rdev, before.st_rdev);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+           QStringList{QStringLiteral("node.pdf")});
+#endif
 }
 
 // Two tours at the same moment give the same files, byte for byte: each window is taken

@@ -6,8 +6,8 @@
 #include <windows.h>
 #else
 #include <sys/socket.h>
-#include <sys/sysmacros.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 #endif
@@ -233,8 +233,9 @@ void TestSavedFile::lastStepFails() {
   const QString target = QDir(dir.path()).filePath(QStringLiteral("busy.txt"));
   Write(target, kOld);
 #ifdef Q_OS_WIN
-  const HANDLE held = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(target).utf16()),
-                                  GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE held =
+      CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(target).utf16()), GENERIC_READ,
+                  FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   QVERIFY(held != INVALID_HANDLE_VALUE);
   const QString message = SaveFailure(target, "new");
   CloseHandle(held);
@@ -261,8 +262,8 @@ void TestSavedFile::readOnlyFile() {
 #ifndef Q_OS_WIN
   if (::geteuid() == 0) QSKIP("root writes a read-only file");
 #endif
-  QCOMPARE(SaveFailure(target, "new"), QStringLiteral("Не удалось записать файл %1: нет прав на запись")
-                                           .arg(QDir::toNativeSeparators(target)));
+  QCOMPARE(SaveFailure(target, "new"),
+           QStringLiteral("Не удалось записать файл %1: нет прав на запись").arg(QDir::toNativeSeparators(target)));
   QCOMPARE(Read(target), kOld);
   QCOMPARE(Names(dir.path()), QStringList{QStringLiteral("kept.txt")});
 }

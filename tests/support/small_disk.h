@@ -46,7 +46,8 @@ class SmallDisk {
 
   /// The names the disk holds besides the filler, hidden ones too.
   QStringList names() const {
-    QStringList names = QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList names =
+        QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.removeAll(kFiller);
     return names;
   }
