@@ -17,6 +17,7 @@
 #include "planner/opening_rows.h"
 #include "planner/planner_document.h"
 #include "planner/point_search.h"
+#include "text/printable.h"
 #include "text/utf8.h"
 #include "ziwu/report_document.h"
 
@@ -34,7 +35,8 @@ QString Suggestions(const PointSearch& search) {
 }
 
 // Status 2 with what the text may have meant.
-CommandResult UnknownPoint(const QString& typed, const PointSearch& search) {
+CommandResult UnknownPoint(const QString& point, const PointSearch& search) {
+  const QString typed = Printable(point);
   if (search.ambiguous)
     return Refused(kUsageError,
                    QStringLiteral("«%1» подходит к нескольким точкам: %2. Уточните.").arg(typed, Suggestions(search)));
@@ -141,7 +143,7 @@ CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t 
   const auto format = SavedFormatOf(options.output);
   if (!format)
     return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .ics, .pdf, .rtf, .csv или .html.")
-                                    .arg(QDir::toNativeSeparators(options.output)));
+                                    .arg(Printable(QDir::toNativeSeparators(options.output))));
   return Written(options.output, [&] { SavePlanner(result, *format, options.output, stampUtc); });
 }
 
@@ -149,7 +151,7 @@ CommandResult RunReport(const Options& options, const Moment& now, const DoubleH
   const auto format = SavedFormatOf(options.reportFile);
   if (!format || *format == SavedFormat::Ics || *format == SavedFormat::Csv)
     return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .pdf, .rtf или .html.")
-                                    .arg(QDir::toNativeSeparators(options.reportFile)));
+                                    .arg(Printable(QDir::toNativeSeparators(options.reportFile))));
   return Written(options.reportFile, [&] {
     SaveDocument(*TenDayReport(now, options.readings.ziwuFill, times), *format, options.reportFile,
                  TenDayReportPeriod(now));

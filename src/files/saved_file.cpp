@@ -5,6 +5,7 @@
 
 #include "files/user_error.h"
 #include "io/regular_file.h"
+#include "text/printable.h"
 
 namespace korvel {
 namespace {
@@ -38,7 +39,7 @@ QString ReasonOf(const WriteResult& result) {
 }  // namespace
 
 QString WriteFailureMessage(const QString& path, const QString& reason) {
-  return QStringLiteral("Не удалось записать файл %1: %2").arg(QDir::toNativeSeparators(path), reason);
+  return QStringLiteral("Не удалось записать файл %1: %2").arg(Printable(QDir::toNativeSeparators(path)), reason);
 }
 
 void SaveFile(const QString& path, QByteArrayView bytes) {

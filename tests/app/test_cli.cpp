@@ -226,8 +226,11 @@ void TestCli::exitStatuses_data() {
                                         << "Дата вне диапазона программы: 1901–2099.";
   QTest::newRow("--at before the range") << QStringList{"--at", "1900-12-31 23:59", "--json"} << 2
                                          << "Дата вне диапазона программы: 1901–2099.";
-  QTest::newRow("the sun before the range") << QStringList{"--at", "1901-01-01 00:10", "--longitude", "-170", "--json"}
-                                            << 1 << "Дата на Вашем компьютере установлена неправильно.";
+  // The moment given is in the years; the sun's time west of it is not: the mistake is the
+  // command line's, not the computer's.
+  QTest::newRow("the sun before the range")
+      << QStringList{"--at", "1901-01-01 00:30", "--longitude", "-180", "--json"} << 2
+      << "Момент --at по солнечному времени на долготе -180 выходит за 1901–2099 годы.\n";
   QTest::newRow("impossible moment") << QStringList{"--at", "2004-02-30 10:00", "--json"} << 2 << "2004-02-30";
   QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "--bogus";
   QTest::newRow("longitude not a number") << QStringList{"--longitude", "восток", "--json"} << 2 << "«восток»";
@@ -264,6 +267,13 @@ void TestCli::exitStatuses_data() {
                                      << "нужно расширение .ics, .pdf, .rtf, .csv или .html.";
   QTest::newRow("report of no format") << QStringList{"--report", QDir::temp().filePath("report.ics")} << 2
                                        << "нужно расширение .pdf, .rtf или .html.";
+  QTest::newRow("an option twice") << QStringList{"--report", "a.html", "--report", "b.html"} << 2
+                                   << "Параметр --report задан дважды.\nСм. Korvel --help\n";
+  // A terminal is not told to change its colours, nor a message split by a line break.
+  QTest::newRow("control characters echoed")
+      << QStringList{"--when", "E\x1B[31m.36\n"} << 2 << "Точка «E\\x1B[31m.36\\x0A» не найдена.\n";
+  QTest::newRow("a placeholder echoed") << QStringList{"--when", "E.36", "--days", "%2"} << 2
+                                        << "Неверное число дней «%2»: нужно от 1 до 60.";
   QTest::newRow("file in no folder") << QStringList{"--when", "E.36", "--output",
                                                     QDir::temp().filePath("no such folder/e36.ics")}
                                      << 1 << "Не удалось записать файл";
