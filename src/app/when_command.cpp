@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_times.h"
 #include "files/error_report.h"
 #include "files/saved_file.h"
@@ -76,10 +77,15 @@ QByteArray Json(const PlannerResult& result, std::string_view pointName) {
   return QJsonDocument(openings).toJson(QJsonDocument::Indented);
 }
 
+// Under the table, where the days asked run past the program's years.
+QString LastYearLine(const PlannerResult& result) {
+  return PeriodOf(result.query).cutAtLastYear ? Utf8(kLastYearNote) + u'\n' : QString();
+}
+
 // Columns padded to their widest text, two spaces apart.
 QByteArray Table(const PlannerResult& result, std::string_view pointName) {
   QString out = Utf8(pointName) + QStringLiteral(", ") + PeriodLine(result) + u'\n';
-  if (result.rows.empty()) return (out + Utf8(kNoOpenings) + u'\n').toUtf8();
+  if (result.rows.empty()) return (out + Utf8(kNoOpenings) + u'\n' + LastYearLine(result)).toUtf8();
   const bool clock = result.times.byClock();
   std::vector<QStringList> lines;
   QStringList header;
@@ -102,7 +108,7 @@ QByteArray Table(const PlannerResult& result, std::string_view pointName) {
       line += c + 1 < cells.size() ? cells[c].leftJustified(widths[static_cast<std::size_t>(c)] + 2) : cells[c];
     out += line + u'\n';
   }
-  return out.toUtf8();
+  return (out + LastYearLine(result)).toUtf8();
 }
 
 // A UserError of writing becomes status 1 with its message, and so does memory running
