@@ -2,6 +2,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #endif
@@ -72,6 +73,7 @@ class TestCli : public QObject {
   void nodeTargets_data();
   void nodeTargets();
   void snapshot();
+  void threadRefused();
   void withoutDisplay_data();
   void withoutDisplay();
   void checkData_data();
@@ -539,6 +541,37 @@ void TestCli::snapshot() {
     QVERIFY2(bytes.size() < 150 * 1024, name);
     QVERIFY2(bytes == again.readAll(), name);
   }
+}
+
+// A system that refuses every new thread: the tour ends at once with the program's line
+// and status 1, where Qt's painting would wait for ever for a helper that never started.
+// Each thread's stack is as large as the limit of the stack, here a terabyte, which no
+// system that counts its memory gives.
+void TestCli::threadRefused() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows sets no limit to the stack of a thread");
+#else
+  QTemporaryDir dir;
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  process.setProcessEnvironment(environment);
+  process.setChildProcessModifier([] {
+    const rlimit stack{rlim_t{1} << 40, rlim_t{1} << 40};
+    ::setrlimit(RLIMIT_STACK, &stack);
+  });
+  process.start(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")),
+                {"--at", "2004-02-29 23:15", "--snapshot", dir.path()});
+  QVERIFY(process.waitForFinished(60000));
+  if (process.exitCode() == 0) QSKIP("this system gives a thread a stack of a terabyte");
+  QCOMPARE(process.exitCode(), 1);
+  QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+           QStringLiteral("Система не дала программе нового потока (не хватает памяти или достигнут предел числа "
+                          "процессов): программа закрывается.\n"));
+  // What was taken before is whole.
+  for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+    QVERIFY2(!QImage(QDir(dir.path()).filePath(name), "PNG").isNull(), qPrintable(name));
+#endif
 }
 
 // A folder holding a copy of the program with the build's modules and help texts, so
