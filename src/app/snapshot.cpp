@@ -45,6 +45,20 @@ void FinishLayout(QWidget* window) {
   QApplication::processEvents();
 }
 
+// The pointer's place is no part of a window's picture: while the window is grabbed, no
+// widget is under it, so none is drawn in its hover colour.
+QImage WithoutHover(QWidget* window) {
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets << window;
+  QList<QWidget*> hovered;
+  for (QWidget* widget : widgets)
+    if (widget->testAttribute(Qt::WA_UnderMouse)) hovered << widget;
+  for (QWidget* widget : hovered) widget->setAttribute(Qt::WA_UnderMouse, false);
+  const QImage picture = window->grab().toImage();
+  for (QWidget* widget : hovered) widget->setAttribute(Qt::WA_UnderMouse, true);
+  return picture;
+}
+
 class Camera {
  public:
   explicit Camera(const QString& folder) : folder_(folder) {}
@@ -71,7 +85,7 @@ class Camera {
     png.open(QIODevice::WriteOnly);
     QImageWriter writer(&png, "png");
     writer.setCompression(kPngCompression);
-    if (!writer.write(window->grab().toImage())) {
+    if (!writer.write(WithoutHover(window))) {
       WriteTo(Stream::Error, WriteFailureMessage(path, QStringLiteral("снимок не сжат в PNG")) + u'\n');
       failed_ = true;
       return;
