@@ -43,7 +43,8 @@ class TestSnapshotTour : public QObject {
 };
 
 void TestSnapshotTour::pointerMakesNoDifference() {
-  const QByteArray away = MainPicture([](WindowSet& set) { return set.main->geometry().bottomRight() + QPoint(50, 50); });
+  const QByteArray away =
+      MainPicture([](WindowSet& set) { return set.main->geometry().bottomRight() + QPoint(50, 50); });
   const QByteArray overButton = MainPicture([](WindowSet& set) {
     const auto* button = set.main->findChild<QAbstractButton*>(QStringLiteral("ziwuButton"));
     return button->mapToGlobal(button->rect().center());
