@@ -83,9 +83,9 @@ void DrawPage(QPainter& painter, QTextDocument& document, const Pages& pages, in
 }
 
 // A copy laid out at the device's resolution, so fonts and fixed widths keep their size
-// on paper; then the pages from `first` to `last` (from 1, 0 for the whole document).
+// on paper; then the pages of the range.
 void PrintPages(const QTextDocument& source, QPainter& painter, QPagedPaintDevice& device, const QString& period,
-                int first, int last) {
+                PageRange range) {
   const std::unique_ptr<QTextDocument> document(source.clone());
   document->documentLayout()->setPaintDevice(&device);
   QTextFrameFormat root = document->rootFrame()->frameFormat();
@@ -102,8 +102,8 @@ void PrintPages(const QTextDocument& source, QPainter& painter, QPagedPaintDevic
   KeepTablesWithHeadings(*document);
   pages.count = document->pageCount();
 
-  const int from = first > 0 ? first - 1 : 0;
-  const int to = last > 0 ? std::min(last, pages.count) - 1 : pages.count - 1;
+  const int from = range.first > 0 ? range.first - 1 : 0;
+  const int to = range.last > 0 ? std::min(range.last, pages.count) - 1 : pages.count - 1;
   for (int page = from; page <= to; ++page) {
     if (page > from) device.newPage();
     DrawPage(painter, *document, pages, page);
@@ -133,10 +133,10 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer, const QStri
                         ? QStringLiteral("Не удалось начать печать.")
                         : QStringLiteral("Не удалось записать файл %1.").arg(QDir::toNativeSeparators(file)));
   }
-  PrintPages(document, painter, printer, period, printer.fromPage(), printer.toPage());
+  PrintPages(document, painter, printer, period, {printer.fromPage(), printer.toPage()});
 }
 
-QByteArray PdfOf(const QTextDocument& document, const QString& period) {
+QByteArray PdfOf(const QTextDocument& document, const QString& period, PageRange pages) {
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   {
@@ -147,14 +147,14 @@ QByteArray PdfOf(const QTextDocument& document, const QString& period) {
     SetUpPaper(writer);
     writer.setPageSize(QPageSize(QPageSize::A4));
     QPainter painter(&writer);
-    PrintPages(document, painter, writer, period, 0, 0);
+    PrintPages(document, painter, writer, period, pages);
   }
   return pdf.data();
 }
 
-void WritePdf(const QTextDocument& document, const QString& path, const QString& period) {
+void WritePdf(const QTextDocument& document, const QString& path, const QString& period, PageRange pages) {
   RequireFonts(document, path);
-  SaveFile(path, PdfOf(document, period));
+  SaveFile(path, PdfOf(document, period, pages));
 }
 
 }  // namespace korvel

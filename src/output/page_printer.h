@@ -24,12 +24,18 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer, const QStri
 /// inches (Letter), portrait, with margins of 2 cm at the left and 1.5 cm elsewhere.
 void SetUpPaper(QPagedPaintDevice& device);
 
+/// Pages to print, counted from 1; 0 at either end: from the first, or to the last.
+struct PageRange {
+  int first = 0;
+  int last = 0;
+};
+
 /// The document as PDF, printed as PrintDocument prints it, on A4 whatever the locale: a
 /// file travels. Rendered in memory, so that a file is written only when it is whole.
-QByteArray PdfOf(const QTextDocument& document, const QString& period);
+QByteArray PdfOf(const QTextDocument& document, const QString& period, PageRange pages = {});
 
 /// Writes PdfOf the document to a file, through SaveFile. A system without fonts, whose
 /// text would come out as black bars, raises a UserError and writes nothing.
-void WritePdf(const QTextDocument& document, const QString& path, const QString& period);
+void WritePdf(const QTextDocument& document, const QString& path, const QString& period, PageRange pages = {});
 
 }  // namespace korvel

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStringList>
@@ -11,6 +12,15 @@
 #include "output/page_printer.h"
 
 namespace korvel {
+namespace {
+
+// Printing into a PDF file, not drawing the preview, whose engine records pictures.
+bool PrintsToFile(QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+         printer.paintEngine()->type() != QPaintEngine::Picture;
+}
+
+}  // namespace
 
 void PreviewAndPrint(QWidget* parent, const QTextDocument& document, const QString& period) {
   QPrinter printer(QPrinter::HighResolution);
@@ -18,9 +28,14 @@ void PreviewAndPrint(QWidget* parent, const QTextDocument& document, const QStri
   SetUpPaper(printer);
   QPrintPreviewDialog dialog(&printer, parent);
   // The preview draws through the same signal as the printing; a failure to begin is
-  // told, and the dialog stays.
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                   Guarded([&](QPrinter* target) { PrintDocument(document, *target, period); }));
+  // told, and the dialog stays. Printed to a PDF file, the document is written as every
+  // file is, whole or not at all, instead of by the printer straight into the file.
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, Guarded([&](QPrinter* target) {
+    if (PrintsToFile(*target))
+      WritePdf(document, target->outputFileName(), period, {target->fromPage(), target->toPage()});
+    else
+      PrintDocument(document, *target, period);
+  }));
   dialog.exec();
 }
 
