@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -74,6 +75,7 @@ class TestCli : public QObject {
   void nodeTargets();
   void snapshot();
   void threadRefused();
+  void snapshotOverAFifo();
   void withoutDisplay_data();
   void withoutDisplay();
   void checkData_data();
@@ -571,6 +573,25 @@ void TestCli::threadRefused() {
   // What was taken before is whole.
   for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
     QVERIFY2(!QImage(QDir(dir.path()).filePath(name), "PNG").isNull(), qPrintable(name));
+#endif
+}
+
+// A FIFO in the place of a picture: the tour goes on without it and ends with status 1;
+// opened, the FIFO would have kept it waiting for ever.
+void TestCli::snapshotOverAFifo() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows has no FIFO in a folder");
+#else
+  QTemporaryDir dir;
+  const QString fifo = QDir(dir.path()).filePath(QStringLiteral("main.png"));
+  QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+  const Run run = start("Korvel", {"--at", "2004-02-29 23:15", "--snapshot", dir.path()});
+  QCOMPARE(run.status, 1);
+  QCOMPARE(
+      QString::fromUtf8(run.err),
+      QStringLiteral("Не удалось записать файл %1: это не обычный файл, а устройство, канал или сокет\n").arg(fifo));
+  QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+  QVERIFY(!QImage(QDir(dir.path()).filePath(QStringLiteral("about.png")), "PNG").isNull());
 #endif
 }
 
