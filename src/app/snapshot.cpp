@@ -24,6 +24,7 @@
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
+#include "text/printable.h"
 #include "tortoise/tortoise_window.h"
 #include "widgets/colour_button.h"
 #include "ziwu/report_window.h"
@@ -109,7 +110,8 @@ class Camera {
 
 int RunSnapshot(WindowSet& windows, const QString& folder) {
   if (!QDir().mkpath(folder)) {
-    WriteTo(Stream::Error, QStringLiteral("Не удалось создать каталог %1\n").arg(QDir::toNativeSeparators(folder)));
+    WriteTo(Stream::Error,
+            QStringLiteral("Не удалось создать каталог %1\n").arg(Printable(QDir::toNativeSeparators(folder))));
     return 1;
   }
   Camera camera(folder);

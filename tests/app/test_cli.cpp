@@ -76,6 +76,7 @@ class TestCli : public QObject {
   void snapshot();
   void threadRefused();
   void snapshotOverAFifo();
+  void pdfWithoutFonts();
   void withoutDisplay_data();
   void withoutDisplay();
   void checkData_data();
@@ -592,6 +593,34 @@ void TestCli::snapshotOverAFifo() {
       QStringLiteral("Не удалось записать файл %1: это не обычный файл, а устройство, канал или сокет\n").arg(fifo));
   QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
   QVERIFY(!QImage(QDir(dir.path()).filePath(QStringLiteral("about.png")), "PNG").isNull());
+#endif
+}
+
+// A system without fonts would draw the text as black bars: no PDF, and a message.
+void TestCli::pdfWithoutFonts() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows always has its fonts");
+#else
+  QTemporaryDir dir;
+  const QString config = QDir(dir.path()).filePath(QStringLiteral("fonts.conf"));
+  QFile file(config);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("<?xml version=\"1.0\"?><fontconfig><dir>" + QFile::encodeName(dir.path()) + "</dir><cachedir>" +
+             QFile::encodeName(dir.path()) + "</cachedir></fontconfig>");
+  file.close();
+  const QString pdf = QDir(dir.path()).filePath(QStringLiteral("report.pdf"));
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("FONTCONFIG_FILE", config);
+  process.setProcessEnvironment(environment);
+  process.start(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")),
+                {"--at", "2004-03-01 10:00", "--report", pdf});
+  QVERIFY(process.waitForFinished(60000));
+  QCOMPARE(process.exitCode(), 1);
+  QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+           QStringLiteral("Не удалось записать файл %1: в системе нет шрифтов, чтобы написать текст\n").arg(pdf));
+  QVERIFY(!QFile::exists(pdf));
 #endif
 }
 
