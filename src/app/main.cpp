@@ -20,6 +20,7 @@
 #include "app/time_source.h"
 #include "app/when_command.h"
 #include "calendar/clock.h"
+#include "calendar/day_hour_signs.h"
 #include "calendar/local_time.h"
 #include "calendar/solar_time.h"
 #include "files/error_report.h"
@@ -42,6 +43,18 @@ int PrintOutput(const QString& output, int status) {
   if (failure.isEmpty()) return status;
   WriteTo(Stream::Error, QStringLiteral("Не удалось записать вывод: %1\n").arg(failure));
   return 1;
+}
+
+// A moment given with --at in the years of the program may still leave them where the
+// sun's time is counted, hours away: the mistake is the command line's, not the computer's.
+std::optional<ImmediateExit> SolarMomentOutOfRange(const Options& options, const TimeSource& time) {
+  if (!options.at || !options.longitude || !DateGuardMessage(time.read().signs().year)) return std::nullopt;
+  return ImmediateExit{2,
+                       QStringLiteral("Момент --at по солнечному времени на долготе %1 выходит за %2–%3 годы.\n")
+                           .arg(QString::number(*options.longitude))
+                           .arg(kFirstYear)
+                           .arg(kLastYear),
+                       true};
 }
 
 // Help and version are output; a mistake goes to stderr and keeps its own status.
@@ -115,6 +128,7 @@ int main(int argc, char** argv) {
   const QTimeZone zone = SystemZone();
   const std::unique_ptr<Clock> clock = MakeClock(options, zone);
   const TimeSource time(*clock, options.longitude, zone);
+  if (const auto mistake = SolarMomentOutOfRange(options, time)) return ExitAtOnce(*mistake);
   if (options.mode == Options::Mode::Json) return PrintJson(time, options);
   if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
   if (options.mode == Options::Mode::When || options.mode == Options::Mode::Report)

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
 #include <QPlainTextEdit>
@@ -14,6 +15,8 @@
 #include "app/window_set.h"
 #include "feiteng/feiteng_window.h"
 #include "files/error_report.h"
+#include "files/saved_file.h"
+#include "files/user_error.h"
 #include "io/console.h"
 #include "nazi/nazi_window.h"
 #include "planner/planner_window.h"
@@ -21,6 +24,7 @@
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
+#include "text/printable.h"
 #include "tortoise/tortoise_window.h"
 #include "widgets/colour_button.h"
 #include "ziwu/report_window.h"
@@ -40,6 +44,20 @@ void FinishLayout(QWidget* window) {
   for (auto* view : window->findChildren<QTextEdit*>()) view->document()->documentLayout()->documentSize();
   for (auto* view : window->findChildren<QPlainTextEdit*>()) view->document()->documentLayout()->documentSize();
   QApplication::processEvents();
+}
+
+// The pointer's place is no part of a window's picture: while the window is grabbed, no
+// widget is under it, so none is drawn in its hover colour.
+QImage WithoutHover(QWidget* window) {
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets << window;
+  QList<QWidget*> hovered;
+  for (QWidget* widget : widgets)
+    if (widget->testAttribute(Qt::WA_UnderMouse)) hovered << widget;
+  for (QWidget* widget : hovered) widget->setAttribute(Qt::WA_UnderMouse, false);
+  const QImage picture = window->grab().toImage();
+  for (QWidget* widget : hovered) widget->setAttribute(Qt::WA_UnderMouse, true);
+  return picture;
 }
 
 class Camera {
@@ -64,10 +82,19 @@ class Camera {
   void take(QWidget* window, const char* fileName) {
     FinishLayout(window);
     const QString path = folder_.filePath(QString::fromLatin1(fileName));
-    QImageWriter writer(path, "png");
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QImageWriter writer(&png, "png");
     writer.setCompression(kPngCompression);
-    if (!writer.write(window->grab().toImage())) {
-      WriteTo(Stream::Error, QStringLiteral("Не удалось записать %1\n").arg(QDir::toNativeSeparators(path)));
+    if (!writer.write(WithoutHover(window))) {
+      WriteTo(Stream::Error, WriteFailureMessage(path, QStringLiteral("снимок не сжат в PNG")) + u'\n');
+      failed_ = true;
+      return;
+    }
+    try {
+      SaveFile(path, png.data());
+    } catch (const UserError& error) {
+      WriteTo(Stream::Error, error.message() + u'\n');
       failed_ = true;
     }
   }
@@ -83,7 +110,8 @@ class Camera {
 
 int RunSnapshot(WindowSet& windows, const QString& folder) {
   if (!QDir().mkpath(folder)) {
-    WriteTo(Stream::Error, QStringLiteral("Не удалось создать каталог %1\n").arg(QDir::toNativeSeparators(folder)));
+    WriteTo(Stream::Error,
+            QStringLiteral("Не удалось создать каталог %1\n").arg(Printable(QDir::toNativeSeparators(folder))));
     return 1;
   }
   Camera camera(folder);

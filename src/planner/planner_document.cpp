@@ -6,6 +6,7 @@
 #include <QTextTable>
 #include <vector>
 
+#include "calendar/day_hour_signs.h"
 #include "catalogue/point_catalogue.h"
 #include "planner/csv_table.h"
 #include "planner/icalendar.h"
@@ -108,6 +109,11 @@ std::unique_ptr<QTextDocument> PlannerDocument(const PlannerResult& result) {
     cursor.insertText(Utf8(kNoOpenings), Text(kBodySize, false, kNotice));
   else
     WriteTable(cursor, result);
+  if (PeriodOf(result.query).cutAtLastYear) {
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.insertText(Utf8(kLastYearNote), Text(kBodySize));
+  }
   return document;
 }
 

@@ -200,12 +200,11 @@ void PlannerWindow::update() {
   copyButton_->setEnabled(answered);
   printButton_->setEnabled(answered);
   saveButton_->setEnabled(answered);
-  if (!answered)
-    summaryLabel_->clear();
-  else if (result_.rows.empty())
-    summaryLabel_->setText(Utf8(kNoOpenings));
-  else
-    summaryLabel_->setText(QStringLiteral("Открытий: %1").arg(result_.rows.size()));
+  QString summary;
+  if (answered)
+    summary = result_.rows.empty() ? Utf8(kNoOpenings) : QStringLiteral("Открытий: %1").arg(result_.rows.size());
+  if (answered && PeriodOf(query).cutAtLastYear) summary += u'\n' + Utf8(kLastYearNote);
+  summaryLabel_->setText(summary);
   SetTextColour(summaryLabel_, result_.rows.empty() ? colours::kNotice : colours::kComputed);
 }
 

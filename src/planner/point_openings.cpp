@@ -87,7 +87,9 @@ PlannerPeriod PeriodOf(const PlannerQuery& query) {
       !IsValidMoment({query.year, query.month, query.day, 0, 0, 0}))
     return {};
   const std::int64_t first = DayNumber(query.year, query.month, query.day);
-  return {first, std::min(first + std::clamp(query.days, 1, kMaxPlannerDays) - 1, DayNumber(kLastYear, 12, 31))};
+  const std::int64_t asked = first + std::clamp(query.days, 1, kMaxPlannerDays) - 1;
+  const std::int64_t lastOfYears = DayNumber(kLastYear, 12, 31);
+  return {first, std::min(asked, lastOfYears), asked > lastOfYears};
 }
 
 std::vector<PointOpening> OpeningsOf(const PlannerQuery& query) {

@@ -33,7 +33,8 @@ struct PlannerQuery {
 /// kMaxPlannerDays, and never past the last day of the program's years.
 struct PlannerPeriod {
   std::int64_t first = 0;
-  std::int64_t last = -1;  ///< before first when the start date is out of the years or no date
+  std::int64_t last = -1;      ///< before first when the start date is out of the years or no date
+  bool cutAtLastYear = false;  ///< the days asked run past the last day of the years
 };
 PlannerPeriod PeriodOf(const PlannerQuery& query);
 

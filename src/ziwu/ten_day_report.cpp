@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_times.h"
 
 namespace korvel {
@@ -32,6 +33,11 @@ ReportDateList ReportDates(const Moment& moment) {
     day = NextDay(day);
   }
   return dates;
+}
+
+int ReportDaysInYears(const ReportDateList& dates) {
+  return static_cast<int>(
+      std::count_if(dates.begin(), dates.end(), [](const QDate& date) { return date.year() <= kLastYear; }));
 }
 
 QString ReportPlaceholder(int day) { return QStringLiteral("DAY_%1").arg(day, 2, 10, QLatin1Char('0')); }

@@ -27,6 +27,10 @@ using ReportDateList = std::array<QDate, kReportDays>;
 /// chose); then the nine calendar days that follow.
 ReportDateList ReportDates(const Moment& moment);
 
+/// How many of the dates lie in the program's years: fewer than ten only at the end of
+/// 2099, where the report stops.
+int ReportDaysInYears(const ReportDateList& dates);
+
 /// "DAY_01" … "DAY_10": the six characters a template holds where date `day` (1..10) goes.
 QString ReportPlaceholder(int day);
 

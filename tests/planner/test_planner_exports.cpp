@@ -13,6 +13,7 @@
 #include <QTextTable>
 #include <QTimeZone>
 
+#include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_times.h"
 #include "calendar/moment.h"
 #include "files/user_error.h"
@@ -125,6 +126,8 @@ QString IsoUtc(std::int64_t utc) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(korvel::Moment)
+
 class TestPlannerExports : public QObject {
   Q_OBJECT
 
@@ -142,6 +145,8 @@ class TestPlannerExports : public QObject {
   void nothingOpens();
   void reportPrintsWholeRows();
   void reportTextHasTabs();
+  void stopAtLastYear_data();
+  void stopAtLastYear();
   void unwritableFile();
 
  private:
@@ -397,6 +402,34 @@ void TestPlannerExports::reportTextHasTabs() {
       report.contains(QStringLiteral("17:00—19:00\tТай-си (R.3) Проходит: Тай-бай (RP.3)\tточка-быстрина\t"
                                      "канала почек\n")));
   QCOMPARE(report.count(u'\n'), 3 + 10 * 14);
+}
+
+void TestPlannerExports::stopAtLastYear_data() {
+  QTest::addColumn<Moment>("now");
+  QTest::addColumn<int>("days");
+  QTest::addColumn<QString>("period");
+  QTest::newRow("ten days to the last") << Moment{2099, 12, 22, 10, 0, 0} << 10 << "22.12.2099 — 31.12.2099";
+  QTest::newRow("seven days") << Moment{2099, 12, 25, 10, 0, 0} << 7 << "25.12.2099 — 31.12.2099";
+  QTest::newRow("the last day from 23:00: none") << Moment{2099, 12, 31, 23, 30, 0} << 0 << "";
+}
+
+// The report and the planner stop at the last day of the years, and a line under the
+// last table says so; no date of 2100 anywhere.
+void TestPlannerExports::stopAtLastYear() {
+  QFETCH(Moment, now);
+  QFETCH(int, days);
+  QFETCH(QString, period);
+  QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
+  const QString report = TabbedText(*TenDayReport(now, ZiwuFill::None, DoubleHourTimes()));
+  QVERIFY2(!report.contains(QStringLiteral("2100")), qPrintable(report));
+  QCOMPARE(report.count(QStringLiteral("небесный ствол дня")), days);
+  QCOMPARE(report.trimmed().endsWith(Utf8(kLastYearNote)), days < 10);
+  QCOMPARE(TenDayReportPeriod(now), period);
+
+  PlannerQuery query{.key = "Zusanli", .year = now.year, .month = now.month, .day = now.day, .days = 60};
+  const QString planned = PlannerDocument(Plan(query, DoubleHourTimes()))->toPlainText();
+  QVERIFY(!planned.contains(QStringLiteral("2100")));
+  QVERIFY2(planned.endsWith(u'\n' + Utf8(kLastYearNote)), qPrintable(planned));
 }
 
 void TestPlannerExports::unwritableFile() {

@@ -181,13 +181,16 @@ void TestPointOpenings::periodIsCut_data() {
   QTest::addColumn<int>("day");
   QTest::addColumn<int>("days");
   QTest::addColumn<QString>("period");
-  QTest::newRow("ten days") << 2004 << 3 << 1 << 10 << "01.03.2004 — 10.03.2004";
-  QTest::newRow("one day") << 2004 << 2 << 29 << 1 << "29.02.2004 — 29.02.2004";
-  QTest::newRow("more than sixty days: sixty") << 2004 << 1 << 1 << 100 << "01.01.2004 — 29.02.2004";
-  QTest::newRow("no days: one") << 2004 << 1 << 1 << 0 << "01.01.2004 — 01.01.2004";
-  QTest::newRow("past the last year: cut") << 2099 << 12 << 20 << 60 << "20.12.2099 — 31.12.2099";
-  QTest::newRow("before the first year: none") << 1900 << 12 << 31 << 10 << "";
-  QTest::newRow("no such date: none") << 2003 << 2 << 29 << 10 << "";
+  QTest::addColumn<bool>("cutAtLastYear");
+  QTest::newRow("ten days") << 2004 << 3 << 1 << 10 << "01.03.2004 — 10.03.2004" << false;
+  QTest::newRow("one day") << 2004 << 2 << 29 << 1 << "29.02.2004 — 29.02.2004" << false;
+  QTest::newRow("more than sixty days: sixty") << 2004 << 1 << 1 << 100 << "01.01.2004 — 29.02.2004" << false;
+  QTest::newRow("no days: one") << 2004 << 1 << 1 << 0 << "01.01.2004 — 01.01.2004" << false;
+  QTest::newRow("past the last year: cut") << 2099 << 12 << 20 << 60 << "20.12.2099 — 31.12.2099" << true;
+  QTest::newRow("the last day alone: cut") << 2099 << 12 << 31 << 60 << "31.12.2099 — 31.12.2099" << true;
+  QTest::newRow("up to the last day: whole") << 2099 << 12 << 22 << 10 << "22.12.2099 — 31.12.2099" << false;
+  QTest::newRow("before the first year: none") << 1900 << 12 << 31 << 10 << "" << false;
+  QTest::newRow("no such date: none") << 2003 << 2 << 29 << 10 << "" << false;
 }
 
 void TestPointOpenings::periodIsCut() {
@@ -196,8 +199,10 @@ void TestPointOpenings::periodIsCut() {
   QFETCH(int, day);
   QFETCH(int, days);
   QFETCH(QString, period);
+  QFETCH(bool, cutAtLastYear);
   PlannerQuery query{.key = "Zusanli", .year = year, .month = month, .day = day, .days = days};
   QCOMPARE(QString::fromStdString(PeriodText(query)), period);
+  QCOMPARE(PeriodOf(query).cutAtLastYear, cutAtLastYear);
   // The Ziwu by the branches opens Цзу-сань-ли every day, so each day has one opening.
   query.methods = MethodBit(PlannerMethod::Nazi);
   const PlannerPeriod cut = PeriodOf(query);
