@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
@@ -133,6 +134,7 @@ class TestHelpWindow : public QObject {
   void closeAndTabOrder();
   void helpTextSavedByWriter();
   void linkClick_data();
+  void refusedLinkStopsAtItsConnection();
   void linkClick();
   void tablesFitTheView_data();
   void tablesFitTheView();
@@ -289,6 +291,17 @@ void TestHelpWindow::linkClick() {
   QCOMPARE(links.opened, opened);
   QCOMPARE(errors_->messages, messages);
   QVERIFY(help.isVisible());
+}
+
+// The refusal is told by the link's own connection, not by the application's last
+// resort around every event: the signal, emitted here outside any event, returns.
+void TestHelpWindow::refusedLinkStopsAtItsConnection() {
+  const LinkRecorder links;
+  HelpWindow help;
+  emit Find<QTextBrowser>(&help, "textView")->anchorClicked(QUrl("file:///etc/passwd"));
+  QCOMPARE(links.opened, QList<QUrl>{});
+  QCOMPARE(errors_->messages,
+           QStringList{"Ссылка file:///etc/passwd не открыта: открываются только ссылки http, https и mailto"});
 }
 
 // A table as wide as a page, or nested in a cell narrower than itself, is shrunk into the
