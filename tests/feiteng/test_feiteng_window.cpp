@@ -55,6 +55,8 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner_data() {
   QTest::addColumn<QString>("trigram");
   QTest::addColumn<QString>("trigramPicture");
   QTest::addColumn<QString>("partner");
+  QTest::addColumn<QString>("vessel");
+  QTest::addColumn<QString>("partnerVessel");
   QTest::addColumn<QString>("module");  ///< of the point's pictures
   QTest::addColumn<QString>("location");
   QTest::addColumn<QString>("firstNext");
@@ -63,6 +65,8 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner_data() {
                                            << "Цянь"
                                            << "T_QIAN"
                                            << "Нэй-гуань (MC.6)"
+                                           << "Чун-май"
+                                           << "Инь-вэй-май"
                                            << "Klg.dll"
                                            << "B_GONGSUN"
                                            << "Шэнь-май (V.62)";
@@ -71,6 +75,8 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner_data() {
                                        << "Цянь"
                                        << "T_QIAN"
                                        << "Нэй-гуань (MC.6)"
+                                       << "Чун-май"
+                                       << "Инь-вэй-май"
                                        << "Klg.dll"
                                        << "B_GONGSUN"
                                        << "Шэнь-май (V.62)";
@@ -79,6 +85,8 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner_data() {
                                           << "Дуй"
                                           << "T_DUI"
                                           << "Ле-цюэ (P.7)"
+                                          << "Инь-цяо-май"
+                                          << "Жэнь-май"
                                           << "Klg.dll"
                                           << "B_ZHAOHAI"
                                           << "Цзу-линь-ци (VB.41)";
@@ -87,6 +95,8 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner_data() {
                                                                << "Сюнь"
                                                                << "T_XUN"
                                                                << "Шэнь-май (V.62)"
+                                                               << "Ду-май"
+                                                               << "Ян-цяо-май"
                                                                << "Kzw.dll"
                                                                << "B_HOUXI"
                                                                << "Гун-сунь (RP.4)";
@@ -98,6 +108,8 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner() {
   QFETCH(QString, trigram);
   QFETCH(QString, trigramPicture);
   QFETCH(QString, partner);
+  QFETCH(QString, vessel);
+  QFETCH(QString, partnerVessel);
   QFETCH(QString, module);
   QFETCH(QString, location);
   QFETCH(QString, firstNext);
@@ -107,6 +119,8 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner() {
   QCOMPARE(Text(window, "pointLabel"), point);
   QCOMPARE(Text(window, "trigramLabel"), trigram);
   QCOMPARE(Text(window, "partnerLabel"), partner);
+  QCOMPARE(Text(window, "vesselLabel"), vessel);
+  QCOMPARE(Text(window, "partnerVesselLabel"), partnerVessel);
   QCOMPARE(Text(window, "outlookPoint1"), firstNext);
   QCOMPARE(Shown(window, "trigramPicture"), FromModule("Klg.dll", qPrintable(trigramPicture)));
   QCOMPARE(Find<QLabel>(window, "trigramPicture")->accessibleName(), "триграмма " + trigram);
