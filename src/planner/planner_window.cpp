@@ -148,10 +148,10 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   setFocusOnShow(pointEdit_);
   setCloseButton(backButton_);
   connect(pointEdit_, &QLineEdit::textEdited, this, [this](const QString& text) { offerCompletions(text); });
-  connect(pointEdit_, &QLineEdit::textChanged, this, [this] { update(); });
-  connect(startDateEdit_, &QDateEdit::dateChanged, this, [this] { update(); });
-  connect(daysSpin_, &QSpinBox::valueChanged, this, [this] { update(); });
-  for (QCheckBox* check : methodChecks_) connect(check, &QCheckBox::toggled, this, [this] { update(); });
+  connect(pointEdit_, &QLineEdit::textChanged, this, [this] { answerQuery(); });
+  connect(startDateEdit_, &QDateEdit::dateChanged, this, [this] { answerQuery(); });
+  connect(daysSpin_, &QSpinBox::valueChanged, this, [this] { answerQuery(); });
+  for (QCheckBox* check : methodChecks_) connect(check, &QCheckBox::toggled, this, [this] { answerQuery(); });
   connect(copyButton_, &QPushButton::clicked, this, Guarded([this] { copyToClipboard(); }));
   connect(printButton_, &QPushButton::clicked, this, Guarded([this] { print(); }));
   connect(saveButton_, &QPushButton::clicked, this, Guarded([this] { save(); }));
@@ -162,7 +162,7 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 void PlannerWindow::refresh() {
   const Moment& today = moment_.get();
   startDateEdit_->setDate(QDate(today.year, today.month, today.day));
-  update();
+  answerQuery();
 }
 
 void PlannerWindow::showPoint(const QString& key) {
@@ -176,7 +176,7 @@ void PlannerWindow::offerCompletions(const QString& text) {
   completions_->setStringList(names);
 }
 
-void PlannerWindow::update() {
+void PlannerWindow::answerQuery() {
   const PointSearch search = SearchPoint(pointEdit_->text().toStdString());
   PlannerQuery query;
   if (search.point) query.key = search.point->key;

@@ -53,7 +53,8 @@ class PlannerWindow : public FixedDialog {
 
  private:
   void offerCompletions(const QString& text);
-  void update();
+  /// Asks the query the fields make and shows its answer.
+  void answerQuery();
   void fillTable();
   void copyToClipboard();
   void print();
