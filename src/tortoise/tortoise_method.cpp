@@ -1,7 +1,5 @@
 #include "tortoise/tortoise_method.h"
 
-#include "calendar/day_hour_signs.h"
-
 namespace korvel {
 namespace {
 
@@ -41,10 +39,6 @@ int HourStemNumber(Stem stem) { return kHourStemNumbers[At(stem)]; }
 int DayBranchNumber(Branch branch) { return kDayBranchNumbers[At(branch)]; }
 int HourBranchNumber(Branch branch) { return kHourBranchNumbers[At(branch)]; }
 
-DoubleHourSigns SignsOf(const Moment& moment) {
-  return {DayStem(moment), DayBranch(moment), HourStem(moment), HourBranch(moment)};
-}
-
 int TortoiseRemainder(const DoubleHourSigns& s) {
   const int sum = DayStemNumber(s.dayStem) + DayBranchNumber(s.dayBranch) + HourStemNumber(s.hourStem) +
                   HourBranchNumber(s.hourBranch);
@@ -55,15 +49,6 @@ const ConfluentPoint& OpenConfluentPoint(int remainder, Branch dayBranch, Tortoi
   if (remainder == 5 && five == TortoiseFive::YinYang && !IsYangDay(dayBranch)) return kFiveLodgedWithGen;
   const int number = remainder == 0 ? Divisor(dayBranch) : remainder;
   return kConfluentPoints[At(number - 1)];
-}
-
-DoubleHourSigns SignsAfter(const DoubleHourSigns& s, int k) {
-  DoubleHourSigns shifted{s.dayStem, s.dayBranch, (s.hourStem - 1 + k) % kStemCount + 1, BranchAfter(s.hourBranch, k)};
-  if (s.hourBranch + k > kBranchCount) {
-    shifted.dayStem = s.dayStem % kStemCount + 1;
-    shifted.dayBranch = s.dayBranch % kBranchCount + 1;
-  }
-  return shifted;
 }
 
 const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k, TortoiseFive five) {
