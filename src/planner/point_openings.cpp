@@ -6,9 +6,9 @@
 #include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_clock.h"
 #include "calendar/moment.h"
+#include "catalogue/confluent_vessels.h"
 #include "feiteng/feiteng_method.h"
 #include "nazi/nazi_method.h"
-#include "reference/eight_vessels_table.h"
 #include "ziwu/ziwu_table.h"
 
 namespace korvel {
@@ -74,13 +74,6 @@ void AddFeiteng(const PlannerQuery& query, const DoubleHourSigns& signs, PointOp
 constexpr std::array<MethodLookup, kPlannerMethods.size()> kLookups{AddZiwu, AddTortoise, AddNazi, AddFeiteng};
 
 }  // namespace
-
-std::string_view PairedConfluentPoint(std::string_view key) {
-  const auto row = std::find(kVesselRowKeys.begin(), kVesselRowKeys.end(), key);
-  if (row == kVesselRowKeys.end()) return {};
-  // Rows 1 and 2, 3 and 4, … are the pairs.
-  return kVesselRowKeys[static_cast<std::size_t>(row - kVesselRowKeys.begin()) ^ 1u];
-}
 
 PlannerPeriod PeriodOf(const PlannerQuery& query) {
   if (query.year < kFirstYear || query.year > kLastYear ||

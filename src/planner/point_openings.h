@@ -67,7 +67,4 @@ struct PointOpening {
 /// a double-hour. A start date outside the program's years gives none.
 std::vector<PointOpening> OpeningsOf(const PlannerQuery& query);
 
-/// The other point of a confluent point's pair of vessels, by key; empty for any other point.
-std::string_view PairedConfluentPoint(std::string_view key);
-
 }  // namespace korvel

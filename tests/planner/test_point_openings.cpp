@@ -7,6 +7,7 @@
 #include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_clock.h"
 #include "calendar/moment.h"
+#include "catalogue/confluent_vessels.h"
 #include "feiteng/feiteng_method.h"
 #include "nazi/nazi_method.h"
 #include "planner/opening_rows.h"
