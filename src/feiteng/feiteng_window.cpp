@@ -9,6 +9,7 @@
 #include "calendar/current_moment.h"
 #include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_times.h"
+#include "catalogue/trigrams.h"
 #include "feiteng/feiteng_method.h"
 #include "feiteng/feiteng_reads.h"
 #include "files/picture_lookup.h"
@@ -122,7 +123,7 @@ void FeitengWindow::showPictures(const FeitengOpening& opening) {
   errors.run([&] { point_.show(FeitengPointResources(opening)); });
   trigramPicture_->setAccessibleName(QStringLiteral("триграмма ") + Utf8(opening.trigramName));
   errors.run([&] {
-    PictureLookup trigram(TrigramModule());
+    PictureLookup trigram(ModuleFileName(kTrigramModule));
     ShowPicture(*trigramPicture_, trigram, opening.trigram);
     trigram.finish();
   });

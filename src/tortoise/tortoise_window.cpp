@@ -130,10 +130,12 @@ void TortoiseWindow::refresh() {
   errors.raise();
 }
 
-// The point and its trigram come from one look-up of the module.
+// The point and its trigram come from one look-up of the module, which holds both.
 void TortoiseWindow::showOpenPoint(const ConfluentPoint& point) {
-  PictureLookup lookup(TortoiseModule());
-  point_.fill(TortoisePointResources(point), lookup);
+  static_assert(kTrigramModule == Module::Klg);
+  const PointResources resources = TortoisePointResources(point);
+  PictureLookup lookup(resources.module);
+  point_.fill(resources, lookup);
   trigramPicture_->setAccessibleName(QStringLiteral("триграмма ") + Utf8(TrigramName(point.trigram)));
   ShowPicture(*trigramPicture_, lookup, point.trigram);
   lookup.finish();

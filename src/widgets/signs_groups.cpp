@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "calendar/day_hour_signs.h"
+#include "catalogue/modules.h"
 #include "files/picture_lookup.h"
 #include "text/utf8.h"
 #include "widgets/colours.h"
@@ -76,7 +77,7 @@ SignsGroups::SignsGroups(QWidget* parent)
 }
 
 void SignsGroups::fill(const Moment& moment) {
-  PictureLookup lookup(kSignPicturesModule);
+  PictureLookup lookup(ModuleFileName(Module::Kwzg));
   const Stem dayStem = DayStem(moment);
   Show(dayStem_, lookup, StemName(dayStem), StemCharacter(dayStem), StemPictureName(dayStem));
   const Branch dayBranch = DayBranch(moment);
