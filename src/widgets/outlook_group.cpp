@@ -6,8 +6,8 @@
 
 #include "calendar/double_hour_times.h"
 #include "calendar/stems_branches.h"
+#include "styles/colours.h"
 #include "text/utf8.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
 
