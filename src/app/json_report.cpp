@@ -26,10 +26,8 @@ QJsonObject Tortoise(const Moment& m, TortoiseFive five) {
   const int remainder = TortoiseRemainder(now);
   const ConfluentPoint& point = OpenConfluentPoint(remainder, now.dayBranch, five);
   QJsonArray next;
-  for (int k = 1; k <= 7; ++k) {
-    next.append(QJsonObject{{"time", Utf8(DoubleHourLabel(BranchAfter(now.hourBranch, k)))},
-                            {"point", Utf8(ConfluentPointAfter(now, k, five).label)}});
-  }
+  for (const OutlookRow& entry : TortoiseOutlook(now, five))
+    next.append(QJsonObject{{"time", Utf8(entry.time)}, {"point", QString::fromStdString(entry.point)}});
   return {{"remainder", remainder},
           {"number", point.number},
           {"point", Utf8(point.label)},
@@ -51,9 +49,10 @@ QJsonObject Ziwu(const Moment& m, ZiwuFill fill) {
   QJsonArray passing;
   for (int i = 0; i < cell.passingCount(); ++i) passing.append(Utf8(cell.passing[static_cast<std::size_t>(i)]));
   QJsonArray next;
-  for (const NextOpening& entry : ZiwuNextOpenings(number, fill))
-    next.append(QJsonObject{
-        {"time", Utf8(entry.time)}, {"text", QString::fromStdString(entry.text)}, {"noPoint", entry.noPoint}});
+  for (const OutlookRow& entry : ZiwuOutlook(number, fill))
+    next.append(QJsonObject{{"time", Utf8(entry.time)},
+                            {"text", QString::fromStdString(entry.point)},
+                            {"noPoint", entry.mark == OutlookMark::NoPoint}});
   return {{"cell", number},
           {"point", TextOrNull(cell.hasPoint(), cell.pointText)},
           {"key", TextOrNull(cell.hasPoint(), cell.point)},
@@ -84,9 +83,11 @@ QJsonObject Nazi(const Moment& m) {
     return object;
   };
   QJsonArray next;
-  for (const NaziNextHour& entry : NaziNextHours(now.hourBranch))
-    next.append(QJsonObject{
-        {"time", Utf8(entry.time)}, {"code", Utf8(entry.channelCode)}, {"text", QString::fromStdString(entry.text)}});
+  int k = 0;
+  for (const OutlookRow& entry : NaziOutlook(now.hourBranch))
+    next.append(QJsonObject{{"time", Utf8(entry.time)},
+                            {"code", Utf8(NaziOpeningAt(BranchAfter(now.hourBranch, ++k)).channelCode)},
+                            {"text", QString::fromStdString(entry.point)}});
   return {{"channel", Utf8(now.channel)},
           {"code", Utf8(now.channelCode)},
           {"reduce", role(NaziRole::Reduce)},
@@ -101,8 +102,8 @@ QJsonObject Feiteng(const Moment& m) {
   QJsonObject partner = CataloguedPoint(open.partnerKey);
   partner.insert("vessel", Utf8(open.partnerVessel));
   QJsonArray next;
-  for (const FeitengNextOpening& entry : FeitengNextOpenings(HourStem(m), HourBranch(m)))
-    next.append(QJsonObject{{"time", Utf8(entry.time)}, {"point", Utf8(entry.text)}});
+  for (const OutlookRow& entry : FeitengOutlook(HourStem(m), HourBranch(m)))
+    next.append(QJsonObject{{"time", Utf8(entry.time)}, {"point", QString::fromStdString(entry.point)}});
   QJsonObject object = CataloguedPoint(open.key);
   object.insert("vessel", Utf8(open.vessel));
   object.insert("trigram", Utf8(open.trigram));

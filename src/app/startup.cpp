@@ -30,15 +30,18 @@ Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodR
   set_.main = create<MainWindow>(moment_, time, std::move(refuse));
   if (dateRefused()) return;
   set_.about = create<AboutBox>();
-  set_.tortoise = create<TortoiseWindow>(moment_, times_, readings_.tortoiseFive);
-  set_.ziwu = create<ZiwuWindow>(moment_, times_, readings_.ziwuFill);
+  set_.tortoise = create<TortoiseWindow>(QStringLiteral("Восемь методов Священной черепахи"), moment_, times_,
+                                         readings_.tortoiseFive);
+  set_.ziwu = create<ZiwuWindow>(QStringLiteral("Метод выливания и вливания Цзы-у по «небесным стволам»"), moment_,
+                                 times_, readings_.ziwuFill);
   set_.fiveShu = create<FiveShuWindow>();
   set_.pointCard = create<PointCard>();
   set_.eightVessels = create<EightVesselsWindow>();
   set_.report = create<ReportWindow>(time.signsClock(), times_, readings_.ziwuFill);
   set_.help = create<HelpWindow>();
-  set_.nazi = create<NaziWindow>(moment_, times_);
-  set_.feiteng = create<FeitengWindow>(moment_, times_);
+  set_.nazi =
+      create<NaziWindow>(QStringLiteral("Метод выливания и вливания Цзы-у по «земным ветвям»"), moment_, times_);
+  set_.feiteng = create<FeitengWindow>(QStringLiteral("Восемь методов Фэй-тэн"), moment_, times_);
   set_.planner = create<PlannerWindow>(moment_, PlannerSettings{readings_.ziwuFill, readings_.tortoiseFive, times_});
   navigation_.emplace(set_);
 }

@@ -59,12 +59,12 @@ FeitengOpening FeitengOpeningAt(Stem hourStem) {
           VesselOf(partner)};
 }
 
-std::array<FeitengNextOpening, 7> FeitengNextOpenings(Stem hourStem, Branch hourBranch) {
-  std::array<FeitengNextOpening, 7> outlook;
-  for (int k = 1; k <= 7; ++k) {
+Outlook FeitengOutlook(Stem hourStem, Branch hourBranch) {
+  Outlook outlook;
+  for (int k = 1; k <= kOutlookRows; ++k) {
     const FeitengRow& row = RowOf((hourStem - 1 + k) % kStemCount + 1);
-    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(BranchAfter(hourBranch, k)), row.open,
-                                                FindPoint(row.open)->displayName};
+    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(BranchAfter(hourBranch, k)),
+                                                std::string(FindPoint(row.open)->displayName)};
   }
   return outlook;
 }

@@ -113,14 +113,14 @@ NaziOpening NaziOpeningAt(Branch hourBranch) {
   return opening;
 }
 
-std::array<NaziNextHour, 7> NaziNextHours(Branch hourBranch) {
-  std::array<NaziNextHour, 7> outlook;
-  for (int k = 1; k <= 7; ++k) {
+Outlook NaziOutlook(Branch hourBranch) {
+  Outlook outlook;
+  for (int k = 1; k <= kOutlookRows; ++k) {
     const Branch next = BranchAfter(hourBranch, k);
     const std::string_view code = kNaziHours[At(next)].channelCode;
     // The channel by its organ and code, short enough for the outlook's column.
     outlook[static_cast<std::size_t>(k - 1)] = {
-        DoubleHourLabel(next), code, std::string(ChannelOfCode(code).organ) + " (" + std::string(code) + ")"};
+        DoubleHourLabel(next), std::string(ChannelOfCode(code).organ) + " (" + std::string(code) + ")"};
   }
   return outlook;
 }

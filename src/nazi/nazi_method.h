@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "calendar/stems_branches.h"
+#include "catalogue/outlook.h"
 
 namespace korvel {
 
@@ -54,14 +55,8 @@ struct NaziOpening {
 
 NaziOpening NaziOpeningAt(Branch hourBranch);
 
-/// One of the following double-hours of the outlook.
-struct NaziNextHour {
-  std::string_view time;         ///< "1:00—3:00"
-  std::string_view channelCode;  ///< "F"
-  std::string text;              ///< its channel by its organ, "печень (F)"
-};
-
-/// The 1st to 7th double-hours after the given one; the channels go round with the day.
-std::array<NaziNextHour, 7> NaziNextHours(Branch hourBranch);
+/// The 1st to 7th double-hours after the given one, each with its channel by its organ,
+/// "печень (F)"; the channels go round with the day.
+Outlook NaziOutlook(Branch hourBranch);
 
 }  // namespace korvel

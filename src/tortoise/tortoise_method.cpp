@@ -56,4 +56,12 @@ const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k, T
   return OpenConfluentPoint(TortoiseRemainder(then), then.dayBranch, five);
 }
 
+Outlook TortoiseOutlook(const DoubleHourSigns& signs, TortoiseFive five) {
+  Outlook outlook;
+  for (int k = 1; k <= kOutlookRows; ++k)
+    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(BranchAfter(signs.hourBranch, k)),
+                                                std::string(ConfluentPointAfter(signs, k, five).label)};
+  return outlook;
+}
+
 }  // namespace korvel

@@ -12,6 +12,7 @@
 #include "calendar/day_hour_signs.h"
 #include "calendar/stems_branches.h"
 #include "catalogue/confluent_vessels.h"
+#include "catalogue/outlook.h"
 #include "catalogue/trigrams.h"
 
 namespace korvel {
@@ -80,5 +81,9 @@ const ConfluentPoint& OpenConfluentPoint(int remainder, Branch dayBranch, Tortoi
 /// The point open in the k-th double-hour after the given one.
 const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k,
                                           TortoiseFive five = TortoiseFive::ZhaoHai);
+
+/// The 1st to 7th double-hours after the given one, each with its open point; each row
+/// takes its signs straight from the given ones, not from the row before.
+Outlook TortoiseOutlook(const DoubleHourSigns& signs, TortoiseFive five = TortoiseFive::ZhaoHai);
 
 }  // namespace korvel

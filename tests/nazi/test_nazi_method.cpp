@@ -155,11 +155,10 @@ void TestNaziMethod::outlook() {
   QFETCH(QStringList, times);
   QFETCH(QStringList, texts);
   QStringList gotTimes, gotTexts;
-  int k = 1;
-  for (const NaziNextHour& entry : NaziNextHours(branch)) {
+  for (const OutlookRow& entry : NaziOutlook(branch)) {
     gotTimes << Utf8(entry.time);
-    gotTexts << QString::fromStdString(entry.text);
-    QCOMPARE(entry.channelCode, NaziOpeningAt(BranchAfter(branch, k++)).channelCode);
+    gotTexts << QString::fromStdString(entry.point);
+    QCOMPARE(entry.mark, OutlookMark::Open);
   }
   QCOMPARE(gotTimes, times);
   QCOMPARE(gotTexts, texts);
