@@ -80,6 +80,16 @@ static_assert([] {
 std::string_view NaziRoleName(NaziRole role) { return RoleOf(role).name; }
 std::string_view NaziRoleUse(NaziRole role) { return RoleOf(role).use; }
 
+std::string NaziRolesText(unsigned roles) {
+  std::string text;
+  for (const RoleRow& row : kRoles) {
+    if ((roles & (1u << static_cast<unsigned>(row.role))) == 0) continue;
+    if (!text.empty()) text += ", ";
+    text += row.name;
+  }
+  return text;
+}
+
 std::string NaziRolesCaption(const NaziPoint& point) {
   std::string caption;
   for (const RoleRow& row : kRoles) {

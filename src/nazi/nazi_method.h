@@ -34,6 +34,10 @@ struct NaziPoint {
   bool has(NaziRole role) const { return (roles & (1u << static_cast<unsigned>(role))) != 0; }
 };
 
+/// The roles of a set of bits, one for each NaziRole, in the order of the roles:
+/// "собственная точка, точка-юань".
+std::string NaziRolesText(unsigned roles);
+
 /// The roles a point serves, for a caption above it: "точка-сын (седация):",
 /// "собственная точка, точка-юань:".
 std::string NaziRolesCaption(const NaziPoint& point);

@@ -34,8 +34,7 @@ QString PointName(const PlannerResult& result) {
 
 QString MethodList(const PlannerQuery& query) {
   QStringList names;
-  for (const PlannerMethodRow& method : kPlannerMethods)
-    if ((query.methods & MethodBit(method.method)) != 0) names << Utf8(method.title);
+  for (const PlannerMethodRow* method : query.methods) names << Utf8(method->title);
   return names.join(QStringLiteral(", "));
 }
 

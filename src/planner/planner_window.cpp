@@ -120,11 +120,11 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 
   auto* methods = new QHBoxLayout;
   methods->addWidget(MakeLabel(this, "methodsCaption", QStringLiteral("Методы:"), Qt::black));
-  for (std::size_t i = 0; i < kPlannerMethods.size(); ++i) {
-    QCheckBox* check = new QCheckBox(Utf8(kPlannerMethods[i].title), this);
-    check->setObjectName(Utf8(kPlannerMethods[i].name) + QStringLiteral("Check"));
+  for (const PlannerMethodRow& method : settings_.methods) {
+    QCheckBox* check = new QCheckBox(Utf8(method.title), this);
+    check->setObjectName(Utf8(method.name) + QStringLiteral("Check"));
     check->setChecked(true);
-    methodChecks_[i] = check;
+    methodChecks_.push_back(check);
     methods->addWidget(check);
   }
   methods->addStretch();
@@ -185,9 +185,8 @@ void PlannerWindow::answerQuery() {
   query.month = start.month();
   query.day = start.day();
   query.days = daysSpin_->value();
-  query.methods = 0;
   for (std::size_t i = 0; i < methodChecks_.size(); ++i)
-    if (methodChecks_[i]->isChecked()) query.methods |= MethodBit(kPlannerMethods[i].method);
+    if (methodChecks_[i]->isChecked()) query.methods.push_back(&settings_.methods[i]);
   query.ziwuFill = settings_.ziwuFill;
   query.tortoiseFive = settings_.tortoiseFive;
   result_ = search.point ? Plan(query, settings_.times) : PlannerResult{query, settings_.times, {}};

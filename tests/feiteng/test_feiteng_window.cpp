@@ -10,23 +10,17 @@
 #include "reference/help_window.h"
 #include "support/readable_text.h"
 #include "support/window_test.h"
+#include "support/window_tour.h"
 
 using namespace korvel;
 using namespace korvel::testing;
 
 namespace {
 
-struct Session : WindowSession {
-  using WindowSession::WindowSession;
-  FeitengWindow* window() { return windows.set().feiteng; }
-
-  // Opens the window from the main window, which takes the clock's moment.
-  void openAt(const Moment& moment) {
-    clock.set(moment);
-    if (window()->isVisible()) Click(window(), "backButton");
-    windows.set().main->show();
-    Click(windows.set().main, "feitengButton");
-  }
+struct Session : MethodSession<FeitengWindow> {
+  explicit Session(const Moment& start, std::optional<double> longitude = std::nullopt,
+                   const QTimeZone& zone = QTimeZone::utc())
+      : MethodSession("feiteng", start, longitude, zone) {}
 };
 
 QImage Shown(const FeitengWindow* window, const char* picture) {

@@ -18,6 +18,7 @@
 #include <array>
 #include <vector>
 
+#include "app/method_registry.h"
 #include "files/error_report.h"
 #include "files/user_error.h"
 #include "formats/rtf/rich_text_file.h"
@@ -149,7 +150,7 @@ void TestHelpWindow::richTextKeepsItsFormatting() {
   Write("Ziwu.dat", kRtf);
   HelpWindow help;
   help.show();
-  help.showTopic(kZiwuHelp);
+  help.showTopic(MethodOf("ziwu").help);
   QCOMPARE(help.windowTitle(), "Метод выливания и вливания Цзы-У по «небесным стволам»");
   QCOMPARE(TextView(help)->toPlainText(), "Метод Цзы");
   const QTextBlock block = TextView(help)->document()->firstBlock();
@@ -172,7 +173,7 @@ void TestHelpWindow::topicReplacesTopic() {
   Write("Bamai.dat", "second");
   HelpWindow help;
   help.show();
-  help.showTopic(kTortoiseHelp);
+  help.showTopic(MethodOf("tortoise").help);
   help.showTopic(kEightVesselsHelp);
   QCOMPARE(help.windowTitle(), "Восемь точек слияния с восемью сосудами");
   QCOMPARE(TextView(help)->toPlainText(), "second");
@@ -183,7 +184,7 @@ void TestHelpWindow::missingFileKeepsTheText() {
   QFile::remove("Bamai.dat");
   HelpWindow help;
   help.show();
-  help.showTopic(kTortoiseHelp);
+  help.showTopic(MethodOf("tortoise").help);
   ReportErrors([&] { help.showTopic(kEightVesselsHelp); });
   QCOMPARE(errors_->messages, QStringList{"Не удалось открыть файл Bamai.dat"});
   QCOMPARE(help.windowTitle(), "Восемь точек слияния с восемью сосудами");
@@ -220,7 +221,7 @@ void TestHelpWindow::unreadableFileKeepsTheText() {
   }
   HelpWindow help;
   help.show();
-  help.showTopic(kTortoiseHelp);
+  help.showTopic(MethodOf("tortoise").help);
   try {
     help.showTopic(kEightVesselsHelp);
     QFAIL("the file was read");
@@ -245,7 +246,7 @@ void TestHelpWindow::helpTextSavedByWriter() {
   UseCorpusFile("libreoffice_help_text.rtf", "Ziwu.dat");
   HelpWindow help;
   help.show();
-  help.showTopic(kZiwuHelp);
+  help.showTopic(MethodOf("ziwu").help);
   QCOMPARE(errors_->messages, QStringList{});
   const QTextDocument* document = TextView(help)->document();
   QStringList headings;
@@ -286,7 +287,7 @@ void TestHelpWindow::linkClick() {
   const LinkRecorder links;
   HelpWindow help;
   help.show();
-  help.showTopic(kZiwuHelp);
+  help.showTopic(MethodOf("ziwu").help);
   ClickText(help, text);
   QCOMPARE(links.opened, opened);
   QCOMPARE(errors_->messages, messages);
@@ -347,7 +348,7 @@ void TestHelpWindow::helpPageSavedByWriter() {
   const LinkRecorder links;
   HelpWindow help;
   help.show();
-  help.showTopic(kZiwuHelp);
+  help.showTopic(MethodOf("ziwu").help);
   QCoreApplication::processEvents();
   const QTextEdit* view = TextView(help);
   const QTextDocument* document = view->document();
