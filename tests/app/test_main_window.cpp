@@ -8,6 +8,7 @@
 
 #include "app/about_box.h"
 #include "app/main_window.h"
+#include "app/method_registry.h"
 #include "app/startup.h"
 #include "calendar/clock.h"
 #include "feiteng/feiteng_window.h"
@@ -134,22 +135,21 @@ void TestMainWindow::navigation() {
   Session session({2005, 6, 15, 10, 0, 0});
   WindowSet& set = session.windows.set();
   set.main->show();
-  Click(set.main, "ziwuButton");
-  QVERIFY(set.method("ziwu")->isVisible() && !set.main->isVisible());
-  Click(set.method("ziwu"), "backButton");
-  QVERIFY(!set.method("ziwu")->isVisible() && set.main->isVisible());
-  Click(set.main, "tortoiseButton");
-  QVERIFY(set.method("tortoise")->isVisible() && !set.main->isVisible());
-  Click(set.method("tortoise"), "backButton");
-  QVERIFY(!set.method("tortoise")->isVisible() && set.main->isVisible());
-  Click(set.main, "naziButton");
-  QVERIFY(set.method("nazi")->isVisible() && !set.main->isVisible());
-  Click(set.method("nazi"), "backButton");
-  QVERIFY(!set.method("nazi")->isVisible() && set.main->isVisible());
-  Click(set.main, "feitengButton");
-  QVERIFY(set.method("feiteng")->isVisible() && !set.main->isVisible());
-  Click(set.method("feiteng"), "backButton");
-  QVERIFY(!set.method("feiteng")->isVisible() && set.main->isVisible());
+  // Every method of the registry: its button opens its window, whose help is its own
+  // topic, and «Назад» closes both and brings the main window back.
+  for (const MethodEntry& method : Methods()) {
+    const QByteArray button = QByteArray::fromStdString(std::string(method.key)) + "Button";
+    MethodWindow* window = set.method(method.key);
+    QCOMPARE(Find<QPushButton>(set.main, button.constData())->text(), Utf8(method.button));
+    Click(set.main, button.constData());
+    QVERIFY2(window->isVisible() && !set.main->isVisible(), button.constData());
+    QCOMPARE(window->windowTitle(), Utf8(method.title));
+    Click(window, "helpButton");
+    QVERIFY(set.help->isVisible());
+    QCOMPARE(set.help->windowTitle(), Utf8(method.help.title));
+    Click(window, "backButton");
+    QVERIFY(!window->isVisible() && !set.help->isVisible() && set.main->isVisible());
+  }
   Click(set.main, "aboutButton");
   QVERIFY(set.about->isVisible() && !set.main->isVisible());
   QCOMPARE(QApplication::focusWidget() == Find(set.about, "okButton") || !set.about->isActiveWindow(), true);
