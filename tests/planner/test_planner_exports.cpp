@@ -13,6 +13,7 @@
 #include <QTextTable>
 #include <QTimeZone>
 
+#include "app/method_registry.h"
 #include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_times.h"
 #include "calendar/moment.h"
@@ -36,7 +37,7 @@ constexpr double kMoscowLongitude = 37.62;
 constexpr std::int64_t kStamp = 1078131600;  // 2004-03-01 09:00 UTC
 
 PlannerResult Houxi(int days, std::optional<double> longitude) {
-  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .days = days};
+  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .days = days, .methods = AllPlannerMethods()};
   return Plan(query, DoubleHourTimes(longitude, QTimeZone(kMoscow)));
 }
 
@@ -322,7 +323,7 @@ void TestPlannerExports::plannerPdf() {
 
 void TestPlannerExports::nothingOpens() {
   PlannerQuery query{
-      .key = "Zusanli", .year = 2004, .month = 3, .day = 1, .days = 1, .methods = MethodBit(PlannerMethod::Tortoise)};
+      .key = "Zusanli", .year = 2004, .month = 3, .day = 1, .days = 1, .methods = {&MethodOf("tortoise").planner}};
   const PlannerResult result = Plan(query, DoubleHourTimes());
   QVERIFY(result.rows.empty());
   const auto document = PlannerDocument(result);
@@ -426,7 +427,12 @@ void TestPlannerExports::stopAtLastYear() {
   QCOMPARE(report.trimmed().endsWith(Utf8(kLastYearNote)), days < 10);
   QCOMPARE(TenDayReportPeriod(now), period);
 
-  PlannerQuery query{.key = "Zusanli", .year = now.year, .month = now.month, .day = now.day, .days = 60};
+  PlannerQuery query{.key = "Zusanli",
+                     .year = now.year,
+                     .month = now.month,
+                     .day = now.day,
+                     .days = 60,
+                     .methods = AllPlannerMethods()};
   const QString planned = PlannerDocument(Plan(query, DoubleHourTimes()))->toPlainText();
   QVERIFY(!planned.contains(QStringLiteral("2100")));
   QVERIFY2(planned.endsWith(u'\n' + Utf8(kLastYearNote)), qPrintable(planned));
