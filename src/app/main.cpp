@@ -17,11 +17,11 @@
 #include "app/qt_messages.h"
 #include "app/snapshot.h"
 #include "app/startup.h"
-#include "app/time_source.h"
 #include "app/when_command.h"
 #include "calendar/clock.h"
 #include "calendar/local_time.h"
 #include "calendar/solar_time.h"
+#include "calendar/time_source.h"
 #include "files/error_report.h"
 #include "io/console.h"
 

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/date_line.h"
-#include "app/time_source.h"
 #include "calendar/current_moment.h"
+#include "calendar/time_source.h"
 #include "text/utf8.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/about_box.h"
-#include "app/time_source.h"
+#include "calendar/time_source.h"
 #include "feiteng/feiteng_window.h"
 #include "nazi/nazi_window.h"
 #include "planner/planner_window.h"
