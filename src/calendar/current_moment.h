@@ -4,9 +4,9 @@
 
 namespace korvel {
 
-/// The moment every stem and branch of the program is computed from. The main window
-/// alone stores into it, from the clock, each time it is shown; everything else reads it,
-/// so all windows agree on the double-hour however long they stay open.
+/// The moment every stem and branch of the program is computed from. MomentTicker alone
+/// stores into it, from the clock: when the main window is shown and when a new
+/// double-hour begins; everything else reads it, so all windows agree on the double-hour.
 class CurrentMoment {
  public:
   const Moment& get() const { return moment_; }
