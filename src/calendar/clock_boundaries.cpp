@@ -16,9 +16,7 @@ std::int64_t DoubleHourNumber(const Moment& moment) {
 
 }  // namespace
 
-Moment NextMinute(const Moment& moment) {
-  return FromWallSeconds(ToWallSeconds(moment) + kMinute - moment.second);
-}
+Moment NextMinute(const Moment& moment) { return FromWallSeconds(ToWallSeconds(moment) + kMinute - moment.second); }
 
 Moment NextDoubleHour(const Moment& moment) {
   return FromWallSeconds((DoubleHourNumber(moment) + 1) * kDoubleHour - kHour);

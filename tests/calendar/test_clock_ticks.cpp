@@ -41,12 +41,12 @@ void TestClockTicks::boundaries_data() {
   QTest::addColumn<Moment>("reading");
   QTest::addColumn<Moment>("minute");
   QTest::addColumn<Moment>("doubleHour");
-  QTest::newRow("a second before the hour") << Moment{2026, 12, 25, 10, 59, 59} << Moment{2026, 12, 25, 11, 0, 0}
-                                            << Moment{2026, 12, 25, 11, 0, 0};
-  QTest::newRow("on the boundary itself") << Moment{2026, 12, 25, 11, 0, 0} << Moment{2026, 12, 25, 11, 1, 0}
-                                          << Moment{2026, 12, 25, 13, 0, 0};
-  QTest::newRow("an even hour is inside") << Moment{2026, 12, 25, 12, 0, 0} << Moment{2026, 12, 25, 12, 1, 0}
-                                          << Moment{2026, 12, 25, 13, 0, 0};
+  QTest::newRow("a second before the hour")
+      << Moment{2026, 12, 25, 10, 59, 59} << Moment{2026, 12, 25, 11, 0, 0} << Moment{2026, 12, 25, 11, 0, 0};
+  QTest::newRow("on the boundary itself")
+      << Moment{2026, 12, 25, 11, 0, 0} << Moment{2026, 12, 25, 11, 1, 0} << Moment{2026, 12, 25, 13, 0, 0};
+  QTest::newRow("an even hour is inside")
+      << Moment{2026, 12, 25, 12, 0, 0} << Moment{2026, 12, 25, 12, 1, 0} << Moment{2026, 12, 25, 13, 0, 0};
   QTest::newRow("23:00 begins the next day's signs")
       << Moment{2026, 12, 25, 22, 30, 10} << Moment{2026, 12, 25, 22, 31, 0} << Moment{2026, 12, 25, 23, 0, 0};
   QTest::newRow("the double-hour over midnight")
@@ -78,11 +78,10 @@ void TestClockTicks::sameDoubleHour_data() {
   QTest::newRow("across 11:00") << Moment{2026, 12, 25, 10, 59, 59} << Moment{2026, 12, 25, 11, 0, 0} << false;
   QTest::newRow("across 12:00") << Moment{2026, 12, 25, 11, 0, 0} << Moment{2026, 12, 25, 12, 59, 59} << true;
   QTest::newRow("across midnight") << Moment{2026, 12, 25, 23, 0, 0} << Moment{2026, 12, 26, 0, 59, 59} << true;
-  QTest::newRow("the same time a day later") << Moment{2026, 12, 25, 11, 0, 0} << Moment{2026, 12, 26, 11, 0, 0}
-                                             << false;
+  QTest::newRow("the same time a day later")
+      << Moment{2026, 12, 25, 11, 0, 0} << Moment{2026, 12, 26, 11, 0, 0} << false;
   QTest::newRow("before 1970") << Moment{1960, 6, 30, 22, 59, 59} << Moment{1960, 6, 30, 23, 0, 0} << false;
-  QTest::newRow("before 1970, over midnight")
-      << Moment{1960, 6, 30, 23, 0, 0} << Moment{1960, 7, 1, 0, 59, 59} << true;
+  QTest::newRow("before 1970, over midnight") << Moment{1960, 6, 30, 23, 0, 0} << Moment{1960, 7, 1, 0, 59, 59} << true;
 }
 
 void TestClockTicks::sameDoubleHour() {
