@@ -160,7 +160,8 @@ int main() {
   }
   const std::vector<std::string> env = EnvironmentFor(display.name);
   const QTemporaryDir floorPictures;
-  const QList<QByteArray> program{QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")).toLocal8Bit()};
+  const QList<QByteArray> program{
+      QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")).toLocal8Bit()};
   const QList<QByteArray> floor{QByteArray(BARE_DIALOG), "tour", floorPictures.path().toLocal8Bit()};
 
   FirstWindow(watcher, program, env);  // a warm-up of each, for the page cache

@@ -12,13 +12,14 @@
 #include "app/application.h"
 #include "app/check_data.h"
 #include "app/command_line.h"
-#include "app/date_line.h"
 #include "app/json_report.h"
 #include "app/qt_messages.h"
 #include "app/snapshot.h"
 #include "app/startup.h"
 #include "app/when_command.h"
+#include "calendar/boundary_timer.h"
 #include "calendar/clock.h"
+#include "calendar/date_line.h"
 #include "calendar/local_time.h"
 #include "calendar/solar_time.h"
 #include "calendar/time_source.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
       errorShown = true;
     });
 
+  QtBoundaryTimer timer;
   Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox, options.readings);
   if (windows.dateRefused()) return 1;
   if (snapshot) {
@@ -144,5 +146,7 @@ int main(int argc, char** argv) {
     return errorShown ? 1 : status;
   }
   windows.set().main->show();
+  // The tour photographs one moment; a run follows the clock, --at's too.
+  windows.followClock(timer);
   return QApplication::exec();
 }

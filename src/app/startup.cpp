@@ -28,8 +28,8 @@ Window* Windows::create(Args&&... args) {
 }
 
 Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodReadings readings)
-    : readings_(readings), times_(time.times()) {
-  set_.main = create<MainWindow>(moment_, time, std::move(refuse));
+    : ticker_(time, moment_), readings_(readings), times_(time.times()) {
+  set_.main = create<MainWindow>(ticker_, std::move(refuse));
   if (dateRefused()) return;
   set_.about = create<AboutBox>();
   const MethodWindowContext context{moment_, times_, readings_};
@@ -42,6 +42,11 @@ Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodR
   set_.planner = create<PlannerWindow>(
       moment_, PlannerSettings{PlannerMethodRows(), readings_.ziwuFill, readings_.tortoiseFive, times_});
   navigation_.emplace(set_);
+}
+
+void Windows::followClock(BoundaryTimer& timer) {
+  if (!navigation_) return;
+  ticker_.start(timer, [this](const MomentTicker::Tick& tick) { navigation_->followClock(tick); });
 }
 
 // Later windows may refer to earlier ones while they go, so they go first.

@@ -19,9 +19,11 @@
 #include "app/window_set.h"
 #include "calendar/current_moment.h"
 #include "calendar/double_hour_times.h"
+#include "calendar/moment_ticker.h"
 
 namespace korvel {
 
+class BoundaryTimer;
 class TimeSource;
 
 /// Creates the windows once each, in their fixed order, connects them, and owns
@@ -37,6 +39,10 @@ class Windows {
   Windows(const Windows&) = delete;
   Windows& operator=(const Windows&) = delete;
 
+  /// From now on the windows follow the clock, woken by `timer` at each boundary (the
+  /// event loop's, or a test's); it must not fire once the windows are gone.
+  void followClock(BoundaryTimer& timer);
+
   bool dateRefused() const { return set_.main->dateRefused(); }
   WindowSet& set() { return set_; }
   const CurrentMoment& moment() const { return moment_; }
@@ -49,6 +55,7 @@ class Windows {
   Window* create(Args&&... args);
 
   CurrentMoment moment_;
+  MomentTicker ticker_;
   MethodReadings readings_;
   DoubleHourTimes times_;
   WindowSet set_;

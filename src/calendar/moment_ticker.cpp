@@ -7,22 +7,22 @@
 
 namespace korvel {
 
-MomentTicker::MomentTicker(const TimeSource& time, CurrentMoment& moment, BoundaryTimer& timer)
-    : time_(time), moment_(moment), timer_(timer) {}
+MomentTicker::MomentTicker(const TimeSource& time, CurrentMoment& moment) : time_(time), moment_(moment) {}
 
 TimeSource::Reading MomentTicker::take() {
   const TimeSource::Reading reading = time_.read();
-  moment_.store(reading.signs());
+  moment_.store(reading);
   return reading;
 }
 
-void MomentTicker::start(Listener listener) {
+void MomentTicker::start(BoundaryTimer& timer, Listener listener) {
+  timer_ = &timer;
   listener_ = std::move(listener);
   arm();
 }
 
 void MomentTicker::arm() {
-  timer_.startOnce(DelayToNextBoundary(time_.read()), [this] { tick(); });
+  timer_->startOnce(DelayToNextBoundary(time_.read()), [this] { tick(); });
 }
 
 // A timer may wake a little before the boundary; then nothing has changed but the delay,
@@ -30,7 +30,7 @@ void MomentTicker::arm() {
 void MomentTicker::tick() {
   Tick tick{time_.read(), false};
   if (!SameDoubleHour(tick.reading.signs(), moment_.get())) {
-    moment_.store(tick.reading.signs());
+    moment_.store(tick.reading);
     tick.newDoubleHour = true;
   }
   arm();

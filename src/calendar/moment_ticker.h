@@ -23,14 +23,15 @@ class MomentTicker {
   };
   using Listener = std::function<void(const Tick& tick)>;
 
-  MomentTicker(const TimeSource& time, CurrentMoment& moment, BoundaryTimer& timer);
+  MomentTicker(const TimeSource& time, CurrentMoment& moment);
   MomentTicker(const MomentTicker&) = delete;
   MomentTicker& operator=(const MomentTicker&) = delete;
 
   /// Reads the clock and stores its moment.
   TimeSource::Reading take();
-  /// Arms the timer for the next boundary; each tick goes to `listener`.
-  void start(Listener listener);
+  /// Arms `timer` for the next boundary, and again at each tick; each tick goes to
+  /// `listener`. The timer must outlive the ticker.
+  void start(BoundaryTimer& timer, Listener listener);
 
  private:
   void arm();
@@ -38,7 +39,7 @@ class MomentTicker {
 
   const TimeSource& time_;
   CurrentMoment& moment_;
-  BoundaryTimer& timer_;
+  BoundaryTimer* timer_ = nullptr;
   Listener listener_;
 };
 

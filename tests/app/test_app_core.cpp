@@ -10,10 +10,10 @@
 #include <set>
 
 #include "app/command_line.h"
-#include "app/date_line.h"
 #include "app/json_report.h"
 #include "app/method_registry.h"
 #include "calendar/clock.h"
+#include "calendar/date_line.h"
 #include "calendar/moment.h"
 #include "calendar/time_source.h"
 

@@ -10,7 +10,6 @@
 #include "support/stepped_timer.h"
 
 using namespace korvel;
-using korvel::test::MovedOn;
 using korvel::test::RunClockUntil;
 using korvel::test::SteppedTimer;
 
@@ -98,13 +97,13 @@ void TestClockTicks::tickerTakesTheMomentAnewAtTheDoubleHour() {
   SimulatedClock clock({2026, 12, 25, 10, 59, 0}, SimulatedClock::Pace::Stopped);
   const TimeSource time(clock, std::nullopt, QTimeZone::utc());
   CurrentMoment moment;
-  SteppedTimer timer;
-  MomentTicker ticker(time, moment, timer);
+  SteppedTimer timer(clock);
+  MomentTicker ticker(time, moment);
   QCOMPARE(Describe(ticker.take().clock), Describe({2026, 12, 25, 10, 59, 0}));
   QCOMPARE(Describe(moment.get()), Describe({2026, 12, 25, 10, 59, 0}));
 
   std::vector<MomentTicker::Tick> ticks;
-  ticker.start([&ticks](const MomentTicker::Tick& tick) { ticks.push_back(tick); });
+  ticker.start(timer, [&ticks](const MomentTicker::Tick& tick) { ticks.push_back(tick); });
   QCOMPARE(timer.delay(), std::chrono::seconds(60));
 
   RunClockUntil(clock, timer, {2026, 12, 25, 11, 0, 20});
@@ -134,11 +133,11 @@ void TestClockTicks::tickerFollowsAClockThatWasSet() {
   SimulatedClock clock({2026, 12, 25, 11, 30, 0}, SimulatedClock::Pace::Stopped);
   const TimeSource time(clock, std::nullopt, QTimeZone::utc());
   CurrentMoment moment;
-  SteppedTimer timer;
-  MomentTicker ticker(time, moment, timer);
+  SteppedTimer timer(clock);
+  MomentTicker ticker(time, moment);
   ticker.take();
   int newDoubleHours = 0;
-  ticker.start([&newDoubleHours](const MomentTicker::Tick& tick) { newDoubleHours += tick.newDoubleHour; });
+  ticker.start(timer, [&newDoubleHours](const MomentTicker::Tick& tick) { newDoubleHours += tick.newDoubleHour; });
   clock.set({2026, 12, 25, 8, 45, 30});
   timer.fire();
   QCOMPARE(newDoubleHours, 1);
@@ -159,12 +158,12 @@ void TestClockTicks::tickerAtTheSignsBoundaryOfSolarTime() {
   SimulatedClock clock({2026, 12, 25, 11, 20, 0}, SimulatedClock::Pace::Stopped);
   const TimeSource time(clock, 37.62, moscow);
   CurrentMoment moment;
-  SteppedTimer timer;
-  MomentTicker ticker(time, moment, timer);
+  SteppedTimer timer(clock);
+  MomentTicker ticker(time, moment);
   QCOMPARE(ticker.take().signs().hour, 10);
 
   std::vector<MomentTicker::Tick> newDoubleHours;
-  ticker.start([&newDoubleHours](const MomentTicker::Tick& tick) {
+  ticker.start(timer, [&newDoubleHours](const MomentTicker::Tick& tick) {
     if (tick.newDoubleHour) newDoubleHours.push_back(tick);
   });
   RunClockUntil(clock, timer, {2026, 12, 25, 12, 0, 0});
