@@ -139,7 +139,9 @@ int main(int argc, char** argv) {
     });
 
   QtBoundaryTimer timer;
-  Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox, options.readings);
+  // The tour photographs every window, so it needs them all at once.
+  Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox, options.readings,
+                  snapshot ? Windows::Creation::AllAtOnce : Windows::Creation::MainWindowFirst);
   if (windows.dateRefused()) return 1;
   if (snapshot) {
     const int status = RunSnapshot(windows.set(), options.snapshotDir);

@@ -167,6 +167,13 @@ void MainWindow::showEvent(QShowEvent* event) {
   plannerButton_->setFixedWidth(methodButtons_.front()->width());
 }
 
+void MainWindow::paintEvent(QPaintEvent* event) {
+  FixedDialog::paintEvent(event);
+  if (painted_) return;
+  painted_ = true;
+  emit firstFramePainted();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   QApplication::quit();

@@ -38,10 +38,13 @@ class MainWindow : public FixedDialog {
   void methodRequested(int method);
   void plannerRequested();
   void aboutRequested();
+  /// The window has been painted for the first time: the program is on the screen.
+  void firstFramePainted();
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   /// The date line and the signs of a reading; false when its year is refused.
@@ -53,6 +56,7 @@ class MainWindow : public FixedDialog {
   DateRefusal refuse_;
   SignsGroups signs_;
   bool dateRefused_ = false;
+  bool painted_ = false;
   QLabel* todayLabel_;
   std::vector<QPushButton*> methodButtons_;  ///< "<key>Button", in the order of Methods()
   QPushButton* plannerButton_;
