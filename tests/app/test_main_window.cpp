@@ -140,8 +140,8 @@ void TestMainWindow::quickStartCreatesTheRestAfterTheFirstFrame() {
   const ErrorRecorder errors;
   SimulatedClock clock({2026, 12, 25, 10, 59, 0}, SimulatedClock::Pace::Stopped);
   const TimeSource time(clock, std::nullopt, QTimeZone::utc());
-  Windows windows(time, [](const QString&) { QFAIL("the year is in range"); }, {},
-                  Windows::Creation::MainWindowFirst);
+  Windows windows(
+      time, [](const QString&) { QFAIL("the year is in range"); }, {}, Windows::Creation::MainWindowFirst);
   QVERIFY(windows.set().about == nullptr && windows.set().methods.empty());
   QCOMPARE(errors.messages, QStringList{});
   windows.set().main->show();
