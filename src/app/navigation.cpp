@@ -122,8 +122,9 @@ void Navigation::closePlanner() {
 
 // A window the user is reading is not shown anew: it changes what the moment changes,
 // and its scroll position and focus stay. A year the main window refuses goes no further.
+// A picture that is missing is told as at a showing, and the clock goes on.
 void Navigation::followClock(const MomentTicker::Tick& tick) {
-  windows_.main->followClock(tick);
+  ReportErrors([this, &tick] { windows_.main->followClock(tick); });
   if (!tick.newDoubleHour || windows_.main->dateRefused()) return;
   for (FixedDialog* window : WindowsOfThePresent(windows_))
     if (window->isVisible()) ReportErrors([window] { window->followPresent(); });

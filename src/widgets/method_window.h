@@ -36,10 +36,9 @@ class ColumnItem {
 
 /// A method window for the double-hour of CurrentMoment, of the size all four share: the
 /// signs at the top left, the point's pictures and description in the middle with the
-/// date and time of the moment under them, the seven
-/// following double-hours at the right, «Об этом методе» at the bottom left and «Назад» at
-/// the bottom right. A method gives only what differs: its groups and switches, what its
-/// labels show, its outlook, and its pictures.
+/// date and time of the moment under them, the seven following double-hours at the
+/// right, «Об этом методе» at the bottom left and «Назад» at the bottom right. A method gives only what differs: its
+/// groups and switches, what its labels show, its outlook, and its pictures.
 class MethodWindow : public FixedDialog {
   Q_OBJECT
 

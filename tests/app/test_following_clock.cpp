@@ -2,6 +2,7 @@
 // moved on by the test, and the timer is fired at once.
 #include <QComboBox>
 #include <QDateEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
@@ -48,6 +49,8 @@ class TestFollowingClock : public QObject {
   void dateLineFollowsTheMinute();
   void methodWindowTakesTheNewDoubleHour();
   void hiddenWindowWaitsForItsShowing();
+  void descriptionKeepsThePlaceOfAPointStillOpen_data();
+  void descriptionKeepsThePlaceOfAPointStillOpen();
   void plannerStartMovesOnUnlessChosen_data();
   void plannerStartMovesOnUnlessChosen();
   void reportKeepsThePlaceUntilANewDay();
@@ -121,6 +124,37 @@ void TestFollowingClock::hiddenWindowWaitsForItsShowing() {
   Click(run.main(), "naziButton");
   QCOMPARE(Text(nazi, "hourBranchLabel"), "Вэй (8)");
   QCOMPARE(Text(nazi, "momentLabel"), "25 декабря 2026 года   13:00");
+}
+
+void TestFollowingClock::descriptionKeepsThePlaceOfAPointStillOpen_data() {
+  QTest::addColumn<Moment>("start");
+  QTest::addColumn<QString>("point");
+  QTest::addColumn<bool>("samePlace");
+  // On that day the tortoise opens Чжао-хай from 1:00 to 5:00, then Гун-сунь.
+  QTest::newRow("the same point") << Moment{2026, 12, 25, 2, 50, 0} << "Чжао-хай (R.6)" << true;
+  QTest::newRow("another point") << Moment{2026, 12, 25, 4, 50, 0} << "Гун-сунь (RP.4)" << false;
+}
+
+void TestFollowingClock::descriptionKeepsThePlaceOfAPointStillOpen() {
+  QFETCH(Moment, start);
+  QFETCH(QString, point);
+  QFETCH(bool, samePlace);
+  Run run(start);
+  Click(run.main(), "tortoiseButton");
+  MethodWindow* tortoise = run.method("tortoise");
+  QCOMPARE(Text(tortoise, "pointLabel"), "Чжао-хай (R.6)");
+  QScrollBar* scroll = Find<QPlainTextEdit>(tortoise, "descriptionBox")->verticalScrollBar();
+  QVERIFY(scroll->maximum() > 1);
+  scroll->setValue(scroll->maximum() / 2 + 1);
+  const int place = scroll->value();
+  Moment until = start;
+  until.hour += 1;
+  until.minute = 0;
+  until.second = 10;
+  run.runUntil(until);
+  QCOMPARE(Text(tortoise, "pointLabel"), point);
+  QCOMPARE(scroll->value(), samePlace ? place : 0);
+  QCOMPARE(run.session.errors.messages, QStringList{});
 }
 
 void TestFollowingClock::plannerStartMovesOnUnlessChosen_data() {
