@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   bench::Measure("planner: 60 days, four methods, rows, solar", 50, [&] { bench::Keep(Plan(query, moscow)); });
 
   CurrentMoment moment;
-  moment.store({2004, 3, 1, 10, 0, 0});
+  moment.store({{2004, 3, 1, 10, 0, 0}, std::nullopt});
   const ZiwuFill classical = ZiwuFill::None;
   const TortoiseFive song = TortoiseFive::ZhaoHai;
   PlannerWindow window(moment, PlannerSettings{PlannerMethodRows(), classical, song, moscow});

@@ -12,17 +12,18 @@
 #include "app/application.h"
 #include "app/check_data.h"
 #include "app/command_line.h"
-#include "app/date_line.h"
 #include "app/json_report.h"
 #include "app/qt_messages.h"
 #include "app/snapshot.h"
 #include "app/startup.h"
-#include "app/time_source.h"
 #include "app/when_command.h"
+#include "calendar/boundary_timer.h"
 #include "calendar/clock.h"
+#include "calendar/date_line.h"
 #include "calendar/day_hour_signs.h"
 #include "calendar/local_time.h"
 #include "calendar/solar_time.h"
+#include "calendar/time_source.h"
 #include "files/error_report.h"
 #include "io/console.h"
 
@@ -151,12 +152,17 @@ int main(int argc, char** argv) {
       errorShown = true;
     });
 
-  Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox, options.readings);
+  QtBoundaryTimer timer;
+  // The tour photographs every window, so it needs them all at once.
+  Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox, options.readings,
+                  snapshot ? Windows::Creation::AllAtOnce : Windows::Creation::MainWindowFirst);
   if (windows.dateRefused()) return 1;
   if (snapshot) {
     const int status = RunSnapshot(windows.set(), options.snapshotDir);
     return errorShown ? 1 : status;
   }
   windows.set().main->show();
+  // The tour photographs one moment; a run follows the clock, --at's too.
+  windows.followClock(timer);
   return QApplication::exec();
 }

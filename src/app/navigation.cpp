@@ -13,8 +13,21 @@
 #include "reference/help_window.h"
 #include "reference/point_card.h"
 #include "widgets/method_window.h"
+#include "ziwu/report_window.h"
 
 namespace korvel {
+namespace {
+
+// The windows that show the present, besides the main window: the methods' double-hour,
+// the ten-day report's today and the planner's first day.
+std::vector<FixedDialog*> WindowsOfThePresent(const WindowSet& windows) {
+  std::vector<FixedDialog*> present(windows.methods.begin(), windows.methods.end());
+  present.push_back(windows.report);
+  present.push_back(windows.planner);
+  return present;
+}
+
+}  // namespace
 
 Navigation::Navigation(WindowSet& windows) : windows_(windows) {
   connectMainWindow();
@@ -105,6 +118,16 @@ void Navigation::closePlanner() {
   const std::vector<QWidget*> others = windows_.all();
   if (std::none_of(others.begin(), others.end(), [](const QWidget* w) { return w->isVisible(); }))
     ShowOrRaise(windows_.main);
+}
+
+// A window the user is reading is not shown anew: it changes what the moment changes,
+// and its scroll position and focus stay. A year the main window refuses goes no further.
+// A picture that is missing is told as at a showing, and the clock goes on.
+void Navigation::followClock(const MomentTicker::Tick& tick) {
+  ReportErrors([this, &tick] { windows_.main->followClock(tick); });
+  if (!tick.newDoubleHour || windows_.main->dateRefused()) return;
+  for (FixedDialog* window : WindowsOfThePresent(windows_))
+    if (window->isVisible()) ReportErrors([window] { window->followPresent(); });
 }
 
 void Navigation::showHelp(const HelpTopic& topic) {

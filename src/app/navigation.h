@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "calendar/moment_ticker.h"
 #include "files/error_report.h"
 
 class QWidget;
@@ -35,6 +36,10 @@ class Navigation {
   /// refreshes itself on showing.
   void goBackToMethodWindow(QWidget* table, QWidget* method);
   void showHelp(const HelpTopic& topic);
+
+  /// Each tick of the clock: the main window's date line; with a new double-hour, every
+  /// open window that shows the present shows the new moment in place.
+  void followClock(const MomentTicker::Tick& tick);
 
  private:
   void connectMainWindow();

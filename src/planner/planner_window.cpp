@@ -160,9 +160,21 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 }
 
 void PlannerWindow::refresh() {
-  const Moment& today = moment_.get();
-  startDateEdit_->setDate(QDate(today.year, today.month, today.day));
+  shownToday_ = today();
+  startDateEdit_->setDate(shownToday_);
   answerQuery();
+}
+
+// Setting the date answers the query anew; the same date changes nothing.
+void PlannerWindow::followPresent() {
+  const bool offeredDate = startDateEdit_->date() == shownToday_;
+  shownToday_ = today();
+  if (offeredDate) startDateEdit_->setDate(shownToday_);
+}
+
+QDate PlannerWindow::today() const {
+  const Moment& now = moment_.get();
+  return {now.year, now.month, now.day};
 }
 
 void PlannerWindow::showPoint(const QString& key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <span>
 #include <vector>
@@ -43,6 +44,8 @@ class PlannerWindow : public FixedDialog {
 
   /// Starts at today's date, as the moment has it.
   void refresh() override;
+  /// A new day moves the first day on, unless the user has chosen another one.
+  void followPresent() override;
 
   /// Puts a catalogued point into the field; the caller shows the window.
   void showPoint(const QString& key);
@@ -62,7 +65,10 @@ class PlannerWindow : public FixedDialog {
   void print();
   void save();
 
+  QDate today() const;
+
   const CurrentMoment& moment_;
+  QDate shownToday_;  ///< the first day the window offered; the user may have chosen another
   PlannerSettings settings_;
   PlannerResult result_;
   QLineEdit* pointEdit_;

@@ -10,12 +10,12 @@
 #include <set>
 
 #include "app/command_line.h"
-#include "app/date_line.h"
 #include "app/json_report.h"
 #include "app/method_registry.h"
-#include "app/time_source.h"
 #include "calendar/clock.h"
+#include "calendar/date_line.h"
 #include "calendar/moment.h"
+#include "calendar/time_source.h"
 
 using namespace korvel;
 
