@@ -3,14 +3,14 @@
 #include <QCoreApplication>
 
 #include "app/main_window.h"
+#include "app/navigation.h"
 #include "app/settings_window.h"
-#include "app/time_source.h"
 #include "app/window_set.h"
+#include "calendar/time_source.h"
 #include "files/error_report.h"
 #include "planner/planner_window.h"
 #include "settings/kept_settings.h"
-#include "tortoise/tortoise_window.h"
-#include "ziwu/ziwu_window.h"
+#include "widgets/method_window.h"
 
 namespace korvel {
 namespace {
@@ -23,14 +23,19 @@ void On(Sender* sender, Signal signal, Slot slot) {
 }  // namespace
 
 SettingsKeeping::SettingsKeeping(WindowSet& windows, KeptSettings& kept, TimeSource& time, MethodReadings& readings,
-                                 DoubleHourTimes& times)
-    : windows_(windows), kept_(kept), time_(time), readings_(readings), times_(times) {
+                                 DoubleHourTimes& times, Navigation& navigation, MomentTicker& ticker)
+    : windows_(windows),
+      kept_(kept),
+      time_(time),
+      readings_(readings),
+      times_(times),
+      navigation_(navigation),
+      ticker_(ticker) {
   windows_.planner->showFields(kept_.settings().planner);
   On(windows_.main, &MainWindow::settingsRequested, [this] { open(); });
   On(windows_.settings, &SettingsWindow::accepted, [this] { accept(); });
   On(windows_.settings, &SettingsWindow::cancelled, [this] { windows_.settings->hide(); });
-  On(windows_.ziwu, &ZiwuWindow::fillChanged, [this] { keepReadings(); });
-  On(windows_.tortoise, &TortoiseWindow::fiveChanged, [this] { keepReadings(); });
+  for (MethodWindow* method : windows_.methods) On(method, &MethodWindow::readingChanged, [this] { keepReadings(); });
   On(windows_.planner, &PlannerWindow::backRequested, [this] { keepPlannerFields(); });
   // The application outlives the windows; the connection ends with this object.
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &lifetime_,
@@ -44,8 +49,9 @@ void SettingsKeeping::open() {
   ShowOrRaise(windows_.settings);
 }
 
-// The run follows the settings at once, and the main window shows the new moment; only
-// then are they written, so that a store that cannot be written loses nothing else.
+// The run follows the settings at once: the moment is taken anew, the main window and
+// every open window of the present show it as at a new double-hour; only then are they
+// written, so that a store that cannot be written loses nothing else.
 void SettingsKeeping::accept() {
   UserSettings chosen = windows_.settings->chosenSettings();
   chosen.planner = kept_.settings().planner;
@@ -53,7 +59,7 @@ void SettingsKeeping::accept() {
   time_.setLongitude(chosen.longitude);
   times_ = time_.times();
   readings_ = {chosen.ziwuFill, chosen.tortoiseFive};
-  if (windows_.main->isVisible()) windows_.main->refresh();
+  navigation_.followClock({ticker_.take(), true});
   kept_.confirm(chosen);
 }
 

@@ -4,10 +4,12 @@
 
 #include "app/method_readings.h"
 #include "calendar/double_hour_times.h"
+#include "calendar/moment_ticker.h"
 
 namespace korvel {
 
 class KeptSettings;
+class Navigation;
 class TimeSource;
 struct WindowSet;
 
@@ -19,7 +21,7 @@ struct WindowSet;
 class SettingsKeeping {
  public:
   SettingsKeeping(WindowSet& windows, KeptSettings& kept, TimeSource& time, MethodReadings& readings,
-                  DoubleHourTimes& times);
+                  DoubleHourTimes& times, Navigation& navigation, MomentTicker& ticker);
 
  private:
   void open();
@@ -32,6 +34,8 @@ class SettingsKeeping {
   TimeSource& time_;
   MethodReadings& readings_;
   DoubleHourTimes& times_;
+  Navigation& navigation_;
+  MomentTicker& ticker_;
   QObject lifetime_;
 };
 

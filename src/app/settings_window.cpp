@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/time_source.h"
 #include "calendar/longitude.h"
 #include "calendar/solar_time.h"
+#include "calendar/time_source.h"
 #include "places/place_search.h"
 #include "text/utf8.h"
 #include "widgets/controls.h"

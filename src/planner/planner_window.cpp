@@ -22,8 +22,8 @@
 #include "output/print_preview.h"
 #include "planner/planner_document.h"
 #include "planner/point_search.h"
+#include "styles/colours.h"
 #include "text/utf8.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/focus_mark.h"
 #include "widgets/headed_frame.h"
@@ -120,11 +120,11 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 
   auto* methods = new QHBoxLayout;
   methods->addWidget(MakeLabel(this, "methodsCaption", QStringLiteral("Методы:"), Qt::black));
-  for (std::size_t i = 0; i < kPlannerMethods.size(); ++i) {
-    QCheckBox* check = new QCheckBox(Utf8(kPlannerMethods[i].title), this);
-    check->setObjectName(Utf8(kPlannerMethods[i].name) + QStringLiteral("Check"));
+  for (const PlannerMethodRow& method : settings_.methods) {
+    QCheckBox* check = new QCheckBox(Utf8(method.title), this);
+    check->setObjectName(Utf8(method.name) + QStringLiteral("Check"));
     check->setChecked(true);
-    methodChecks_[i] = check;
+    methodChecks_.push_back(check);
     methods->addWidget(check);
   }
   methods->addStretch();
@@ -147,11 +147,11 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 
   setFocusOnShow(pointEdit_);
   setCloseButton(backButton_);
-  connect(pointEdit_, &QLineEdit::textEdited, this, [this](const QString& text) { offerCompletions(text); });
-  connect(pointEdit_, &QLineEdit::textChanged, this, [this] { update(); });
-  connect(startDateEdit_, &QDateEdit::dateChanged, this, [this] { update(); });
-  connect(daysSpin_, &QSpinBox::valueChanged, this, [this] { update(); });
-  for (QCheckBox* check : methodChecks_) connect(check, &QCheckBox::toggled, this, [this] { update(); });
+  connect(pointEdit_, &QLineEdit::textEdited, this, Guarded([this](const QString& text) { offerCompletions(text); }));
+  connect(pointEdit_, &QLineEdit::textChanged, this, Guarded([this] { answerQuery(); }));
+  connect(startDateEdit_, &QDateEdit::dateChanged, this, Guarded([this] { answerQuery(); }));
+  connect(daysSpin_, &QSpinBox::valueChanged, this, Guarded([this] { answerQuery(); }));
+  for (QCheckBox* check : methodChecks_) connect(check, &QCheckBox::toggled, this, Guarded([this] { answerQuery(); }));
   connect(copyButton_, &QPushButton::clicked, this, Guarded([this] { copyToClipboard(); }));
   connect(printButton_, &QPushButton::clicked, this, Guarded([this] { print(); }));
   connect(saveButton_, &QPushButton::clicked, this, Guarded([this] { save(); }));
@@ -161,9 +161,21 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 
 void PlannerWindow::refresh() {
   resultTable_->setColumnHidden(kClockColumn, !settings_.times.byClock());
-  const Moment& today = moment_.get();
-  startDateEdit_->setDate(QDate(today.year, today.month, today.day));
-  update();
+  shownToday_ = today();
+  startDateEdit_->setDate(shownToday_);
+  answerQuery();
+}
+
+// Setting the date answers the query anew; the same date changes nothing.
+void PlannerWindow::followPresent() {
+  const bool offeredDate = startDateEdit_->date() == shownToday_;
+  shownToday_ = today();
+  if (offeredDate) startDateEdit_->setDate(shownToday_);
+}
+
+QDate PlannerWindow::today() const {
+  const Moment& now = moment_.get();
+  return {now.year, now.month, now.day};
 }
 
 void PlannerWindow::showPoint(const QString& key) {
@@ -171,17 +183,17 @@ void PlannerWindow::showPoint(const QString& key) {
 }
 
 PlannerFields PlannerWindow::fields() const {
-  PlannerFields fields{pointEdit_->text(), 0, daysSpin_->value()};
+  QStringList checked;
   for (std::size_t i = 0; i < methodChecks_.size(); ++i)
-    if (methodChecks_[i]->isChecked()) fields.methods |= MethodBit(kPlannerMethods[i].method);
-  return fields;
+    if (methodChecks_[i]->isChecked()) checked << Utf8(settings_.methods[i].name);
+  return {pointEdit_->text(), checked, daysSpin_->value()};
 }
 
 void PlannerWindow::showFields(const PlannerFields& fields) {
   pointEdit_->setText(fields.point);
   daysSpin_->setValue(fields.days);
   for (std::size_t i = 0; i < methodChecks_.size(); ++i)
-    methodChecks_[i]->setChecked((fields.methods & MethodBit(kPlannerMethods[i].method)) != 0);
+    methodChecks_[i]->setChecked(!fields.methods || fields.methods->contains(Utf8(settings_.methods[i].name)));
 }
 
 // The completions come from the point search, so the list offers what the field accepts.
@@ -191,7 +203,7 @@ void PlannerWindow::offerCompletions(const QString& text) {
   completions_->setStringList(names);
 }
 
-void PlannerWindow::update() {
+void PlannerWindow::answerQuery() {
   const PointSearch search = SearchPoint(pointEdit_->text().toStdString());
   PlannerQuery query;
   if (search.point) query.key = search.point->key;
@@ -200,9 +212,8 @@ void PlannerWindow::update() {
   query.month = start.month();
   query.day = start.day();
   query.days = daysSpin_->value();
-  query.methods = 0;
   for (std::size_t i = 0; i < methodChecks_.size(); ++i)
-    if (methodChecks_[i]->isChecked()) query.methods |= MethodBit(kPlannerMethods[i].method);
+    if (methodChecks_[i]->isChecked()) query.methods.push_back(&settings_.methods[i]);
   query.ziwuFill = settings_.ziwuFill;
   query.tortoiseFive = settings_.tortoiseFive;
   result_ = search.point ? Plan(query, settings_.times) : PlannerResult{query, settings_.times, {}};
@@ -215,12 +226,11 @@ void PlannerWindow::update() {
   copyButton_->setEnabled(answered);
   printButton_->setEnabled(answered);
   saveButton_->setEnabled(answered);
-  if (!answered)
-    summaryLabel_->clear();
-  else if (result_.rows.empty())
-    summaryLabel_->setText(Utf8(kNoOpenings));
-  else
-    summaryLabel_->setText(QStringLiteral("Открытий: %1").arg(result_.rows.size()));
+  QString summary;
+  if (answered)
+    summary = result_.rows.empty() ? Utf8(kNoOpenings) : QStringLiteral("Открытий: %1").arg(result_.rows.size());
+  if (answered && PeriodOf(query).cutAtLastYear) summary += u'\n' + Utf8(kLastYearNote);
+  summaryLabel_->setText(summary);
   SetTextColour(summaryLabel_, result_.rows.empty() ? colours::kNotice : colours::kComputed);
 }
 
@@ -240,7 +250,10 @@ void PlannerWindow::fillTable() {
 
 void PlannerWindow::copyToClipboard() { CopyDocument(*PlannerDocument(result_)); }
 
-void PlannerWindow::print() { PreviewAndPrint(this, *PlannerDocument(result_), PeriodLine(result_)); }
+void PlannerWindow::print() {
+  const auto document = PlannerDocument(result_);
+  PreviewAndPrint(this, *document, PeriodLine(result_), document->metaInformation(QTextDocument::DocumentTitle));
+}
 
 void PlannerWindow::save() {
   static const std::vector<OfferedFormat> kFormats{

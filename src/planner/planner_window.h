@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
-#include <array>
+#include <span>
+#include <vector>
 
 #include "planner/opening_rows.h"
 #include "planner/planner_fields.h"
@@ -24,6 +26,7 @@ class CurrentMoment;
 /// How the run reads the methods and the time: the readings are the run's own, which the
 /// method windows' switches change, so the planner follows them.
 struct PlannerSettings {
+  std::span<const PlannerMethodRow> methods;  ///< every method the planner may ask, in order
   const ZiwuFill& ziwuFill;
   const TortoiseFive& tortoiseFive;
   const DoubleHourTimes& times;  ///< by the clock, with the clock column, when a longitude is given
@@ -33,7 +36,7 @@ struct PlannerSettings {
 /// the table of every double-hour in which a chosen method opens the point, by time. The
 /// answer follows each change at once. It is copied, printed and saved from the document
 /// of the same answer. The method check boxes are named "<method>Check" after the names
-/// of kPlannerMethods ("ziwuCheck").
+/// of the methods ("ziwuCheck").
 class PlannerWindow : public FixedDialog {
   Q_OBJECT
 
@@ -42,6 +45,8 @@ class PlannerWindow : public FixedDialog {
 
   /// Starts at today's date, as the moment has it.
   void refresh() override;
+  /// A new day moves the first day on, unless the user has chosen another one.
+  void followPresent() override;
 
   /// Puts a catalogued point into the field; the caller shows the window.
   void showPoint(const QString& key);
@@ -58,13 +63,17 @@ class PlannerWindow : public FixedDialog {
 
  private:
   void offerCompletions(const QString& text);
-  void update();
+  /// Asks the query the fields make and shows its answer.
+  void answerQuery();
   void fillTable();
   void copyToClipboard();
   void print();
   void save();
 
+  QDate today() const;
+
   const CurrentMoment& moment_;
+  QDate shownToday_;  ///< the first day the window offered; the user may have chosen another
   PlannerSettings settings_;
   PlannerResult result_;
   QLineEdit* pointEdit_;
@@ -73,7 +82,7 @@ class PlannerWindow : public FixedDialog {
   QLabel* pointLabel_;
   QDateEdit* startDateEdit_;
   QSpinBox* daysSpin_;
-  std::array<QCheckBox*, kPlannerMethods.size()> methodChecks_{};
+  std::vector<QCheckBox*> methodChecks_;  ///< one for each of the settings' methods
   QTableWidget* resultTable_;
   QLabel* summaryLabel_;
   QPushButton* copyButton_;

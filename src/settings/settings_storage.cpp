@@ -7,10 +7,10 @@
 #include <span>
 
 #include "files/open_failure_reason.h"
+#include "files/saved_file.h"
 #include "files/user_error.h"
 #include "io/regular_file.h"
 #include "io/settings_store.h"
-#include "output/saved_document.h"
 #include "settings/settings_text.h"
 
 namespace korvel {

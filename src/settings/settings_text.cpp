@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QStringDecoder>
+#include <algorithm>
 
 #include "calendar/longitude.h"
 #include "settings/settings_keys.h"
@@ -57,11 +58,9 @@ QString TextOf(const QSettings& stored, const char* key) { return stored.value(k
 
 QString LongitudeText(double longitude) { return QString::number(longitude, 'g', QLocale::FloatingPointShortest); }
 
-QString MethodNames(PlannerMethods methods) {
-  QStringList names;
-  for (const PlannerMethodRow& row : kPlannerMethods)
-    if (methods & MethodBit(row.method)) names << Utf8(row.name);
-  return names.join(QStringLiteral(", "));
+// A method's name is a word of small Latin letters, as --json names the methods.
+bool IsMethodName(const QString& name) {
+  return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
 }
 
 void ReadTime(const QSettings& stored, ReadSettings& read) {
@@ -96,19 +95,14 @@ void ReadPlanner(const QSettings& stored, ReadSettings& read) {
   PlannerFields& planner = read.settings.planner;
   planner.point = TextOf(stored, kPlannerPointKey);
   if (stored.contains(kPlannerMethodsKey)) {
-    PlannerMethods methods = 0;
-    const QStringList names = TextOf(stored, kPlannerMethodsKey).split(u',');
-    bool known = true;
-    for (const QString& name : names) {
-      if (name.trimmed().isEmpty()) continue;
-      const auto method = PlannerMethodNamed(name.trimmed().toStdString());
-      known = known && method;
-      if (method) methods |= MethodBit(*method);
-    }
-    if (known)
-      planner.methods = methods;
+    const QString text = TextOf(stored, kPlannerMethodsKey);
+    QStringList names;
+    for (const QString& name : text.split(u',', Qt::SkipEmptyParts))
+      if (!name.trimmed().isEmpty()) names << name.trimmed();
+    if (std::all_of(names.begin(), names.end(), IsMethodName))
+      planner.methods = names;
     else
-      read.problems << Problem(kPlannerMethodsKey, names.join(u',').trimmed(), "нужны ziwu, linggui, nazi или feiteng");
+      read.problems << Problem(kPlannerMethodsKey, text.trimmed(), "нужны ziwu, linggui, nazi или feiteng");
   }
   if (stored.contains(kPlannerDaysKey)) {
     const QString text = TextOf(stored, kPlannerDaysKey);
@@ -159,14 +153,18 @@ void StoreSettings(const UserSettings& settings, QSettings& stored) {
   stored.setValue(kZiwuFillKey, Utf8(ZiwuFillOf(settings.ziwuFill).name));
   stored.setValue(kTortoiseFiveKey, Utf8(kTortoiseFives[static_cast<std::size_t>(settings.tortoiseFive)].name));
   stored.setValue(kPlannerPointKey, settings.planner.point);
-  stored.setValue(kPlannerMethodsKey, MethodNames(settings.planner.methods));
+  if (settings.planner.methods)
+    stored.setValue(kPlannerMethodsKey, settings.planner.methods->join(QStringLiteral(", ")));
+  else
+    stored.remove(kPlannerMethodsKey);
   stored.setValue(kPlannerDaysKey, QString::number(settings.planner.days));
 }
 
 QByteArray SettingsText(const UserSettings& settings) {
   QString text = QStringLiteral("[planner]\n");
   text += QStringLiteral("days=%1\n").arg(settings.planner.days);
-  text += QStringLiteral("methods=%1\n").arg(IniString(MethodNames(settings.planner.methods)));
+  if (settings.planner.methods)
+    text += QStringLiteral("methods=%1\n").arg(IniString(settings.planner.methods->join(QStringLiteral(", "))));
   text += QStringLiteral("point=%1\n").arg(IniString(settings.planner.point));
   if (settings.longitude) {
     text += QStringLiteral("\n[time]\n");

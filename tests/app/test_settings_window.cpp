@@ -16,8 +16,6 @@
 #include "planner/planner_window.h"
 #include "settings/settings_storage.h"
 #include "support/window_tour.h"
-#include "tortoise/tortoise_window.h"
-#include "ziwu/ziwu_window.h"
 
 using namespace korvel;
 using namespace korvel::testing;
@@ -149,7 +147,7 @@ class TestSettingsWindow : public QObject {
     QCOMPARE(tour.stored().tortoiseFive, TortoiseFive::YinYang);
     QCOMPARE(tour.windows.readings().ziwuFill, ZiwuFill::Partner);
     tour.follow({"main/ziwuButton"});
-    QCOMPARE(Find<QComboBox>(tour.windows.set().ziwu, "fillBox")->currentIndex(), 1);
+    QCOMPARE(Find<QComboBox>(tour.windows.set().method("ziwu"), "fillBox")->currentIndex(), 1);
   }
 
   // Enter is «OK» from every control but «Отмена», which it presses.
@@ -203,12 +201,12 @@ class TestSettingsWindow : public QObject {
   void switchesChangeTheSetting() {
     SettingsTour tour;
     tour.follow({"main/ziwuButton"});
-    auto* fill = Find<QComboBox>(tour.windows.set().ziwu, "fillBox");
+    auto* fill = Find<QComboBox>(tour.windows.set().method("ziwu"), "fillBox");
     fill->setCurrentIndex(2);
     emit fill->activated(2);
     QCOMPARE(tour.stored().ziwuFill, ZiwuFill::Full);
     tour.follow({"ziwu/backButton", "main/tortoiseButton"});
-    auto* five = Find<QComboBox>(tour.windows.set().tortoise, "fiveBox");
+    auto* five = Find<QComboBox>(tour.windows.set().method("tortoise"), "fiveBox");
     five->setCurrentIndex(1);
     emit five->activated(1);
     QCOMPARE(tour.stored().tortoiseFive, TortoiseFive::YinYang);
@@ -238,7 +236,7 @@ class TestSettingsWindow : public QObject {
     const PlannerFields kept = SettingsStorage(file).read().settings.planner;
     QCOMPARE(kept.point, QStringLiteral("E.36"));
     QCOMPARE(kept.days, 5);
-    QCOMPARE(kept.methods, kAllPlannerMethods & ~MethodBit(PlannerMethod::Nazi));
+    QCOMPARE(kept.methods, QStringList({"ziwu", "linggui", "feiteng"}));
     SettingsTour again;
     KeptSettings read{SettingsStorage(file)};
     Windows windows(
@@ -285,14 +283,14 @@ class TestSettingsWindow : public QObject {
         tour.time, [](const QString&) {}, kept);
     windows.set().main->show();
     Click(windows.set().main, "ziwuButton");
-    auto* fill = Find<QComboBox>(windows.set().ziwu, "fillBox");
+    auto* fill = Find<QComboBox>(windows.set().method("ziwu"), "fillBox");
     fill->setCurrentIndex(1);
     emit fill->activated(1);
     QFile in(file);
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(in.readAll(), damaged);
     in.close();
-    Click(windows.set().ziwu, "backButton");
+    Click(windows.set().method("ziwu"), "backButton");
     Click(windows.set().main, "settingsButton");
     QVERIFY(Find<QRadioButton>(windows.set().settings, "solarRadio")->isChecked());
     Click(windows.set().settings, "okButton");

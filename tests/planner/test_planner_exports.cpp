@@ -13,11 +13,14 @@
 #include <QTextTable>
 #include <QTimeZone>
 
+#include "app/method_registry.h"
+#include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_times.h"
 #include "calendar/moment.h"
 #include "files/user_error.h"
 #include "output/page_printer.h"
 #include "output/tabbed_text.h"
+#include "planner/csv_table.h"
 #include "planner/icalendar.h"
 #include "planner/planner_document.h"
 #include "text/utf8.h"
@@ -34,7 +37,7 @@ constexpr double kMoscowLongitude = 37.62;
 constexpr std::int64_t kStamp = 1078131600;  // 2004-03-01 09:00 UTC
 
 PlannerResult Houxi(int days, std::optional<double> longitude) {
-  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .days = days};
+  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .days = days, .methods = AllPlannerMethods()};
   return Plan(query, DoubleHourTimes(longitude, QTimeZone(kMoscow)));
 }
 
@@ -100,6 +103,22 @@ for row in csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline='')):
     print('|'.join(row))
 )");
 
+// The first opening of Хоу-си on 1 March 2004, with a role of the test's choosing.
+OpeningRow HouxiRowWithRole(const QString& role) {
+  OpeningRow row = Houxi(1, std::nullopt).rows.front();
+  row.role = role.toStdString();
+  return row;
+}
+
+// The first content line of a property as the file holds it, folds undone and nothing
+// unescaped.
+QString RawProperty(const std::string& ics, const QString& name) {
+  const QString unfolded = QString::fromStdString(ics).replace(QStringLiteral("\r\n "), QString());
+  for (const QString& line : unfolded.split(QStringLiteral("\r\n")))
+    if (line.startsWith(name + u':')) return line;
+  return {};
+}
+
 // To the nearest minute, as the calendar has the instants.
 QString IsoUtc(std::int64_t utc) {
   const Moment m = FromWallSeconds(utc + 30);
@@ -107,6 +126,8 @@ QString IsoUtc(std::int64_t utc) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(korvel::Moment)
 
 class TestPlannerExports : public QObject {
   Q_OBJECT
@@ -116,11 +137,17 @@ class TestPlannerExports : public QObject {
   void calendarReadBack_data();
   void calendarReadBack();
   void calendarLines();
+  void calendarEscapes_data();
+  void calendarEscapes();
   void csvReadBack();
+  void csvFields_data();
+  void csvFields();
   void plannerPdf();
   void nothingOpens();
   void reportPrintsWholeRows();
   void reportTextHasTabs();
+  void stopAtLastYear_data();
+  void stopAtLastYear();
   void unwritableFile();
 
  private:
@@ -190,6 +217,35 @@ void TestPlannerExports::calendarLines() {
   QVERIFY(folded);
 }
 
+// The text as the file holds it: a calendar reader would take a bare comma as well, so
+// only the raw line shows that the backslash, ';' and ',' are escaped and a line break
+// written as "\n". The date of every row holds a comma.
+void TestPlannerExports::calendarEscapes_data() {
+  QTest::addColumn<QString>("role");
+  QTest::addColumn<QString>("escaped");
+  QTest::newRow("as the planner words it") << "открыта"
+                                           << "открыта";
+  QTest::newRow("comma") << "проходит с Шэнь-мэнь (C.7), в паре"
+                         << "проходит с Шэнь-мэнь (C.7)\\, в паре";
+  QTest::newRow("semicolon") << "открыта; в паре"
+                             << "открыта\\; в паре";
+  QTest::newRow("backslash") << "открыта \\ в паре"
+                             << "открыта \\\\ в паре";
+  QTest::newRow("line break") << "открыта\nв паре"
+                              << "открыта\\nв паре";
+}
+
+void TestPlannerExports::calendarEscapes() {
+  QFETCH(QString, role);
+  QFETCH(QString, escaped);
+  const OpeningRow row = HouxiRowWithRole(role);
+  const std::string ics = ICalendarOf({row}, "Houxi", kStamp);
+  QCOMPARE(
+      RawProperty(ics, QStringLiteral("DESCRIPTION")),
+      QStringLiteral("DESCRIPTION:Роль: %1\\nДата: 01.03.2004\\, пн\\nДвойной час: %2").arg(escaped, Utf8(row.label)));
+  QCOMPARE(RawProperty(ics, QStringLiteral("SUMMARY")), QStringLiteral("SUMMARY:Хоу-си (IG.3) — ") + Utf8(row.method));
+}
+
 void TestPlannerExports::csvReadBack() {
   const PlannerResult result = Houxi(5, kMoscowLongitude);
   const QString file = dir_.filePath(QStringLiteral("houxi.csv"));
@@ -210,6 +266,35 @@ void TestPlannerExports::csvReadBack() {
     QCOMPARE(fields[7], QStringLiteral("Хоу-си (IG.3)"));
     QCOMPARE(fields[1].right(5), Utf8(row.clock).section(u'—', 0, 0).rightJustified(5, u'0'));
   }
+}
+
+// The records as the file holds them: Python's reader also takes bare line feeds and a
+// stray quote. A field with a comma, a quote or a line break is quoted, its quotes doubled.
+void TestPlannerExports::csvFields_data() {
+  QTest::addColumn<QString>("role");
+  QTest::addColumn<QString>("field");
+  QTest::newRow("plain") << "открыта"
+                         << "открыта";
+  QTest::newRow("comma") << "проходит с Шэнь-мэнь (C.7), в паре"
+                         << "\"проходит с Шэнь-мэнь (C.7), в паре\"";
+  QTest::newRow("quotes") << "открыта \"в паре\""
+                          << "\"открыта \"\"в паре\"\"\"";
+  QTest::newRow("line break") << "открыта\nв паре"
+                              << "\"открыта\nв паре\"";
+  QTest::newRow("carriage return") << "открыта\rв паре"
+                                   << "\"открыта\rв паре\"";
+}
+
+void TestPlannerExports::csvFields() {
+  QFETCH(QString, role);
+  QFETCH(QString, field);
+  const OpeningRow row = HouxiRowWithRole(role);
+  const std::string csv = CsvOf({row}, "Хоу-си (IG.3)");
+  QCOMPARE(QByteArray::fromStdString(csv),
+           QStringLiteral("\uFEFFДата,Начало,Конец,Время,Часы,Метод,Роль,Точка\r\n"
+                          "2004-03-01,2004-03-01 01:00,2004-03-01 03:00,1:00—3:00,,%1,%2,Хоу-си (IG.3)\r\n")
+               .arg(Utf8(row.method), field)
+               .toUtf8());
 }
 
 // Sixty days of Хоу-си run over several pages: each has the header row, the footer and
@@ -238,12 +323,18 @@ void TestPlannerExports::plannerPdf() {
 
 void TestPlannerExports::nothingOpens() {
   PlannerQuery query{
-      .key = "Zusanli", .year = 2004, .month = 3, .day = 1, .days = 1, .methods = MethodBit(PlannerMethod::Tortoise)};
+      .key = "Zusanli", .year = 2004, .month = 3, .day = 1, .days = 1, .methods = {&MethodOf("tortoise").planner}};
   const PlannerResult result = Plan(query, DoubleHourTimes());
   QVERIFY(result.rows.empty());
-  const QString text = PlannerDocument(result)->toPlainText();
+  const auto document = PlannerDocument(result);
+  const QString text = document->toPlainText();
   QVERIFY(text.endsWith(Utf8(kNoOpenings)));
   QCOMPARE(text.count(u'\n'), 2);
+  // In the windows' dark red, on paper as on screen; the openings of another point are black.
+  const QColor notice(0x99, 0x00, 0x00);
+  QCOMPARE(document->find(Utf8(kNoOpenings)).charFormat().foreground().color(), notice);
+  const auto openings = PlannerDocument(Houxi(1, std::nullopt));
+  QCOMPARE(openings->find(QStringLiteral("01.03.2004, пн")).charFormat().foreground().color(), QColor(Qt::black));
 }
 
 // Each day's table on one page with its heading and header row; no row away from its
@@ -312,6 +403,39 @@ void TestPlannerExports::reportTextHasTabs() {
       report.contains(QStringLiteral("17:00—19:00\tТай-си (R.3) Проходит: Тай-бай (RP.3)\tточка-быстрина\t"
                                      "канала почек\n")));
   QCOMPARE(report.count(u'\n'), 3 + 10 * 14);
+}
+
+void TestPlannerExports::stopAtLastYear_data() {
+  QTest::addColumn<Moment>("now");
+  QTest::addColumn<int>("days");
+  QTest::addColumn<QString>("period");
+  QTest::newRow("ten days to the last") << Moment{2099, 12, 22, 10, 0, 0} << 10 << "22.12.2099 — 31.12.2099";
+  QTest::newRow("seven days") << Moment{2099, 12, 25, 10, 0, 0} << 7 << "25.12.2099 — 31.12.2099";
+  QTest::newRow("the last day from 23:00: none") << Moment{2099, 12, 31, 23, 30, 0} << 0 << "";
+}
+
+// The report and the planner stop at the last day of the years, and a line under the
+// last table says so; no date of 2100 anywhere.
+void TestPlannerExports::stopAtLastYear() {
+  QFETCH(Moment, now);
+  QFETCH(int, days);
+  QFETCH(QString, period);
+  QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
+  const QString report = TabbedText(*TenDayReport(now, ZiwuFill::None, DoubleHourTimes()));
+  QVERIFY2(!report.contains(QStringLiteral("2100")), qPrintable(report));
+  QCOMPARE(report.count(QStringLiteral("небесный ствол дня")), days);
+  QCOMPARE(report.trimmed().endsWith(Utf8(kLastYearNote)), days < 10);
+  QCOMPARE(TenDayReportPeriod(now), period);
+
+  PlannerQuery query{.key = "Zusanli",
+                     .year = now.year,
+                     .month = now.month,
+                     .day = now.day,
+                     .days = 60,
+                     .methods = AllPlannerMethods()};
+  const QString planned = PlannerDocument(Plan(query, DoubleHourTimes()))->toPlainText();
+  QVERIFY(!planned.contains(QStringLiteral("2100")));
+  QVERIFY2(planned.endsWith(u'\n' + Utf8(kLastYearNote)), qPrintable(planned));
 }
 
 void TestPlannerExports::unwritableFile() {

@@ -32,8 +32,7 @@ UserSettings Chosen() {
   settings.place = QStringLiteral("Нью-Йорк");
   settings.ziwuFill = ZiwuFill::Full;
   settings.tortoiseFive = TortoiseFive::YinYang;
-  settings.planner = {QStringLiteral("a \"b\", c\\d; #e"),
-                      MethodBit(PlannerMethod::Nazi) | MethodBit(PlannerMethod::Ziwu), 42};
+  settings.planner = {QStringLiteral("a \"b\", c\\d; #e"), QStringList{"ziwu", "nazi"}, 42};
   return settings;
 }
 
@@ -98,7 +97,8 @@ class TestSettings : public QObject {
     QTest::newRow("an unknown reading") << QByteArray("[tortoise]\nfive=both\n") << "tortoise/five";
     QTest::newRow("no days") << QByteArray("[planner]\ndays=0\n") << "planner/days";
     QTest::newRow("too many days") << QByteArray("[planner]\ndays=61\n") << "planner/days";
-    QTest::newRow("an unknown method") << QByteArray("[planner]\nmethods=ziwu, astrology\n") << "planner/methods";
+    QTest::newRow("a method not named in Latin letters")
+        << QByteArray("[planner]\nmethods=ziwu, Цзы-у\n") << "planner/methods";
   }
   void valueOutOfRange() {
     QFETCH(QByteArray, line);
