@@ -15,13 +15,17 @@ struct RoleRow {
   std::string_view name;
   std::string_view use;
   std::string_view brief;  ///< what the point does, beside its name where room is short
+  /// Why a point of the channel before is used now; its texts then name that channel, as
+  /// without it the mother point reads as the present channel's.
+  std::string_view whyNow;
 };
 
 constexpr std::array<RoleRow, 4> kRoles{{
-    {NaziRole::Reduce, "точка-сын", "седация канала этого периода при избытке", "седация"},
-    {NaziRole::Reinforce, "точка-мать", "тонизация канала прошедшего периода при недостаточности", "тонизация"},
-    {NaziRole::Own, "собственная точка", "канал этого периода без избытка и недостаточности", ""},
-    {NaziRole::Source, "точка-юань", "канал этого периода без избытка и недостаточности", ""},
+    {NaziRole::Reduce, "точка-сын", "седация канала этого периода при избытке", "седация", ""},
+    {NaziRole::Reinforce, "точка-мать", "тонизация канала прошедшего периода при недостаточности", "тонизация",
+     "тонизация при недостаточности; канал прошедшего периода"},
+    {NaziRole::Own, "собственная точка", "канал этого периода без избытка и недостаточности", "", ""},
+    {NaziRole::Source, "точка-юань", "канал этого периода без избытка и недостаточности", "", ""},
 }};
 
 // Branch 1 (23:00—1:00) belongs to the gall bladder, the eleventh channel of the flow
@@ -80,12 +84,24 @@ static_assert([] {
 std::string_view NaziRoleName(NaziRole role) { return RoleOf(role).name; }
 std::string_view NaziRoleUse(NaziRole role) { return RoleOf(role).use; }
 
+std::string NaziRolesText(unsigned roles, std::string_view channel) {
+  std::string text;
+  for (const RoleRow& row : kRoles) {
+    if ((roles & (1u << static_cast<unsigned>(row.role))) == 0) continue;
+    if (!text.empty()) text += ", ";
+    text += row.name;
+    if (!row.whyNow.empty()) text += " " + std::string(channel) + " (" + std::string(row.whyNow) + ")";
+  }
+  return text;
+}
+
 std::string NaziRolesCaption(const NaziPoint& point) {
   std::string caption;
   for (const RoleRow& row : kRoles) {
     if (!point.has(row.role)) continue;
     if (!caption.empty()) caption += ", ";
     caption += row.name;
+    if (!row.whyNow.empty()) caption += " " + std::string(point.channel);
     if (!row.brief.empty()) caption += " (" + std::string(row.brief) + ")";
   }
   return caption + ":";

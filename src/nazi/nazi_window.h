@@ -36,7 +36,7 @@ class NaziWindow : public FixedDialog {
   void backRequested();
 
  private:
-  QWidget* makePointsGroup();
+  QWidget* makeHourGroup();
   void reserveTextWidths();
   void showChosenPoint();
   void showOutlook();

@@ -22,16 +22,6 @@ std::string DisplayName(std::string_view key) {
   return point ? std::string(point->displayName) : std::string(key);
 }
 
-std::string NaziRoles(unsigned roles) {
-  std::string text;
-  for (const NaziRole role : {NaziRole::Reduce, NaziRole::Reinforce, NaziRole::Own, NaziRole::Source}) {
-    if ((roles & (1u << static_cast<unsigned>(role))) == 0) continue;
-    if (!text.empty()) text += ", ";
-    text += NaziRoleName(role);
-  }
-  return text;
-}
-
 std::string OpenText(const PointOpening& opening) {
   std::string text = "открыта";
   if (!opening.with.empty()) text += ", в паре с " + DisplayName(opening.with);
@@ -50,7 +40,7 @@ std::string RoleText(const PointOpening& opening) {
     case OpeningKind::Pair:
       return "в паре с открытой " + DisplayName(opening.with);
     case OpeningKind::Nazi:
-      return NaziRoles(opening.naziRoles);
+      return NaziRolesText(opening.naziRoles, opening.naziChannel);
   }
   return {};
 }

@@ -59,6 +59,7 @@ void AddNazi(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpeni
     if (point.key != query.key) continue;
     opening.kind = OpeningKind::Nazi;
     opening.naziRoles = point.roles;
+    opening.naziChannel = point.channel;
     found.push_back(opening);
     return;
   }

@@ -58,6 +58,7 @@ struct PointOpening {
   /// of, or the partner of an open confluent point; empty when none.
   std::string_view with;
   unsigned naziRoles = 0;              ///< one bit for each NaziRole
+  std::string_view naziChannel;        ///< the channel the point lies on, which its mother point's role names
   ZiwuFill filledBy = ZiwuFill::None;  ///< the fill mode that opened it in a closed Ziwu hour
 
   friend bool operator==(const PointOpening&, const PointOpening&) = default;
