@@ -58,6 +58,9 @@ constexpr std::size_t At(Branch b) { return static_cast<std::size_t>(b - 1); }
 
 const RoleRow& RoleOf(NaziRole role) { return kRoles[static_cast<std::size_t>(role)]; }
 
+// The channel a point lies on, "канала желудка".
+std::string_view ChannelOf(std::string_view key) { return ChannelOfCode(ChannelCodeOf(key)).text; }
+
 // Adds a role to the point that already has the key, or the point as a new one.
 void AddRole(NaziOpening& opening, std::string_view key, NaziRole role) {
   const unsigned bit = 1u << static_cast<unsigned>(role);
@@ -69,8 +72,7 @@ void AddRole(NaziOpening& opening, std::string_view key, NaziRole role) {
     }
   }
   const CataloguePoint& catalogued = *FindPoint(key);
-  opening.points[static_cast<std::size_t>(opening.pointCount++)] = {key, catalogued.displayName,
-                                                                    ChannelOfCode(ChannelCodeOf(key)).text, bit};
+  opening.points[static_cast<std::size_t>(opening.pointCount++)] = {key, catalogued.displayName, ChannelOf(key), bit};
 }
 
 }  // namespace
@@ -84,13 +86,13 @@ static_assert([] {
 std::string_view NaziRoleName(NaziRole role) { return RoleOf(role).name; }
 std::string_view NaziRoleUse(NaziRole role) { return RoleOf(role).use; }
 
-std::string NaziRolesText(unsigned roles, std::string_view channel) {
+std::string NaziRolesText(unsigned roles, std::string_view key) {
   std::string text;
   for (const RoleRow& row : kRoles) {
     if ((roles & (1u << static_cast<unsigned>(row.role))) == 0) continue;
     if (!text.empty()) text += ", ";
     text += row.name;
-    if (!row.whyNow.empty()) text += " " + std::string(channel) + " (" + std::string(row.whyNow) + ")";
+    if (!row.whyNow.empty()) text += " " + std::string(ChannelOf(key)) + " (" + std::string(row.whyNow) + ")";
   }
   return text;
 }
@@ -129,14 +131,14 @@ NaziOpening NaziOpeningAt(Branch hourBranch) {
   return opening;
 }
 
-std::array<NaziNextHour, 7> NaziNextHours(Branch hourBranch) {
-  std::array<NaziNextHour, 7> outlook;
-  for (int k = 1; k <= 7; ++k) {
+Outlook NaziOutlook(Branch hourBranch) {
+  Outlook outlook;
+  for (int k = 1; k <= kOutlookRows; ++k) {
     const Branch next = BranchAfter(hourBranch, k);
     const std::string_view code = kNaziHours[At(next)].channelCode;
     // The channel by its organ and code, short enough for the outlook's column.
     outlook[static_cast<std::size_t>(k - 1)] = {
-        DoubleHourLabel(next), code, std::string(ChannelOfCode(code).organ) + " (" + std::string(code) + ")"};
+        DoubleHourLabel(next), std::string(ChannelOfCode(code).organ) + " (" + std::string(code) + ")"};
   }
   return outlook;
 }

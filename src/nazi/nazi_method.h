@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "calendar/stems_branches.h"
+#include "catalogue/outlook.h"
 
 namespace korvel {
 
@@ -34,10 +35,10 @@ struct NaziPoint {
 };
 
 /// The roles of a set of bits, one for each NaziRole, in the order of the roles, as the
-/// planner names them; the mother point's also names the channel it lies on, given, and
-/// why it is used now: "собственная точка, точка-юань", "точка-мать канала желудка
-/// (тонизация при недостаточности; канал прошедшего периода)".
-std::string NaziRolesText(unsigned roles, std::string_view channel);
+/// planner names them for the point of `key`; the mother point's also names the channel
+/// it lies on and why it is used now: "собственная точка, точка-юань", "точка-мать
+/// канала желудка (тонизация при недостаточности; канал прошедшего периода)".
+std::string NaziRolesText(unsigned roles, std::string_view key);
 
 /// The roles a point serves, for a caption above it, short enough for the window's
 /// column: "точка-сын (седация):", "собственная точка, точка-юань:", "точка-мать канала
@@ -61,14 +62,8 @@ struct NaziOpening {
 
 NaziOpening NaziOpeningAt(Branch hourBranch);
 
-/// One of the following double-hours of the outlook.
-struct NaziNextHour {
-  std::string_view time;         ///< "1:00—3:00"
-  std::string_view channelCode;  ///< "F"
-  std::string text;              ///< its channel by its organ, "печень (F)"
-};
-
-/// The 1st to 7th double-hours after the given one; the channels go round with the day.
-std::array<NaziNextHour, 7> NaziNextHours(Branch hourBranch);
+/// The 1st to 7th double-hours after the given one, each with its channel by its organ,
+/// "печень (F)"; the channels go round with the day.
+Outlook NaziOutlook(Branch hourBranch);
 
 }  // namespace korvel

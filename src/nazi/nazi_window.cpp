@@ -2,23 +2,18 @@
 
 #include <QButtonGroup>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "calendar/current_moment.h"
 #include "calendar/day_hour_signs.h"
-#include "calendar/double_hour_times.h"
 #include "files/error_report.h"
-#include "files/user_error.h"
 #include "nazi/nazi_method.h"
 #include "nazi/nazi_reads.h"
+#include "styles/colours.h"
 #include "text/utf8.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
-#include "widgets/method_columns.h"
 
 namespace korvel {
 namespace {
@@ -52,33 +47,13 @@ QStringList EveryCaptionAndName() {
 
 }  // namespace
 
-NaziWindow::NaziWindow(const CurrentMoment& moment, const DoubleHourTimes& times)
-    : FixedDialog(QStringLiteral("Метод выливания и вливания Цзы-у по «земным ветвям»"), QSize(632, 397),
-                  TitleButtons::None, Background::Silver),
-      moment_(moment),
-      times_(times),
-      signs_(this),
-      outlook_(this),
+NaziWindow::NaziWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times)
+    : MethodWindow(title, moment, times),
       channelLabel_(MakeLabel(this, "channelLabel", QString(), Qt::black)),
-      points_(new QButtonGroup(this)),
-      point_(this, DescriptionPlace::MethodWindow),
-      helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом методе"))),
-      backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))) {
-  auto* left = new QVBoxLayout;
-  left->addWidget(signs_.dayGroup());
-  left->addWidget(signs_.hourGroup());
-  left->addWidget(makeHourGroup());
-  left->addStretch();
-  left->addWidget(helpButton_);
-
+      points_(new QButtonGroup(this)) {
+  QWidget* hour = makeHourGroup();
   reserveTextWidths();
-  LayOutMethodColumns(this, left, PointColumn(point_, CharactersPlace::AboveLocation),
-                      OutlookColumn(outlook_.group(), {backButton_}));
-
-  setFocusOnShow(backButton_);
-  setCloseButton(backButton_);
-  connect(backButton_, &QPushButton::clicked, this, &NaziWindow::backRequested);
-  connect(helpButton_, &QPushButton::clicked, this, &NaziWindow::helpRequested);
+  layOutColumns({hour}, {}, CharactersPlace::AboveLocation);
   connect(points_, &QButtonGroup::idToggled, this, Guarded([this](int, bool checked) {
             if (checked) showChosenPoint();
           }));
@@ -113,13 +88,12 @@ void NaziWindow::reserveTextWidths() {
   ReserveWidthFor(QList<QLabel*>(roleLabels_.begin(), roleLabels_.end()), EveryCaptionAndName());
   QStringList outlook;
   for (const BranchRow& branch : kBranches)
-    for (const NaziNextHour& hour : NaziNextHours(branch.branch)) outlook << QString::fromStdString(hour.text);
-  outlook_.reservePointWidth(outlook);
+    for (const OutlookRow& hour : NaziOutlook(branch.branch)) outlook << QString::fromStdString(hour.point);
+  reserveOutlookWidth(outlook);
 }
 
-// The reducing point is shown first: the channel at its maximum is the one to act on.
-void NaziWindow::refresh() {
-  const NaziOpening opening = NaziOpeningAt(HourBranch(moment_.get()));
+void NaziWindow::showOpening() {
+  const NaziOpening opening = NaziOpeningAt(HourBranch(moment()));
   channelLabel_->setText(Utf8(opening.channel));
   for (int row = 0; row < kPointRows; ++row) {
     const auto at = static_cast<std::size_t>(row);
@@ -130,34 +104,27 @@ void NaziWindow::refresh() {
     const NaziPoint& point = opening.points[at];
     roleLabels_[at]->setText(QString::fromStdString(NaziRolesCaption(point)));
     // The whole of its roles, with why the mother point is used now, where the caption is short.
-    const QString roles = QString::fromStdString(NaziRolesText(point.roles, point.channel));
+    const QString roles = QString::fromStdString(NaziRolesText(point.roles, point.key));
     roleLabels_[at]->setToolTip(roles);
     pointButtons_[at]->setToolTip(roles);
     pointButtons_[at]->setAccessibleDescription(roles);
     pointButtons_[at]->setText(Utf8(point.displayName));
   }
-  showOutlook();
-  DeferredErrors errors;
-  errors.run([&] { signs_.fill(moment_.get()); });
+}
+
+Outlook NaziWindow::outlook() const { return NaziOutlook(HourBranch(moment())); }
+
+// The reducing point is shown first: the channel at its maximum is the one to act on.
+void NaziWindow::showPictures() {
   QSignalBlocker quiet(points_);
   pointButtons_[0]->setChecked(true);
-  errors.run([&] { showChosenPoint(); });
-  errors.raise();
+  showChosenPoint();
 }
 
 void NaziWindow::showChosenPoint() {
-  const NaziOpening opening = NaziOpeningAt(HourBranch(moment_.get()));
+  const NaziOpening opening = NaziOpeningAt(HourBranch(moment()));
   const int chosen = std::max(points_->checkedId(), 0);
-  point_.show(NaziPointResources(opening.points[static_cast<std::size_t>(std::min(chosen, opening.pointCount - 1))]));
-}
-
-void NaziWindow::showOutlook() {
-  const auto outlook = NaziNextHours(HourBranch(moment_.get()));
-  for (int row = 1; row <= OutlookGroup::kRows; ++row) {
-    const NaziNextHour& hour = outlook[static_cast<std::size_t>(row - 1)];
-    outlook_.point(row)->setText(QString::fromStdString(hour.text));
-  }
-  outlook_.showTimes(times_, moment_.get());
+  point().show(NaziPointResources(opening.points[static_cast<std::size_t>(std::min(chosen, opening.pointCount - 1))]));
 }
 
 }  // namespace korvel

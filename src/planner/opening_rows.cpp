@@ -6,7 +6,6 @@
 #include "calendar/day_hour_signs.h"
 #include "calendar/moment.h"
 #include "catalogue/point_catalogue.h"
-#include "nazi/nazi_method.h"
 #include "text/zero_padded.h"
 
 namespace korvel {
@@ -39,8 +38,8 @@ std::string RoleText(const PointOpening& opening) {
       return "проходит с " + DisplayName(opening.with);
     case OpeningKind::Pair:
       return "в паре с открытой " + DisplayName(opening.with);
-    case OpeningKind::Nazi:
-      return NaziRolesText(opening.naziRoles, opening.naziChannel);
+    case OpeningKind::Roles:
+      return opening.method->rolesText(opening.roles, opening.key);
   }
   return {};
 }
@@ -62,7 +61,7 @@ std::vector<OpeningRow> OpeningRows(const std::vector<PointOpening>& openings, c
     row.label = DoubleHourLabel(opening.branch);
     row.interval = times.onClock(opening.year, opening.month, opening.day, opening.branch);
     if (times.byClock()) row.clock = ClockIntervalLabel(row.interval);
-    row.method = PlannerMethodOf(opening.method).title;
+    row.method = opening.method->title;
     row.role = RoleText(opening);
     rows.push_back(std::move(row));
   }

@@ -103,10 +103,21 @@ void TestCli::jsonReadings_data() {
   const QString yinDayFive = "2004-04-14 22:00";  // 癸亥 day, 癸亥 double-hour: tortoise remainder 5
   const QString closedCell = "2004-03-01 06:00";  // 己 day, 卯: cell 64, 丁卯 as cell 4
   const QString ruleCell = "2004-03-06 12:00";    // 甲 day, 午: cell 7, 庚午
-  const QStringList yinDay{"ziwu.cell=120",       "ziwu.key=Yongquan",        "ziwu.filledBy=null",
-                           "nazi.code=TR",        "nazi.reduce.key=Tianjing", "nazi.reinforce.key=Zhongchong",
-                           "nazi.own.key=Zhigou", "nazi.source.key=Yangchi",  "nazi.reinforce.channel=канала перикарда",
-                           "feiteng.key=ShenMai", "feiteng.trigram=T_KUN",    "feiteng.partner.key=Houxi",
+  const QStringList yinDay{"ziwu.cell=120",
+                           "ziwu.key=Yongquan",
+                           "ziwu.filledBy=null",
+                           "nazi.code=TR",
+                           "nazi.reduce.key=Tianjing",
+                           "nazi.reinforce.key=Zhongchong",
+                           "nazi.own.key=Zhigou",
+                           "nazi.source.key=Yangchi",
+                           "nazi.reinforce.channel=канала перикарда",
+                           "nazi.reinforce.roles=точка-мать канала перикарда (тонизация при недостаточности; канал "
+                           "прошедшего периода)",
+                           "nazi.own.roles=собственная точка",
+                           "feiteng.key=ShenMai",
+                           "feiteng.trigram=T_KUN",
+                           "feiteng.partner.key=Houxi",
                            "linggui.remainder=5"};
   QTest::newRow("remainder 5 on a yin day, by default")
       << QStringList{"--at", yinDayFive, "--json"}

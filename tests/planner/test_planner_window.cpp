@@ -14,10 +14,10 @@
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
+#include "styles/colours.h"
 #include "support/window_test.h"
 #include "text/utf8.h"
 #include "widgets/colour_button.h"
-#include "widgets/colours.h"
 #include "ziwu/ziwu_window.h"
 
 using namespace korvel;
@@ -97,7 +97,7 @@ void TestPlannerWindow::fromTheMainWindow() {
 void TestPlannerWindow::fromTheCard() {
   WindowSession session(kMorning);
   Click(session.set().main, "ziwuButton");
-  Click(session.set().ziwu, "fiveShuButton");
+  Click(session.set().method("ziwu"), "fiveShuButton");
   Click(session.set().fiveShu->cellButton(1, 1));
   PointCard* card = session.set().pointCard;
   QVERIFY(card->isVisible());
