@@ -33,8 +33,8 @@ void Navigation::connectMainWindow() {
   on(windows_.about, &AboutBox::backRequested, [this] { goBackToMainWindow(windows_.about); });
 }
 
-// Every method window opens its help beside it and goes back to the main window; what
-// else it opens, its entry connects.
+// Every method window opens its help and the card of a point it names beside it, and goes
+// back to the main window; what else it opens, its entry connects.
 void Navigation::connectMethodWindows() {
   const std::span<const MethodEntry> methods = Methods();
   for (std::size_t i = 0; i < methods.size(); ++i) {
@@ -42,6 +42,7 @@ void Navigation::connectMethodWindows() {
     MethodWindow* window = windows_.methods[i];
     on(window, &MethodWindow::backRequested, [this, window] { goBackToMainWindow(window); });
     on(window, &MethodWindow::helpRequested, [this, &entry] { showHelp(entry.help); });
+    on(window, &MethodWindow::pointRequested, [this](const QString& key) { windows_.pointCard->showPoint(key); });
     if (entry.connectOwnWindows != nullptr) entry.connectOwnWindows(*this, window);
   }
 }
