@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "calendar/day_hour_signs.h"
+#include "catalogue/confluent_vessels.h"
 #include "catalogue/trigrams.h"
 #include "feiteng/feiteng_method.h"
 #include "feiteng/feiteng_reads.h"
@@ -15,6 +16,7 @@
 #include "text/utf8.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
+#include "widgets/point_link.h"
 
 namespace korvel {
 namespace {
@@ -35,7 +37,17 @@ FeitengWindow::FeitengWindow(const QString& title, const CurrentMoment& moment, 
       trigramLabel_(MakeLabel(this, "trigramLabel", QString(), Qt::black)),
       vesselLabel_(MakeLabel(this, "vesselLabel", QString(), colours::kComputed)),
       partnerLabel_(MakeLabel(this, "partnerLabel", QString(), colours::kComputed)),
-      partnerVesselLabel_(MakeLabel(this, "partnerVesselLabel", QString(), colours::kComputed)) {
+      partnerVesselLabel_(MakeLabel(this, "partnerVesselLabel", QString(), colours::kComputed)),
+      fiveShuCaption_(MakeLabel(this, "fiveShuCaption", QStringLiteral("среди пяти шу-точек:"), Qt::black)),
+      fiveShuLink_(new PointLink(this, "fiveShuLink")) {
+  // Shown only for a point that is also one of the five shu; the place stays meanwhile.
+  for (QWidget* widget : std::initializer_list<QWidget*>{fiveShuCaption_, fiveShuLink_}) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+  }
+  fiveShuCaption_->setBuddy(fiveShuLink_);
+  connect(fiveShuLink_, &PointLink::pointRequested, this, &MethodWindow::pointRequested);
   QWidget* openPoint = makeOpenPointGroup();
   QWidget* partner = makePartnerGroup();
   reserveTextWidths();
@@ -43,7 +55,7 @@ FeitengWindow::FeitengWindow(const QString& title, const CurrentMoment& moment, 
 }
 
 // " ОТКРЫТАЯ ТОЧКА: ": the point, its trigram by picture and name beside its characters,
-// the vessel it opens.
+// the vessel it opens; for Хоу-си and Цзу-линь-ци, a link to their card as five shu points.
 QWidget* FeitengWindow::makeOpenPointGroup() {
   auto* group = new HeadedFrame(this, QStringLiteral(" ОТКРЫТАЯ ТОЧКА: "));
   auto* pictures = new QHBoxLayout;
@@ -58,6 +70,8 @@ QWidget* FeitengWindow::makeOpenPointGroup() {
   caption->setBuddy(vesselLabel_);
   group->body()->addWidget(caption);
   group->body()->addWidget(vesselLabel_);
+  group->body()->addWidget(fiveShuCaption_);
+  group->body()->addWidget(fiveShuLink_);
   return group;
 }
 
@@ -72,7 +86,7 @@ QWidget* FeitengWindow::makePartnerGroup() {
 // Every point, trigram and vessel the method can show, so the columns never move.
 void FeitengWindow::reserveTextWidths() {
   const QStringList points = EveryOpening([](const FeitengOpening& o) { return o.displayName; });
-  ReserveWidthFor({pointLabel_, partnerLabel_}, points);
+  ReserveWidthFor({pointLabel_, partnerLabel_, fiveShuLink_}, points);
   ReserveWidthFor({trigramLabel_}, EveryOpening([](const FeitengOpening& o) { return o.trigramName; }));
   ReserveWidthFor({vesselLabel_, partnerVesselLabel_}, EveryOpening([](const FeitengOpening& o) { return o.vessel; }));
   reserveOutlookWidth(points);
@@ -87,11 +101,18 @@ void FeitengWindow::showOpening() {
   vesselLabel_->setText(Utf8(open.vessel));
   partnerLabel_->setText(Utf8(open.partnerName));
   partnerVesselLabel_->setText(Utf8(open.partnerVessel));
+  const bool fiveShu = HasFiveShuCard(open.key);
+  if (fiveShu)
+    fiveShuLink_->showPoint(Utf8(open.displayName), Utf8(open.key));
+  else
+    fiveShuLink_->clearPoint();
+  fiveShuCaption_->setVisible(fiveShu);
+  fiveShuLink_->setVisible(fiveShu);
 }
 
 Outlook FeitengWindow::outlook() const { return FeitengOutlook(HourStem(moment()), HourBranch(moment())); }
 
-// The point from its own module, the trigram from the module of the trigrams.
+// The point's confluent card from Klg.dll, the trigram from the module of the trigrams.
 void FeitengWindow::showPictures() {
   const FeitengOpening open = opening();
   DeferredErrors errors;

@@ -17,8 +17,6 @@ PointLink::PointLink(QWidget* parent, const char* name) : QLabel(parent) {
   QFont underlined = font();
   underlined.setUnderline(true);
   setFont(underlined);
-  // Room for the focus frame around the name.
-  setMargin(1);
   clearPoint();
 }
 
@@ -67,7 +65,7 @@ void PointLink::paintEvent(QPaintEvent* event) {
   QStyleOptionFocusRect option;
   option.initFrom(this);
   // Around the name, not the width the label keeps for longer ones.
-  option.rect.setWidth(std::min(width(), fontMetrics().horizontalAdvance(text()) + 2 * margin() + 2));
+  option.rect.setWidth(std::min(width(), fontMetrics().horizontalAdvance(text()) + 2));
   option.backgroundColor = palette().color(QPalette::Window);
   painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }

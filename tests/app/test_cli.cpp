@@ -116,6 +116,8 @@ void TestCli::jsonReadings_data() {
                            "прошедшего периода)",
                            "nazi.own.roles=собственная точка",
                            "feiteng.key=ShenMai",
+                           "feiteng.partner.module=Klg.dll",
+                           "feiteng.partner.descriptionId=107",
                            "feiteng.trigram=T_KUN",
                            "feiteng.partner.key=Houxi",
                            "linggui.remainder=5"};
@@ -160,6 +162,12 @@ void TestCli::jsonReadings_data() {
                                                                  "ziwu.descriptionId=263",
                                                                  "ziwu.next.0.text=Чи-цзэ (P.5)",
                                                                  "ziwu.next.1.text=Вэй-чжун (V.40)"};
+  // Хоу-си's card in the catalogue is its five shu card, Kzw.dll's 228; the flying eight
+  // gives its card as a confluent point, as the tortoise does.
+  QTest::newRow("the flying eight opens Хоу-си: its Klg.dll card")
+      << QStringList{"--at", "2005-06-15 10:30", "--json"}
+      << QStringList{"feiteng.key=Houxi", "feiteng.module=Klg.dll", "feiteng.descriptionId=107",
+                     "feiteng.partner.key=ShenMai", "feiteng.partner.descriptionId=101"};
   QTest::newRow("an open cell keeps its point, full")
       << QStringList{"--at", "2004-02-29 23:15", "--json", "--ziwu-fill", "full"}
       << QStringList{"ziwu.cell=61", "ziwu.key=Yangfu", "ziwu.filledBy=null", "feiteng.key=GongSun",
