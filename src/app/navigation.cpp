@@ -64,6 +64,8 @@ void Navigation::connectPlanner() {
   on(windows_.main, &MainWindow::plannerRequested, [this] { openInsteadOfMainWindow(windows_.planner); });
   on(windows_.pointCard, &PointCard::whenOpenRequested, [this](const QString& key) { showPlanner(key); });
   on(windows_.planner, &PlannerWindow::helpRequested, [this] { showHelp(kPlannerHelp); });
+  on(windows_.planner, &PlannerWindow::pointRequested,
+     [this](const QString& key) { windows_.pointCard->showPoint(key); });
   on(windows_.planner, &PlannerWindow::backRequested, [this] { closePlanner(); });
 }
 
