@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "calendar/day_hour_signs.h"
-#include "catalogue/confluent_vessels.h"
 #include "catalogue/trigrams.h"
 #include "feiteng/feiteng_method.h"
 #include "feiteng/feiteng_reads.h"
@@ -15,6 +14,7 @@
 #include "styles/colours.h"
 #include "text/utf8.h"
 #include "widgets/controls.h"
+#include "widgets/five_shu_link.h"
 #include "widgets/headed_frame.h"
 #include "widgets/point_link.h"
 
@@ -38,16 +38,8 @@ FeitengWindow::FeitengWindow(const QString& title, const CurrentMoment& moment, 
       vesselLabel_(MakeLabel(this, "vesselLabel", QString(), colours::kComputed)),
       partnerLabel_(MakeLabel(this, "partnerLabel", QString(), colours::kComputed)),
       partnerVesselLabel_(MakeLabel(this, "partnerVesselLabel", QString(), colours::kComputed)),
-      fiveShuCaption_(MakeLabel(this, "fiveShuCaption", QStringLiteral("среди пяти шу-точек:"), Qt::black)),
-      fiveShuLink_(new PointLink(this, "fiveShuLink")) {
-  // Shown only for a point that is also one of the five shu; the place stays meanwhile.
-  for (QWidget* widget : std::initializer_list<QWidget*>{fiveShuCaption_, fiveShuLink_}) {
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
-  }
-  fiveShuCaption_->setBuddy(fiveShuLink_);
-  connect(fiveShuLink_, &PointLink::pointRequested, this, &MethodWindow::pointRequested);
+      fiveShu_(this) {
+  connect(fiveShu_.link(), &PointLink::pointRequested, this, &MethodWindow::pointRequested);
   QWidget* openPoint = makeOpenPointGroup();
   QWidget* partner = makePartnerGroup();
   reserveTextWidths();
@@ -70,8 +62,7 @@ QWidget* FeitengWindow::makeOpenPointGroup() {
   caption->setBuddy(vesselLabel_);
   group->body()->addWidget(caption);
   group->body()->addWidget(vesselLabel_);
-  group->body()->addWidget(fiveShuCaption_);
-  group->body()->addWidget(fiveShuLink_);
+  fiveShu_.addTo(*group->body());
   return group;
 }
 
@@ -86,7 +77,8 @@ QWidget* FeitengWindow::makePartnerGroup() {
 // Every point, trigram and vessel the method can show, so the columns never move.
 void FeitengWindow::reserveTextWidths() {
   const QStringList points = EveryOpening([](const FeitengOpening& o) { return o.displayName; });
-  ReserveWidthFor({pointLabel_, partnerLabel_, fiveShuLink_}, points);
+  ReserveWidthFor({pointLabel_, partnerLabel_}, points);
+  fiveShu_.reserveWidth(points);
   ReserveWidthFor({trigramLabel_}, EveryOpening([](const FeitengOpening& o) { return o.trigramName; }));
   ReserveWidthFor({vesselLabel_, partnerVesselLabel_}, EveryOpening([](const FeitengOpening& o) { return o.vessel; }));
   reserveOutlookWidth(points);
@@ -101,13 +93,7 @@ void FeitengWindow::showOpening() {
   vesselLabel_->setText(Utf8(open.vessel));
   partnerLabel_->setText(Utf8(open.partnerName));
   partnerVesselLabel_->setText(Utf8(open.partnerVessel));
-  const bool fiveShu = HasFiveShuCard(open.key);
-  if (fiveShu)
-    fiveShuLink_->showPoint(Utf8(open.displayName), Utf8(open.key));
-  else
-    fiveShuLink_->clearPoint();
-  fiveShuCaption_->setVisible(fiveShu);
-  fiveShuLink_->setVisible(fiveShu);
+  fiveShu_.show(open.key);
 }
 
 Outlook FeitengWindow::outlook() const { return FeitengOutlook(HourStem(moment()), HourBranch(moment())); }

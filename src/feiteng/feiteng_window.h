@@ -1,12 +1,12 @@
 #pragma once
 
+#include "widgets/five_shu_link.h"
 #include "widgets/method_window.h"
 
 class QLabel;
 
 namespace korvel {
 
-class PointLink;
 struct FeitengOpening;
 
 /// The flying eight methods for the double-hour of CurrentMoment: the signs, the point
@@ -34,8 +34,7 @@ class FeitengWindow : public MethodWindow {
   QLabel* vesselLabel_;
   QLabel* partnerLabel_;
   QLabel* partnerVesselLabel_;
-  QLabel* fiveShuCaption_;
-  PointLink* fiveShuLink_;
+  FiveShuLink fiveShu_;
 };
 
 }  // namespace korvel
