@@ -230,7 +230,10 @@ void PlannerWindow::fillTable() {
     for (std::size_t c = 0; c < cells.size(); ++c)
       resultTable_->setItem(static_cast<int>(r), static_cast<int>(c),
                             new QTableWidgetItem(QString::fromStdString(*cells[c])));
-    if (!row.opening.with.empty()) makeLink(*resultTable_->item(static_cast<int>(r), kRoleColumn), row.opening.with);
+    QTableWidgetItem& role = *resultTable_->item(static_cast<int>(r), kRoleColumn);
+    // The whole role where the column cuts it short, as the mother point's long one.
+    role.setToolTip(role.text());
+    if (!row.opening.with.empty()) makeLink(role, row.opening.with);
   }
   resultTable_->setUpdatesEnabled(true);
 }
@@ -243,7 +246,7 @@ void PlannerWindow::makeLink(QTableWidgetItem& role, std::string_view with) {
   QFont underlined = resultTable_->font();
   underlined.setUnderline(true);
   role.setFont(underlined);
-  role.setToolTip(QStringLiteral("Открыть карточку точки ") + Utf8(FindPoint(with)->displayName));
+  role.setToolTip(role.text() + QStringLiteral("\nОткрыть карточку точки ") + Utf8(FindPoint(with)->displayName));
 }
 
 QString PlannerWindow::linkedPoint(int row) const {

@@ -146,6 +146,8 @@ void TestPlannerWindow::rolesLinkTheirPoint() {
   QTableWidgetItem* link = table->item(passing, roleColumn);
   QCOMPARE(link->foreground().color(), colours::kComputed);
   QVERIFY(link->font().underline());
+  QCOMPARE(link->toolTip(), "проходит с Цзу-линь-ци (VB.41)\nОткрыть карточку точки Цзу-линь-ци (VB.41)");
+  QCOMPARE(table->item(own, roleColumn)->toolTip(), "точка-юань");
   QCOMPARE(table->item(own, roleColumn)->foreground().color(), QColor(Qt::black));
   QVERIFY(!table->item(own, roleColumn)->font().underline());
 
