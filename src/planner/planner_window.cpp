@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +33,7 @@ namespace korvel {
 namespace {
 
 constexpr int kClockColumn = 2;
+constexpr int kRoleColumn = 4;
 // Date, double-hour, clock, method; the role takes the rest.
 constexpr std::array<int, 4> kColumnWidths{110, 90, 90, 130};
 // The hint in the empty point field: greyer than what is typed, yet 5 : 1 on white, where
@@ -157,6 +159,16 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   connect(saveButton_, &QPushButton::clicked, this, Guarded([this] { save(); }));
   connect(helpButton_, &QPushButton::clicked, this, &PlannerWindow::helpRequested);
   connect(backButton_, &QPushButton::clicked, this, &PlannerWindow::backRequested);
+  resultTable_->installEventFilter(this);
+  resultTable_->setMouseTracking(true);
+  connect(resultTable_, &QTableWidget::cellClicked, this, Guarded([this](int row, int column) {
+            if (column == kRoleColumn) openLinkedPoint(row);
+          }));
+  // The pointing hand over a link, as over the links of the other windows.
+  connect(resultTable_, &QTableWidget::cellEntered, this, [this](int row, int column) {
+    const bool link = column == kRoleColumn && !linkedPoint(row).isEmpty();
+    resultTable_->viewport()->setCursor(link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  });
 }
 
 void PlannerWindow::refresh() {
@@ -244,8 +256,43 @@ void PlannerWindow::fillTable() {
     for (std::size_t c = 0; c < cells.size(); ++c)
       resultTable_->setItem(static_cast<int>(r), static_cast<int>(c),
                             new QTableWidgetItem(QString::fromStdString(*cells[c])));
+    QTableWidgetItem& role = *resultTable_->item(static_cast<int>(r), kRoleColumn);
+    // The whole role where the column cuts it short, as the mother point's long one.
+    role.setToolTip(role.text());
+    if (!row.opening.with.empty()) makeLink(role, row.opening.with);
   }
   resultTable_->setUpdatesEnabled(true);
+}
+
+// A role that names the point it passes or pairs with opens that point's card: blue and
+// underlined, as a link, where the other cells are black.
+void PlannerWindow::makeLink(QTableWidgetItem& role, std::string_view with) {
+  role.setData(Qt::UserRole, Utf8(with));
+  role.setForeground(colours::kComputed);
+  QFont underlined = resultTable_->font();
+  underlined.setUnderline(true);
+  role.setFont(underlined);
+  role.setToolTip(role.text() + QStringLiteral("\nОткрыть карточку точки ") + Utf8(FindPoint(with)->displayName));
+}
+
+QString PlannerWindow::linkedPoint(int row) const {
+  const QTableWidgetItem* role = row < 0 ? nullptr : resultTable_->item(row, kRoleColumn);
+  return role == nullptr ? QString() : role->data(Qt::UserRole).toString();
+}
+
+void PlannerWindow::openLinkedPoint(int row) {
+  if (const QString key = linkedPoint(row); !key.isEmpty()) emit pointRequested(key);
+}
+
+// Enter and Space on a row open the card its role links to; other keys move as usual.
+bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != resultTable_ || event->type() != QEvent::KeyPress) return FixedDialog::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  const bool opens = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+  const int row = resultTable_->currentRow();
+  if (!opens || linkedPoint(row).isEmpty()) return false;
+  openLinkedPoint(row);
+  return true;
 }
 
 void PlannerWindow::copyToClipboard() { CopyDocument(*PlannerDocument(result_)); }

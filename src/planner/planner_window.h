@@ -18,6 +18,7 @@ class QPushButton;
 class QSpinBox;
 class QStringListModel;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace korvel {
 
@@ -60,12 +61,21 @@ class PlannerWindow : public FixedDialog {
  signals:
   void backRequested();
   void helpRequested();
+  /// A role's link to the point the opening passes or pairs with asks for its card.
+  void pointRequested(const QString& key);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void offerCompletions(const QString& text);
   /// Asks the query the fields make and shows its answer.
   void answerQuery();
   void fillTable();
+  void makeLink(QTableWidgetItem& role, std::string_view with);
+  /// The point a row's role links to, by key; empty for a row without one.
+  QString linkedPoint(int row) const;
+  void openLinkedPoint(int row);
   void copyToClipboard();
   void print();
   void save();

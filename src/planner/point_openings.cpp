@@ -44,6 +44,7 @@ std::vector<PointOpening> OpeningsOf(const PlannerQuery& query) {
       listing.month = date.month;
       listing.day = date.day;
       listing.branch = BranchAfter(2, k);
+      listing.key = query.key;
       const DoubleHourSigns signs = SignsOf(DoubleHourStart(date.year, date.month, date.day, listing.branch));
       for (const PlannerMethodRow* method : query.methods) {
         listing.method = method;

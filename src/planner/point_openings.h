@@ -58,6 +58,7 @@ struct PointOpening {
   /// The point it goes with, by key: the open point it passes with or is the partner
   /// of, or the partner of an open confluent point; empty when none.
   std::string_view with;
+  std::string_view key;                ///< the point itself, by key, as the query names it
   unsigned roles = 0;                  ///< the method's own bits, one for each role
   ZiwuFill filledBy = ZiwuFill::None;  ///< the fill mode that opened it in a closed Ziwu hour
 

@@ -57,6 +57,8 @@ class MethodWindow : public FixedDialog {
   /// A switch of the window changed how the method reads the hours (the Ziwu fill, the
   /// tortoise's remainder 5): what follows the readings, and what keeps them, hears it.
   void readingChanged();
+  /// A point the window names as a link asks for its card, by its key in the catalogue.
+  void pointRequested(const QString& key);
 
  protected:
   MethodWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times);
