@@ -71,8 +71,16 @@ void TestInstaller::initTestCase() {
   const QString uninstall =
       QSettings(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat).value("QuietUninstallString").toString();
   if (uninstall.isEmpty()) return;
-  const QString folder = QFileInfo(uninstall.section(u'"', 1, 1)).path();
-  Start(uninstall.section(u'"', 1, 1), uninstall.section(u'"', 2).trimmed(), QDir::tempPath());
+  const QString uninstaller = uninstall.section(u'"', 1, 1);
+  const QString folder = QFileInfo(uninstaller).path();
+  // A run that failed before its uninstaller ran lost the folder with its temporary
+  // directory: only the entry and the shortcut are left, which go by hand.
+  if (!QFileInfo::exists(uninstaller)) {
+    QSettings(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat).remove(QString());
+    QFile::remove(StartMenuEntry());
+  } else {
+    Start(uninstaller, uninstall.section(u'"', 2).trimmed(), QDir::tempPath());
+  }
   checkUninstalled(folder);
 }
 
