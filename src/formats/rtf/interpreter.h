@@ -31,7 +31,11 @@ namespace korvel::rtf {
 /// any input to its end in one pass; nothing in the input can make it fail.
 /// Footnotes go to a NoteRecorder and follow the body at the end; a list item's marker
 /// waits in a ListMarker for the item's list level; a shape's picture is shown once its
-/// ShapeReader knows where.
+/// ShapeReader knows where. Its members live in files by group of control words:
+/// interpreter.cpp (tokens, groups, destinations, text), interpreter_character.cpp,
+/// interpreter_paragraph.cpp, interpreter_table.cpp, interpreter_header.cpp (font,
+/// colour, style and list tables), interpreter_fields.cpp, interpreter_notes.cpp and
+/// interpreter_shapes.cpp.
 class Interpreter {
  public:
   Interpreter(Listener& listener, CodePageDecoder& decoder);
@@ -59,8 +63,18 @@ class Interpreter {
   void startDestination(Destination destination);
   bool canStart(Destination inside, Destination destination) const;
   void bodyWord(Word word, int value, bool on);
+  // Each group of body words answers whether the word was one of its own.
   bool characterWord(Word word, int value, bool on);
+  bool emphasisWord(Word word, bool on);
+  bool underlineWord(Word word, bool on);
+  bool fontWord(Word word, int value);
+  bool colourWord(Word word, int value);
+  bool verticalWord(Word word, int value);
   bool paragraphWord(Word word, int value);
+  bool paragraphBreakWord(Word word);
+  bool paragraphRoleWord(Word word, int value);
+  bool alignmentWord(Word word);
+  bool spacingWord(Word word, int value);
   bool tabWord(Word word, int value);
   bool tableWord(Word word, int value);
   void fontTableWord(Word word, int value);
