@@ -199,7 +199,7 @@ std::optional<QString> LoadProblem(const rtf::LoadResult& loaded) {
     case FileProblem::TooLarge:
       return LargerThan(rtf::kMaxFileSize);
   }
-  if (loaded.empty) return QStringLiteral("файл пуст");
+  if (const std::optional<QString> damage = DamageOf(loaded)) return damage;
   if (!loaded.rtf) return QStringLiteral("не в формате RTF (не начинается с {\\rtf)");
   if (loaded.cutBy) return QStringLiteral("окно покажет файл не весь: %1").arg(CutReason(*loaded.cutBy));
   return std::nullopt;

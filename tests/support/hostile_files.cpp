@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -49,6 +50,20 @@ void AppendToRtf(const QString& path, const QString& original, const QByteArray&
 }
 
 QByteArray Repeated(const QByteArray& piece, qint64 totalSize) { return piece.repeated(totalSize / piece.size()); }
+
+// The first half of the original: an RTF file cut off mid-way.
+void FirstHalf(const QString& path, const QString& original) {
+  QFile source(original);
+  if (source.open(QIODevice::ReadOnly)) WriteBytes(path, source.read(source.size() / 2));
+}
+
+// Bytes of no format, the same on each run.
+void RandomBytes(const QString& path, const QString&) {
+  QRandomGenerator random(29);
+  QByteArray bytes(3000, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random.bounded(256));
+  WriteBytes(path, bytes);
+}
 
 QByteArray SolidPng(int side, QImage::Format format) {
   QImage image(side, side, format);
@@ -271,6 +286,11 @@ const std::array kHostileFiles = {
                               "{\\pict\\pngblip\\picw33554432\\pich1 " + WideGreyPng(33554432).toHex() + "}\\par\n");
                 },
                 "gan06.dat: рисунок 1 не читается, окно покажет вместо него рамку", nullptr},
+    // Damaged files: named, never shown as if whole.
+    HostileFile{"gan06.dat cut off mid-way", "gan06.dat", FirstHalf, "gan06.dat: текст RTF обрывается на середине",
+                "Файл gan06.dat поврежден: текст RTF обрывается на середине"},
+    HostileFile{"Wushu.dat of random bytes", "Wushu.dat", RandomBytes, "Wushu.dat: вместо текста нечитаемые знаки",
+                "Файл Wushu.dat поврежден: вместо текста нечитаемые знаки"},
     HostileFile{"Kwzg.dll of 31 MB, with large 8-bit pictures", "Kwzg.dll",
                 [](const QString& path, const QString&) { WriteKwzg(path, 1185, 22); }, nullptr, nullptr},
     HostileFile{"Kwzg.dll with three pictures of 4096 px", "Kwzg.dll",

@@ -26,7 +26,8 @@ Interpreter::Interpreter(Listener& listener, CodePageDecoder& decoder)
 
 void Interpreter::run(std::string_view input) {
   Tokenizer tokenizer(input);
-  for (Token token = tokenizer.next(); token.kind != Token::Kind::End && !listener_.full(); token = tokenizer.next()) {
+  Token token = tokenizer.next();
+  for (; token.kind != Token::Kind::End && !listener_.full(); token = tokenizer.next()) {
     if (skippedDepth_ > 0) {
       if (token.kind == Token::Kind::GroupStart) ++skippedDepth_;
       if (token.kind == Token::Kind::GroupEnd) --skippedDepth_;
@@ -35,6 +36,7 @@ void Interpreter::run(std::string_view input) {
     if (skipFallback(token)) continue;
     dispatch(token);
   }
+  endedInsideGroup_ = token.kind == Token::Kind::End && (stack_.size() > 1 || skippedDepth_ > 0);
   // A file cut short, or one the listener took no more of, closes its open groups, so
   // that what was read still shows.
   while (stack_.size() > 1) groupEnd();

@@ -41,6 +41,8 @@ class Interpreter {
   Interpreter(Listener& listener, CodePageDecoder& decoder);
 
   void run(std::string_view input);
+  /// Whether the input ended inside a group it opened: cut off, as no writer leaves a file.
+  bool endedInsideGroup() const { return endedInsideGroup_; }
 
  private:
   /// Where content goes, with the tables open in it: the body, or the note being read.
@@ -141,7 +143,8 @@ class Interpreter {
   int paperWidth_ = kDefaultPaperWidth;  ///< with the margins below: where a shape lies on the page
   int marginLeft_ = kDefaultSideMargin;
   int marginRight_ = kDefaultSideMargin;
-  int skippedDepth_ = 0;              ///< groups entered beyond kMaxGroupDepth, skipped whole
+  int skippedDepth_ = 0;  ///< groups entered beyond kMaxGroupDepth, skipped whole
+  bool endedInsideGroup_ = false;
   int fallbackToSkip_ = 0;            ///< characters after \uN still to skip
   bool ignorableNext_ = false;        ///< a \* came: an unknown destination word skips its group
   int nestedTables_ = 0;              ///< nested tables started, bounded by kMaxNestedTables

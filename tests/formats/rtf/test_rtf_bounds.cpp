@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "formats/rtf/limits.h"
@@ -20,6 +21,9 @@ class TestRtfBounds : public QObject {
   void budget();
   void nestedTablesBounded();
   void loadFile();
+  void damage_data();
+  void damage();
+  void corpusIsWhole();
 };
 
 // Hostile files, generated here: each is cut by the limit it runs into first, and what
@@ -147,6 +151,70 @@ void TestRtfBounds::loadFile() {
   QCOMPARE(text.problem, FileProblem::None);
   QVERIFY(!text.rtf);
   QCOMPARE(document.toPlainText(), QString("{\\b not RTF}"));
+}
+
+namespace {
+
+rtf::LoadResult LoadFileOf(const QByteArray& bytes) {
+  QTemporaryDir dir;
+  QFile file(dir.filePath("data.dat"));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write a fixture");
+  file.close();
+  QTextDocument document;
+  return rtf::LoadFile(file.fileName(), document);
+}
+
+QByteArray RandomBytes(int count) {
+  QRandomGenerator random(7);
+  QByteArray bytes(count, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random.bounded(256));
+  return bytes;
+}
+
+}  // namespace
+
+// What no writer of a help text leaves: RTF that ends inside a group, or bytes that read
+// as no text. A cut by the budget is no damage, nor is text with a stray odd character.
+void TestRtfBounds::damage_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<bool>("endsEarly");
+  QTest::addColumn<bool>("garbled");
+
+  const QByteArray whole = ReadCorpus("pass/libreoffice_help_text.rtf");
+  QTest::newRow("a whole file") << whole << false << false;
+  QTest::newRow("cut off mid-way") << whole.first(whole.size() / 2) << true << false;
+  QTest::newRow("the last brace missing") << whole.first(whole.lastIndexOf('}')) << true << false;
+  QTest::newRow("cut inside a skipped group of depth beyond 1000") << Nested(1001, "deep").first(1500) << true << false;
+  QTest::newRow("a brace too many") << Rtf("a}") << false << false;
+  QTest::newRow("cut by the budget, its groups still open")
+      << Rtf("{" + QByteArray("x\\par ").repeated(60'000) + "}") << false << false;
+  QTest::newRow("random bytes, read as Windows-1251") << RandomBytes(3000) << false << true;
+  QByteArray noMarkup = RandomBytes(3000);
+  noMarkup.removeIf([](char c) { return c == '{' || c == '}' || c == '\\'; });
+  QTest::newRow("random bytes after {\\rtf") << "{\\rtf1 " + noMarkup + "}" << false << true;
+  QTest::newRow("replacement characters") << Rtf(QByteArray("\\u65533?").repeated(40) + " ok") << false << true;
+  QTest::newRow("one replacement character among words")
+      << Rtf("Text of a paragraph, \\u65533? and more of it.") << false << false;
+  QTest::newRow("plain UTF-8 text") << QStringLiteral("Пять шу-точек\n{не RTF}").toUtf8() << false << false;
+  QTest::newRow("plain text with tabs and form feeds") << QByteArray("a\tb\fc\r\nd") << false << false;
+}
+
+void TestRtfBounds::damage() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(bool, endsEarly);
+  QFETCH(bool, garbled);
+  const rtf::LoadResult loaded = LoadFileOf(bytes);
+  QCOMPARE(loaded.problem, FileProblem::None);
+  QCOMPARE(loaded.endsEarly, endsEarly);
+  QCOMPARE(loaded.garbled, garbled);
+}
+
+// The word processors' files of the corpus all read as whole.
+void TestRtfBounds::corpusIsWhole() {
+  for (const QString& file : QDir(CorpusPath("pass")).entryList(QDir::Files, QDir::Name)) {
+    const rtf::LoadResult loaded = LoadFileOf(ReadCorpus("pass/" + file));
+    QVERIFY2(!loaded.endsEarly && !loaded.garbled, qPrintable(file));
+  }
 }
 
 QTEST_GUILESS_MAIN(TestRtfBounds)
