@@ -19,6 +19,7 @@
 #include "files/double_size_name.h"
 #include "formats/pe/limits.h"
 #include "module_builder.h"
+#include "rtf_probes.h"
 
 namespace korvel::test {
 namespace {
@@ -291,6 +292,16 @@ const std::array kHostileFiles = {
                 "Файл gan06.dat поврежден: текст RTF обрывается на середине"},
     HostileFile{"Wushu.dat of random bytes", "Wushu.dat", RandomBytes, "Wushu.dat: вместо текста нечитаемые знаки",
                 "Файл Wushu.dat поврежден: вместо текста нечитаемые знаки"},
+    // Qt would lay these out for minutes; deeper levels become paragraphs.
+    HostileFile{
+        "Wushu.dat of tables nested 16 deep", "Wushu.dat",
+        [](const QString& path, const QString&) { WriteBytes(path, NestedTablesRtf({.depth = 16, .cells = 6})); },
+        nullptr, nullptr},
+    HostileFile{"Wushu.dat of tables 5 deep, a table in each cell", "Wushu.dat",
+                [](const QString& path, const QString&) {
+                  WriteBytes(path, NestedTablesRtf({.depth = 5, .cells = 6, .inEveryCell = true}));
+                },
+                nullptr, nullptr},
     HostileFile{"Kwzg.dll of 31 MB, with large 8-bit pictures", "Kwzg.dll",
                 [](const QString& path, const QString&) { WriteKwzg(path, 1185, 22); }, nullptr, nullptr},
     HostileFile{"Kwzg.dll with three pictures of 4096 px", "Kwzg.dll",

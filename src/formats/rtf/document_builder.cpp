@@ -231,15 +231,28 @@ void DocumentBuilder::rowEnd(const RowDefinition& row) {
   if (!tables_.empty()) budget_.takeCells(tables_.back().endRow(row));
 }
 
-// A nested table is written when its cell is: only then is the place for it known.
+// A nested table is written when its cell is: only then is the place for it known. One
+// nested deeper than the layout may take, or beyond the nested cells it may take, is
+// written as paragraphs in its cell.
 void DocumentBuilder::tableEnd() {
   if (tables_.empty()) return;
   auto table = std::make_shared<TableBuilder>(std::move(tables_.back()));
   tables_.pop_back();
+  bool laidOut = tables_.size() < static_cast<std::size_t>(kMaxLaidOutTableDepth);
+  if (laidOut && !tables_.empty()) {
+    laidOut = nestedCellsLaidOut_ + table->cells() <= kMaxLaidOutNestedCells;
+    if (laidOut) nestedCellsLaidOut_ += table->cells();
+  }
+  const auto writeTable = [table, laidOut](BlockWriter& writer) {
+    if (laidOut)
+      table->write(writer);
+    else
+      table->writeAsParagraphs(writer);
+  };
   if (tables_.empty())
-    table->write(writer_);
+    writeTable(writer_);
   else
-    write([table](BlockWriter& writer) { table->write(writer); }, true);
+    write(writeTable, true);
 }
 
 void DocumentBuilder::notesStart(const ParagraphFormat& format) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTextCharFormat>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -58,7 +59,8 @@ class DocumentBuilder final : public Listener {
   BlockWriter writer_;
   BuildBudget budget_;
   UnbrokenRun run_;
-  std::vector<TableBuilder> tables_;  ///< open tables, outermost first
+  std::vector<TableBuilder> tables_;     ///< open tables, outermost first
+  std::int64_t nestedCellsLaidOut_ = 0;  ///< cells of the nested tables written as tables
   int pictures_ = 0;
   std::map<std::pair<int, int>, QString> placeholders_;  ///< drawn sizes and their resources
   // The last format converted, as runs mostly repeat it.

@@ -24,6 +24,13 @@ constexpr int kMaxCellsPerRow = 256;
 constexpr int kMaxCellsPerTable = 65536;
 /// Tables nested in one another; deeper \itap levels join the innermost. Word nests a few deep.
 constexpr int kMaxTableDepth = 16;
+/// Tables nested deeper than this are written as paragraphs in the cell around them:
+/// Qt lays a nested table out anew for each pass over the table around it, so that each
+/// level multiplies the time. Four levels lay out in a moment; Word users nest two or three.
+constexpr int kMaxLaidOutTableDepth = 4;
+/// Cells of all nested tables laid out as tables; further nested tables are written as
+/// paragraphs, for the same reason. A table of the text costs its cells once.
+constexpr std::int64_t kMaxLaidOutNestedCells = 2000;
 /// Nested tables of one document; beyond, nested content joins the cell it lies in, so
 /// that a file cannot make every paragraph a stack of tables.
 constexpr int kMaxNestedTables = 4096;

@@ -311,3 +311,31 @@ void VerifyCutLine(const QTextDocument& document, const Cut& cut) {
   else
     QVERIFY(!document.toPlainText().contains(rtf::CutLine()));
 }
+
+namespace {
+
+QByteArray NestedTable(const NestedTables& shape, int level) {
+  QByteArray definition = "\\trowd";
+  for (int edge = 1; edge <= shape.cells; ++edge) definition += "\\cellx" + QByteArray::number(edge * 300);
+  const QByteArray paragraph =
+      level == 1 ? "\\pard\\intbl c" : "\\pard\\intbl\\itap" + QByteArray::number(level) + " c";
+  QByteArray rtf;
+  for (int row = 0; row < shape.rows; ++row) {
+    for (int cell = 0; cell < shape.cells; ++cell) {
+      if (level < shape.depth && (cell == 0 || shape.inEveryCell)) rtf += NestedTable(shape, level + 1);
+      rtf += paragraph + (level == 1 ? "\\cell " : "\\nestcell ");
+    }
+    rtf += level == 1 ? definition + "\\row " : "{\\*\\nesttableprops" + definition + "\\nestrow}";
+  }
+  return rtf;
+}
+
+}  // namespace
+
+QByteArray NestedTablesRtf(const NestedTables& shape) { return "{\\rtf1 " + NestedTable(shape, 1) + "\\pard after}"; }
+
+int DeepestTable(QTextFrame* frame) {
+  int deepest = 0;
+  for (QTextFrame* child : frame->childFrames()) deepest = std::max(deepest, DeepestTable(child));
+  return deepest + (qobject_cast<QTextTable*>(frame) != nullptr ? 1 : 0);
+}

@@ -86,3 +86,17 @@ qint64 TableCells(QTextFrame* frame);
 int LongestUnbrokenRun(const QString& text);
 /// A cut document ends with the line that says so; any other shows no such line.
 void VerifyCutLine(const QTextDocument& document, const Cut& cut);
+
+/// Tables nested in one another as Word writes them: each of `rows` rows of `cells`
+/// cells, with the next table in the first cell of each table or in every cell. A cell's
+/// own text is one letter c, so that none lost goes unseen.
+struct NestedTables {
+  int depth = 1;
+  int cells = 1;
+  int rows = 1;
+  bool inEveryCell = false;
+};
+Q_DECLARE_METATYPE(NestedTables)
+QByteArray NestedTablesRtf(const NestedTables& shape);
+/// The deepest nesting of tables in and under `frame`.
+int DeepestTable(QTextFrame* frame);

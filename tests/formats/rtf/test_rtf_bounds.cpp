@@ -20,6 +20,8 @@ class TestRtfBounds : public QObject {
   void budget_data();
   void budget();
   void nestedTablesBounded();
+  void nestedTablesLaidOutBounded_data();
+  void nestedTablesLaidOutBounded();
   void loadFile();
   void damage_data();
   void damage();
@@ -84,7 +86,8 @@ void TestRtfBounds::budget() {
 }
 
 // A file that makes a nested table of every other paragraph gets a bounded number of
-// them; the rest of its text stays, in the cell around.
+// them, of one cell each, as many as the nested cells laid out may be; the rest of its
+// text stays, in the cell around.
 void TestRtfBounds::nestedTablesBounded() {
   constexpr int kPairs = rtf::kMaxNestedTables + 100;
   QByteArray rtf = "{\\rtf1\\trowd\\cellx900 ";
@@ -97,9 +100,38 @@ void TestRtfBounds::nestedTablesBounded() {
   QVERIFY(outer != nullptr);
   QCOMPARE(outer->rows(), 1);
   QCOMPARE(outer->columns(), 1);
-  QCOMPARE(outer->childFrames().size(), rtf::kMaxNestedTables);
+  QCOMPARE(outer->childFrames().size(), std::min<qint64>(rtf::kMaxNestedTables, rtf::kMaxLaidOutNestedCells));
   QCOMPARE(document.toPlainText().count('x'), kPairs);
   QCOMPARE(document.toPlainText().count('y'), kPairs);
+}
+
+// Qt lays a nested table out anew for each pass over the table around it: tables nested
+// deeper than a few levels, or beyond a few thousand nested cells, keep their text as
+// paragraphs of the cell around them, so that every file lays out in a moment.
+void TestRtfBounds::nestedTablesLaidOutBounded_data() {
+  QTest::addColumn<NestedTables>("shape");
+  QTest::addColumn<int>("cells");
+
+  QTest::newRow("16 deep, 6 cells each, about 2.5 kB") << NestedTables{.depth = 16, .cells = 6} << 96;
+  QTest::newRow("4 deep: laid out whole") << NestedTables{.depth = 4, .cells = 3, .rows = 2} << 90;
+  QTest::newRow("3 deep, a table in every cell, 8420 cells")
+      << NestedTables{.depth = 3, .cells = 5, .rows = 4, .inEveryCell = true} << 8420;
+  QTest::newRow("5 deep, a table in every cell, 9330 cells")
+      << NestedTables{.depth = 5, .cells = 6, .inEveryCell = true} << 9330;
+}
+
+void TestRtfBounds::nestedTablesLaidOutBounded() {
+  QFETCH(NestedTables, shape);
+  QFETCH(int, cells);
+  const QByteArray rtf = NestedTablesRtf(shape);
+  QTextDocument document;
+  QCOMPARE(rtf::LoadBytes(rtf, document), Cut{});
+  QCOMPARE(document.toPlainText().count('c'), cells);
+  QCOMPARE(DeepestTable(document.rootFrame()), std::min(shape.depth, rtf::kMaxLaidOutTableDepth));
+  qint64 nestedCells = 0;
+  for (QTextFrame* outer : document.rootFrame()->childFrames())
+    for (QTextFrame* nested : outer->childFrames()) nestedCells += TableCells(nested);
+  QCOMPARE_LE(nestedCells, rtf::kMaxLaidOutNestedCells);
 }
 
 void TestRtfBounds::loadFile() {

@@ -88,8 +88,9 @@ void TestRtfText::badInput_data() {
   QTest::newRow("\\uc is kept per group") << QByteArray("{\\rtf1 {\\uc0 \\u1055}\\u1056?}") << "ПР";
   QTest::newRow("bad hex digit: no byte, the characters are text") << QByteArray("{\\rtf1 a\\'zzb}") << "azzb";
   QTest::newRow("NUL bytes dropped") << QByteArray("{\\rtf1 a\0b\\'00c}", 16) << "abc";
-  // Each nested table starts with an empty line in its cell, as Qt keeps a block before it.
-  const QString nestedLines(rtf::kMaxTableDepth, u'\n');
+  // Each nested table starts with an empty line in its cell, as Qt keeps a block before it;
+  // those nested deeper than the layout takes are paragraphs of the cell around them.
+  const QString nestedLines(rtf::kMaxLaidOutTableDepth, u'\n');
   QTest::newRow("\\itap jump clamped to the deepest nesting")
       << QByteArray("{\\rtf1\\trowd\\cellx900\\pard\\intbl\\itap99999 deep\\cell\\row\\pard after}")
       << nestedLines + "deep" + nestedLines + "after";
