@@ -199,7 +199,7 @@ constexpr ControlWord kControlWords[] = {
     {"sa", Word::SpaceAfter, Value},
     {"sb", Word::SpaceBefore, Value},
     {"scaps", Word::SmallCaps, Toggle, 1},
-    {"sect", Word::Par, Flag},
+    {"sect", Word::SectionEnd, Flag},
     {"shp", Word::None, Destination, 0, D::Text},
     {"shpbottom", Word::ShapeBottom, Value},
     {"shpbxcolumn", Word::ShapeFromMargin, Flag},

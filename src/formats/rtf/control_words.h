@@ -63,6 +63,7 @@ enum class Word {
   Tab,
   Page,
   PageBreakBefore,
+  SectionEnd,            ///< \sect: ends the paragraph it is in, not an empty one
   Style,
   OutlineLevel,
   TabCenter,

@@ -41,6 +41,9 @@ bool Interpreter::paragraphBreakWord(Word word) {
       endParagraph();
       flow_->pageBreakBefore = true;
       break;
+    case Word::SectionEnd:  // Writer puts it after the section's last \par
+      if (flow_->paragraphHasContent) endParagraph();
+      break;
     case Word::PageBreakBefore:
       p.format.pageBreakBefore = true;
       break;

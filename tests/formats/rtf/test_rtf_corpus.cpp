@@ -212,6 +212,9 @@ void TestRtfCorpus::passCorpus_data() {
       << "libreoffice_via_docx_floating_picture.rtf"
       << QString("Перед рисунком.\n\uFFFC\nАбзац с плавающим рисунком.\nПосле рисунка.")
       << QList<Check>{{"", "images", "1440x720"}, {"\uFFFC", "alignment", centred}};
+  QTest::newRow("Writer's sections: no empty line at each \\sect")
+      << "handmade_writer_sections.rtf" << QString("Первый раздел.\nВторой раздел в две колонки.\nПосле разделов.")
+      << QList<Check>{};
 }
 
 void TestRtfCorpus::passCorpus() {
