@@ -64,6 +64,8 @@ enum class Word {
   Page,
   PageBreakBefore,
   SectionEnd,            ///< \sect: ends the paragraph it is in, not an empty one
+  RightToLeftParagraph,  ///< \rtlpar: the text runs from the right, as Arabic and Hebrew do
+  LeftToRightParagraph,
   Style,
   OutlineLevel,
   TabCenter,

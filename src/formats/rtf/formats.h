@@ -65,6 +65,7 @@ struct ParagraphFormat {
   bool lineMultiple = false;
   bool pageBreakBefore = false;  ///< \pagebb, or a \page came before this paragraph
   int headingLevel = 0;          ///< 1 for a top heading; 0 for body text
+  bool rightToLeft = false;      ///< \rtlpar; the alignment stays as written, \qr on the right
   bool bottomRule = false;       ///< \brdrb: a line under the paragraph
   std::vector<TabStop> tabs;     ///< ascending, as the file lists them
   friend bool operator==(const ParagraphFormat&, const ParagraphFormat&) = default;

@@ -76,8 +76,15 @@ bool Interpreter::paragraphRoleWord(Word word, int value) {
 }
 
 bool Interpreter::alignmentWord(Word word) {
-  Alignment& alignment = state().paragraph.format.alignment;
+  ParagraphFormat& f = state().paragraph.format;
+  Alignment& alignment = f.alignment;
   switch (word) {
+    case Word::RightToLeftParagraph:
+      f.rightToLeft = true;
+      break;
+    case Word::LeftToRightParagraph:
+      f.rightToLeft = false;
+      break;
     case Word::AlignLeft:
       alignment = Alignment::Left;
       break;

@@ -169,6 +169,11 @@ QTextBlockFormat ToBlockFormat(const ParagraphFormat& format) {
       f.setAlignment(Qt::AlignJustify);
       break;
   }
+  // RTF's alignment is to the page's sides; Qt's, unless absolute, to the text's start.
+  if (format.rightToLeft) {
+    f.setLayoutDirection(Qt::RightToLeft);
+    f.setAlignment(f.alignment() | Qt::AlignAbsolute);
+  }
   if (format.leftIndent != 0) f.setLeftMargin(ToPixels(format.leftIndent));
   if (format.rightIndent != 0) f.setRightMargin(ToPixels(format.rightIndent));
   if (format.firstLineIndent != 0) f.setTextIndent(ToPixels(format.firstLineIndent));

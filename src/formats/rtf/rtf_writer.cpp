@@ -266,6 +266,7 @@ void RtfWriter::writeParagraphFormat(const QTextBlockFormat& format, int depth, 
     append("\\outlinelevel", heading - 1);
     headingLevels_.insert(heading);
   }
+  if (format.layoutDirection() == Qt::RightToLeft) body_ += "\\rtlpar";
   const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
   if (alignment & Qt::AlignHCenter)
     body_ += "\\qc";

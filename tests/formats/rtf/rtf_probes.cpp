@@ -76,6 +76,7 @@ QVariant CharProperty(const QTextCharFormat& format, const QString& name) {
 
 QVariant BlockProperty(const QTextBlockFormat& format, const QString& name) {
   if (name == "alignment") return static_cast<int>(format.alignment() & Qt::AlignHorizontal_Mask);
+  if (name == "direction") return static_cast<int>(format.layoutDirection());
   if (name == "left") return format.leftMargin();
   if (name == "right") return format.rightMargin();
   if (name == "indent") return format.textIndent();
@@ -175,8 +176,8 @@ QVariant Probe(const QTextDocument& document, const Check& check) {
       if (IsRule(before)) return true;
     return false;
   }
-  static const QStringList kBlockProperties = {"alignment", "left",  "right",      "indent",
-                                               "before",    "after", "lineHeight", "pageBreak"};
+  static const QStringList kBlockProperties = {"alignment", "direction", "left",       "right",    "indent",
+                                               "before",    "after",     "lineHeight", "pageBreak"};
   if (kBlockProperties.contains(check.property)) return BlockProperty(block, check.property);
   return CharProperty(FormatAt(document, check.probe), check.property);
 }

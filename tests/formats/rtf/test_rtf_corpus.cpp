@@ -215,6 +215,15 @@ void TestRtfCorpus::passCorpus_data() {
   QTest::newRow("Writer's sections: no empty line at each \\sect")
       << "handmade_writer_sections.rtf" << QString("Первый раздел.\nВторой раздел в две колонки.\nПосле разделов.")
       << QList<Check>{};
+  const int rightToLeft = Qt::RightToLeft;
+  QTest::newRow("Writer's Arabic paragraphs: right to left, aligned to the side RTF names")
+      << "handmade_writer_right_to_left.rtf"
+      << QString("Название по-арабски:\nالوخز بالإبر\nنص على اليسار\nСнова слева направо.")
+      << QList<Check>{{"الوخز", "direction", rightToLeft},
+                      {"الوخز", "alignment", int(Qt::AlignRight | Qt::AlignAbsolute)},
+                      {"نص", "alignment", int(Qt::AlignLeft | Qt::AlignAbsolute)},
+                      {"Название", "direction", int(Qt::LayoutDirectionAuto)},
+                      {"Снова", "alignment", int(Qt::AlignLeft)}};
 }
 
 void TestRtfCorpus::passCorpus() {

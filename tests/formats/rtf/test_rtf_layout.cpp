@@ -1,0 +1,64 @@
+// The document as the view lays it out: where lines stand, what is drawn around them.
+#include <QAbstractTextDocumentLayout>
+#include <QTextLayout>
+
+#include "rtf_probes.h"
+
+namespace {
+
+/// About the help window's text view.
+constexpr int kViewWidth = 600;
+
+/// The document read from a fixture of the corpus, laid out at the view's width.
+std::unique_ptr<QTextDocument> LaidOut(const QString& file) {
+  auto document = std::make_unique<QTextDocument>();
+  rtf::LoadBytes(ReadCorpus("pass/" + file), *document);
+  document->setTextWidth(kViewWidth);
+  (void)document->size();
+  return document;
+}
+
+/// The first line of the block holding `text`, in the block's own coordinates.
+QTextLine FirstLine(const QTextDocument& document, const QString& text) {
+  const QTextBlock block = document.find(text).block();
+  return block.isValid() && block.layout() != nullptr ? block.layout()->lineAt(0) : QTextLine();
+}
+
+}  // namespace
+
+class TestRtfLayout : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void rightToLeft_data();
+  void rightToLeft();
+};
+
+// An Arabic paragraph runs from the right; \qr puts its line at the right edge, \ql at
+// the left, as in Writer.
+void TestRtfLayout::rightToLeft_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("atRight");
+  QTest::addColumn<int>("direction");
+  QTest::newRow("\\rtlpar\\qr") << "الوخز" << true << int(Qt::RightToLeft);
+  QTest::newRow("\\rtlpar\\ql") << "نص" << false << int(Qt::RightToLeft);
+  QTest::newRow("\\ltrpar\\ql") << "Снова" << false << int(Qt::LeftToRight);
+}
+
+void TestRtfLayout::rightToLeft() {
+  QFETCH(QString, text);
+  QFETCH(bool, atRight);
+  QFETCH(int, direction);
+  const auto document = LaidOut("handmade_writer_right_to_left.rtf");
+  const QTextLine line = FirstLine(*document, text);
+  QVERIFY(line.isValid());
+  const QRectF drawn = line.naturalTextRect();
+  if (atRight)
+    QVERIFY2(qAbs(drawn.right() - line.width()) < 1, qPrintable(QString::number(drawn.right())));
+  else
+    QVERIFY2(drawn.left() < 1, qPrintable(QString::number(drawn.left())));
+  QCOMPARE(int(document->find(text).block().textDirection()), direction);
+}
+
+QTEST_MAIN(TestRtfLayout)
+#include "test_rtf_layout.moc"
