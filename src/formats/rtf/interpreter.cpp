@@ -367,6 +367,8 @@ void Interpreter::addUnicode(std::int32_t value) {
 
 // A symbol font's pictures are shown by their Unicode forms, and so are those of a list
 // marker, whose font may be missing; the marker waits for its paragraph's list level.
+// Text once in a symbol font is Unicode now, for the text's own fonts to draw: a font
+// of that name on Linux draws nothing, or other pictures, at those characters.
 void Interpreter::flushText() {
   if (text_.empty()) return;
   std::u16string_view text = text_.take();
@@ -380,17 +382,18 @@ void Interpreter::flushText() {
     ReplaceSymbols(symbols, marker, replaced);
     text = replaced;
   }
+  TextFormat format = currentTextFormat();
+  if (symbols != SymbolFont::None) format.fontName = {};
   if (marker) {
-    marker_.add(text, currentTextFormat());
+    marker_.add(text, format);
     return;
   }
-  sendText(contentListener(), text);
+  sendText(contentListener(), text, format);
   if (flow_ == &body_) bodyTail_ = text.substr(text.size() - std::min<std::size_t>(text.size(), kMarkTail));
 }
 
 // East Asian characters in their own font, where the text has one.
-void Interpreter::sendText(Listener& listener, std::u16string_view text) {
-  const TextFormat format = currentTextFormat();
+void Interpreter::sendText(Listener& listener, std::u16string_view text, const TextFormat& format) {
   const Font* eastAsian = fonts_.find(state().character.eastAsianFont);
   if (eastAsian == nullptr || eastAsian->name == format.fontName) {
     listener.text(text, format);

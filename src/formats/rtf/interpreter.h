@@ -95,7 +95,7 @@ class Interpreter {
   int columnWidth() const;
 
   void flushText();
-  void sendText(Listener& listener, std::u16string_view text);
+  void sendText(Listener& listener, std::u16string_view text, const TextFormat& format);
   void flushAllText();
   void beforeContent();
   Listener& contentListener();

@@ -215,6 +215,10 @@ void TestRtfCorpus::passCorpus_data() {
   QTest::newRow("Writer's sections: no empty line at each \\sect")
       << "handmade_writer_sections.rtf" << QString("Первый раздел.\nВторой раздел в две колонки.\nПосле разделов.")
       << QList<Check>{};
+  QTest::newRow("Word: text in Symbol and Wingdings, as bytes, private-use characters and a SYMBOL field")
+      << "handmade_word_symbol_text.rtf" << QString("Угол αβμ: ±≥°→⇒• и ☺ ✓.\nФормула: α≠° (π).")
+      << QList<Check>{
+             {"αβμ", "family", ""}, {"→⇒", "family", ""}, {"☺", "family", ""}, {"Угол", "family", "Times New Roman"}};
   const int rightToLeft = Qt::RightToLeft;
   QTest::newRow("Writer's Arabic paragraphs: right to left, aligned to the side RTF names")
       << "handmade_writer_right_to_left.rtf"
