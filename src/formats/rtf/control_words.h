@@ -27,6 +27,11 @@ enum class Word {
   Strike,
   Caps,
   SmallCaps,
+  LetterSpacing,               ///< \expndtwN: twips between letters, N below 0 closer
+  LetterSpacingQuarterPoints,  ///< \expndN, the same in quarter points
+  WidthScale,                  ///< \charscalexN: letters N percent as wide
+  Outline,
+  Shadow,
   Hidden,
   FontSize,
   Font,

@@ -32,6 +32,10 @@ struct TextFormat {
   bool caps = false;
   bool smallCaps = false;
   VerticalPosition vertical = VerticalPosition::Normal;
+  int letterSpacing = 0;  ///< twips added between letters; below 0 closer
+  int widthScale = 100;   ///< the letters' width, percent
+  bool outline = false;   ///< hollow letters
+  bool shadow = false;
   int fontSize = 24;             ///< half-points, as \fs gives it
   std::u16string_view fontName;  ///< empty when the font table names none
   FontFamily family = FontFamily::Any;

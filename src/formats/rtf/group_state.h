@@ -19,7 +19,11 @@ struct CharacterState {
   bool strike = false;
   bool caps = false;
   bool smallCaps = false;
-  bool hidden = false;  ///< \v text is not shown
+  bool hidden = false;    ///< \v text is not shown
+  int letterSpacing = 0;  ///< twips
+  int widthScale = 100;   ///< percent
+  bool outline = false;
+  bool shadow = false;
   VerticalPosition vertical = VerticalPosition::Normal;
   int fontSize = 24;
   int font = -1;           ///< -1: the \deff font

@@ -72,6 +72,7 @@ class Interpreter {
   bool fontWord(Word word, int value);
   bool colourWord(Word word, int value);
   bool verticalWord(Word word, int value);
+  bool letterShapeWord(Word word, int value, bool on);
   bool paragraphWord(Word word, int value);
   bool paragraphBreakWord(Word word);
   bool paragraphRoleWord(Word word, int value);

@@ -29,7 +29,32 @@ int ClampFontSize(int halfPoints) { return std::clamp(halfPoints, 1, kMaxFontSiz
 
 bool Interpreter::characterWord(Word word, int value, bool on) {
   return emphasisWord(word, on) || underlineWord(word, on) || fontWord(word, value) || colourWord(word, value) ||
-         verticalWord(word, value);
+         verticalWord(word, value) || letterShapeWord(word, value, on);
+}
+
+// How the letters are drawn: spaced, widened, hollow or shadowed.
+bool Interpreter::letterShapeWord(Word word, int value, bool on) {
+  CharacterState& c = state().character;
+  switch (word) {
+    case Word::LetterSpacing:
+      c.letterSpacing = std::clamp(value, -kMaxLetterSpacing, kMaxLetterSpacing);
+      break;
+    case Word::LetterSpacingQuarterPoints:  // a quarter point is five twips
+      c.letterSpacing = std::clamp(value, -kMaxLetterSpacing / 5, kMaxLetterSpacing / 5) * 5;
+      break;
+    case Word::WidthScale:
+      c.widthScale = std::clamp(value, 1, kMaxWidthScale);
+      break;
+    case Word::Outline:
+      c.outline = on;
+      break;
+    case Word::Shadow:
+      c.shadow = on;
+      break;
+    default:
+      return false;
+  }
+  return true;
 }
 
 bool Interpreter::emphasisWord(Word word, bool on) {
@@ -180,6 +205,10 @@ TextFormat Interpreter::currentTextFormat() const {
           .caps = c.caps,
           .smallCaps = c.smallCaps,
           .vertical = c.vertical,
+          .letterSpacing = c.letterSpacing,
+          .widthScale = c.widthScale,
+          .outline = c.outline,
+          .shadow = c.shadow,
           .fontSize = c.fontSize,
           .fontName = font != nullptr ? std::u16string_view(font->name) : std::u16string_view(),
           .family = font != nullptr ? font->family : FontFamily::Any,

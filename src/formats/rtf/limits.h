@@ -16,6 +16,10 @@ constexpr int kMaxControlWordLength = 32;
 constexpr int kMaxLength = 31680;
 /// Font sizes in half-points are clamped to 1..this, Word's largest size of 1638 points.
 constexpr int kMaxFontSize = 3276;
+/// Letter spacing is clamped to this many twips either way, a few letters' width; the
+/// width of letters to 1..this percent, Word's range being 1..600.
+constexpr int kMaxLetterSpacing = 1440;
+constexpr int kMaxWidthScale = 600;
 /// Font, colour and style table entries kept; references beyond fall back to the default.
 constexpr int kMaxTableEntries = 4096;
 /// Cell definitions of one table row; Word allows 63.

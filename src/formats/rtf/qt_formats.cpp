@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QPen>
 #include <QString>
 #include <QTextOption>
 #include <algorithm>
@@ -11,6 +12,9 @@ namespace korvel::rtf {
 namespace {
 
 double ToPixels(int twips) { return twips / kTwipsPerPixel; }
+
+/// The pen of hollow letters, in pixels: thin, as a word processor draws them.
+constexpr double kOutlineWidth = 0.6;
 
 QTextFrameFormat::BorderStyle ToQtBorderStyle(BorderStyle style) {
   switch (style) {
@@ -139,12 +143,25 @@ QTextCharFormat ToCharFormat(const TextFormat& format) {
   if (format.smallCaps) f.setFontCapitalization(QFont::SmallCaps);
   if (format.vertical == VerticalPosition::Subscript) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
   if (format.vertical == VerticalPosition::Superscript) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  if (format.letterSpacing != 0) {
+    f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    f.setFontLetterSpacing(ToPixels(format.letterSpacing));
+  }
+  if (format.widthScale != 100) f.setFontStretch(format.widthScale);
+  // Hollow letters are drawn as their outline alone, in the text's colour. Qt draws no
+  // shadow behind text: shadowed letters show plain.
+  if (format.outline)
+    f.setTextOutline(QPen(format.foreground ? ToQColor(*format.foreground) : QColor(Qt::black), kOutlineWidth));
+  if (format.shadow) f.setProperty(kShadowProperty, true);
   f.setFontPointSize(format.fontSize / 2.0);
   if (!format.fontName.empty())
     f.setFontFamilies(
         QStringList{QString::fromUtf16(format.fontName.data(), static_cast<qsizetype>(format.fontName.size()))});
   if (format.family == FontFamily::Monospace) f.setFontStyleHint(QFont::Monospace);
-  if (format.foreground) f.setForeground(ToQColor(*format.foreground));
+  if (format.outline)
+    f.setForeground(QColor(Qt::transparent));
+  else if (format.foreground)
+    f.setForeground(ToQColor(*format.foreground));
   if (format.background) f.setBackground(ToQColor(*format.background));
   if (!format.link.empty()) {
     f.setAnchor(true);

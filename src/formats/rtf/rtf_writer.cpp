@@ -389,11 +389,19 @@ void RtfWriter::writeCharFormat(const QTextCharFormat& format) {
       break;
   }
   if (format.fontStrikeOut()) body_ += "\\strike";
+  if (format.fontLetterSpacingType() == QFont::AbsoluteSpacing && format.fontLetterSpacing() != 0)
+    append("\\expndtw", ToTwips(format.fontLetterSpacing()));
+  if (format.fontStretch() != 0 && format.fontStretch() != 100) append("\\charscalex", format.fontStretch());
+  const bool hollow = format.textOutline().style() != Qt::NoPen && format.foreground().color().alpha() == 0;
+  if (hollow) body_ += "\\outl";
+  if (format.boolProperty(kShadowProperty)) body_ += "\\shad";
   if (format.fontCapitalization() == QFont::AllUppercase) body_ += "\\caps";
   if (format.fontCapitalization() == QFont::SmallCaps) body_ += "\\scaps";
   if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) body_ += "\\sub";
   if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) body_ += "\\super";
-  if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
+  if (hollow)
+    append("\\cf", color(format.textOutline().color()));
+  else if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
     append("\\cf", color(format.foreground().color()));
   if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
     append("\\chcbpat", color(format.background().color()));

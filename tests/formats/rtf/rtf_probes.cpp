@@ -71,6 +71,13 @@ QVariant CharProperty(const QTextCharFormat& format, const QString& name) {
   if (name == "capitals") return static_cast<int>(format.fontCapitalization());
   if (name == "href") return format.isAnchor() ? format.anchorHref() : QString();
   if (name == "underlineStyle") return UnderlineName(format.underlineStyle());
+  if (name == "letterSpacing")
+    return format.fontLetterSpacingType() == QFont::AbsoluteSpacing ? format.fontLetterSpacing() : 0.0;
+  if (name == "stretch") return format.fontStretch();
+  if (name == "outline")
+    return format.textOutline().style() == Qt::NoPen ? QString() : format.textOutline().color().name();
+  if (name == "hollow")
+    return format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().color().alpha() == 0;
   qFatal("unknown property %s", qPrintable(name));
 }
 
@@ -222,7 +229,7 @@ QStringList Signature(const QTextDocument& document) {
       }
       QStringList props;
       for (const char* name : {"bold", "italic", "underlineStyle", "strike", "points", "family", "color", "background",
-                               "vertical", "capitals", "href"})
+                               "vertical", "capitals", "href", "letterSpacing", "stretch", "outline", "hollow"})
         props << CharProperty(f, name).toString();
       line += QStringLiteral(" [%1|%2]").arg(it.fragment().text(), props.join(','));
     }

@@ -219,6 +219,23 @@ void TestRtfCorpus::passCorpus_data() {
       << "handmade_word_symbol_text.rtf" << QString("Угол αβμ: ±≥°→⇒• и ☺ ✓.\nФормула: α≠° (π).")
       << QList<Check>{
              {"αβμ", "family", ""}, {"→⇒", "family", ""}, {"☺", "family", ""}, {"Угол", "family", "Times New Roman"}};
+  QTest::newRow("Writer's letter spacing, width, outline and shadow, double lines")
+      << "handmade_writer_character_formats.rtf"
+      << QString(
+             "Обычный, разреженный, уплотнённый, широкий, контурный, с тенью, красный контур, двойное подчёркивание "
+             "и двойное зачёркивание.")
+      << QList<Check>{{"разреженный", "letterSpacing", 40 / 15.0},
+                      {"уплотнённый", "letterSpacing", -10 / 15.0},
+                      {"Обычный", "letterSpacing", 0.0},
+                      {"широкий", "stretch", 150},
+                      {"Обычный", "stretch", 0},
+                      {"контурный", "outline", "#000000"},
+                      {"контурный", "hollow", true},
+                      {"красный контур", "outline", "#ff0000"},
+                      {"с тенью", "outline", ""},
+                      {"с тенью", "hollow", false},
+                      {"двойное подч", "underlineStyle", "line"},
+                      {"двойное зач", "strike", true}};
   const int rightToLeft = Qt::RightToLeft;
   QTest::newRow("Writer's Arabic paragraphs: right to left, aligned to the side RTF names")
       << "handmade_writer_right_to_left.rtf"
