@@ -1,11 +1,15 @@
 #include "widgets/document_view.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
 #include <numeric>
 #include <vector>
+
+#include "files/user_error.h"
 
 namespace korvel {
 
@@ -66,7 +70,23 @@ void FitTablesIn(QTextFrame& frame, double width) {
   for (QTextFrame* child : frame.childFrames()) FitTablesIn(*child, width);
 }
 
+bool HasBookmark(const QTextDocument& document, const QString& name) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().anchorNames().contains(name)) return true;
+  return false;
+}
+
 }  // namespace
+
+bool FollowLinkWithin(QTextEdit& view, const QUrl& link) {
+  if (!link.scheme().isEmpty() || !link.path().isEmpty() || !link.hasFragment()) return false;
+  const QString name = link.fragment(QUrl::FullyDecoded);
+  if (!HasBookmark(*view.document(), name))
+    throw UserError(QStringLiteral("Закладка %1 не найдена в тексте").arg(name));
+  view.scrollToAnchor(name);
+  return true;
+}
 
 void ShowDocument(QTextEdit& view, std::unique_ptr<QTextDocument> document) {
   // The view keeps the font it gives its documents. It lays a new one out at its own

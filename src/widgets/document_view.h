@@ -4,6 +4,7 @@
 
 class QTextDocument;
 class QTextEdit;
+class QUrl;
 
 namespace korvel {
 
@@ -12,5 +13,10 @@ namespace korvel {
 /// its width, its columns keeping their proportions, so that the view never scrolls
 /// sideways; so is a nested table wider than its cell.
 void ShowDocument(QTextEdit& view, std::unique_ptr<QTextDocument> document);
+
+/// Follows a link within the document the view shows ("#name", to a bookmark, as a table
+/// of contents links to its headings) by scrolling the view there. False for a link out
+/// of the document; a UserError when the document has no such bookmark.
+bool FollowLinkWithin(QTextEdit& view, const QUrl& link);
 
 }  // namespace korvel

@@ -28,7 +28,7 @@ constexpr ControlWord kControlWords[] = {
     {"author", Word::None, Destination, 0, D::Skip},
     {"b", Word::Bold, Toggle, 1},
     {"bkmkend", Word::None, Destination, 0, D::Skip},
-    {"bkmkstart", Word::None, Destination, 0, D::Skip},
+    {"bkmkstart", Word::None, Destination, 0, D::BookmarkStart},
     {"blue", Word::Blue, Value},
     {"box", Word::ParagraphBorder, Flag},
     {"brdrb", Word::ParagraphBorderBottom, Flag},

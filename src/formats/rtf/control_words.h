@@ -195,6 +195,7 @@ enum class Destination {
   ListTable,
   ListOverrideTable,
   FieldInstruction,  ///< \fldinst: read for the target of a link
+  BookmarkStart,     ///< \bkmkstart: the name of a bookmark that begins here
 };
 
 struct ControlWord {

@@ -128,9 +128,11 @@ const QTextCharFormat& DocumentBuilder::charFormat(const TextFormat& format) {
   if (cacheValid_ && format == cachedFormat_) return cachedCharFormat_;
   cachedFontName_ = format.fontName;
   cachedLink_ = format.link;
+  cachedBookmarks_ = format.bookmarks;
   cachedFormat_ = format;
   cachedFormat_.fontName = cachedFontName_;
   cachedFormat_.link = cachedLink_;
+  cachedFormat_.bookmarks = cachedBookmarks_;
   cachedCharFormat_ = ToCharFormat(format);
   cacheValid_ = true;
   return cachedCharFormat_;

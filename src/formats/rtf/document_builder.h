@@ -67,6 +67,7 @@ class DocumentBuilder final : public Listener {
   TextFormat cachedFormat_;
   std::u16string cachedFontName_;
   std::u16string cachedLink_;
+  std::u16string cachedBookmarks_;
   QTextCharFormat cachedCharFormat_;
   bool cacheValid_ = false;
 };

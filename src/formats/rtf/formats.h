@@ -42,6 +42,9 @@ struct TextFormat {
   std::optional<Rgb> foreground;  ///< none: the default text colour
   std::optional<Rgb> background;
   std::u16string_view link;  ///< the target of the link the text is; empty when it is none
+  /// The bookmarks that begin at this text, each name ending with a line feed, which no
+  /// name holds; empty when none does.
+  std::u16string_view bookmarks;
   friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };
 

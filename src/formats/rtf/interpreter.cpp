@@ -136,6 +136,9 @@ void Interpreter::endDestination(Destination ended) {
     case Destination::FieldInstruction:
       if (state().destination == Destination::Text) endFieldInstruction();
       break;
+    case Destination::BookmarkStart:
+      if (state().destination == Destination::Text) endBookmarkName();
+      break;
     case Destination::ShapeInstruction:
       if (state().destination == Destination::Text && shape_.hasPicture()) {
         showShapePicture();
@@ -248,6 +251,10 @@ void Interpreter::startDestination(Destination destination) {
       fieldInstruction_.clear();
       group.destination = destination;
       break;
+    case Destination::BookmarkStart:
+      bookmarkName_.clear();
+      group.destination = destination;
+      break;
     default:
       group.destination = destination;
       break;
@@ -345,6 +352,12 @@ void Interpreter::addText(std::string_view bytes) {
       addToInstruction(decoded);
       break;
     }
+    case Destination::BookmarkStart: {
+      std::u16string decoded;
+      decoder_.decode(codePage(), bytes, decoded);
+      addToBookmarkName(decoded);
+      break;
+    }
     default:
       break;
   }
@@ -388,7 +401,9 @@ void Interpreter::flushText() {
     marker_.add(text, format);
     return;
   }
+  format.bookmarks = bookmarksDue_;
   sendText(contentListener(), text, format);
+  bookmarksDue_.clear();
   if (flow_ == &body_) bodyTail_ = text.substr(text.size() - std::min<std::size_t>(text.size(), kMarkTail));
 }
 

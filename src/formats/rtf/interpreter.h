@@ -91,6 +91,8 @@ class Interpreter {
   void addNoteMark();
   void addToInstruction(std::u16string_view text);
   void endFieldInstruction();
+  void addToBookmarkName(std::u16string_view text);
+  void endBookmarkName();
 
   void showShapePicture();
   int columnWidth() const;
@@ -155,6 +157,9 @@ class Interpreter {
   std::u16string bodyTail_;           ///< the end of the body's last text, where a note's own mark stands
   std::u16string fieldInstruction_;   ///< the \fldinst being read
   std::deque<std::u16string> links_;  ///< the targets of links, which formats refer to while the document is read
+  std::u16string bookmarkName_;       ///< the \bkmkstart being read
+  std::u16string bookmarksDue_;       ///< bookmarks begun since the last text, for the next (TextFormat::bookmarks)
+  int bookmarks_ = 0;
 };
 
 }  // namespace korvel::rtf

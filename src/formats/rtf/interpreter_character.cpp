@@ -215,7 +215,8 @@ TextFormat Interpreter::currentTextFormat() const {
           .foreground = colors_.find(c.foreground),
           .background = colors_.find(c.background),
           .link = state().link >= 0 ? std::u16string_view(links_[static_cast<std::size_t>(state().link)])
-                                    : std::u16string_view()};
+                                    : std::u16string_view(),
+          .bookmarks = {}};
 }
 
 }  // namespace korvel::rtf

@@ -44,6 +44,10 @@ constexpr int kMaxTabStops = 64;
 /// further links show as text, a longer target is none. A help text has a few dozen.
 constexpr int kMaxLinks = 4096;
 constexpr std::size_t kMaxFieldInstruction = 2048;
+/// Bookmarks of one document, and the characters of a bookmark's name kept; a table of
+/// contents has one for each heading.
+constexpr int kMaxBookmarks = 4096;
+constexpr std::size_t kMaxBookmarkName = 256;
 /// Sizes of picture placeholders drawn; further pictures reuse one already drawn, scaled.
 constexpr int kMaxPlaceholderSizes = 16;
 

@@ -167,6 +167,11 @@ QTextCharFormat ToCharFormat(const TextFormat& format) {
     f.setAnchor(true);
     f.setAnchorHref(QString::fromUtf16(format.link.data(), static_cast<qsizetype>(format.link.size())));
   }
+  if (!format.bookmarks.empty()) {
+    f.setAnchor(true);
+    f.setAnchorNames(QString::fromUtf16(format.bookmarks.data(), static_cast<qsizetype>(format.bookmarks.size()))
+                         .split(u'\n', Qt::SkipEmptyParts));
+  }
   return f;
 }
 

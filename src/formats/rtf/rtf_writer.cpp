@@ -330,7 +330,8 @@ void RtfWriter::writeTabStops(const QTextBlockFormat& format) {
   }
 }
 
-// A link is a HYPERLINK field whose result is the text. A tab that draws a leader is
+// A link is a HYPERLINK field whose result is the text; a bookmark, the place that links
+// within the document lead to, stands before it. A tab that draws a leader is
 // underlined for that alone: the stop writes the leader.
 void RtfWriter::writeFragment(const QTextFragment& fragment, bool leaders) {
   QTextCharFormat format = fragment.charFormat();
@@ -339,6 +340,13 @@ void RtfWriter::writeFragment(const QTextFragment& fragment, bool leaders) {
   if (format.isImageFormat()) {
     writeImage(format.toImageFormat());
     return;
+  }
+  for (const QString& bookmark : format.anchorNames()) {
+    for (const char* word : {"{\\*\\bkmkstart ", "{\\*\\bkmkend "}) {
+      body_ += word;
+      writeText(bookmark);
+      body_ += '}';
+    }
   }
   const bool link = format.isAnchor() && !format.anchorHref().isEmpty();
   if (link) writeLinkStart(format.anchorHref());

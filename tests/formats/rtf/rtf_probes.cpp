@@ -70,6 +70,7 @@ QVariant CharProperty(const QTextCharFormat& format, const QString& name) {
   if (name == "vertical") return static_cast<int>(format.verticalAlignment());
   if (name == "capitals") return static_cast<int>(format.fontCapitalization());
   if (name == "href") return format.isAnchor() ? format.anchorHref() : QString();
+  if (name == "bookmarks") return format.anchorNames().join(u',');
   if (name == "underlineStyle") return UnderlineName(format.underlineStyle());
   if (name == "letterSpacing")
     return format.fontLetterSpacingType() == QFont::AbsoluteSpacing ? format.fontLetterSpacing() : 0.0;
@@ -146,8 +147,16 @@ QString Images(const QTextDocument& document) {
   return images.join(", ");
 }
 
+QString BookmarkedBlock(const QTextDocument& document, const QString& name) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().anchorNames().contains(name)) return block.text();
+  return QStringLiteral("no bookmark %1").arg(name);
+}
+
 QVariant Probe(const QTextDocument& document, const Check& check) {
   if (check.property == "images") return Images(document);
+  if (check.property == "bookmark") return BookmarkedBlock(document, check.probe);
   if (check.property == "html") return document.toHtml().contains(check.probe);  // as rtfdump --html shows it
   const QTextCursor found = document.find(check.probe);
   if (found.isNull()) return QStringLiteral("no “%1”").arg(check.probe);
@@ -228,8 +237,9 @@ QStringList Signature(const QTextDocument& document) {
         continue;
       }
       QStringList props;
-      for (const char* name : {"bold", "italic", "underlineStyle", "strike", "points", "family", "color", "background",
-                               "vertical", "capitals", "href", "letterSpacing", "stretch", "outline", "hollow"})
+      for (const char* name :
+           {"bold", "italic", "underlineStyle", "strike", "points", "family", "color", "background", "vertical",
+            "capitals", "href", "bookmarks", "letterSpacing", "stretch", "outline", "hollow"})
         props << CharProperty(f, name).toString();
       line += QStringLiteral(" [%1|%2]").arg(it.fragment().text(), props.join(','));
     }

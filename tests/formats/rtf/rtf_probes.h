@@ -54,9 +54,12 @@ int TableDepth(const QTextCursor& cursor);
 int Twips(double pixels);
 /// Every picture in document order: its size in twips and the word it stands for, if any.
 QString Images(const QTextDocument& document);
+/// The text of the block where the bookmark `name` begins.
+QString BookmarkedBlock(const QTextDocument& document, const QString& name);
 
 /// One fact about a document: a property of the first occurrence of `probe`, or with
-/// an empty probe a property of the whole document.
+/// an empty probe a property of the whole document; for "bookmark", the block that the
+/// bookmark `probe` marks.
 struct Check {
   QString probe;
   QString property;

@@ -236,6 +236,18 @@ void TestRtfCorpus::passCorpus_data() {
                       {"с тенью", "hollow", false},
                       {"двойное подч", "underlineStyle", "line"},
                       {"двойное зач", "strike", true}};
+  QTest::newRow("Writer's table of contents: links to the headings' bookmarks")
+      << "handmade_writer_table_of_contents.rtf"
+      << QString(
+             "Оглавление\nПринцип метода\t1\nОткрытые точки\t2\nПринцип метода\nЦи и кровь движутся по каналам.\n"
+             "Открытые точки\nСм. принцип.")
+      << QList<Check>{{"Принцип метода\t", "href", "#__RefHeading___Toc12_1"},
+                      {"Открытые точки\t", "href", "#__RefHeading___Toc14_1"},
+                      {"__RefHeading___Toc12_1", "bookmark", "Принцип метода"},
+                      {"__RefHeading___Toc14_1", "bookmark", "Открытые точки"},
+                      {"Принцип метода", "bookmarks", ""},
+                      {"принцип.", "href", "#__RefHeading___Toc12_1"},
+                      {"Ци и", "bookmarks", ""}};
   const int rightToLeft = Qt::RightToLeft;
   QTest::newRow("Writer's Arabic paragraphs: right to left, aligned to the side RTF names")
       << "handmade_writer_right_to_left.rtf"

@@ -1,8 +1,13 @@
 // The document as the view lays it out: where lines stand, what is drawn around them.
 #include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTextLayout>
+#include <QUrl>
 
+#include "files/user_error.h"
 #include "rtf_probes.h"
+#include "widgets/document_view.h"
 
 namespace {
 
@@ -32,6 +37,7 @@ class TestRtfLayout : public QObject {
  private slots:
   void rightToLeft_data();
   void rightToLeft();
+  void linkWithinScrollsToBookmark();
 };
 
 // An Arabic paragraph runs from the right; \qr puts its line at the right edge, \ql at
@@ -58,6 +64,32 @@ void TestRtfLayout::rightToLeft() {
   else
     QVERIFY2(drawn.left() < 1, qPrintable(QString::number(drawn.left())));
   QCOMPARE(int(document->find(text).block().textDirection()), direction);
+}
+
+// A link to a bookmark scrolls the view to the bookmark's line; one out of the document
+// is not the view's to follow, and one to a bookmark the text lacks is told.
+void TestRtfLayout::linkWithinScrollsToBookmark() {
+  QTextEdit view;
+  view.resize(kViewWidth, 340);
+  view.show();
+  auto document = std::make_unique<QTextDocument>();
+  rtf::LoadBytes(Rtf("{\\field{\\*\\fldinst HYPERLINK \\\\l \"end\"}{\\fldrslt to the end}}\\par " +
+                     QByteArray("A paragraph.\\par ").repeated(80) + "{\\*\\bkmkstart end}The end{\\*\\bkmkend end}"),
+                 *document);
+  ShowDocument(view, std::move(document));
+  QCOMPARE(view.verticalScrollBar()->value(), 0);
+
+  QVERIFY(FollowLinkWithin(view, QUrl("#end")));
+  const QTextBlock end = view.document()->lastBlock();
+  QCOMPARE(end.text(), QString("The end"));
+  const QRectF endRect = view.document()->documentLayout()->blockBoundingRect(end);
+  const int scrolled = view.verticalScrollBar()->value();
+  QVERIFY2(scrolled > 0 && endRect.top() >= scrolled && endRect.bottom() <= scrolled + view.viewport()->height(),
+           qPrintable(QStringLiteral("%1 in %2").arg(endRect.top()).arg(scrolled)));
+
+  QVERIFY(!FollowLinkWithin(view, QUrl("https://example.org/#end")));
+  QVERIFY(!FollowLinkWithin(view, QUrl("other.dat#end")));
+  QVERIFY_THROWS_EXCEPTION(UserError, FollowLinkWithin(view, QUrl("#missing")));
 }
 
 QTEST_MAIN(TestRtfLayout)
