@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "formats/rtf/formats.h"
+#include "formats/rtf/note_numbers.h"
 
 namespace korvel::rtf {
 
@@ -20,6 +21,12 @@ constexpr ControlWord kControlWords[] = {
     {"af", Word::AssociatedFont, Value},
     {"afs", Word::AssociatedFontSize, Value, 24},
     {"aftncn", Word::None, Destination, 0, D::Skip},
+    {"aftnnalc", Word::EndnoteNumbering, Flag, static_cast<int>(NoteNumbering::LowerAlpha)},
+    {"aftnnar", Word::EndnoteNumbering, Flag, static_cast<int>(NoteNumbering::Arabic)},
+    {"aftnnauc", Word::EndnoteNumbering, Flag, static_cast<int>(NoteNumbering::UpperAlpha)},
+    {"aftnnchi", Word::EndnoteNumbering, Flag, static_cast<int>(NoteNumbering::Symbols)},
+    {"aftnnrlc", Word::EndnoteNumbering, Flag, static_cast<int>(NoteNumbering::LowerRoman)},
+    {"aftnnruc", Word::EndnoteNumbering, Flag, static_cast<int>(NoteNumbering::UpperRoman)},
     {"aftnsep", Word::None, Destination, 0, D::Skip},
     {"aftnsepc", Word::None, Destination, 0, D::Skip},
     {"annotation", Word::None, Destination, 0, D::Skip},
@@ -108,7 +115,14 @@ constexpr ControlWord kControlWords[] = {
     {"fscript", Word::FamilyOther, Flag},
     {"fswiss", Word::FamilyOther, Flag},
     {"ftech", Word::FamilyOther, Flag},
+    {"ftnalt", Word::Endnote, Flag},
     {"ftncn", Word::None, Destination, 0, D::Skip},
+    {"ftnnalc", Word::FootnoteNumbering, Flag, static_cast<int>(NoteNumbering::LowerAlpha)},
+    {"ftnnar", Word::FootnoteNumbering, Flag, static_cast<int>(NoteNumbering::Arabic)},
+    {"ftnnauc", Word::FootnoteNumbering, Flag, static_cast<int>(NoteNumbering::UpperAlpha)},
+    {"ftnnchi", Word::FootnoteNumbering, Flag, static_cast<int>(NoteNumbering::Symbols)},
+    {"ftnnrlc", Word::FootnoteNumbering, Flag, static_cast<int>(NoteNumbering::LowerRoman)},
+    {"ftnnruc", Word::FootnoteNumbering, Flag, static_cast<int>(NoteNumbering::UpperRoman)},
     {"ftnsep", Word::None, Destination, 0, D::Skip},
     {"ftnsepc", Word::None, Destination, 0, D::Skip},
     {"generator", Word::None, Destination, 0, D::Skip},
@@ -203,9 +217,21 @@ constexpr ControlWord kControlWords[] = {
     {"rtlpar", Word::RightToLeftParagraph, Flag},
     {"s", Word::Style, Value},
     {"sa", Word::SpaceAfter, Value},
+    {"saftnnalc", Word::EndnoteNumbering, Flag, static_cast<int>(NoteNumbering::LowerAlpha)},
+    {"saftnnar", Word::EndnoteNumbering, Flag, static_cast<int>(NoteNumbering::Arabic)},
+    {"saftnnauc", Word::EndnoteNumbering, Flag, static_cast<int>(NoteNumbering::UpperAlpha)},
+    {"saftnnchi", Word::EndnoteNumbering, Flag, static_cast<int>(NoteNumbering::Symbols)},
+    {"saftnnrlc", Word::EndnoteNumbering, Flag, static_cast<int>(NoteNumbering::LowerRoman)},
+    {"saftnnruc", Word::EndnoteNumbering, Flag, static_cast<int>(NoteNumbering::UpperRoman)},
     {"sb", Word::SpaceBefore, Value},
     {"scaps", Word::SmallCaps, Toggle, 1},
     {"sect", Word::SectionEnd, Flag},
+    {"sftnnalc", Word::FootnoteNumbering, Flag, static_cast<int>(NoteNumbering::LowerAlpha)},
+    {"sftnnar", Word::FootnoteNumbering, Flag, static_cast<int>(NoteNumbering::Arabic)},
+    {"sftnnauc", Word::FootnoteNumbering, Flag, static_cast<int>(NoteNumbering::UpperAlpha)},
+    {"sftnnchi", Word::FootnoteNumbering, Flag, static_cast<int>(NoteNumbering::Symbols)},
+    {"sftnnrlc", Word::FootnoteNumbering, Flag, static_cast<int>(NoteNumbering::LowerRoman)},
+    {"sftnnruc", Word::FootnoteNumbering, Flag, static_cast<int>(NoteNumbering::UpperRoman)},
     {"shad", Word::Shadow, Toggle, 1},
     {"shp", Word::None, Destination, 0, D::Text},
     {"shpbottom", Word::ShapeBottom, Value},

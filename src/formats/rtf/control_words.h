@@ -43,6 +43,9 @@ enum class Word {
   Raise,  ///< \upN: raised by N half-points
   Lower,  ///< \dnN: lowered by N half-points
   FootnoteMark,
+  Endnote,            ///< \ftnalt: the note being read is an endnote
+  FootnoteNumbering,  ///< the value is a NoteNumbering
+  EndnoteNumbering,
   // associated fonts: what the following text is, for \af and \afs
   LowAnsi,      ///< \loch, and \ltrch
   HighAnsi,     ///< \hich

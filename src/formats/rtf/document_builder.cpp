@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "formats/rtf/limits.h"
 #include "formats/rtf/picture_placeholder.h"
@@ -260,7 +261,24 @@ void DocumentBuilder::tableEnd() {
 void DocumentBuilder::notesStart(const ParagraphFormat& format) {
   while (!tables_.empty()) tableEnd();
   writer_.endOpenParagraph(ToBlockFormat(format));
-  ParagraphFormat rule;  // an empty paragraph with a line under it, which Qt draws thin
+  writeRule();
+}
+
+// After the rule, if no footnotes have drawn it, a heading of their own.
+void DocumentBuilder::endnotesStart(const ParagraphFormat& format) {
+  while (!tables_.empty()) tableEnd();
+  writer_.endOpenParagraph(ToBlockFormat(format));
+  writeRule();
+  TextFormat heading;
+  heading.bold = true;
+  writer_.text(EndnotesHeading(), ToCharFormat(heading));
+  writer_.endParagraph(ToBlockFormat({}));
+}
+
+// An empty paragraph with a line under it, which Qt draws thin.
+void DocumentBuilder::writeRule() {
+  if (std::exchange(ruled_, true)) return;
+  ParagraphFormat rule;
   rule.bottomRule = true;
   writer_.endParagraph(ToBlockFormat(rule));
 }

@@ -42,6 +42,7 @@ class DocumentBuilder final : public Listener {
   void rowEnd(const RowDefinition& row) override;
   void tableEnd() override;
   void notesStart(const ParagraphFormat& format) override;
+  void endnotesStart(const ParagraphFormat& format) override;
   void documentEnd(const ParagraphFormat& format) override;
   bool full() const override { return budget_.spent(); }
   /// The limit that cut the document, if one did.
@@ -54,6 +55,7 @@ class DocumentBuilder final : public Listener {
   QString addImage(const QImage& image);
   QTextImageFormat placeholderFormat(const Picture& picture);
   void writeCutLine();
+  void writeRule();
 
   QTextDocument& document_;
   BlockWriter writer_;
@@ -62,6 +64,7 @@ class DocumentBuilder final : public Listener {
   std::vector<TableBuilder> tables_;     ///< open tables, outermost first
   std::int64_t nestedCellsLaidOut_ = 0;  ///< cells of the nested tables written as tables
   int pictures_ = 0;
+  bool ruled_ = false;                                   ///< the rule the notes follow is written
   std::map<std::pair<int, int>, QString> placeholders_;  ///< drawn sizes and their resources
   // The last format converted, as runs mostly repeat it.
   TextFormat cachedFormat_;

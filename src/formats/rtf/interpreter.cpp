@@ -1,6 +1,7 @@
 #include "formats/rtf/interpreter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "formats/rtf/east_asian_text.h"
 #include "formats/rtf/limits.h"
@@ -115,10 +116,7 @@ void Interpreter::groupEnd() {
   const Destination ended = state().destination;
   stack_.pop_back();
   if (state().destination != ended) endDestination(ended);
-  if (endsNote && anchorNumberDue_) {
-    anchorNumberDue_ = false;
-    addRaisedNumber(notesStarted_);
-  }
+  if (endsNote && !anchorNumberDue_.empty()) addRaisedText(std::exchange(anchorNumberDue_, {}));
 }
 
 void Interpreter::endDestination(Destination ended) {
@@ -318,6 +316,15 @@ void Interpreter::bodyWord(Word word, int value, bool on) {
     case Word::FootnoteMark:
       addNoteMark();
       break;
+    case Word::Endnote:
+      if (state().inNote) makeNoteAnEndnote();
+      break;
+    case Word::FootnoteNumbering:
+      footnoteNumbering_ = static_cast<NoteNumbering>(value);
+      break;
+    case Word::EndnoteNumbering:
+      endnoteNumbering_ = static_cast<NoteNumbering>(value);
+      break;
     default:
       break;
   }
@@ -436,6 +443,7 @@ void Interpreter::flushAllText() {
 // it. A paragraph that names no level (no \intbl) stays in the row it is read in: once
 // a row has started it takes everything up to its \row.
 void Interpreter::beforeContent() {
+  if (flow_ == &body_) releaseAnchorMark();
   enterTableDepth(contentDepth());
   if (!state().inListText) releaseMarker();
 }
@@ -459,15 +467,25 @@ Listener& Interpreter::contentListener() {
   return *flow_->listener;
 }
 
+// The footnotes follow the body, the endnotes the footnotes.
 void Interpreter::endDocument() {
   flushAllText();
+  releaseAnchorMark();
   closeTablesDeeperThan(0);
-  if (notes_.empty() || listener_.full()) {
+  if ((footnotes_.empty() && endnotes_.empty()) || listener_.full()) {
     listener_.documentEnd(currentParagraphFormat());
     return;
   }
-  listener_.notesStart(currentParagraphFormat());
-  notes_.replay(listener_);
+  ParagraphFormat last = currentParagraphFormat();
+  if (!footnotes_.empty()) {
+    listener_.notesStart(last);
+    footnotes_.replay(listener_);
+    last = {};
+  }
+  if (!endnotes_.empty()) {
+    listener_.endnotesStart(last);
+    endnotes_.replay(listener_);
+  }
   listener_.documentEnd({});
 }
 

@@ -16,6 +16,7 @@
 #include "formats/rtf/list_marker.h"
 #include "formats/rtf/list_table.h"
 #include "formats/rtf/listener.h"
+#include "formats/rtf/note_numbers.h"
 #include "formats/rtf/note_recorder.h"
 #include "formats/rtf/pending_text.h"
 #include "formats/rtf/picture_reader.h"
@@ -29,7 +30,8 @@ namespace korvel::rtf {
 /// Gives the tokens their meaning: keeps a GroupState per open group, sends each
 /// group's text to its destination, and reports the document to a Listener. Reads
 /// any input to its end in one pass; nothing in the input can make it fail.
-/// Footnotes go to a NoteRecorder and follow the body at the end; a list item's marker
+/// Footnotes and endnotes go to a NoteRecorder each and follow the body at the end, each
+/// kind numbered in its own way; a list item's marker
 /// waits in a ListMarker for the item's list level; a shape's picture is shown once its
 /// ShapeReader knows where. Its members live in files by group of control words:
 /// interpreter.cpp (tokens, groups, destinations, text), interpreter_character.cpp,
@@ -111,9 +113,13 @@ class Interpreter {
   void endCell();
   void endRow(int level);
   void startNote();
+  void makeNoteAnEndnote();
   void endNote();
   bool noteHasMarkOfItsOwn() const;
-  void addRaisedNumber(int number);
+  void releaseAnchorMark();
+  NoteRecorder& currentNotes() { return readingEndnote_ ? endnotes_ : footnotes_; }
+  std::u16string noteNumber(bool endnote, int number) const;
+  void addRaisedText(std::u16string_view text);
   void endDocument();
 
   GroupState& state() { return stack_.back(); }
@@ -135,7 +141,8 @@ class Interpreter {
   ListMarker marker_;
   PictureReader picture_;
   ShapeReader shape_;
-  NoteRecorder notes_;
+  NoteRecorder footnotes_;
+  NoteRecorder endnotes_;
   std::vector<GroupState> stack_;
   Flow body_;
   Flow note_;
@@ -148,12 +155,19 @@ class Interpreter {
   int marginRight_ = kDefaultSideMargin;
   int skippedDepth_ = 0;  ///< groups entered beyond kMaxGroupDepth, skipped whole
   bool endedInsideGroup_ = false;
-  int fallbackToSkip_ = 0;            ///< characters after \uN still to skip
-  bool ignorableNext_ = false;        ///< a \* came: an unknown destination word skips its group
-  int nestedTables_ = 0;              ///< nested tables started, bounded by kMaxNestedTables
-  int notesStarted_ = 0;              ///< the number of the last note begun
-  bool anchorHasMark_ = false;        ///< a \chftn came in the body since the last note ended
-  bool anchorNumberDue_ = false;      ///< the note just read is numbered, its anchor not yet
+  int fallbackToSkip_ = 0;      ///< characters after \uN still to skip
+  bool ignorableNext_ = false;  ///< a \* came: an unknown destination word skips its group
+  int nestedTables_ = 0;        ///< nested tables started, bounded by kMaxNestedTables
+  int footnotesStarted_ = 0;    ///< the number of the last footnote begun
+  int endnotesStarted_ = 0;
+  NoteNumbering footnoteNumbering_ = NoteNumbering::Arabic;
+  NoteNumbering endnoteNumbering_ = NoteNumbering::LowerRoman;  ///< Word's own, i, ii, …
+  bool readingEndnote_ = false;                                 ///< the note being read is an endnote (\ftnalt)
+  bool anchorHasMark_ = false;                                  ///< a \chftn came in the body since the last note ended
+  /// That \chftn waits to be shown until its note tells whether it is a footnote or an
+  /// endnote, whose numbers differ; content before the note shows it as a footnote's.
+  bool anchorMarkWaits_ = false;
+  std::u16string anchorNumberDue_;    ///< the number of the note just read, for its anchor; empty if none
   std::u16string bodyTail_;           ///< the end of the body's last text, where a note's own mark stands
   std::u16string fieldInstruction_;   ///< the \fldinst being read
   std::deque<std::u16string> links_;  ///< the targets of links, which formats refer to while the document is read

@@ -1,49 +1,63 @@
-#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "formats/rtf/interpreter.h"
 
-// The interpreter's footnotes: read into their own flow, numbered, and replayed after
-// the body.
+// The interpreter's notes, footnotes and endnotes: read into their own flow, numbered,
+// and replayed after the body.
 
 namespace korvel::rtf {
 
-namespace {
-
-std::u16string Number(int value) {
-  std::u16string text;
-  for (const char c : std::to_string(value)) text.push_back(static_cast<char16_t>(c));
-  return text;
-}
-
-}  // namespace
-
-// \chftn: the number of the note it anchors, or of the note it stands in.
+// \chftn: the number of the note it anchors, or of the note it stands in. At the anchor
+// it waits for the note, which tells its kind.
 void Interpreter::addNoteMark() {
   if (state().character.hidden) return;
-  const bool inNote = state().inNote;
-  if (inNote)
-    notes_.setNumbered();
-  else
+  if (!state().inNote) {
     anchorHasMark_ = true;
-  addRaisedNumber(inNote ? notesStarted_ : notesStarted_ + 1);
+    anchorMarkWaits_ = true;
+    return;
+  }
+  currentNotes().setNumbered();
+  addRaisedText(readingEndnote_ ? noteNumber(true, endnotesStarted_) : noteNumber(false, footnotesStarted_));
 }
 
-void Interpreter::addRaisedNumber(int number) {
+// A mark that waited for its note shows what the next note will be, had it been a footnote.
+void Interpreter::releaseAnchorMark() {
+  if (!std::exchange(anchorMarkWaits_, false)) return;
+  addRaisedText(noteNumber(false, footnotesStarted_ + 1));
+}
+
+std::u16string Interpreter::noteNumber(bool endnote, int number) const {
+  return NoteNumberText(number, endnote ? endnoteNumbering_ : footnoteNumbering_);
+}
+
+void Interpreter::addRaisedText(std::u16string_view text) {
   if (state().character.hidden) return;
-  contentListener().text(Number(number), raisedTextFormat());
+  contentListener().text(text, raisedTextFormat());
 }
 
 void Interpreter::startNote() {
   flushAllText();
-  ++notesStarted_;
-  note_ = Flow{.listener = &notes_};
+  ++footnotesStarted_;
+  readingEndnote_ = false;
+  note_ = Flow{.listener = &footnotes_};
   flow_ = &note_;
-  notes_.startNote();
+  footnotes_.startNote();
   // A note is text of its own, in no table of the anchor's; its mark keeps the anchor's
   // character format (LibreOffice raises it only there).
   state().paragraph = {};
   state().inNote = true;
+}
+
+// \ftnalt, first in the note: it is an endnote, counted and kept apart.
+void Interpreter::makeNoteAnEndnote() {
+  if (readingEndnote_) return;
+  flushText();
+  readingEndnote_ = true;
+  --footnotesStarted_;
+  ++endnotesStarted_;
+  note_.listener = &endnotes_;
+  endnotes_.startNote();
 }
 
 // A note is numbered when its anchor or the note itself writes the number (\chftn), or
@@ -52,17 +66,22 @@ void Interpreter::startNote() {
 void Interpreter::endNote() {
   flushAllText();
   closeTablesDeeperThan(0);
-  const bool numbered = anchorHasMark_ || notes_.numbered() || !noteHasMarkOfItsOwn();
-  notes_.endNote(currentParagraphFormat(), numbered ? Number(notesStarted_) + u' ' : std::u16string(),
-                 raisedTextFormat());
-  anchorNumberDue_ = numbered && !anchorHasMark_;
+  NoteRecorder& notes = currentNotes();
+  const bool numbered = anchorHasMark_ || notes.numbered() || !noteHasMarkOfItsOwn();
+  const std::u16string number =
+      readingEndnote_ ? noteNumber(true, endnotesStarted_) : noteNumber(false, footnotesStarted_);
+  notes.endNote(currentParagraphFormat(), numbered ? number + u' ' : std::u16string(), raisedTextFormat());
+  const bool anchorShowsNumber = anchorHasMark_ && !anchorMarkWaits_;
+  anchorNumberDue_ = numbered && !anchorShowsNumber ? number : std::u16string();
   anchorHasMark_ = false;
+  anchorMarkWaits_ = false;
+  readingEndnote_ = false;
   flow_ = &body_;
 }
 
 // A mark of its own is written twice, as text: before the note and at its start.
 bool Interpreter::noteHasMarkOfItsOwn() const {
-  std::u16string_view mark = notes_.firstText();
+  std::u16string_view mark = (readingEndnote_ ? endnotes_ : footnotes_).firstText();
   while (!mark.empty() && mark.front() == u' ') mark.remove_prefix(1);
   mark = mark.substr(0, mark.find_first_of(u" \t"));
   std::u16string_view before = bodyTail_;

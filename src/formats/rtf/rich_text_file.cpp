@@ -104,6 +104,8 @@ Reading Read(QByteArrayView bytes, QTextDocument& document) {
 
 QString CutLine() { return QStringLiteral("… (текст обрезан)"); }
 
+QString EndnotesHeading() { return QStringLiteral("Концевые сноски"); }
+
 std::optional<BudgetLimit> LoadBytes(QByteArrayView bytes, QTextDocument& document) {
   return Read(bytes, document).cutBy;
 }

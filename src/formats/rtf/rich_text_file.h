@@ -61,5 +61,7 @@ std::optional<BudgetLimit> LoadBytes(QByteArrayView bytes, QTextDocument& docume
 
 /// The last line of a document that was cut short, so that the cut is seen.
 QString CutLine();
+/// The heading the endnotes follow, after the footnotes.
+QString EndnotesHeading();
 
 }  // namespace korvel::rtf

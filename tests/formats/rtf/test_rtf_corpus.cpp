@@ -248,6 +248,16 @@ void TestRtfCorpus::passCorpus_data() {
                       {"Принцип метода", "bookmarks", ""},
                       {"принцип.", "href", "#__RefHeading___Toc12_1"},
                       {"Ци и", "bookmarks", ""}};
+  QTest::newRow("Writer's endnotes: numbered i, ii, after the footnotes under their own heading")
+      << "handmade_writer_endnotes.rtf"
+      << QString(
+             "Точка1 и точкаi, ещё2 и ещёii.\n\n1\tПервая сноска.\n2\tВторая сноска.\nКонцевые сноски\n"
+             "i\tПервая концевая.\nii\tВторая концевая.")
+      << QList<Check>{{"i,", "vertical", int(QTextCharFormat::AlignSuperScript)},
+                      {"ii.", "vertical", int(QTextCharFormat::AlignSuperScript)},
+                      {"Концевые", "bold", true},
+                      {"Концевые", "afterRule", true},
+                      {"Первая концевая", "afterRule", true}};
   const int rightToLeft = Qt::RightToLeft;
   QTest::newRow("Writer's Arabic paragraphs: right to left, aligned to the side RTF names")
       << "handmade_writer_right_to_left.rtf"

@@ -370,6 +370,20 @@ void TestRtfFormats::notes_data() {
       << "\na1\nb\n\n1 n";
   QTest::newRow("a file cut inside a note") << QByteArray("{\\rtf1 a{\\footnote n") << "a1\n\n1 n";
   QTest::newRow("a note in a skipped header is skipped") << QByteArray("{\\rtf1{\\header h{\\footnote n}}a}") << "a";
+  const QByteArray endnote = "{\\super\\chftn}{\\footnote\\ftnalt\\chftn\\tab n}";
+  QTest::newRow("an endnote: i, under its heading")
+      << QByteArray("{\\rtf1 x" + endnote + "y}") << "xiy\n\nКонцевые сноски\ni\tn";
+  QTest::newRow("endnotes by \\aftnnalc, footnotes by \\ftnnchi, each counted apart")
+      << QByteArray("{\\rtf1\\aftnnalc\\ftnnchi x" + endnote + "{\\super\\chftn}{\\footnote\\chftn\\tab f}y" + endnote +
+                    "{\\super\\chftn}{\\footnote\\chftn\\tab g}}")
+      << "xa*yb†\n\n*\tf\n†\tg\nКонцевые сноски\na\tn\nb\tn";
+  QTest::newRow("the fourth endnote in Roman numerals") << QByteArray("{\\rtf1 x" + endnote.repeated(4) + "}")
+                                                        << "xiiiiiiiv\n\nКонцевые сноски\ni\tn\nii\tn\niii\tn\niv\tn";
+  QTest::newRow("an endnote without any mark: numbered at both places")
+      << QByteArray("{\\rtf1 a{\\footnote\\ftnalt n}b}") << "aib\n\nКонцевые сноски\ni n";
+  QTest::newRow("a \\chftn with no note after it: the next footnote's number")
+      << QByteArray("{\\rtf1 a{\\super\\chftn} b\\par c}") << "a1 b\nc";
+  QTest::newRow("\\ftnalt outside a note does nothing") << QByteArray("{\\rtf1 a\\ftnalt b}") << "ab";
 }
 
 void TestRtfFormats::notes() {
