@@ -199,6 +199,8 @@ enum class Destination {
   ListOverrideTable,
   FieldInstruction,  ///< \fldinst: read for the target of a link
   BookmarkStart,     ///< \bkmkstart: the name of a bookmark that begins here
+  TextBox,           ///< \shptxt, \dptxbxtext: the text of a text box or a frame
+  DrawingObject,     ///< \do: Word 95's drawing, of which only a text box's text is read
 };
 
 struct ControlWord {

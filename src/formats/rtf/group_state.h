@@ -53,7 +53,9 @@ struct GroupState {
   bool inNote = false;               ///< text goes to the note being read, not to the body
   bool nestedRowProperties = false;  ///< row words define the row of the paragraph's nested table
   bool inListText = false;           ///< a \pard here leaves the item's place in its table
-  bool shapeShown = false;           ///< this group's shape showed its picture: its \shprslt is not wanted
+  bool shapeShown = false;           ///< this group's shape showed its picture or text: its \shprslt is not wanted
+  int textBox = 0;                   ///< the text box this group's text is in, counted from 1; 0 for none
+  int textBoxLevel = 0;              ///< the table level of that box's frame; 0 when it has none
   /// The link of a field's result, an index into the interpreter's links; -1 for none. Not
   /// a character format, so that \plain in the result keeps it.
   int link = -1;

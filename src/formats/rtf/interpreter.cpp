@@ -113,6 +113,7 @@ void Interpreter::groupEnd() {
   // number, where due, goes where the note stood.
   const bool endsNote = state().inNote && !stack_[stack_.size() - 2].inNote;
   if (endsNote) endNote();
+  if (state().textBox != stack_[stack_.size() - 2].textBox) endTextBox();
   const Destination ended = state().destination;
   stack_.pop_back();
   if (state().destination != ended) endDestination(ended);
@@ -138,10 +139,8 @@ void Interpreter::endDestination(Destination ended) {
       if (state().destination == Destination::Text) endBookmarkName();
       break;
     case Destination::ShapeInstruction:
-      if (state().destination == Destination::Text && shape_.hasPicture()) {
-        showShapePicture();
-        state().shapeShown = true;
-      }
+      if (state().destination == Destination::Text && shape_.hasPicture()) showShapePicture();
+      if (state().destination == Destination::Text && (shape_.hasPicture() || textBoxShown_)) state().shapeShown = true;
       break;
     default:
       break;
@@ -235,7 +234,11 @@ void Interpreter::startDestination(Destination destination) {
       break;
     case Destination::ShapeInstruction:
       shape_.begin();
+      textBoxShown_ = false;
       group.destination = destination;
+      break;
+    case Destination::TextBox:
+      startTextBox(group.destination == Destination::ShapeInstruction ? shape_.width() : 0);
       break;
     case Destination::ShapePropertyName:
       shape_.startName();
@@ -259,14 +262,16 @@ void Interpreter::startDestination(Destination destination) {
   }
 }
 
-// Any destination starts in the text; in a shape only its properties and the picture one
-// of them names; in a table, a picture or a skipped group none.
+// Any destination starts in the text; in a shape only its properties, the picture one of
+// them names and its text box, as in a drawing; in a table, a picture or a skipped group none.
 bool Interpreter::canStart(Destination inside, Destination destination) const {
   switch (inside) {
     case Destination::Text:
       return true;
     case Destination::ShapeInstruction:
-      return destination == Destination::ShapeProperty;
+      return destination == Destination::ShapeProperty || destination == Destination::TextBox;
+    case Destination::DrawingObject:
+      return destination == Destination::TextBox;
     case Destination::ShapeProperty:
       return destination == Destination::ShapePropertyName || destination == Destination::ShapePropertyValue;
     case Destination::ShapePropertyValue:

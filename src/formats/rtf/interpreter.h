@@ -97,6 +97,8 @@ class Interpreter {
   void endBookmarkName();
 
   void showShapePicture();
+  void startTextBox(int width);
+  void endTextBox();
   int columnWidth() const;
 
   void flushText();
@@ -158,6 +160,8 @@ class Interpreter {
   int fallbackToSkip_ = 0;      ///< characters after \uN still to skip
   bool ignorableNext_ = false;  ///< a \* came: an unknown destination word skips its group
   int nestedTables_ = 0;        ///< nested tables started, bounded by kMaxNestedTables
+  int textBoxes_ = 0;           ///< text boxes begun
+  bool textBoxShown_ = false;   ///< the shape being read showed the text of its box
   int footnotesStarted_ = 0;    ///< the number of the last footnote begun
   int endnotesStarted_ = 0;
   NoteNumbering footnoteNumbering_ = NoteNumbering::Arabic;

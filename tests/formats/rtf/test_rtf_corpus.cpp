@@ -258,6 +258,22 @@ void TestRtfCorpus::passCorpus_data() {
                       {"Концевые", "bold", true},
                       {"Концевые", "afterRule", true},
                       {"Первая концевая", "afterRule", true}};
+  QTest::newRow("Word: a text box, its text once, and Word 95's drawing object")
+      << "handmade_word_text_box.rtf"
+      << QString("Точка на схеме.\nНадпись в рамке: Хэ-гу (GI.4)\n Текст после рамки.\nСтарая надпись:\nиз Word 95\n")
+      << QList<Check>{{"Надпись", "tableDepth", 1},
+                      {"Надпись", "tableWidth", 240.0},
+                      {"Хэ-гу", "bold", true},
+                      {"Текст после", "tableDepth", 0},
+                      {"из Word 95", "tableDepth", 1}};
+  QTest::newRow("Writer's frame: two paragraphs at the frame's anchor")
+      << "handmade_writer_frame.rtf"
+      << QString(
+             "Абзац с рамкой\nТекст рамки, первый абзац.\nВторой абзац рамки.\n и его продолжение.\nСледующий абзац.")
+      << QList<Check>{{"Текст рамки", "tableDepth", 1},
+                      {"Второй абзац рамки", "tableDepth", 1},
+                      {"Текст рамки", "tableWidth", 264.6},
+                      {"и его", "tableDepth", 0}};
   const int rightToLeft = Qt::RightToLeft;
   QTest::newRow("Writer's Arabic paragraphs: right to left, aligned to the side RTF names")
       << "handmade_writer_right_to_left.rtf"

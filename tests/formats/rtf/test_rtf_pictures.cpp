@@ -35,9 +35,35 @@ void TestRtfPictures::shapes_data() {
   QTest::newRow("a fill picture and the texts of properties are not shown")
       << Rtf(shape(box, "{\\sp{\\sn wzName}{\\sv Name}}{\\sp{\\sn fillBlip}{\\sv " + PngPicture(QSize(4, 4)) + "}}"))
       << "\uFFFC" << QList<Check>{{"", "images", "1500x750"}};
-  QTest::newRow("a shape without a picture: its \\shprslt")
-      << Rtf("{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt box}}{\\shprslt text of the box}}")
-      << "text of the box" << QList<Check>{{"", "images", ""}};
+  QTest::newRow("a shape with neither picture nor text: its \\shprslt")
+      << Rtf("{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 1}}}{\\shprslt text of the shape}}") << "text of the shape"
+      << QList<Check>{{"", "images", ""}};
+  // Word writes a text box's text twice: in \\shptxt, and in its \\shprslt for readers
+  // without shapes, as Word 95's drawing object.
+  const QByteArray wordBox =
+      "{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright2880\\shpbottom720{\\sp{\\sn shapeType}{\\sv 202}}"
+      "{\\shptxt\\pard in the box\\par}}{\\shprslt{\\*\\do\\dobxcolumn\\dptxbx{\\dptxbxtext\\pard in the box\\par}}}}";
+  QTest::newRow("a text box: its \\shptxt once, in a frame of its width")
+      << Rtf(wordBox) << "\nin the box\n"
+      << QList<Check>{{"in the box", "tableDepth", 1}, {"in the box", "tableWidth", 192.0}};
+  QTest::newRow("amid a paragraph: after the text so far, which goes on after it")
+      << Rtf("\\pard\\qc before " + wordBox + " after\\par") << "before \nin the box\n after"
+      << QList<Check>{{"before", "alignment", int(Qt::AlignHCenter)},
+                      {"in the box", "alignment", int(Qt::AlignLeft)},
+                      {"after", "alignment", int(Qt::AlignHCenter)},
+                      {"after", "tableDepth", 0}};
+  QTest::newRow("Word 95's drawing object")
+      << Rtf("a{\\*\\do\\dobxcolumn\\dptxbx{\\dptxbxtext\\pard old box\\par}}z") << "a\nold box\nz"
+      << QList<Check>{{"old box", "tableDepth", 1}, {"z", "tableDepth", 0}};
+  QTest::newRow("in a table cell: a table in the cell")
+      << Rtf("\\trowd\\cellx3000\\pard\\intbl a{\\shp{\\*\\shpinst{\\shptxt in}}}\\cell\\row\\pard after")
+      << "\na\nin\n\nafter"
+      << QList<Check>{{"a", "tableDepth", 1}, {"in", "tableDepth", 2}, {"after", "tableDepth", 0}};
+  QTest::newRow("a box in a box") << Rtf("{\\shp{\\*\\shpinst{\\shptxt a{\\shp{\\*\\shpinst{\\shptxt b}}}c}}}")
+                                  << "\na\nb\nc\n"
+                                  << QList<Check>{{"b", "tableDepth", 2}, {"c", "tableDepth", 1}};
+  QTest::newRow("a box cut off") << Rtf("a{\\shp{\\*\\shpinst{\\shptxt b") << "a\nb\n"
+                                 << QList<Check>{{"b", "tableDepth", 1}};
   QTest::newRow("posh 2: centred") << Rtf(shape(box, "{\\sp{\\sn posh}{\\sv 2}}")) << "\uFFFC"
                                    << QList<Check>{{"\uFFFC", "alignment", centred}};
   QTest::newRow("a box in the middle of the column: centred")
