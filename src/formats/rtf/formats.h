@@ -39,6 +39,9 @@ struct TextFormat {
   int fontSize = 24;             ///< half-points, as \fs gives it
   std::u16string_view fontName;  ///< empty when the font table names none
   FontFamily family = FontFamily::Any;
+  /// East Asian text that the file gives no font of its own: drawn in a named Han face
+  /// after the font, rather than in whatever face the system would take.
+  bool hanFaces = false;
   std::optional<Rgb> foreground;  ///< none: the default text colour
   std::optional<Rgb> background;
   std::u16string_view link;  ///< the target of the link the text is; empty when it is none

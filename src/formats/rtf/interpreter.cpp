@@ -215,6 +215,11 @@ void Interpreter::onControlSymbol(char symbol) {
 // markers and nested row definitions are text with a mark of their own.
 void Interpreter::startDestination(Destination destination) {
   GroupState& group = state();
+  // A field within an instruction gives it its result, as Word computes the instruction.
+  if (group.destination == Destination::FieldInstruction) {
+    if (destination == Destination::Text) return;
+    if (destination == Destination::FieldInstruction) destination = Destination::Skip;
+  }
   if (!canStart(group.destination, destination) || (destination == Destination::Note && group.inNote))
     destination = Destination::Skip;
   if (destination == Destination::ShapeResult) destination = group.shapeShown ? Destination::Skip : Destination::Text;
@@ -419,15 +424,18 @@ void Interpreter::flushText() {
   if (flow_ == &body_) bodyTail_ = text.substr(text.size() - std::min<std::size_t>(text.size(), kMarkTail));
 }
 
-// East Asian characters in their own font, where the text has one.
+// East Asian characters in their own font, where the text has one, else in the Han faces.
 void Interpreter::sendText(Listener& listener, std::u16string_view text, const TextFormat& format) {
   const Font* eastAsian = fonts_.find(state().character.eastAsianFont);
-  if (eastAsian == nullptr || eastAsian->name == format.fontName) {
+  if (eastAsian != nullptr && eastAsian->name == format.fontName) {
     listener.text(text, format);
     return;
   }
   TextFormat eastAsianFormat = format;
-  eastAsianFormat.fontName = eastAsian->name;
+  if (eastAsian != nullptr)
+    eastAsianFormat.fontName = eastAsian->name;
+  else
+    eastAsianFormat.hanFaces = true;
   while (!text.empty()) {
     const std::size_t run = SameScriptRun(text);
     listener.text(text.substr(0, run), IsEastAsian(text.front()) ? eastAsianFormat : format);

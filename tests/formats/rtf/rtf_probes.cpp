@@ -71,6 +71,7 @@ QVariant CharProperty(const QTextCharFormat& format, const QString& name) {
   if (name == "capitals") return static_cast<int>(format.fontCapitalization());
   if (name == "href") return format.isAnchor() ? format.anchorHref() : QString();
   if (name == "bookmarks") return format.anchorNames().join(u',');
+  if (name == "hanFaces") return format.fontFamilies().toStringList().contains(QStringLiteral("AR PL UKai CN"));
   if (name == "underlineStyle") return UnderlineName(format.underlineStyle());
   if (name == "letterSpacing")
     return format.fontLetterSpacingType() == QFont::AbsoluteSpacing ? format.fontLetterSpacing() : 0.0;

@@ -274,6 +274,12 @@ void TestRtfCorpus::passCorpus_data() {
                       {"Второй абзац рамки", "tableDepth", 1},
                       {"Текст рамки", "tableWidth", 264.6},
                       {"и его", "tableDepth", 0}};
+  QTest::newRow("Word: Han text in a file that names no East Asian font, a field in a link's address")
+      << "handmade_word_han_and_nested_field.rtf" << QString("Метод 子午流注 по-русски: Цзы-У.\nПодробнее на сайте.")
+      << QList<Check>{{"子午流注", "hanFaces", true},
+                      {"子午流注", "family", "Times New Roman"},
+                      {"Метод", "hanFaces", false},
+                      {"на сайте", "href", "https://example.org/ziwu.html"}};
   const int rightToLeft = Qt::RightToLeft;
   QTest::newRow("Writer's Arabic paragraphs: right to left, aligned to the side RTF names")
       << "handmade_writer_right_to_left.rtf"

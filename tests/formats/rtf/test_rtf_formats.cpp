@@ -288,6 +288,11 @@ void TestRtfFormats::documentProbes_data() {
       << Check{"x", "href", ""};
   QTest::newRow("another field is no link")
       << QByteArray("{\\rtf1 {\\field{\\*\\fldinst PAGE}{\\fldrslt x}}}") << Check{"x", "href", ""};
+  QTest::newRow("a field's result in the instruction is part of the target")
+      << QByteArray(
+             "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://e.org/{\\field{\\*\\fldinst PAGE}{\\fldrslt 5}}.html\"}"
+             "{\\fldrslt x}}}")
+      << Check{"x", "href", "http://e.org/5.html"};
   QTest::newRow("a HYPERLINK without a target is no link")
       << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK }{\\fldrslt x}}}") << Check{"x", "href", ""};
   QTest::newRow("a list marker's \\pard stays in its table row")
