@@ -38,6 +38,7 @@ class TestRtfLayout : public QObject {
   void rightToLeft_data();
   void rightToLeft();
   void linkWithinScrollsToBookmark();
+  void tabStopBeyondTheView();
 };
 
 // An Arabic paragraph runs from the right; \qr puts its line at the right edge, \ql at
@@ -90,6 +91,26 @@ void TestRtfLayout::linkWithinScrollsToBookmark() {
   QVERIFY(!FollowLinkWithin(view, QUrl("https://example.org/#end")));
   QVERIFY(!FollowLinkWithin(view, QUrl("other.dat#end")));
   QVERIFY_THROWS_EXCEPTION(UserError, FollowLinkWithin(view, QUrl("#missing")));
+}
+
+// A table of contents written for a page of 17 cm keeps its page numbers on the line of
+// their entry, with their leaders, in a narrower view.
+void TestRtfLayout::tabStopBeyondTheView() {
+  QTextEdit view;
+  view.resize(400, 340);
+  view.show();
+  auto document = std::make_unique<QTextDocument>();
+  rtf::LoadBytes(ReadCorpus("pass/handmade_writer_table_of_contents.rtf"), *document);
+  const QTextBlock written = document->find("Открытые точки\t").block();
+  QVERIFY(written.blockFormat().tabPositions().value(0).position > view.viewport()->width());
+  ShowDocument(view, std::move(document));
+  (void)view.document()->size();
+  const QTextBlock entry = view.document()->find("Открытые точки\t").block();
+  QCOMPARE(entry.layout()->lineCount(), 1);
+  const QTextOption::Tab stop = entry.blockFormat().tabPositions().value(0);
+  QCOMPARE(stop.type, QTextOption::RightTab);
+  QVERIFY(stop.position <= view.viewport()->width() - 2 * view.document()->documentMargin());
+  QCOMPARE(TabLeaders(entry), QString("dots"));
 }
 
 QTEST_MAIN(TestRtfLayout)
