@@ -122,8 +122,14 @@ enum class Word {
   RowBorderRight,
   RowBorderInnerH,
   RowBorderInnerV,
-  ParagraphBorder,
+  ParagraphBorderTop,
+  ParagraphBorderLeft,
   ParagraphBorderBottom,
+  ParagraphBorderRight,
+  ParagraphBorderBox,   ///< \box: all four sides
+  ParagraphBackground,  ///< \cbpatN: the colour under the paragraph
+  ParagraphPattern,     ///< \cfpatN: the colour of its shading
+  ParagraphShading,     ///< \shadingN: N hundredths of a percent of that colour over the other
   BorderSingle,
   BorderThick,
   BorderDouble,

@@ -141,7 +141,7 @@ const QTextCharFormat& DocumentBuilder::charFormat(const TextFormat& format) {
 
 void DocumentBuilder::write(std::function<void(BlockWriter&)> call, bool isContent) {
   if (tables_.empty()) {
-    call(writer_);
+    paragraph_.push_back(std::move(call));
     return;
   }
   TableBuilder::Content& cell = tables_.back().currentCell();
@@ -215,10 +215,59 @@ void DocumentBuilder::image(const Picture& picture) {
 void DocumentBuilder::paragraphEnd(const ParagraphFormat& format) {
   if (!budget_.takeParagraph()) return;
   run_.reset();
+  if (tables_.empty()) {
+    endTextParagraph(format);
+    return;
+  }
   write([blockFormat = ToBlockFormat(format)](BlockWriter& writer) { writer.endParagraph(blockFormat); }, false);
 }
 
+// A paragraph of the text with borders joins the box of those before it with the same.
+void DocumentBuilder::endTextParagraph(const ParagraphFormat& format) {
+  const QTextBlockFormat blockFormat = ToBlockFormat(format);
+  if (!format.box.any()) {
+    writeWaiting();
+    writer_.endParagraph(blockFormat);
+    return;
+  }
+  if (box_ && !(box_->borders == format.box && box_->shading == format.shading)) writeBox();
+  if (!box_) box_ = Box{.borders = format.box, .shading = format.shading, .width = format.columnWidth};
+  TableBuilder::Content& content = box_->content;
+  if (box_->paragraphs++ > 0)
+    content.calls.push_back([last = content.lastFormat](BlockWriter& writer) { writer.endParagraph(last); });
+  for (auto& call : paragraph_) content.calls.push_back(std::move(call));
+  paragraph_.clear();
+  content.lastFormat = blockFormat;
+  content.hasText = true;
+}
+
+void DocumentBuilder::writeBox() {
+  if (!box_) return;
+  const CellDefinition cell{.right = std::max(box_->width, 1),
+                            .top = box_->borders.top,
+                            .left = box_->borders.left,
+                            .bottom = box_->borders.bottom,
+                            .rightBorder = box_->borders.right,
+                            .shading = box_->shading};
+  const RowDefinition row{.cells = {cell}};
+  TableBuilder table;
+  table.startRow(row);
+  const QTextBlockFormat last = box_->content.lastFormat;
+  table.currentCell() = std::move(box_->content);
+  table.endCell(last);
+  table.endRow(row);
+  table.write(writer_);
+  box_.reset();
+}
+
+void DocumentBuilder::writeWaiting() {
+  writeBox();
+  for (const auto& call : paragraph_) call(writer_);
+  paragraph_.clear();
+}
+
 void DocumentBuilder::rowStart(const RowDefinition& row, int level) {
+  if (tables_.empty()) writeWaiting();
   if (level > static_cast<int>(tables_.size())) tables_.emplace_back();
   tables_.back().startRow(row);
 }
@@ -260,6 +309,7 @@ void DocumentBuilder::tableEnd() {
 
 void DocumentBuilder::notesStart(const ParagraphFormat& format) {
   while (!tables_.empty()) tableEnd();
+  writeWaiting();
   writer_.endOpenParagraph(ToBlockFormat(format));
   writeRule();
 }
@@ -267,6 +317,7 @@ void DocumentBuilder::notesStart(const ParagraphFormat& format) {
 // After the rule, if no footnotes have drawn it, a heading of their own.
 void DocumentBuilder::endnotesStart(const ParagraphFormat& format) {
   while (!tables_.empty()) tableEnd();
+  writeWaiting();
   writer_.endOpenParagraph(ToBlockFormat(format));
   writeRule();
   TextFormat heading;
@@ -283,9 +334,17 @@ void DocumentBuilder::writeRule() {
   writer_.endParagraph(ToBlockFormat(rule));
 }
 
+// The last paragraph, if still open, ends as the document does, in its box if it has one.
 void DocumentBuilder::documentEnd(const ParagraphFormat& format) {
   while (!tables_.empty()) tableEnd();
-  writer_.finish(ToBlockFormat(format));
+  if (format.box.any() && !paragraph_.empty()) {
+    endTextParagraph(format);
+    writeBox();
+    writer_.finish({});
+  } else {
+    writeWaiting();
+    writer_.finish(ToBlockFormat(format));
+  }
   if (budget_.spent()) writeCutLine();
 }
 

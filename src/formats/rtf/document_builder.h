@@ -26,7 +26,10 @@ namespace korvel::rtf {
 /// Builds a QTextDocument from what the interpreter reports: text and paragraphs go
 /// straight through a cursor, table rows wait in a TableBuilder until the table ends,
 /// and a nested table waits in the cell of the table around it. Pictures Qt cannot read
-/// become placeholders of their size. What the document may hold is bounded by a
+/// become placeholders of their size. A paragraph of the text waits until it ends, when
+/// its format tells whether it has borders: such paragraphs, one after another with the
+/// same borders, stand in a box, a table of one cell, as Word draws them; Qt draws no
+/// borders of paragraphs. What the document may hold is bounded by a
 /// BuildBudget: once it is spent, content is dropped and the document ends with
 /// CutLine(), so that a cut is never silent.
 class DocumentBuilder final : public Listener {
@@ -55,14 +58,28 @@ class DocumentBuilder final : public Listener {
   QString addImage(const QImage& image);
   QTextImageFormat placeholderFormat(const Picture& picture);
   void writeCutLine();
+  void endTextParagraph(const ParagraphFormat& format);
+  void writeBox();
+  /// Writes the box and the paragraph that wait, before a table or the end.
+  void writeWaiting();
   void writeRule();
 
   QTextDocument& document_;
   BlockWriter writer_;
   BuildBudget budget_;
   UnbrokenRun run_;
-  std::vector<TableBuilder> tables_;     ///< open tables, outermost first
-  std::int64_t nestedCellsLaidOut_ = 0;  ///< cells of the nested tables written as tables
+  std::vector<TableBuilder> tables_;  ///< open tables, outermost first
+  /// Paragraphs with the same borders, gathered for their box.
+  struct Box {
+    ParagraphBox borders;
+    std::optional<Rgb> shading;
+    int width = 0;  ///< twips
+    TableBuilder::Content content = {};
+    int paragraphs = 0;
+  };
+  std::optional<Box> box_;
+  std::vector<std::function<void(BlockWriter&)>> paragraph_;  ///< the writer calls of the text's open paragraph
+  std::int64_t nestedCellsLaidOut_ = 0;                       ///< cells of the nested tables written as tables
   int pictures_ = 0;
   bool ruled_ = false;                                   ///< the rule the notes follow is written
   std::map<std::pair<int, int>, QString> placeholders_;  ///< drawn sizes and their resources

@@ -64,6 +64,26 @@ struct TabStop {
   friend bool operator==(const TabStop&, const TabStop&) = default;
 };
 
+/// A thick border is a solid one of twice the width.
+enum class BorderStyle { None, Solid, Thick, Double, Dotted, Dashed };
+
+struct BorderLine {
+  BorderStyle style = BorderStyle::None;
+  int width = 0;  ///< twips, of each line of a double border; 0 with a style means a hairline
+  std::optional<Rgb> color = {};
+  friend bool operator==(const BorderLine&, const BorderLine&) = default;
+};
+
+/// A paragraph's borders: a box around it and the paragraphs after it that have the same.
+struct ParagraphBox {
+  BorderLine top = {}, left = {}, bottom = {}, right = {};
+  bool any() const {
+    return top.style != BorderStyle::None || left.style != BorderStyle::None || bottom.style != BorderStyle::None ||
+           right.style != BorderStyle::None;
+  }
+  friend bool operator==(const ParagraphBox&, const ParagraphBox&) = default;
+};
+
 struct ParagraphFormat {
   Alignment alignment = Alignment::Left;
   int leftIndent = 0;
@@ -76,19 +96,12 @@ struct ParagraphFormat {
   bool pageBreakBefore = false;  ///< \pagebb, or a \page came before this paragraph
   int headingLevel = 0;          ///< 1 for a top heading; 0 for body text
   bool rightToLeft = false;      ///< \rtlpar; the alignment stays as written, \qr on the right
-  bool bottomRule = false;       ///< \brdrb: a line under the paragraph
+  bool bottomRule = false;       ///< a thin line under the paragraph, as \brdrb\brdrs alone draws it
+  ParagraphBox box;              ///< borders beyond that line
+  std::optional<Rgb> shading;    ///< \cbpat, \cfpat, \shading: the colour under the paragraph
+  int columnWidth = 0;           ///< twips, the text's: how wide a box is
   std::vector<TabStop> tabs;     ///< ascending, as the file lists them
   friend bool operator==(const ParagraphFormat&, const ParagraphFormat&) = default;
-};
-
-/// A thick border is a solid one of twice the width.
-enum class BorderStyle { None, Solid, Thick, Double, Dotted, Dashed };
-
-struct BorderLine {
-  BorderStyle style = BorderStyle::None;
-  int width = 0;  ///< twips, of each line of a double border; 0 with a style means a hairline
-  std::optional<Rgb> color = {};
-  friend bool operator==(const BorderLine&, const BorderLine&) = default;
 };
 
 enum class Merge { None, First, Continue };

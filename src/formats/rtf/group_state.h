@@ -33,6 +33,9 @@ struct CharacterState {
   int background = 0;
 };
 
+/// A side of a paragraph's box; All for \box.
+enum class BoxSide { None, Top, Left, Bottom, Right, All };
+
 struct ParagraphState {
   ParagraphFormat format;
   int tableDepth = 0;                         ///< 0 outside tables, 1 in a table, 2 in a table nested in it, …
@@ -42,6 +45,12 @@ struct ParagraphState {
   int listLevel = 0;                          ///< \ilvlN
   TabAlignment nextTab = TabAlignment::Left;  ///< \tqr, \tqc, \tqdec wait for their \tx
   TabLeader nextLeader = TabLeader::None;     ///< as do \tldot and the other leaders
+  /// The side of `format.box` that the border style words set; none for a cell's border,
+  /// which the row reader takes.
+  BoxSide border = BoxSide::None;
+  int background = 0;  ///< \cbpat, \cfpat: colour table indices; 0 the default
+  int pattern = 0;
+  int shading = 0;  ///< \shading, in hundredths of a percent
 };
 
 /// What RTF saves at { and restores at }.

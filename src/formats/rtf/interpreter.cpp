@@ -289,8 +289,7 @@ bool Interpreter::canStart(Destination inside, Destination destination) const {
 void Interpreter::bodyWord(Word word, int value, bool on) {
   if (characterWord(word, value, on) || paragraphWord(word, value) || tabWord(word, value) || tableWord(word, value))
     return;
-  // Its style words follow and go to no cell, so the row reader takes the word as well.
-  if (word == Word::ParagraphBorderBottom) state().paragraph.format.bottomRule = true;
+  paragraphBoxWord(word, value);
   if (currentRowReader().handle(word, value, colors_)) return;
   switch (word) {
     case Word::Ansi:

@@ -80,6 +80,9 @@ class Interpreter {
   bool paragraphRoleWord(Word word, int value);
   bool alignmentWord(Word word);
   bool spacingWord(Word word, int value);
+  void paragraphBoxWord(Word word, int value);
+  void setBorderSides(Word word, int value);
+  std::optional<Rgb> paragraphShading() const;
   bool tabWord(Word word, int value);
   bool tableWord(Word word, int value);
   void fontTableWord(Word word, int value);

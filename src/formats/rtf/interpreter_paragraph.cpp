@@ -11,6 +11,9 @@ namespace {
 
 int ClampLength(int twips) { return std::clamp(twips, -kMaxLength, kMaxLength); }
 
+/// A border this thin, in twips, is a pixel wide.
+constexpr int kHairline = 15;
+
 }  // namespace
 
 bool Interpreter::paragraphWord(Word word, int value) {
@@ -47,6 +50,7 @@ bool Interpreter::paragraphBreakWord(Word word) {
     case Word::PageBreakBefore:
       p.format.pageBreakBefore = true;
       break;
+
     default:
       return false;
   }
@@ -195,7 +199,124 @@ ParagraphFormat Interpreter::currentParagraphFormat() {
   format.headingLevel = p.outlineLevel >= 0 ? HeadingLevelOfOutline(p.outlineLevel) : styles_.headingLevel(p.style);
   format.pageBreakBefore = format.pageBreakBefore || flow_->pageBreakBefore;
   flow_->pageBreakBefore = false;
+  format.shading = paragraphShading();
+  // A thin plain line under the paragraph alone, as Word and our writer write a rule, is
+  // the rule Qt draws across the text.
+  const ParagraphBox& box = format.box;
+  if (box == ParagraphBox{.bottom = box.bottom} && box.bottom.style == BorderStyle::Solid &&
+      box.bottom.width <= kHairline && !box.bottom.color) {
+    format.bottomRule = true;
+    format.box = {};
+  }
+  if (format.box.any()) format.columnWidth = columnWidth();
   return format;
+}
+
+// A paragraph's border and shading words, and the style words after a border word. The
+// row reader takes the same words, so that they go to no cell; a cell's or a row's
+// border word ends the paragraph's.
+void Interpreter::paragraphBoxWord(Word word, int value) {
+  ParagraphState& p = state().paragraph;
+  switch (word) {
+    case Word::ParagraphBackground:
+      p.background = value;
+      break;
+    case Word::ParagraphPattern:
+      p.pattern = value;
+      break;
+    case Word::ParagraphShading:
+      p.shading = value;
+      break;
+    // A side draws a single line unless a style word after it says otherwise.
+    case Word::ParagraphBorderTop:
+      p.border = BoxSide::Top;
+      setBorderSides(Word::BorderSingle, 0);
+      break;
+    case Word::ParagraphBorderLeft:
+      p.border = BoxSide::Left;
+      setBorderSides(Word::BorderSingle, 0);
+      break;
+    case Word::ParagraphBorderBottom:
+      p.border = BoxSide::Bottom;
+      setBorderSides(Word::BorderSingle, 0);
+      break;
+    case Word::ParagraphBorderRight:
+      p.border = BoxSide::Right;
+      setBorderSides(Word::BorderSingle, 0);
+      break;
+    case Word::ParagraphBorderBox:
+      p.border = BoxSide::All;
+      setBorderSides(Word::BorderSingle, 0);
+      break;
+    case Word::CellBorderTop:
+    case Word::CellBorderLeft:
+    case Word::CellBorderBottom:
+    case Word::CellBorderRight:
+    case Word::RowBorderTop:
+    case Word::RowBorderLeft:
+    case Word::RowBorderBottom:
+    case Word::RowBorderRight:
+    case Word::RowBorderInnerH:
+    case Word::RowBorderInnerV:
+      p.border = BoxSide::None;
+      break;
+    default:
+      setBorderSides(word, value);
+      break;
+  }
+}
+
+void Interpreter::setBorderSides(Word word, int value) {
+  ParagraphState& p = state().paragraph;
+  ParagraphBox& box = p.format.box;
+  BorderLine* const sides[] = {&box.top, &box.left, &box.bottom, &box.right};
+  for (int side = 0; side < 4; ++side) {
+    if (p.border != BoxSide::All && static_cast<int>(p.border) != side + 1) continue;
+    BorderLine& line = *sides[side];
+    switch (word) {
+      case Word::BorderSingle:
+        line.style = BorderStyle::Solid;
+        break;
+      case Word::BorderThick:
+        line.style = BorderStyle::Thick;
+        break;
+      case Word::BorderDouble:
+        line.style = BorderStyle::Double;
+        break;
+      case Word::BorderDotted:
+        line.style = BorderStyle::Dotted;
+        break;
+      case Word::BorderDashed:
+        line.style = BorderStyle::Dashed;
+        break;
+      case Word::BorderNone:
+        line.style = BorderStyle::None;
+        break;
+      case Word::BorderWidth:
+        line.width = std::clamp(value, 0, 255);  // Word's own upper limit
+        break;
+      case Word::BorderColor:
+        line.color = colors_.find(value);
+        break;
+      default:
+        return;
+    }
+  }
+}
+
+// \shadingN lays N hundredths of the pattern's colour (black unless \cfpat names one)
+// over the background's (white unless \cbpat does).
+std::optional<Rgb> Interpreter::paragraphShading() const {
+  const ParagraphState& p = state().paragraph;
+  const std::optional<Rgb> background = colors_.find(p.background);
+  if (p.shading <= 0) return background;
+  const Rgb under = background.value_or(Rgb{255, 255, 255});
+  const Rgb over = colors_.find(p.pattern).value_or(Rgb{0, 0, 0});
+  const int share = std::min(p.shading, 10000);
+  const auto mix = [share](std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>((a * share + b * (10000 - share) + 5000) / 10000);
+  };
+  return Rgb{mix(over.red, under.red), mix(over.green, under.green), mix(over.blue, under.blue)};
 }
 
 }  // namespace korvel::rtf

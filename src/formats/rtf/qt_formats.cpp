@@ -219,6 +219,7 @@ QTextBlockFormat ToBlockFormat(const ParagraphFormat& format) {
     f.setLineHeight(ToPixels(-format.lineSpacing), QTextBlockFormat::FixedHeight);
   if (format.pageBreakBefore) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   if (format.headingLevel > 0) f.setHeadingLevel(format.headingLevel);
+  if (format.shading) f.setBackground(ToQColor(*format.shading));
   // Qt draws no paragraph borders, but a rule under the paragraph, as for HTML's <hr>.
   if (format.bottomRule)
     f.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));

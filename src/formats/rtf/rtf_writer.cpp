@@ -296,6 +296,8 @@ void RtfWriter::writeParagraphFormat(const QTextBlockFormat& format, int depth, 
   if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) body_ += "\\pagebb";
   if (beforeTable) body_ += "\\keepn";
   if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) body_ += "\\brdrb\\brdrs\\brdrw10";
+  if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
+    append("\\cbpat", color(format.background().color()));
   writeTabStops(format);
   body_ += ' ';
 }

@@ -86,6 +86,8 @@ QVariant CharProperty(const QTextCharFormat& format, const QString& name) {
 QVariant BlockProperty(const QTextBlockFormat& format, const QString& name) {
   if (name == "alignment") return static_cast<int>(format.alignment() & Qt::AlignHorizontal_Mask);
   if (name == "direction") return static_cast<int>(format.layoutDirection());
+  if (name == "shading")
+    return format.hasProperty(QTextFormat::BackgroundBrush) ? format.background().color().name() : QString();
   if (name == "left") return format.leftMargin();
   if (name == "right") return format.rightMargin();
   if (name == "indent") return format.textIndent();
@@ -178,6 +180,20 @@ QVariant Probe(const QTextDocument& document, const Check& check) {
                         QTextFormat::TableCellLeftBorderBrush);
   }
   if (check.property == "tableDepth") return TableDepth(found);
+  if (check.property == "tableGrid") {
+    if (found.currentTable() == nullptr) return QStringLiteral("no table");
+    const QTextTableFormat table = found.currentTable()->format();
+    return QStringLiteral("%1 %2 %3")
+        .arg(table.borderStyle())
+        .arg(table.border())
+        .arg(table.borderBrush().color().name());
+  }
+  if (check.property == "boxParagraphs") {
+    const QTextTable* table = found.currentTable();
+    if (table == nullptr) return QStringLiteral("no table");
+    const QTextTableCell cell = table->cellAt(found);
+    return cell.lastCursorPosition().blockNumber() - cell.firstCursorPosition().blockNumber() + 1;
+  }
   if (check.property == "rule") return IsRule(found.block());
   if (check.property == "tableWidth") {
     if (found.currentTable() == nullptr) return -1.0;
@@ -193,8 +209,8 @@ QVariant Probe(const QTextDocument& document, const Check& check) {
       if (IsRule(before)) return true;
     return false;
   }
-  static const QStringList kBlockProperties = {"alignment", "direction", "left",       "right",    "indent",
-                                               "before",    "after",     "lineHeight", "pageBreak"};
+  static const QStringList kBlockProperties = {"alignment", "direction", "shading", "left",       "right",
+                                               "indent",    "before",    "after",   "lineHeight", "pageBreak"};
   if (kBlockProperties.contains(check.property)) return BlockProperty(block, check.property);
   return CharProperty(FormatAt(document, check.probe), check.property);
 }
@@ -218,17 +234,19 @@ QStringList Signature(const QTextDocument& document) {
   QStringList lines;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const QTextBlockFormat b = block.blockFormat();
-    QString line = QStringLiteral("block align=%1 margins=%2,%3,%4,%5,%6 heading=%7 tabs=%8 rule=%9 leaders=%10:")
-                       .arg(int(b.alignment() & Qt::AlignHorizontal_Mask))
-                       .arg(b.leftMargin())
-                       .arg(b.rightMargin())
-                       .arg(b.textIndent())
-                       .arg(b.topMargin())
-                       .arg(b.bottomMargin())
-                       .arg(b.headingLevel())
-                       .arg(TabPositions(b))
-                       .arg(IsRule(block))
-                       .arg(TabLeaders(block));
+    QString line =
+        QStringLiteral("block align=%1 margins=%2,%3,%4,%5,%6 heading=%7 tabs=%8 rule=%9 leaders=%10 shading=%11:")
+            .arg(int(b.alignment() & Qt::AlignHorizontal_Mask))
+            .arg(b.leftMargin())
+            .arg(b.rightMargin())
+            .arg(b.textIndent())
+            .arg(b.topMargin())
+            .arg(b.bottomMargin())
+            .arg(b.headingLevel())
+            .arg(TabPositions(b))
+            .arg(IsRule(block))
+            .arg(TabLeaders(block))
+            .arg(BlockProperty(block.blockFormat(), "shading").toString());
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat f = it.fragment().charFormat();
       if (f.isImageFormat()) {

@@ -280,6 +280,29 @@ void TestRtfCorpus::passCorpus_data() {
                       {"子午流注", "family", "Times New Roman"},
                       {"Метод", "hanFaces", false},
                       {"на сайте", "href", "https://example.org/ziwu.html"}};
+  const auto border = [](QTextFrameFormat::BorderStyle style, double width, const char* colour) {
+    return QStringLiteral("%1 %2 %3").arg(style).arg(width).arg(colour);
+  };
+  // Qt keeps a block between two tables, and so between two boxes.
+  QTest::newRow("Writer's paragraph borders and shading: boxes of one cell, a background")
+      << "handmade_writer_paragraph_borders.rtf"
+      << QString(
+             "Обычный абзац.\nВ рамке со всех сторон.\n\nДвойная красная черта сверху.\nЖёлтый фон.\n"
+             "Серая заливка в двадцать процентов.\nПервый абзац с линиями слева и справа.\nВторой абзац в той же "
+             "рамке.\nПосле рамок.")
+      << QList<Check>{{"Обычный", "tableDepth", 0},
+                      {"В рамке", "tableDepth", 1},
+                      {"В рамке", "tableGrid", border(QTextFrameFormat::BorderStyle_Solid, 1, "#000000")},
+                      {"Двойная", "cellBorderTop", border(QTextFrameFormat::BorderStyle_Double, 3, "#ff0000")},
+                      {"Двойная", "cellBorderLeft", border(QTextFrameFormat::BorderStyle_None, 0, "#000000")},
+                      {"Жёлтый", "tableDepth", 0},
+                      {"Жёлтый", "shading", "#ffff00"},
+                      {"Серая", "shading", "#cccccc"},
+                      {"Первый абзац", "cellBorderLeft", border(QTextFrameFormat::BorderStyle_Solid, 4, "#0000ff")},
+                      {"Первый абзац", "shading", "#ffffff"},
+                      {"Второй абзац", "cellBorderLeft", border(QTextFrameFormat::BorderStyle_Solid, 4, "#0000ff")},
+                      {"Второй абзац", "boxParagraphs", 2},
+                      {"После рамок", "tableDepth", 0}};
   const int rightToLeft = Qt::RightToLeft;
   QTest::newRow("Writer's Arabic paragraphs: right to left, aligned to the side RTF names")
       << "handmade_writer_right_to_left.rtf"

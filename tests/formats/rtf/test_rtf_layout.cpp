@@ -1,5 +1,6 @@
 // The document as the view lays it out: where lines stand, what is drawn around them.
 #include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -39,6 +40,7 @@ class TestRtfLayout : public QObject {
   void rightToLeft();
   void linkWithinScrollsToBookmark();
   void tabStopBeyondTheView();
+  void paragraphBordersDrawn();
 };
 
 // An Arabic paragraph runs from the right; \qr puts its line at the right edge, \ql at
@@ -111,6 +113,35 @@ void TestRtfLayout::tabStopBeyondTheView() {
   QCOMPARE(stop.type, QTextOption::RightTab);
   QVERIFY(stop.position <= view.viewport()->width() - 2 * view.document()->documentMargin());
   QCOMPARE(TabLeaders(entry), QString("dots"));
+}
+
+// A paragraph's double red top border is drawn above its text in red, its shading under it.
+void TestRtfLayout::paragraphBordersDrawn() {
+  const auto document = LaidOut("handmade_writer_paragraph_borders.rtf");
+  QImage page(document->size().toSize(), QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  document->drawContents(&painter);
+  painter.end();
+  // Lines are drawn smoothed: a colour within a few steps of the one asked for counts.
+  const auto rowHas = [&](int y, QColor colour) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor drawn = page.pixelColor(x, y);
+      if (qAbs(drawn.red() - colour.red()) + qAbs(drawn.green() - colour.green()) + qAbs(drawn.blue() - colour.blue()) <
+          96)
+        return true;
+    }
+    return false;
+  };
+  const QTextCursor red = document->find("Двойная");
+  const QRectF box = document->documentLayout()->frameBoundingRect(red.currentTable());
+  bool redAbove = false;
+  // Qt draws a table's top border over the margin above the frame's rectangle.
+  for (int y = qFloor(box.top()) - 10; y < qCeil(box.center().y()); ++y) redAbove = redAbove || rowHas(y, Qt::red);
+  QVERIFY(redAbove);
+  QVERIFY(!rowHas(qRound(box.bottom()) - 2, Qt::red));
+  const QRectF yellow = document->documentLayout()->blockBoundingRect(document->find("Жёлтый").block());
+  QVERIFY(rowHas(qRound(yellow.center().y()), QColor(0xff, 0xff, 0x00)));
 }
 
 QTEST_MAIN(TestRtfLayout)
