@@ -31,9 +31,10 @@ namespace korvel::rtf {
 /// group's text to its destination, and reports the document to a Listener. Reads
 /// any input to its end in one pass; nothing in the input can make it fail.
 /// Footnotes and endnotes go to a NoteRecorder each and follow the body at the end, each
-/// kind numbered in its own way; a list item's marker
-/// waits in a ListMarker for the item's list level; a shape's picture is shown once its
-/// ShapeReader knows where. Its members live in files by group of control words:
+/// kind numbered in its own way; a list item's marker waits in a ListMarker for the
+/// item's list level; a shape's picture is shown once its ShapeReader knows where, the
+/// text of a text box in a frame at its anchor. Its members live in files by group of
+/// control words:
 /// interpreter.cpp (tokens, groups, destinations, text), interpreter_character.cpp,
 /// interpreter_paragraph.cpp, interpreter_table.cpp, interpreter_header.cpp (font,
 /// colour, style and list tables), interpreter_fields.cpp, interpreter_notes.cpp and

@@ -79,6 +79,7 @@ bool Interpreter::paragraphRoleWord(Word word, int value) {
   return true;
 }
 
+// The side the lines align to, and the direction they run in.
 bool Interpreter::alignmentWord(Word word) {
   ParagraphFormat& f = state().paragraph.format;
   Alignment& alignment = f.alignment;
