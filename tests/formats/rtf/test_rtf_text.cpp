@@ -145,6 +145,9 @@ void TestRtfText::unbrokenRun_data() {
       << QStringList{letters(2500)} << QStringList{letters(1000) + zwsp + letters(1000) + zwsp + letters(500)};
   QTest::newRow("a run continues into the next piece")
       << QStringList{letters(600), letters(600)} << QStringList{letters(600), letters(400) + zwsp + letters(200)};
+  QTest::newRow("a break due before a piece's first letter")
+      << QStringList{letters(1000), letters(1), letters(1)}
+      << QStringList{letters(1000), zwsp + letters(1), letters(1)};
   QTest::newRow("a space starts the count again")
       << QStringList{letters(600) + ' ' + letters(600)} << QStringList{letters(600) + ' ' + letters(600)};
   QTest::newRow("a space at the end of a piece starts the count again")
