@@ -183,6 +183,8 @@ QString CutReason(rtf::BudgetLimit limit) {
       return QStringLiteral("больше %1 абзацев").arg(allowed);
     case rtf::BudgetLimit::TableCells:
       return QStringLiteral("больше %1 ячеек таблиц").arg(allowed);
+    case rtf::BudgetLimit::TextRuns:
+      return QStringLiteral("больше %1 смен оформления текста").arg(allowed);
     case rtf::BudgetLimit::PicturePixels:
       return QStringLiteral("в рисунках больше %1 точек").arg(allowed);
   }

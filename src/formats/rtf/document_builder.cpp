@@ -149,13 +149,22 @@ void DocumentBuilder::write(std::function<void(BlockWriter&)> call, bool isConte
   cell.hasText = cell.hasText || isContent;
 }
 
+// A format other than the last text's starts a run, which the budget counts; a paragraph
+// past its runs goes on in the format of its last.
 void DocumentBuilder::text(std::u16string_view text, const TextFormat& format) {
   if (budget_.spent()) return;
+  if (!cacheValid_ || !(format == cachedFormat_)) {
+    if (paragraphRuns_ < kMaxRunsPerParagraph) {
+      if (!budget_.takeRun()) return;
+      ++paragraphRuns_;
+      runFormat_ = charFormat(format);
+    }
+  }
   // The zero-width spaces that break long runs are characters of the document too.
   QString kept = run_.withBreaks(WithoutStructure(text));
   kept.truncate(static_cast<qsizetype>(budget_.takeCharacters(kept.size())));
   if (kept.isEmpty()) return;
-  write([text = std::move(kept), shown = charFormat(format)](BlockWriter& writer) { writer.text(text, shown); }, true);
+  write([text = std::move(kept), shown = runFormat_](BlockWriter& writer) { writer.text(text, shown); }, true);
 }
 
 QString DocumentBuilder::addImage(const QImage& image) {
@@ -215,6 +224,7 @@ void DocumentBuilder::image(const Picture& picture) {
 void DocumentBuilder::paragraphEnd(const ParagraphFormat& format) {
   if (!budget_.takeParagraph()) return;
   run_.reset();
+  paragraphRuns_ = 0;
   if (tables_.empty()) {
     endTextParagraph(format);
     return;
@@ -276,6 +286,7 @@ void DocumentBuilder::rowStart(const RowDefinition& row, int level) {
 void DocumentBuilder::cellEnd(const ParagraphFormat& format) {
   budget_.takeCells(1);
   run_.reset();
+  paragraphRuns_ = 0;
   if (!tables_.empty()) tables_.back().endCell(ToBlockFormat(format));
 }
 

@@ -29,7 +29,8 @@ namespace korvel::rtf {
 /// become placeholders of their size. A paragraph of the text waits until it ends, when
 /// its format tells whether it has borders: such paragraphs, one after another with the
 /// same borders, stand in a box, a table of one cell, as Word draws them; Qt draws no
-/// borders of paragraphs. What the document may hold is bounded by a
+/// borders of paragraphs. What the document may hold, runs of text in formats of
+/// their own included, is bounded by a
 /// BuildBudget: once it is spent, content is dropped and the document ends with
 /// CutLine(), so that a cut is never silent.
 class DocumentBuilder final : public Listener {
@@ -89,6 +90,8 @@ class DocumentBuilder final : public Listener {
   std::u16string cachedLink_;
   std::u16string cachedBookmarks_;
   QTextCharFormat cachedCharFormat_;
+  QTextCharFormat runFormat_;  ///< the format of the run the text goes on in
+  int paragraphRuns_ = 0;
   bool cacheValid_ = false;
 };
 

@@ -68,6 +68,13 @@ constexpr std::int64_t kMaxPicturePixels = 32 * 1024 * 1024;
 /// A picture is kept no larger than this on either side and scaled down beyond, so that a
 /// view never converts pictures of any size for the screen; a page is narrower.
 constexpr int kMaxKeptPictureSide = 2048;
+/// Runs of text in a format of their own, over all the document: Qt lays out and paints
+/// each apart, so a file of one-letter runs in turns of bold and italic would take
+/// minutes. A long help text has a few thousand.
+constexpr std::int64_t kMaxTextRuns = 200'000;
+/// Runs of one paragraph; further ones take the format of the last. Qt breaks the lines of
+/// a paragraph in a time that grows with its runs times its lines.
+constexpr int kMaxRunsPerParagraph = 1000;
 /// Letters in a row without a place to break the line: Qt's line breaking costs the
 /// square of such a run, so a longer one gets a zero-width space.
 constexpr int kMaxUnbrokenRun = 1000;

@@ -10,7 +10,7 @@
 namespace korvel::rtf {
 
 char* toString(const Cut& cut) {
-  static const char* const kNames[] = {"Characters", "Paragraphs", "TableCells", "PicturePixels"};
+  static const char* const kNames[] = {"Characters", "Paragraphs", "TableCells", "PicturePixels", "TextRuns"};
   return qstrdup(cut ? kNames[static_cast<int>(*cut)] : "not cut");
 }
 

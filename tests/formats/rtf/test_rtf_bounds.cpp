@@ -61,6 +61,12 @@ void TestRtfBounds::budget_data() {
   // The first cell ends the row's one paragraph, the other 199 are only defined.
   QTest::newRow("rows of 200 empty cells")
       << Rtf((RowOf(200) + "\\intbl\\cell\\row ").repeated(1000)) << Cut{rtf::BudgetLimit::TableCells};
+  // Qt lays out and paints each run of a format of its own apart.
+  QTest::newRow("60,000 paragraphs of runs in turns of bold and italic")
+      << Rtf(QByteArray("{\\b a}{\\i b}{\\b c}{\\i d}{\\b e}\\par ").repeated(60'000))
+      << Cut{rtf::BudgetLimit::TextRuns};
+  QTest::newRow("a paragraph of 100,000 such runs with no space: its formats stop, its text goes on")
+      << Rtf(QByteArray("{\\b a}{\\i b}").repeated(50'000)) << Cut{};
   QTest::newRow("plain text: 200,000 short lines")
       << QByteArray("x\n").repeated(200'000) << Cut{rtf::BudgetLimit::Paragraphs};
   QTest::newRow("plain text: a word of 400,000 letters") << longWord << Cut{};
@@ -83,6 +89,15 @@ void TestRtfBounds::budget() {
   QCOMPARE_LE(cells, rtf::kMaxTableCells + rtf::kMaxCellsPerRow);
   QCOMPARE_LE(document.blockCount(), rtf::kMaxParagraphs + cells + 2);
   QCOMPARE_LE(LongestUnbrokenRun(document.toPlainText()), rtf::kMaxUnbrokenRun);
+  qint64 runs = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    qint64 blockRuns = 0;
+    for (auto it = block.begin(); !it.atEnd(); ++it) ++blockRuns;
+    // The zero-width spaces of long runs of letters take their run's format.
+    QCOMPARE_LE(blockRuns, rtf::kMaxRunsPerParagraph + 1);
+    runs += blockRuns;
+  }
+  QCOMPARE_LE(runs, rtf::kMaxTextRuns + document.blockCount());
 }
 
 // A file that makes a nested table of every other paragraph gets a bounded number of
