@@ -141,6 +141,7 @@ const QTextCharFormat& DocumentBuilder::charFormat(const TextFormat& format) {
 
 void DocumentBuilder::write(std::function<void(BlockWriter&)> call, bool isContent) {
   if (tables_.empty()) {
+    writeWaitingText();
     paragraph_.push_back(std::move(call));
     return;
   }
@@ -158,13 +159,28 @@ void DocumentBuilder::text(std::u16string_view text, const TextFormat& format) {
       if (!budget_.takeRun()) return;
       ++paragraphRuns_;
       runFormat_ = charFormat(format);
+      ++runNumber_;
     }
   }
   // The zero-width spaces that break long runs are characters of the document too.
   QString kept = run_.withBreaks(WithoutStructure(text));
   kept.truncate(static_cast<qsizetype>(budget_.takeCharacters(kept.size())));
   if (kept.isEmpty()) return;
+  if (tables_.empty()) {  // pieces of one run of the text's paragraph are written as one
+    if (waitingRun_ != runNumber_) writeWaitingText();
+    if (waitingText_.isEmpty()) waitingFormat_ = runFormat_;
+    waitingText_ += kept;
+    waitingRun_ = runNumber_;
+    return;
+  }
   write([text = std::move(kept), shown = runFormat_](BlockWriter& writer) { writer.text(text, shown); }, true);
+}
+
+void DocumentBuilder::writeWaitingText() {
+  if (waitingText_.isEmpty()) return;
+  paragraph_.push_back(
+      [text = std::move(waitingText_), shown = waitingFormat_](BlockWriter& writer) { writer.text(text, shown); });
+  waitingText_.clear();
 }
 
 QString DocumentBuilder::addImage(const QImage& image) {
@@ -234,6 +250,7 @@ void DocumentBuilder::paragraphEnd(const ParagraphFormat& format) {
 
 // A paragraph of the text with borders joins the box of those before it with the same.
 void DocumentBuilder::endTextParagraph(const ParagraphFormat& format) {
+  writeWaitingText();
   const QTextBlockFormat blockFormat = ToBlockFormat(format);
   if (!format.box.any()) {
     writeWaiting();
@@ -271,6 +288,7 @@ void DocumentBuilder::writeBox() {
 }
 
 void DocumentBuilder::writeWaiting() {
+  writeWaitingText();
   writeBox();
   for (const auto& call : paragraph_) call(writer_);
   paragraph_.clear();
@@ -348,6 +366,7 @@ void DocumentBuilder::writeRule() {
 // The last paragraph, if still open, ends as the document does, in its box if it has one.
 void DocumentBuilder::documentEnd(const ParagraphFormat& format) {
   while (!tables_.empty()) tableEnd();
+  writeWaitingText();
   if (format.box.any() && !paragraph_.empty()) {
     endTextParagraph(format);
     writeBox();

@@ -63,6 +63,7 @@ class DocumentBuilder final : public Listener {
   void writeBox();
   /// Writes the box and the paragraph that wait, before a table or the end.
   void writeWaiting();
+  void writeWaitingText();
   void writeRule();
 
   QTextDocument& document_;
@@ -80,7 +81,10 @@ class DocumentBuilder final : public Listener {
   };
   std::optional<Box> box_;
   std::vector<std::function<void(BlockWriter&)>> paragraph_;  ///< the writer calls of the text's open paragraph
-  std::int64_t nestedCellsLaidOut_ = 0;                       ///< cells of the nested tables written as tables
+  QString waitingText_;                                       ///< the text of its last run, still growing
+  QTextCharFormat waitingFormat_;
+  std::int64_t waitingRun_ = -1;
+  std::int64_t nestedCellsLaidOut_ = 0;  ///< cells of the nested tables written as tables
   int pictures_ = 0;
   bool ruled_ = false;                                   ///< the rule the notes follow is written
   std::map<std::pair<int, int>, QString> placeholders_;  ///< drawn sizes and their resources
@@ -91,6 +95,7 @@ class DocumentBuilder final : public Listener {
   std::u16string cachedBookmarks_;
   QTextCharFormat cachedCharFormat_;
   QTextCharFormat runFormat_;  ///< the format of the run the text goes on in
+  std::int64_t runNumber_ = 0;
   int paragraphRuns_ = 0;
   bool cacheValid_ = false;
 };
