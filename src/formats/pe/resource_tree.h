@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/pe/byte_view.h"
+#include "formats/pe/language.h"
 #include "formats/pe/pe_image.h"
 #include "formats/pe/result.h"
 
@@ -45,17 +46,25 @@ class ResourceTree {
   Result<Directory> itemsOf(std::uint32_t type) const;
   /// The data of an item, in Russian if the item has it, else in its first language.
   Result<ByteView> dataOf(const DirectoryEntry& item) const;
+  /// The data of an item in that language only; NotFound when the item is not stored in it.
+  Result<ByteView> dataIn(const DirectoryEntry& item, Language language) const;
   /// A named entry's name, as UTF-8.
   Result<std::string> nameOf(const DirectoryEntry& entry) const;
 
   Result<ByteView> find(std::uint32_t type, std::uint32_t id) const;
+  /// In that language only, as dataIn.
+  Result<ByteView> find(std::uint32_t type, std::uint32_t id, Language language) const;
   /// By name, compared as Windows does (NamesMatch).
   Result<ByteView> find(std::uint32_t type, std::string_view name) const;
 
  private:
   Result<Directory> readDirectory(std::uint32_t offset) const;
+  /// The languages of the first item numbered `id` under `type`.
+  Result<Directory> languagesOf(std::uint32_t type, std::uint32_t id) const;
   Result<Directory> subdirectory(const DirectoryEntry& entry) const;
   Result<ByteView> leaf(const DirectoryEntry& entry) const;
+  /// The leaf of the language chosen from `languages`; NotFound when none was.
+  Result<ByteView> leafOf(const Directory& languages, const DirectoryEntry* language) const;
 
   ByteView file_;
   ByteView resources_;  ///< offsets in the tree count from its start
