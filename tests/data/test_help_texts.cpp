@@ -103,8 +103,10 @@ struct Translation {
   const char* english;
   const char* russian;
 };
-constexpr Translation kTranslations[] = {
-    {"Nazi.en.dat", "Nazi.dat"}, {"Feiteng.en.dat", "Feiteng.dat"}, {"Planner.en.dat", "Planner.dat"}};
+constexpr Translation kTranslations[] = {{"Ziwu.en.dat", "Ziwu.dat"},      {"Linggui.en.dat", "Linggui.dat"},
+                                         {"Wushu.en.dat", "Wushu.dat"},    {"Bamai.en.dat", "Bamai.dat"},
+                                         {"Nazi.en.dat", "Nazi.dat"},      {"Feiteng.en.dat", "Feiteng.dat"},
+                                         {"Planner.en.dat", "Planner.dat"}};
 
 qsizetype CountCyrillic(const QString& text) {
   return std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
@@ -151,6 +153,8 @@ class TestHelpTexts : public QObject {
     QTest::addColumn<QString>("path");
     QTest::newRow("Ziwu method") << AppFile("Ziwu.dat");
     QTest::newRow("tortoise method") << AppFile("Linggui.dat");
+    QTest::newRow("Ziwu method, in English") << AppFile("Ziwu.en.dat");
+    QTest::newRow("tortoise method, in English") << AppFile("Linggui.en.dat");
   }
 
   // A method's help tells for which years the program computes and how it counts by the
@@ -229,8 +233,9 @@ class TestHelpTexts : public QObject {
   void codesAndSignsStayWhole_data() {
     readsAsFormattedRussianText_data();
     // The planner's text names no point with its code.
-    QTest::newRow("Ziwu by the branches, in English") << AppFile("Nazi.en.dat");
-    QTest::newRow("flying eight methods, in English") << AppFile("Feiteng.en.dat");
+    for (const Translation& translation : kTranslations)
+      if (qstrcmp(translation.russian, "Planner.dat") != 0)
+        QTest::newRow(translation.english) << AppFile(translation.english);
   }
 
   // However narrow a table column or the window, no line breaks inside a channel code,
