@@ -8,9 +8,9 @@
 // memory, or the files layer's file read piece by piece as each look-up needs it. PeImage checks the
 // DOS, PE, COFF and optional headers and the section table, and finds the resource
 // directory through data directory 2. ResourceTree walks type → name or id → language
-// (Russian preferred, or the one asked for) to a data entry, whose bytes string_table (RT_STRING blocks), dib
-// (RT_BITMAP, checked and wrapped into a .bmp file) or png (PNG pictures as RT_RCDATA,
-// their header checked) interpret. Every read goes through a
+// (Russian preferred, or the one a string is asked in) to a data entry, whose bytes
+// string_table (RT_STRING blocks), dib (RT_BITMAP, checked and wrapped into a .bmp file)
+// or png (PNG pictures as RT_RCDATA, their header checked) interpret. Every read goes through a
 // ByteView that returns an Error, with the file offset, instead of leaving the file;
 // limits.h bounds what a file may claim. Errors are codes, worded in English by Describe;
 // the files layer tells the user in its own words.

@@ -70,12 +70,6 @@ Result<ByteView> ResourceTree::dataOf(const DirectoryEntry& item) const {
   return leafOf(*languages, PreferredLanguage(*languages));
 }
 
-Result<ByteView> ResourceTree::dataIn(const DirectoryEntry& item, Language language) const {
-  const auto languages = subdirectory(item);
-  if (!languages) return languages.error();
-  return leafOf(*languages, FindLanguage(*languages, language));
-}
-
 Result<std::string> ResourceTree::nameOf(const DirectoryEntry& entry) const {
   const std::uint32_t offset = entry.nameOffset();
   const auto length = resources_.read<std::uint16_t>(offset);

@@ -46,13 +46,11 @@ class ResourceTree {
   Result<Directory> itemsOf(std::uint32_t type) const;
   /// The data of an item, in Russian if the item has it, else in its first language.
   Result<ByteView> dataOf(const DirectoryEntry& item) const;
-  /// The data of an item in that language only; NotFound when the item is not stored in it.
-  Result<ByteView> dataIn(const DirectoryEntry& item, Language language) const;
   /// A named entry's name, as UTF-8.
   Result<std::string> nameOf(const DirectoryEntry& entry) const;
 
   Result<ByteView> find(std::uint32_t type, std::uint32_t id) const;
-  /// In that language only, as dataIn.
+  /// In that language only; NotFound when the item is not stored in it.
   Result<ByteView> find(std::uint32_t type, std::uint32_t id, Language language) const;
   /// By name, compared as Windows does (NamesMatch).
   Result<ByteView> find(std::uint32_t type, std::string_view name) const;
