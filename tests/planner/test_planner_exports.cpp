@@ -116,6 +116,8 @@ class TestPlannerExports : public QObject {
   void calendarReadBack_data();
   void calendarReadBack();
   void calendarLines();
+  void fallBackNight_data();
+  void fallBackNight();
   void csvReadBack();
   void plannerPdf();
   void nothingOpens();
@@ -169,6 +171,46 @@ void TestPlannerExports::calendarReadBack() {
   const std::string again = ICalendarOf(Houxi(20, std::nullopt).rows, "Houxi", kStamp + 3600);
   for (const QString& uid : uids)
     QVERIFY(QString::fromStdString(again).contains(QStringLiteral("UID:") + uid + "\r\n"));
+}
+
+// On the night a zone leaves daylight saving, the double-hour 1:00—3:00 of its clock
+// begins at the first 1:00 and lasts three hours, in the file as on the clock.
+void TestPlannerExports::fallBackNight_data() {
+  QTest::addColumn<QByteArray>("zone");
+  QTest::addColumn<QString>("date");
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<QString>("end");
+  QTest::newRow("New York, 1 November 2026") << QByteArray("America/New_York") << "2026-11-01"
+                                             << "Houxi"
+                                             << "20261101T050000Z"
+                                             << "20261101T080000Z";
+  QTest::newRow("Chicago, 7 November 2027") << QByteArray("America/Chicago") << "2027-11-07"
+                                            << "LieQue"
+                                            << "20271107T060000Z"
+                                            << "20271107T090000Z";
+  QTest::newRow("London, 25 October 2026") << QByteArray("Europe/London") << "2026-10-25"
+                                           << "Houxi"
+                                           << "20261025T000000Z"
+                                           << "20261025T030000Z";
+}
+
+void TestPlannerExports::fallBackNight() {
+  QFETCH(QByteArray, zone);
+  QFETCH(QString, date);
+  QFETCH(QString, key);
+  QFETCH(QString, start);
+  QFETCH(QString, end);
+  const Moment day = *ParseMoment((date + " 00:00").toStdString());
+  const std::string pointKey = key.toStdString();
+  const PlannerQuery query{.key = pointKey, .year = day.year, .month = day.month, .day = day.day, .days = 1};
+  const PlannerResult result = Plan(query, DoubleHourTimes(std::nullopt, QTimeZone(zone)));
+  QVERIFY(!result.rows.empty());
+  QCOMPARE(result.rows.front().opening.branch, 2);
+  const QString ics = QString::fromStdString(ICalendarOf(result.rows, pointKey, kStamp));
+  const QString event = ics.section(QStringLiteral("BEGIN:VEVENT"), 1, 1);
+  QVERIFY2(event.contains(QStringLiteral("DTSTART:") + start + QStringLiteral("\r\n")), qPrintable(event));
+  QVERIFY2(event.contains(QStringLiteral("DTEND:") + end + QStringLiteral("\r\n")), qPrintable(event));
 }
 
 // CRLF after every line, none longer than 75 octets, no UTF-8 character cut by a fold.
