@@ -29,6 +29,14 @@ std::string ClockMinute(const Moment& m) {
          ZeroPadded(rounded.minute, 2);
 }
 
+// The listed date, or with a longitude the clock's date as the double-hour begins, as
+// the table has it.
+std::string DateOf(const OpeningRow& row) {
+  if (row.clock.empty()) return IsoDate(row.opening.year, row.opening.month, row.opening.day);
+  const Moment start = FromWallSeconds(ToWallSeconds(row.interval.start) + 30);
+  return IsoDate(start.year, start.month, start.day);
+}
+
 void AppendRecord(std::string& out, const std::array<std::string, kHeader.size()>& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) out += ',';
@@ -45,9 +53,8 @@ std::string CsvOf(const std::vector<OpeningRow>& rows, std::string_view pointNam
   for (std::size_t i = 0; i < kHeader.size(); ++i) fields[i] = kHeader[i];
   AppendRecord(out, fields);
   for (const OpeningRow& row : rows) {
-    const PointOpening& o = row.opening;
-    AppendRecord(out, {IsoDate(o.year, o.month, o.day), ClockMinute(row.interval.start), ClockMinute(row.interval.end),
-                       row.label, row.clock, row.method, row.role, std::string(pointName)});
+    AppendRecord(out, {DateOf(row), ClockMinute(row.interval.start), ClockMinute(row.interval.end), row.label,
+                       row.clock, row.method, row.role, std::string(pointName)});
   }
   return out;
 }

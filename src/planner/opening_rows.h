@@ -15,7 +15,9 @@ inline constexpr std::array<std::string_view, 5> kOpeningColumns{"Дата", "В
 /// One opening as the table, the exports and the command line write it.
 struct OpeningRow {
   PointOpening opening;
-  std::string date;        ///< "01.03.2004, пн": the date it is listed under
+  /// "01.03.2004, пн": the date it is listed under; with a longitude, the clock's date as
+  /// it begins, with the sun's beside it when that differs: "02.03.2026, пн (по солнцу 01.03)"
+  std::string date;
   std::string label;       ///< the double-hour, "23:00—1:00"
   std::string clock;       ///< the computer's clock over it, "23:27—1:27", with a longitude; else empty
   std::string method;      ///< «Цзы-у»
@@ -32,7 +34,7 @@ std::string RoleText(const PointOpening& opening);
 std::string DateText(int year, int month, int day);
 
 /// The rows of a query's openings; the clock column is filled with a longitude only, as
-/// without one the label is the clock's own time.
+/// without one the label is the clock's own time, and so is the date the clock's.
 std::vector<OpeningRow> OpeningRows(const std::vector<PointOpening>& openings, const DoubleHourTimes& times);
 
 /// A query with its answer, as the window, the command line and the exports take it.

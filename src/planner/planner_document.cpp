@@ -48,7 +48,7 @@ void WriteHeading(QTextCursor& cursor, const PlannerResult& result) {
                     Text(kBodySize));
   if (const std::optional<double> longitude = result.times.longitudeEast()) {
     cursor.insertBlock();
-    cursor.insertText(QStringLiteral("Время — истинное солнечное на долготе %1°; «Часы» — то же время по часам "
+    cursor.insertText(QStringLiteral("Время — истинное солнечное на долготе %1°; «Дата» и «Часы» — по часам "
                                      "компьютера.")
                           .arg(QLocale(QLocale::Russian).toString(*longitude, 'f', 2)),
                       Text(kBodySize));

@@ -82,9 +82,7 @@ void WriteTitle(QTextCursor& cursor) {
   cursor.insertText(QStringLiteral("Метод выливания и вливания Цзы-у по «небесным стволам»"), Text(kBodySize));
   // The double-hour 23:00—1:00 opens the day, so on the calendar it begins the evening before.
   StartParagraph(cursor, Spacing(0.0, 0.0));
-  cursor.insertText(QStringLiteral("Сутки начинаются в 23:00: первый час каждой даты, 23:00—1:00, "
-                                   "идет с вечера предыдущего дня."),
-                    Text(kSmallSize));
+  cursor.insertText(DayStartNote(), Text(kSmallSize));
 }
 
 void WriteDayHeading(QTextCursor& cursor, int day, Stem stem) {

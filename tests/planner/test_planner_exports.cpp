@@ -119,6 +119,7 @@ class TestPlannerExports : public QObject {
   void fallBackNight_data();
   void fallBackNight();
   void csvReadBack();
+  void clockDates();
   void plannerPdf();
   void nothingOpens();
   void reportPrintsWholeRows();
@@ -252,6 +253,34 @@ void TestPlannerExports::csvReadBack() {
     QCOMPARE(fields[7], QStringLiteral("Хоу-си (IG.3)"));
     QCOMPARE(fields[1].right(5), Utf8(row.clock).section(u'—', 0, 0).rightJustified(5, u'0'));
   }
+}
+
+// In Shanghai at 87.6° E the clock runs 2 h 22 min ahead of the sun: the double-hour
+// 23:00—1:00 listed under 1 March by the sun is 1:22—3:22 on 2 March by the clock. Every
+// row is dated by its clock start, says the sun's date where that differs, and the
+// calendar's description dates it so too.
+void TestPlannerExports::clockDates() {
+  const PlannerQuery query{.key = "Zulinqi", .year = 2026, .month = 3, .day = 1, .days = 2};
+  const PlannerResult result = Plan(query, DoubleHourTimes(87.6, QTimeZone("Asia/Shanghai")));
+  QVERIFY(!result.rows.empty());
+  const QString ics =
+      QString::fromStdString(ICalendarOf(result.rows, "Zulinqi", kStamp)).remove(QStringLiteral("\r\n "));
+  qsizetype solarNotes = 0;
+  for (const OpeningRow& row : result.rows) {
+    const Moment start = FromWallSeconds(ToWallSeconds(row.interval.start) + 30);
+    const QString clockDate = QString::asprintf("%02d.%02d.%04d", start.day, start.month, start.year);
+    const QString date = Utf8(row.date);
+    QVERIFY2(date.startsWith(clockDate), qPrintable(date));
+    const PointOpening& o = row.opening;
+    const bool otherDay = start.day != o.day;
+    QCOMPARE(date.contains(QStringLiteral("(по солнцу %1)").arg(QString::asprintf("%02d.%02d", o.day, o.month))),
+             otherDay);
+    solarNotes += otherDay ? 1 : 0;
+    QVERIFY(ics.contains(QStringLiteral("Дата: ") + QString(date).replace(u',', QStringLiteral("\\,"))));
+  }
+  QVERIFY(solarNotes > 0);
+  QCOMPARE(Utf8(result.rows[4].date), QStringLiteral("02.03.2026, пн (по солнцу 01.03)"));
+  QCOMPARE(Utf8(result.rows[4].clock), QStringLiteral("1:22—3:22"));
 }
 
 // Sixty days of Хоу-си run over several pages: each has the header row, the footer and
