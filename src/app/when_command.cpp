@@ -27,7 +27,7 @@ CommandResult Refused(int status, const QString& message) { return {status, {}, 
 
 QString Suggestions(const PointSearch& search) {
   QStringList names;
-  for (const CataloguePoint* point : search.suggestions) names << Utf8(point->displayName);
+  for (const StandardPoint* point : search.suggestions) names << Utf8(point->displayName);
   return names.join(QStringLiteral(", "));
 }
 
@@ -121,8 +121,10 @@ CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t 
                       const DoubleHourTimes& times) {
   const PointSearch search = SearchPoint(options.whenPoint.toStdString());
   if (!search.point) return UnknownPoint(options.whenPoint, search);
+  const CataloguePoint* point = CataloguedPoint(*search.point);
+  if (!point) return Refused(kUsageError, Utf8(NotOpenedText(*search.point)));
   const Moment first = options.from.value_or(today);
-  const PlannerQuery query{.key = search.point->key,
+  const PlannerQuery query{.key = point->key,
                            .year = first.year,
                            .month = first.month,
                            .day = first.day,
@@ -131,8 +133,7 @@ CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t 
                            .tortoiseFive = options.readings.tortoiseFive};
   const PlannerResult result = Plan(query, times);
   if (options.output.isEmpty())
-    return {
-        0, options.whenJson ? Json(result, search.point->displayName) : Table(result, search.point->displayName), {}};
+    return {0, options.whenJson ? Json(result, point->displayName) : Table(result, point->displayName), {}};
   const auto format = SavedFormatOf(options.output);
   if (!format)
     return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .ics, .pdf, .rtf, .csv или .html.")

@@ -39,8 +39,9 @@ constexpr std::array<int, 4> kColumnWidths{110, 90, 90, 130};
 const QColor kHintText{0x6E, 0x6E, 0x6E};
 
 QString SuggestionText(const PointSearch& search) {
+  if (search.point) return Utf8(NotOpenedText(*search.point));
   QStringList names;
-  for (const CataloguePoint* point : search.suggestions) names << Utf8(point->displayName);
+  for (const StandardPoint* point : search.suggestions) names << Utf8(point->displayName);
   if (search.ambiguous) return QStringLiteral("Подходят: %1").arg(names.join(QStringLiteral(", ")));
   if (names.isEmpty()) return QStringLiteral("Точка не найдена");
   return QStringLiteral("Не найдена; возможно: %1").arg(names.join(QStringLiteral(", ")));
@@ -172,14 +173,15 @@ void PlannerWindow::showPoint(const QString& key) {
 // The completions come from the point search, so the list offers what the field accepts.
 void PlannerWindow::offerCompletions(const QString& text) {
   QStringList names;
-  for (const CataloguePoint* point : PointsBeginningWith(text.toStdString())) names << Utf8(point->displayName);
+  for (const StandardPoint* point : PointsBeginningWith(text.toStdString())) names << Utf8(point->displayName);
   completions_->setStringList(names);
 }
 
 void PlannerWindow::update() {
   const PointSearch search = SearchPoint(pointEdit_->text().toStdString());
+  const CataloguePoint* point = search.point ? CataloguedPoint(*search.point) : nullptr;
   PlannerQuery query;
-  if (search.point) query.key = search.point->key;
+  if (point) query.key = point->key;
   const QDate start = startDateEdit_->date();
   query.year = start.year();
   query.month = start.month();
@@ -190,13 +192,13 @@ void PlannerWindow::update() {
     if (methodChecks_[i]->isChecked()) query.methods |= MethodBit(kPlannerMethods[i].method);
   query.ziwuFill = settings_.ziwuFill;
   query.tortoiseFive = settings_.tortoiseFive;
-  result_ = search.point ? Plan(query, settings_.times) : PlannerResult{query, settings_.times, {}};
+  result_ = point ? Plan(query, settings_.times) : PlannerResult{query, settings_.times, {}};
 
   const bool empty = pointEdit_->text().trimmed().isEmpty();
-  pointLabel_->setText(search.point || empty ? QString() : SuggestionText(search));
+  pointLabel_->setText(point || empty ? QString() : SuggestionText(search));
   SetTextColour(pointLabel_, colours::kNotice);
   fillTable();
-  const bool answered = search.point != nullptr;
+  const bool answered = point != nullptr;
   copyButton_->setEnabled(answered);
   printButton_->setEnabled(answered);
   saveButton_->setEnabled(answered);

@@ -243,7 +243,16 @@ void TestCli::exitStatuses_data() {
                                   << "Точка «zusanly» не найдена. Возможно, это: Цзу-сань-ли (E.36).";
   QTest::newRow("ambiguous point")
       << QStringList{"--when", "Тай"} << 2
-      << "«Тай» подходит к нескольким точкам: Тай-бай (RP.3), Тай-си (R.3), Тай-чун (F.3), Тай-юань (P.9). Уточните.";
+      << "«Тай» подходит к нескольким точкам: Тай-бай (RP.3), Тай-и (E.23), Тай-си (R.3), Тай-чун (F.3), Тай-юань "
+         "(P.9). Уточните.";
+  QTest::newRow("a single letter") << QStringList{"--when", "ё"} << 2
+                                   << "«ё» подходит к нескольким точкам: Е-мэнь (TR.2), Эр-мэнь (TR.21)";
+  QTest::newRow("a point no method opens")
+      << QStringList{"--when", "RP.6"} << 2
+      << "Сань-инь-цзяо (RP.6) не открывается ни одним из четырех методов: они открывают только пять шу-точек, "
+         "точки-юань и восемь точек слияния.\n";
+  QTest::newRow("a point no method opens, by its characters")
+      << QStringList{"--when", "百会"} << 2 << "Бай-хуэй (VG.20) не открывается ни одним из четырех методов";
   QTest::newRow("too many days") << QStringList{"--when", "E.36", "--days", "61"} << 2
                                  << "Неверное число дней «61»: нужно от 1 до 60.";
   QTest::newRow("start before the years")
@@ -379,6 +388,14 @@ void TestCli::when() {
     if (day == 2) expected << "2004-03-02 2004-03-02T23:00 2004-03-03T01:00 23:00—1:00 ziwu открыта";
   }
   QCOMPARE(found, expected);
+
+  // The WHO's codes and the traditional characters name the same points.
+  for (const auto& [typed, point] : {std::pair{"ST36", "Цзу-сань-ли (E.36)"}, std::pair{"LI4", "Хэ-гу (GI.4)"},
+                                     std::pair{"太淵", "Тай-юань (P.9)"}}) {
+    const Run named = start("Korvel", {"--when", typed, "--from", "2004-03-01", "--days", "1"});
+    QCOMPARE(named.status, 0);
+    QVERIFY2(QString::fromUtf8(named.out).startsWith(QString::fromUtf8(point) + ", 01.03.2004"), named.out.constData());
+  }
 
   // With a longitude, each has its clock times; the readable table has the clock column.
   const Run solar =

@@ -128,14 +128,20 @@ void TestPlannerWindow::unknownPoint() {
   ShowOrRaise(planner);
   Type(planner, QStringLiteral("Тай"));
   QCOMPARE(Text(planner, "pointLabel"),
-           QStringLiteral("Подходят: Тай-бай (RP.3), Тай-си (R.3), Тай-чун (F.3), Тай-юань (P.9)"));
+           QStringLiteral("Подходят: Тай-бай (RP.3), Тай-и (E.23), Тай-си (R.3), Тай-чун (F.3), Тай-юань (P.9)"));
   QCOMPARE(Find<QTableWidget>(planner, "resultTable")->rowCount(), 0);
   QVERIFY(Text(planner, "summaryLabel").isEmpty());
   for (const char* button : {"copyButton", "printButton", "saveButton"})
     QVERIFY(!Find<QPushButton>(planner, button)->isEnabled());
-  Type(planner, QStringLiteral("-си"));
+  Type(planner, QStringLiteral("Тай-си"));
   QVERIFY(Text(planner, "pointLabel").isEmpty());
   QVERIFY(Find<QPushButton>(planner, "saveButton")->isEnabled());
+
+  // A real point that no method opens is told so, not taken for a typo.
+  Type(planner, QStringLiteral("SP6"));
+  QVERIFY2(Text(planner, "pointLabel").startsWith(QStringLiteral("Сань-инь-цзяо (RP.6) не открывается")),
+           qPrintable(Text(planner, "pointLabel")));
+  QVERIFY(!Find<QPushButton>(planner, "saveButton")->isEnabled());
 }
 
 void TestPlannerWindow::clockColumnWithLongitude() {
