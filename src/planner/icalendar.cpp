@@ -60,10 +60,40 @@ std::string Uid(const OpeningRow& row, std::string_view key) {
          std::string(PlannerMethodOf(opening.method).name) + "@lomeran";
 }
 
+std::string ShortNameOf(std::string_view key) {
+  const CataloguePoint* point = FindPoint(key);
+  return point ? std::string(ShortName(*point)) : std::string(key);
+}
+
+// What a calendar shows of the event: the point, how it takes part, and the method, so
+// that a partner's hour is not taken for the point's own («Шэнь-май (V.62) в паре с
+// Хоу-си — Фэй-тэн»). The description has the rest of the role.
+std::string Summary(const OpeningRow& row, std::string_view pointName) {
+  const PointOpening& opening = row.opening;
+  std::string text(pointName);
+  switch (opening.kind) {
+    case OpeningKind::Open:
+      text += " открыта";
+      if (!opening.with.empty()) text += ", в паре с " + ShortNameOf(opening.with);
+      break;
+    case OpeningKind::Passing:
+      text += " проходит с " + ShortNameOf(opening.with);
+      break;
+    case OpeningKind::Pair:
+      text += " в паре с " + ShortNameOf(opening.with);
+      break;
+    case OpeningKind::Nazi:
+      text += ", " + row.role;
+      break;
+  }
+  return text + " \u2014 " + row.method;
+}
+
+// The role, the date, the clock's interval, and with a longitude the sun's double-hour.
 std::string Description(const OpeningRow& row) {
-  std::string text = "Роль: " + row.role + "\nДата: " + row.date + "\nДвойной час: " + row.label;
-  if (!row.clock.empty()) text += " (по часам " + row.clock + ")";
-  return text;
+  std::string text = "Роль: " + row.role + "\nДата: " + row.date;
+  if (row.clock.empty()) return text + "\nПо часам: " + row.label;
+  return text + "\nПо часам: " + row.clock + "\nПо солнцу: " + row.label;
 }
 
 void AppendEvent(std::string& out, const OpeningRow& row, std::string_view key, std::string_view pointName,
@@ -73,7 +103,7 @@ void AppendEvent(std::string& out, const OpeningRow& row, std::string_view key, 
   AppendLine(out, "DTSTAMP:" + stamp);
   AppendLine(out, "DTSTART:" + UtcStamp(ToMinute(row.interval.utcStart)));
   AppendLine(out, "DTEND:" + UtcStamp(ToMinute(row.interval.utcEnd)));
-  AppendLine(out, "SUMMARY:" + Escaped(std::string(pointName) + " \u2014 " + row.method));
+  AppendLine(out, "SUMMARY:" + Escaped(Summary(row, pointName)));
   AppendLine(out, "DESCRIPTION:" + Escaped(Description(row)));
   // An opening is a time to treat, not an appointment: it keeps the time free.
   AppendLine(out, "TRANSP:TRANSPARENT");

@@ -116,6 +116,8 @@ class TestPlannerExports : public QObject {
   void calendarReadBack_data();
   void calendarReadBack();
   void calendarLines();
+  void eventTitles_data();
+  void eventTitles();
   void fallBackNight_data();
   void fallBackNight();
   void csvReadBack();
@@ -159,10 +161,11 @@ void TestPlannerExports::calendarReadBack() {
     uids.insert(fields[0]);
     QCOMPARE(fields[1], IsoUtc(row.interval.utcStart));
     QCOMPARE(fields[2], IsoUtc(row.interval.utcEnd));
-    QCOMPARE(fields[3], QStringLiteral("Хоу-си (IG.3) — ") + Utf8(row.method));
+    QVERIFY2(fields[3].startsWith(QStringLiteral("Хоу-си (IG.3)")), qPrintable(fields[3]));
+    QVERIFY2(fields[3].endsWith(QStringLiteral(" — ") + Utf8(row.method)), qPrintable(fields[3]));
     QVERIFY2(fields[4].startsWith(QStringLiteral("Роль: ") + Utf8(row.role) + u'/'), qPrintable(fields[4]));
-    QVERIFY(fields[4].contains(QStringLiteral("Двойной час: ") + Utf8(row.label)));
-    QCOMPARE(fields[4].contains(QStringLiteral("по часам ")), solar);
+    QVERIFY(fields[4].contains(QStringLiteral("/По часам: ") + Utf8(solar ? row.clock : row.label)));
+    QCOMPARE(fields[4].contains(QStringLiteral("/По солнцу: ") + Utf8(row.label)), solar);
     QCOMPARE(fields[5], IsoUtc(kStamp));
   }
   QCOMPARE(uids.size(), static_cast<qsizetype>(result.rows.size()));
@@ -212,6 +215,34 @@ void TestPlannerExports::fallBackNight() {
   const QString event = ics.section(QStringLiteral("BEGIN:VEVENT"), 1, 1);
   QVERIFY2(event.contains(QStringLiteral("DTSTART:") + start + QStringLiteral("\r\n")), qPrintable(event));
   QVERIFY2(event.contains(QStringLiteral("DTEND:") + end + QStringLiteral("\r\n")), qPrintable(event));
+}
+
+// The title says how the point takes part: open, passing with the open point, or the
+// partner of the open confluent point, with the partner's name.
+void TestPlannerExports::eventTitles_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("the partner of the open confluent point") << "ShenMai"
+                                                           << "Шэнь-май (V.62) в паре с Хоу-си — Священная черепаха";
+  QTest::newRow("the open confluent point with its partner")
+      << "Houxi"
+      << "Хоу-си (IG.3) открыта, в паре с Шэнь-май — Священная черепаха";
+  QTest::newRow("a point that passes with the open one") << "Taixi"
+                                                         << "Тай-си (R.3) проходит с Шэнь-мэнь — Цзы-у";
+  QTest::newRow("a point of the branches' method") << "Zusanli"
+                                                   << "Цзу-сань-ли (E.36), собственная точка — Цзы-у по ветвям";
+}
+
+void TestPlannerExports::eventTitles() {
+  QFETCH(QString, key);
+  QFETCH(QString, title);
+  const std::string pointKey = key.toStdString();
+  const PlannerQuery query{.key = pointKey, .year = 2004, .month = 3, .day = 1, .days = 10};
+  const std::string ics = ICalendarOf(Plan(query, DoubleHourTimes()).rows, pointKey, kStamp);
+  const QString unfolded = QString::fromStdString(ics).remove(QStringLiteral("\r\n "));
+  QVERIFY2(unfolded.contains(QStringLiteral("SUMMARY:") + QString(title).replace(u',', QStringLiteral("\\,")) +
+                             QStringLiteral("\r\n")),
+           qPrintable(unfolded.left(3000)));
 }
 
 // CRLF after every line, none longer than 75 octets, no UTF-8 character cut by a fold.
