@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
 
   // Хоу-си opens under all four methods, the most rows of any point.
-  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .days = kMaxPlannerDays};
+  PlannerQuery query{.keys = {"Houxi"}, .year = 2004, .month = 3, .day = 1, .days = kMaxPlannerDays};
   const DoubleHourTimes moscow(37.62, QTimeZone("Europe/Moscow"));
   bench::Measure("planner: 60 days, four methods (openings)", 200, [&] { bench::Keep(OpeningsOf(query)); });
   bench::Measure("planner: 60 days, four methods, rows, solar", 50, [&] { bench::Keep(Plan(query, moscow)); });

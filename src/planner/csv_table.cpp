@@ -47,14 +47,14 @@ void AppendRecord(std::string& out, const std::array<std::string, kHeader.size()
 
 }  // namespace
 
-std::string CsvOf(const std::vector<OpeningRow>& rows, std::string_view pointName) {
+std::string CsvOf(const std::vector<OpeningRow>& rows) {
   std::string out = "\xEF\xBB\xBF";
   std::array<std::string, kHeader.size()> fields;
   for (std::size_t i = 0; i < kHeader.size(); ++i) fields[i] = kHeader[i];
   AppendRecord(out, fields);
   for (const OpeningRow& row : rows) {
     AppendRecord(out, {DateOf(row), ClockMinute(row.interval.start), ClockMinute(row.interval.end), row.label,
-                       row.clock, row.method, row.role, std::string(pointName)});
+                       row.clock, row.method, row.role, row.point});
   }
   return out;
 }

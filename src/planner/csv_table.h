@@ -12,6 +12,6 @@ namespace korvel {
 /// the double-hour, the clock interval (with a longitude), method, role and point. UTF-8
 /// behind a byte order mark, which spreadsheets need to read Cyrillic; CRLF line ends;
 /// a field with a comma, quote or line break is quoted.
-std::string CsvOf(const std::vector<OpeningRow>& rows, std::string_view pointName);
+std::string CsvOf(const std::vector<OpeningRow>& rows);
 
 }  // namespace korvel

@@ -53,10 +53,10 @@ std::string Lowercase(std::string_view text) {
   return out;
 }
 
-std::string Uid(const OpeningRow& row, std::string_view key) {
+std::string Uid(const OpeningRow& row) {
   const PointOpening& opening = row.opening;
   return ZeroPadded(opening.year, 4) + ZeroPadded(opening.month, 2) + ZeroPadded(opening.day, 2) + '-' +
-         ZeroPadded(opening.branch, 2) + '-' + Lowercase(key) + '-' +
+         ZeroPadded(opening.branch, 2) + '-' + Lowercase(opening.key) + '-' +
          std::string(PlannerMethodOf(opening.method).name) + "@lomeran";
 }
 
@@ -68,9 +68,9 @@ std::string ShortNameOf(std::string_view key) {
 // What a calendar shows of the event: the point, how it takes part, and the method, so
 // that a partner's hour is not taken for the point's own («Шэнь-май (V.62) в паре с
 // Хоу-си — Фэй-тэн»). The description has the rest of the role.
-std::string Summary(const OpeningRow& row, std::string_view pointName) {
+std::string Summary(const OpeningRow& row) {
   const PointOpening& opening = row.opening;
-  std::string text(pointName);
+  std::string text = row.point;
   switch (opening.kind) {
     case OpeningKind::Open:
       text += " открыта";
@@ -96,14 +96,13 @@ std::string Description(const OpeningRow& row) {
   return text + "\nПо часам: " + row.clock + "\nПо солнцу: " + row.label;
 }
 
-void AppendEvent(std::string& out, const OpeningRow& row, std::string_view key, std::string_view pointName,
-                 const std::string& stamp) {
+void AppendEvent(std::string& out, const OpeningRow& row, const std::string& stamp) {
   AppendLine(out, "BEGIN:VEVENT");
-  AppendLine(out, "UID:" + Uid(row, key));
+  AppendLine(out, "UID:" + Uid(row));
   AppendLine(out, "DTSTAMP:" + stamp);
   AppendLine(out, "DTSTART:" + UtcStamp(ToMinute(row.interval.utcStart)));
   AppendLine(out, "DTEND:" + UtcStamp(ToMinute(row.interval.utcEnd)));
-  AppendLine(out, "SUMMARY:" + Escaped(Summary(row, pointName)));
+  AppendLine(out, "SUMMARY:" + Escaped(Summary(row)));
   AppendLine(out, "DESCRIPTION:" + Escaped(Description(row)));
   // An opening is a time to treat, not an appointment: it keeps the time free.
   AppendLine(out, "TRANSP:TRANSPARENT");
@@ -118,9 +117,7 @@ std::string UtcStamp(std::int64_t utcSeconds) {
          ZeroPadded(m.minute, 2) + ZeroPadded(m.second, 2) + 'Z';
 }
 
-std::string ICalendarOf(const std::vector<OpeningRow>& rows, std::string_view pointKey, std::int64_t stampUtc) {
-  const CataloguePoint* point = FindPoint(pointKey);
-  const std::string_view pointName = point ? point->displayName : pointKey;
+std::string ICalendarOf(const std::vector<OpeningRow>& rows, std::int64_t stampUtc) {
   const std::string stamp = UtcStamp(stampUtc);
   std::string out;
   AppendLine(out, "BEGIN:VCALENDAR");
@@ -128,7 +125,7 @@ std::string ICalendarOf(const std::vector<OpeningRow>& rows, std::string_view po
   AppendLine(out, "PRODID:-//Lomeran//Когда открыта точка 1.0//RU");
   AppendLine(out, "CALSCALE:GREGORIAN");
   AppendLine(out, "METHOD:PUBLISH");
-  for (const OpeningRow& row : rows) AppendEvent(out, row, pointKey, pointName, stamp);
+  for (const OpeningRow& row : rows) AppendEvent(out, row, stamp);
   AppendLine(out, "END:VCALENDAR");
   return out;
 }

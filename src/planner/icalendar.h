@@ -17,7 +17,7 @@ namespace korvel {
 /// calendar replaces the event instead of doubling it. `stampUtc` is the DTSTAMP, the
 /// moment of the export. Lines end with CRLF and are folded at 75 octets, never inside
 /// a UTF-8 character.
-std::string ICalendarOf(const std::vector<OpeningRow>& rows, std::string_view pointKey, std::int64_t stampUtc);
+std::string ICalendarOf(const std::vector<OpeningRow>& rows, std::int64_t stampUtc);
 
 /// "20040301T202714Z".
 std::string UtcStamp(std::int64_t utcSeconds);

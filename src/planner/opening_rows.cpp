@@ -87,6 +87,7 @@ std::vector<OpeningRow> OpeningRows(const std::vector<PointOpening>& openings, c
       row.clock = ClockIntervalLabel(row.interval);
       row.date = ClockDateText(opening, row.interval);
     }
+    row.point = DisplayName(opening.key);
     row.method = PlannerMethodOf(opening.method).title;
     row.role = RoleText(opening);
     rows.push_back(std::move(row));
@@ -110,6 +111,31 @@ namespace korvel {
 
 PlannerResult Plan(const PlannerQuery& query, const DoubleHourTimes& times) {
   return {query, times, OpeningRows(OpeningsOf(query), times)};
+}
+
+bool ShowsColumn(const PlannerResult& result, std::size_t column) {
+  if (column == kClockColumn) return result.times.byClock();
+  if (column == kPointColumn) return result.query.keys.size() > 1;
+  return true;
+}
+
+const std::string& CellText(const OpeningRow& row, std::size_t column) {
+  const std::array<const std::string*, kOpeningColumns.size()> cells{&row.date,  &row.label,  &row.clock,
+                                                                     &row.point, &row.method, &row.role};
+  return *cells[column];
+}
+
+std::string PointNames(const PlannerQuery& query) {
+  std::string names;
+  for (const std::string_view key : query.keys) {
+    if (!names.empty()) names += ", ";
+    names += DisplayName(key);
+  }
+  return names;
+}
+
+std::string PlannerTitle(const PlannerQuery& query) {
+  return (query.keys.size() > 1 ? "Когда открыты точки " : "Когда открыта точка ") + PointNames(query);
 }
 
 }  // namespace korvel

@@ -9,8 +9,11 @@
 
 namespace korvel {
 
-/// The columns of the planner's table, in order.
-inline constexpr std::array<std::string_view, 5> kOpeningColumns{"Дата", "Время", "Часы", "Метод", "Роль"};
+/// The columns of the planner's table, in order; the clock column is shown with a
+/// longitude only, the point column for a prescription of several points only.
+inline constexpr std::array<std::string_view, 6> kOpeningColumns{"Дата", "Время", "Часы", "Точка", "Метод", "Роль"};
+constexpr std::size_t kClockColumn = 2;
+constexpr std::size_t kPointColumn = 3;
 
 /// One opening as the table, the exports and the command line write it.
 struct OpeningRow {
@@ -20,6 +23,7 @@ struct OpeningRow {
   std::string date;
   std::string label;       ///< the double-hour, "23:00—1:00"
   std::string clock;       ///< the computer's clock over it, "23:27—1:27", with a longitude; else empty
+  std::string point;       ///< "Цзу-сань-ли (E.36)"
   std::string method;      ///< «Цзы-у»
   std::string role;        ///< «открыта», «проходит с Шэнь-мэнь (C.7)», …
   ClockInterval interval;  ///< where it lies on the clock, and as instants
@@ -46,6 +50,18 @@ struct PlannerResult {
 
 /// Asks the query and writes its rows.
 PlannerResult Plan(const PlannerQuery& query, const DoubleHourTimes& times);
+
+/// Whether the table of a result has the column of kOpeningColumns.
+bool ShowsColumn(const PlannerResult& result, std::size_t column);
+
+/// A row's text in the column of kOpeningColumns.
+const std::string& CellText(const OpeningRow& row, std::size_t column);
+
+/// "Цзу-сань-ли (E.36), Хэ-гу (GI.4)": the points of the query by their display names.
+std::string PointNames(const PlannerQuery& query);
+
+/// "Когда открыта точка Цзу-сань-ли (E.36)", or for several "Когда открыты точки …".
+std::string PlannerTitle(const PlannerQuery& query);
 
 /// "01.03.2004 — 10.03.2004": the period of a query, for titles and page footers; cut
 /// at the last day of the program's years, as the period is.

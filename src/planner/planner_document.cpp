@@ -6,7 +6,6 @@
 #include <QTextTable>
 #include <vector>
 
-#include "catalogue/point_catalogue.h"
 #include "planner/csv_table.h"
 #include "planner/icalendar.h"
 #include "text/utf8.h"
@@ -29,11 +28,6 @@ QTextCharFormat Text(double size, bool bold = false, const QColor& colour = Qt::
   return format;
 }
 
-QString PointName(const PlannerResult& result) {
-  const CataloguePoint* point = FindPoint(result.query.key);
-  return Utf8(point ? point->displayName : result.query.key);
-}
-
 QString MethodList(const PlannerQuery& query) {
   QStringList names;
   for (const PlannerMethodRow& method : kPlannerMethods)
@@ -42,7 +36,7 @@ QString MethodList(const PlannerQuery& query) {
 }
 
 void WriteHeading(QTextCursor& cursor, const PlannerResult& result) {
-  cursor.insertText(QStringLiteral("Когда открыта точка %1").arg(PointName(result)), Text(kTitleSize, true, kNavy));
+  cursor.insertText(Utf8(PlannerTitle(result.query)), Text(kTitleSize, true, kNavy));
   cursor.insertBlock();
   cursor.insertText(QStringLiteral("%1; методы: %2").arg(PeriodLine(result), MethodList(result.query)),
                     Text(kBodySize));
@@ -56,19 +50,18 @@ void WriteHeading(QTextCursor& cursor, const PlannerResult& result) {
   cursor.insertBlock();
 }
 
-std::vector<QString> Cells(const OpeningRow& row, bool clock) {
-  std::vector<QString> cells{Utf8(row.date), Utf8(row.label)};
-  if (clock) cells.push_back(Utf8(row.clock));
-  cells.push_back(Utf8(row.method));
-  cells.push_back(Utf8(row.role));
-  return cells;
+// The columns of kOpeningColumns the result shows.
+std::vector<std::size_t> Columns(const PlannerResult& result) {
+  std::vector<std::size_t> columns;
+  for (std::size_t c = 0; c < kOpeningColumns.size(); ++c)
+    if (ShowsColumn(result, c)) columns.push_back(c);
+  return columns;
 }
 
 void WriteTable(QTextCursor& cursor, const PlannerResult& result) {
-  const bool clock = result.times.byClock();
+  const std::vector<std::size_t> columns = Columns(result);
   std::vector<QString> header;
-  for (const std::string_view column : kOpeningColumns)
-    if (clock || column != kOpeningColumns[2]) header.push_back(Utf8(column));
+  for (const std::size_t column : columns) header.push_back(Utf8(kOpeningColumns[column]));
   QTextTableFormat format;
   format.setHeaderRowCount(1);
   format.setCellPadding(3);
@@ -85,13 +78,11 @@ void WriteTable(QTextCursor& cursor, const PlannerResult& result) {
     cell.setFormat(shade);
     cell.firstCursorPosition().insertText(header[static_cast<std::size_t>(c)], Text(kBodySize, true));
   }
-  for (std::size_t r = 0; r < result.rows.size(); ++r) {
-    const std::vector<QString> cells = Cells(result.rows[r], clock);
-    for (std::size_t c = 0; c < cells.size(); ++c)
+  for (std::size_t r = 0; r < result.rows.size(); ++r)
+    for (std::size_t c = 0; c < columns.size(); ++c)
       table->cellAt(static_cast<int>(r) + 1, static_cast<int>(c))
           .firstCursorPosition()
-          .insertText(cells[c], Text(kBodySize));
-  }
+          .insertText(Utf8(CellText(result.rows[r], columns[c])), Text(kBodySize));
 }
 
 }  // namespace
@@ -100,8 +91,7 @@ QString PeriodLine(const PlannerResult& result) { return QString::fromStdString(
 
 std::unique_ptr<QTextDocument> PlannerDocument(const PlannerResult& result) {
   auto document = std::make_unique<QTextDocument>();
-  document->setMetaInformation(QTextDocument::DocumentTitle,
-                               QStringLiteral("Когда открыта точка %1").arg(PointName(result)));
+  document->setMetaInformation(QTextDocument::DocumentTitle, Utf8(PlannerTitle(result.query)));
   QTextCursor cursor(document.get());
   WriteHeading(cursor, result);
   if (result.rows.empty())
@@ -112,12 +102,8 @@ std::unique_ptr<QTextDocument> PlannerDocument(const PlannerResult& result) {
 }
 
 void SavePlanner(const PlannerResult& result, SavedFormat format, const QString& path, std::int64_t stampUtc) {
-  if (format == SavedFormat::Ics)
-    return SaveFile(path, QByteArray::fromStdString(ICalendarOf(result.rows, result.query.key, stampUtc)));
-  if (format == SavedFormat::Csv) {
-    const CataloguePoint* point = FindPoint(result.query.key);
-    return SaveFile(path, QByteArray::fromStdString(CsvOf(result.rows, point ? point->displayName : result.query.key)));
-  }
+  if (format == SavedFormat::Ics) return SaveFile(path, QByteArray::fromStdString(ICalendarOf(result.rows, stampUtc)));
+  if (format == SavedFormat::Csv) return SaveFile(path, QByteArray::fromStdString(CsvOf(result.rows)));
   SaveDocument(*PlannerDocument(result), format, path, PeriodLine(result));
 }
 

@@ -4,10 +4,13 @@
 #include <QCompleter>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStringListModel>
@@ -31,9 +34,10 @@
 namespace korvel {
 namespace {
 
-constexpr int kClockColumn = 2;
-// Date, double-hour, clock, method; the role takes the rest.
-constexpr std::array<int, 4> kColumnWidths{110, 90, 90, 130};
+// Date, double-hour, clock, point, method; the role takes the rest.
+constexpr std::array<int, 5> kColumnWidths{110, 80, 80, 140, 130};
+// Where a point of the prescription keeps its catalogue key.
+constexpr int kKeyRole = Qt::UserRole;
 // The hint in the empty point field: greyer than what is typed, yet 5 : 1 on white, where
 // the style's half-transparent black gives less than 4 : 1.
 const QColor kHintText{0x6E, 0x6E, 0x6E};
@@ -81,6 +85,9 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
       completions_(new QStringListModel(this)),
       completer_(new QCompleter(completions_, this)),
       pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kComputed)),
+      prescriptionList_(new QListWidget(this)),
+      addButton_(MakeButton(this, "addButton", QStringLiteral("Добавить"))),
+      removeButton_(MakeButton(this, "removeButton", QStringLiteral("Убрать"))),
       startDateEdit_(new QDateEdit(this)),
       daysSpin_(new QSpinBox(this)),
       resultTable_(MakeResultTable(this)),
@@ -104,12 +111,21 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   daysSpin_->setObjectName(QStringLiteral("daysSpin"));
   daysSpin_->setRange(1, kMaxPlannerDays);
   daysSpin_->setValue(kDefaultPlannerDays);
-  resultTable_->setColumnHidden(kClockColumn, !settings_.times.byClock());
+  prescriptionList_->setObjectName(QStringLiteral("prescriptionList"));
+  prescriptionList_->setAccessibleName(QStringLiteral("Назначение"));
+  MarkFocus(prescriptionList_);
+  prescriptionList_->setFixedSize(230, 72);
+  pointLabel_->setWordWrap(true);
 
   auto* point = new QHBoxLayout;
   point->addWidget(Caption(this, "pointCaption", QStringLiteral("Точка:"), pointEdit_));
   point->addWidget(pointEdit_, 1);
-  point->addWidget(pointLabel_, 1);
+  point->addWidget(addButton_);
+
+  auto* list = new QVBoxLayout;
+  list->addWidget(Caption(this, "prescriptionCaption", QStringLiteral("Назначение:"), prescriptionList_));
+  list->addWidget(prescriptionList_);
+  list->addWidget(removeButton_, 0, Qt::AlignRight);
 
   auto* period = new QHBoxLayout;
   period->addWidget(Caption(this, "startCaption", QStringLiteral("С даты:"), startDateEdit_));
@@ -119,16 +135,17 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   period->addWidget(daysSpin_);
   period->addStretch();
 
-  auto* methods = new QHBoxLayout;
-  methods->addWidget(MakeLabel(this, "methodsCaption", QStringLiteral("Методы:"), Qt::black));
+  // Two a row, beside the prescription's list.
+  auto* methods = new QGridLayout;
+  methods->addWidget(MakeLabel(this, "methodsCaption", QStringLiteral("Методы:"), Qt::black), 0, 0);
   for (std::size_t i = 0; i < kPlannerMethods.size(); ++i) {
     QCheckBox* check = new QCheckBox(Utf8(kPlannerMethods[i].title), this);
     check->setObjectName(Utf8(kPlannerMethods[i].name) + QStringLiteral("Check"));
     check->setChecked(true);
     methodChecks_[i] = check;
-    methods->addWidget(check);
+    methods->addWidget(check, static_cast<int>(i / 2), static_cast<int>(i % 2) + 1, Qt::AlignLeft);
   }
-  methods->addStretch();
+  methods->setColumnStretch(3, 1);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(copyButton_);
@@ -138,10 +155,19 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   buttons->addStretch();
   buttons->addWidget(backButton_);
 
+  auto* query = new QVBoxLayout;
+  query->addLayout(point);
+  query->addWidget(pointLabel_);
+  query->addLayout(period);
+  query->addLayout(methods);
+  query->addStretch();
+
+  auto* top = new QHBoxLayout;
+  top->addLayout(query, 1);
+  top->addLayout(list);
+
   auto* page = new QVBoxLayout(this);
-  page->addLayout(point);
-  page->addLayout(period);
-  page->addLayout(methods);
+  page->addLayout(top);
   page->addWidget(resultTable_, 1);
   page->addWidget(summaryLabel_);
   page->addLayout(buttons);
@@ -150,6 +176,10 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   setCloseButton(backButton_);
   connect(pointEdit_, &QLineEdit::textEdited, this, [this](const QString& text) { offerCompletions(text); });
   connect(pointEdit_, &QLineEdit::textChanged, this, [this] { update(); });
+  connect(pointEdit_, &QLineEdit::returnPressed, this, [this] { addPoint(); });
+  connect(addButton_, &QPushButton::clicked, this, [this] { addPoint(); });
+  connect(removeButton_, &QPushButton::clicked, this, [this] { removePoint(); });
+  prescriptionList_->installEventFilter(this);
   connect(startDateEdit_, &QDateEdit::dateChanged, this, [this] { update(); });
   connect(daysSpin_, &QSpinBox::valueChanged, this, [this] { update(); });
   for (QCheckBox* check : methodChecks_) connect(check, &QCheckBox::toggled, this, [this] { update(); });
@@ -177,11 +207,54 @@ void PlannerWindow::offerCompletions(const QString& text) {
   completions_->setStringList(names);
 }
 
+// The field's point joins the list, once, while the list has room; the field empties
+// for the next one.
+void PlannerWindow::addPoint() {
+  const PointSearch search = SearchPoint(pointEdit_->text().toStdString());
+  const CataloguePoint* point = search.point ? CataloguedPoint(*search.point) : nullptr;
+  if (!point || prescriptionList_->count() >= static_cast<int>(kMaxPrescriptionPoints)) return;
+  if (prescriptionList_->findItems(Utf8(point->displayName), Qt::MatchExactly).isEmpty()) {
+    auto* item = new QListWidgetItem(Utf8(point->displayName), prescriptionList_);
+    item->setData(kKeyRole, Utf8(point->key));
+  }
+  pointEdit_->clear();
+}
+
+// Delete or Backspace in the list takes the chosen point out.
+bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == prescriptionList_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+      removePoint();
+      return true;
+    }
+  }
+  return FixedDialog::eventFilter(watched, event);
+}
+
+void PlannerWindow::removePoint() {
+  const int row = prescriptionList_->currentRow();
+  if (row < 0) return;
+  delete prescriptionList_->takeItem(row);
+  update();
+}
+
+// The list's points, and the field's when it names one that is not in the list yet.
+std::vector<std::string_view> PlannerWindow::prescription(const CataloguePoint* typed) const {
+  std::vector<std::string_view> keys;
+  for (int i = 0; i < prescriptionList_->count(); ++i)
+    if (const CataloguePoint* point = FindPoint(prescriptionList_->item(i)->data(kKeyRole).toString().toStdString()))
+      keys.push_back(point->key);
+  if (typed && std::find(keys.begin(), keys.end(), typed->key) == keys.end() && keys.size() < kMaxPrescriptionPoints)
+    keys.push_back(typed->key);
+  return keys;
+}
+
 void PlannerWindow::update() {
   const PointSearch search = SearchPoint(pointEdit_->text().toStdString());
   const CataloguePoint* point = search.point ? CataloguedPoint(*search.point) : nullptr;
   PlannerQuery query;
-  if (point) query.key = point->key;
+  query.keys = prescription(point);
   const QDate start = startDateEdit_->date();
   query.year = start.year();
   query.month = start.month();
@@ -192,13 +265,15 @@ void PlannerWindow::update() {
     if (methodChecks_[i]->isChecked()) query.methods |= MethodBit(kPlannerMethods[i].method);
   query.ziwuFill = settings_.ziwuFill;
   query.tortoiseFive = settings_.tortoiseFive;
-  result_ = point ? Plan(query, settings_.times) : PlannerResult{query, settings_.times, {}};
+  result_ = query.keys.empty() ? PlannerResult{query, settings_.times, {}} : Plan(query, settings_.times);
 
   const bool empty = pointEdit_->text().trimmed().isEmpty();
   pointLabel_->setText(point || empty ? QString() : SuggestionText(search));
   SetTextColour(pointLabel_, colours::kNotice);
   fillTable();
-  const bool answered = point != nullptr;
+  const bool answered = !query.keys.empty();
+  addButton_->setEnabled(point != nullptr);
+  removeButton_->setEnabled(prescriptionList_->count() > 0);
   copyButton_->setEnabled(answered);
   printButton_->setEnabled(answered);
   saveButton_->setEnabled(answered);
@@ -217,11 +292,11 @@ void PlannerWindow::fillTable() {
   resultTable_->setRowCount(static_cast<int>(result_.rows.size()));
   for (std::size_t r = 0; r < result_.rows.size(); ++r) {
     const OpeningRow& row = result_.rows[r];
-    const std::array<const std::string*, 5> cells{&row.date, &row.label, &row.clock, &row.method, &row.role};
-    for (std::size_t c = 0; c < cells.size(); ++c)
-      resultTable_->setItem(static_cast<int>(r), static_cast<int>(c),
-                            new QTableWidgetItem(QString::fromStdString(*cells[c])));
+    for (std::size_t c = 0; c < kOpeningColumns.size(); ++c)
+      resultTable_->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(Utf8(CellText(row, c))));
   }
+  for (std::size_t c = 0; c < kOpeningColumns.size(); ++c)
+    resultTable_->setColumnHidden(static_cast<int>(c), !ShowsColumn(result_, c));
   resultTable_->setUpdatesEnabled(true);
 }
 
@@ -236,8 +311,9 @@ void PlannerWindow::save() {
       {SavedFormat::Ics, "iCalendar (*.ics)", "ics"},
       {SavedFormat::Csv, "CSV (*.csv)", "csv"},
   };
-  const CataloguePoint* point = FindPoint(result_.query.key);
-  const QString name = QStringLiteral("%1 %2").arg(Utf8(point ? ShortName(*point) : "Точка"), PeriodLine(result_));
+  const CataloguePoint* point = result_.query.keys.size() == 1 ? FindPoint(result_.query.keys.front()) : nullptr;
+  const QString name =
+      QStringLiteral("%1 %2").arg(point ? Utf8(ShortName(*point)) : QStringLiteral("Назначение"), PeriodLine(result_));
   const auto place = AskWhereToSave(this, QStringLiteral("Сохранить"), name, kFormats);
   if (place) SavePlanner(result_, place->format, place->path, QDateTime::currentSecsSinceEpoch());
 }

@@ -11,6 +11,7 @@ class QCompleter;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QStringListModel;
@@ -28,11 +29,12 @@ struct PlannerSettings {
   DoubleHourTimes times;  ///< by the clock, with the clock column, when a longitude is given
 };
 
-/// «Когда открыта точка»: a point, a start date and a number of days, the methods to ask;
-/// the table of every double-hour in which a chosen method opens the point, by time. The
-/// answer follows each change at once. It is copied, printed and saved from the document
-/// of the same answer. The method check boxes are named "<method>Check" after the names
-/// of kPlannerMethods ("ziwuCheck").
+/// «Когда открыта точка»: a point, or a prescription of several (the list beside the
+/// field: Enter adds the field's point, Delete removes the chosen one), a start date and a
+/// number of days, the methods to ask; the table of every double-hour in which a chosen
+/// method opens one of the points, by time. The answer follows each change at once. It is copied, printed and saved
+/// from the document of the same answer. The method check boxes are named "<method>Check" after the names of
+/// kPlannerMethods ("ziwuCheck").
 class PlannerWindow : public FixedDialog {
   Q_OBJECT
 
@@ -47,12 +49,18 @@ class PlannerWindow : public FixedDialog {
 
   const PlannerResult& result() const { return result_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  signals:
   void backRequested();
   void helpRequested();
 
  private:
   void offerCompletions(const QString& text);
+  void addPoint();
+  void removePoint();
+  std::vector<std::string_view> prescription(const CataloguePoint* typed) const;
   void update();
   void fillTable();
   void copyToClipboard();
@@ -66,6 +74,9 @@ class PlannerWindow : public FixedDialog {
   QStringListModel* completions_;
   QCompleter* completer_;
   QLabel* pointLabel_;
+  QListWidget* prescriptionList_;
+  QPushButton* addButton_;
+  QPushButton* removeButton_;
   QDateEdit* startDateEdit_;
   QSpinBox* daysSpin_;
   std::array<QCheckBox*, kPlannerMethods.size()> methodChecks_{};

@@ -16,29 +16,30 @@ namespace {
 
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
-// Each method's own forward function, asked about one double-hour; `opening` carries
-// the listing, and gets the method and role of what is found.
+// Each method's own forward function, asked about one point (opening.key) in one
+// double-hour; `opening` carries the listing, and gets the method and role of what is found.
 using MethodLookup = void (*)(const PlannerQuery&, const DoubleHourSigns&, PointOpening, std::vector<PointOpening>&);
 
 void AddZiwu(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpening opening,
              std::vector<PointOpening>& found) {
   const ZiwuCell& cell = ZiwuCellAt(ZiwuCellNumber(signs.dayStem, signs.hourBranch), query.ziwuFill);
   if (!cell.hasPoint()) return;
-  if (cell.point == query.key) {
+  if (cell.point == opening.key) {
     opening.kind = OpeningKind::Open;
     opening.filledBy = cell.filledBy;
     found.push_back(opening);
     return;
   }
-  if (std::find(cell.passingKeys.begin(), cell.passingKeys.end(), query.key) == cell.passingKeys.end()) return;
+  if (std::find(cell.passingKeys.begin(), cell.passingKeys.end(), opening.key) == cell.passingKeys.end()) return;
   opening.kind = OpeningKind::Passing;
   opening.with = cell.point;
   found.push_back(opening);
 }
 
 // The open point, or the other point of its pair, which is used with it.
-void AddConfluent(std::string_view open, std::string_view partner, std::string_view key, PointOpening opening,
+void AddConfluent(std::string_view open, std::string_view partner, PointOpening opening,
                   std::vector<PointOpening>& found) {
+  const std::string_view key = opening.key;
   if (key != open && key != partner) return;
   opening.kind = key == open ? OpeningKind::Open : OpeningKind::Pair;
   opening.with = key == open ? partner : open;
@@ -48,15 +49,15 @@ void AddConfluent(std::string_view open, std::string_view partner, std::string_v
 void AddTortoise(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpening opening,
                  std::vector<PointOpening>& found) {
   const ConfluentPoint& open = OpenConfluentPoint(TortoiseRemainder(signs), signs.dayBranch, query.tortoiseFive);
-  AddConfluent(open.key, PairedConfluentPoint(open.key), query.key, opening, found);
+  AddConfluent(open.key, PairedConfluentPoint(open.key), opening, found);
 }
 
-void AddNazi(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpening opening,
+void AddNazi(const PlannerQuery&, const DoubleHourSigns& signs, PointOpening opening,
              std::vector<PointOpening>& found) {
   const NaziOpening hour = NaziOpeningAt(signs.hourBranch);
   for (int i = 0; i < hour.pointCount; ++i) {
     const NaziPoint& point = hour.points[static_cast<std::size_t>(i)];
-    if (point.key != query.key) continue;
+    if (point.key != opening.key) continue;
     opening.kind = OpeningKind::Nazi;
     opening.naziRoles = point.roles;
     found.push_back(opening);
@@ -64,10 +65,10 @@ void AddNazi(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpeni
   }
 }
 
-void AddFeiteng(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpening opening,
+void AddFeiteng(const PlannerQuery&, const DoubleHourSigns& signs, PointOpening opening,
                 std::vector<PointOpening>& found) {
   const FeitengOpening open = FeitengOpeningAt(signs.hourStem);
-  AddConfluent(open.key, open.partnerKey, query.key, opening, found);
+  AddConfluent(open.key, open.partnerKey, opening, found);
 }
 
 // In the order of kPlannerMethods.
@@ -106,7 +107,10 @@ std::vector<PointOpening> OpeningsOf(const PlannerQuery& query) {
       for (const PlannerMethodRow& method : kPlannerMethods) {
         if ((query.methods & MethodBit(method.method)) == 0) continue;
         listing.method = method.method;
-        kLookups[static_cast<std::size_t>(method.method)](query, signs, listing, found);
+        for (const std::string_view key : query.keys) {
+          listing.key = key;
+          kLookups[static_cast<std::size_t>(method.method)](query, signs, listing, found);
+        }
       }
     }
   }

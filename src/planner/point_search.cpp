@@ -206,6 +206,30 @@ PointSearch SearchPoint(std::string_view text) {
   return {nullptr, ClosestPoints(folded)};
 }
 
+std::vector<std::string> PrescriptionParts(std::string_view text) {
+  std::vector<std::string> parts;
+  std::string part;
+  const auto finish = [&] {
+    if (!Fold(part).empty()) parts.push_back(part);
+    part.clear();
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ',' || text[i] == ';') {
+      finish();
+      continue;
+    }
+    // The full-width comma U+FF0C and semicolon U+FF1B of Chinese text.
+    if (text.substr(i, 3) == "\uFF0C" || text.substr(i, 3) == "\uFF1B") {
+      finish();
+      i += 2;
+      continue;
+    }
+    part += text[i];
+  }
+  finish();
+  return parts;
+}
+
 std::string NotOpenedText(const StandardPoint& point) {
   return std::string(point.displayName) +
          " не открывается ни одним из четырех методов: они открывают только пять шу-точек, точки-юань и восемь точек "

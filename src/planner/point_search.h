@@ -29,6 +29,10 @@ PointSearch SearchPoint(std::string_view text);
 /// text, by display name: the completions of a point field.
 std::vector<const StandardPoint*> PointsBeginningWith(std::string_view text);
 
+/// The points a prescription lists, as typed: the text between commas or semicolons
+/// (Latin or full-width), without the empty ones: "E.36, GI.4; 太淵".
+std::vector<std::string> PrescriptionParts(std::string_view text);
+
 /// What the planner says of a real point that none of its methods opens: «Сань-инь-цзяо
 /// (RP.6) не открывается ни одним из четырех методов: …».
 std::string NotOpenedText(const StandardPoint& point);

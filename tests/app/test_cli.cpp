@@ -247,6 +247,13 @@ void TestCli::exitStatuses_data() {
          "(P.9). Уточните.";
   QTest::newRow("a single letter") << QStringList{"--when", "ё"} << 2
                                    << "«ё» подходит к нескольким точкам: Е-мэнь (TR.2), Эр-мэнь (TR.21)";
+  QTest::newRow("a prescription with an unknown point")
+      << QStringList{"--when", "E.36, qwertyuiop"} << 2 << "Точка «qwertyuiop» не найдена.\n";
+  QTest::newRow("a prescription of more than twenty points")
+      << QStringList{"--when",
+                     "P.5, P.7, P.8, P.9, P.10, P.11, GI.1, GI.2, GI.3, GI.4, GI.5, GI.11, E.36, E.41, E.42, "
+                     "E.43, E.44, E.45, RP.1, RP.2, RP.3"}
+      << 2 << "В назначении больше 20 точек: уберите лишние.";
   QTest::newRow("a point no method opens")
       << QStringList{"--when", "RP.6"} << 2
       << "Сань-инь-цзяо (RP.6) не открывается ни одним из четырех методов: они открывают только пять шу-точек, "
@@ -388,6 +395,13 @@ void TestCli::when() {
     if (day == 2) expected << "2004-03-02 2004-03-02T23:00 2004-03-03T01:00 23:00—1:00 ziwu открыта";
   }
   QCOMPARE(found, expected);
+
+  // A prescription: the openings of every point, each naming its point.
+  const Run both = start("Korvel", {"--when", "E.36, GI.4", "--from", "2004-03-01", "--days", "3", "--json"});
+  QCOMPARE(both.status, 0);
+  QSet<QString> points;
+  for (const QJsonValue& value : QJsonDocument::fromJson(both.out).array()) points.insert(value["point"].toString());
+  QCOMPARE(points, (QSet<QString>{"Цзу-сань-ли (E.36)", "Хэ-гу (GI.4)"}));
 
   // The WHO's codes and the traditional characters name the same points.
   for (const auto& [typed, point] : {std::pair{"ST36", "Цзу-сань-ли (E.36)"}, std::pair{"LI4", "Хэ-гу (GI.4)"},

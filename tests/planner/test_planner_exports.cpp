@@ -34,7 +34,7 @@ constexpr double kMoscowLongitude = 37.62;
 constexpr std::int64_t kStamp = 1078131600;  // 2004-03-01 09:00 UTC
 
 PlannerResult Houxi(int days, std::optional<double> longitude) {
-  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .days = days};
+  PlannerQuery query{.keys = {"Houxi"}, .year = 2004, .month = 3, .day = 1, .days = days};
   return Plan(query, DoubleHourTimes(longitude, QTimeZone(kMoscow)));
 }
 
@@ -172,7 +172,7 @@ void TestPlannerExports::calendarReadBack() {
   // By the clock in Moscow, the first opening's double-hour 1:00—3:00 is 22:00—0:00 UTC.
   if (!solar) QCOMPARE(IsoUtc(result.rows.front().interval.utcStart).mid(11, 5), QStringLiteral("22:00"));
   // Exported again later, over a longer period: the same openings keep their UIDs.
-  const std::string again = ICalendarOf(Houxi(20, std::nullopt).rows, "Houxi", kStamp + 3600);
+  const std::string again = ICalendarOf(Houxi(20, std::nullopt).rows, kStamp + 3600);
   for (const QString& uid : uids)
     QVERIFY(QString::fromStdString(again).contains(QStringLiteral("UID:") + uid + "\r\n"));
 }
@@ -207,11 +207,11 @@ void TestPlannerExports::fallBackNight() {
   QFETCH(QString, end);
   const Moment day = *ParseMoment((date + " 00:00").toStdString());
   const std::string pointKey = key.toStdString();
-  const PlannerQuery query{.key = pointKey, .year = day.year, .month = day.month, .day = day.day, .days = 1};
+  const PlannerQuery query{.keys = {pointKey}, .year = day.year, .month = day.month, .day = day.day, .days = 1};
   const PlannerResult result = Plan(query, DoubleHourTimes(std::nullopt, QTimeZone(zone)));
   QVERIFY(!result.rows.empty());
   QCOMPARE(result.rows.front().opening.branch, 2);
-  const QString ics = QString::fromStdString(ICalendarOf(result.rows, pointKey, kStamp));
+  const QString ics = QString::fromStdString(ICalendarOf(result.rows, kStamp));
   const QString event = ics.section(QStringLiteral("BEGIN:VEVENT"), 1, 1);
   QVERIFY2(event.contains(QStringLiteral("DTSTART:") + start + QStringLiteral("\r\n")), qPrintable(event));
   QVERIFY2(event.contains(QStringLiteral("DTEND:") + end + QStringLiteral("\r\n")), qPrintable(event));
@@ -237,8 +237,8 @@ void TestPlannerExports::eventTitles() {
   QFETCH(QString, key);
   QFETCH(QString, title);
   const std::string pointKey = key.toStdString();
-  const PlannerQuery query{.key = pointKey, .year = 2004, .month = 3, .day = 1, .days = 10};
-  const std::string ics = ICalendarOf(Plan(query, DoubleHourTimes()).rows, pointKey, kStamp);
+  const PlannerQuery query{.keys = {pointKey}, .year = 2004, .month = 3, .day = 1, .days = 10};
+  const std::string ics = ICalendarOf(Plan(query, DoubleHourTimes()).rows, kStamp);
   const QString unfolded = QString::fromStdString(ics).remove(QStringLiteral("\r\n "));
   QVERIFY2(unfolded.contains(QStringLiteral("SUMMARY:") + QString(title).replace(u',', QStringLiteral("\\,")) +
                              QStringLiteral("\r\n")),
@@ -247,7 +247,7 @@ void TestPlannerExports::eventTitles() {
 
 // CRLF after every line, none longer than 75 octets, no UTF-8 character cut by a fold.
 void TestPlannerExports::calendarLines() {
-  const std::string ics = ICalendarOf(Houxi(3, kMoscowLongitude).rows, "Houxi", kStamp);
+  const std::string ics = ICalendarOf(Houxi(3, kMoscowLongitude).rows, kStamp);
   QVERIFY(ics.ends_with("END:VCALENDAR\r\n"));
   std::size_t start = 0;
   bool folded = false;
@@ -291,11 +291,10 @@ void TestPlannerExports::csvReadBack() {
 // row is dated by its clock start, says the sun's date where that differs, and the
 // calendar's description dates it so too.
 void TestPlannerExports::clockDates() {
-  const PlannerQuery query{.key = "Zulinqi", .year = 2026, .month = 3, .day = 1, .days = 2};
+  const PlannerQuery query{.keys = {"Zulinqi"}, .year = 2026, .month = 3, .day = 1, .days = 2};
   const PlannerResult result = Plan(query, DoubleHourTimes(87.6, QTimeZone("Asia/Shanghai")));
   QVERIFY(!result.rows.empty());
-  const QString ics =
-      QString::fromStdString(ICalendarOf(result.rows, "Zulinqi", kStamp)).remove(QStringLiteral("\r\n "));
+  const QString ics = QString::fromStdString(ICalendarOf(result.rows, kStamp)).remove(QStringLiteral("\r\n "));
   qsizetype solarNotes = 0;
   for (const OpeningRow& row : result.rows) {
     const Moment start = FromWallSeconds(ToWallSeconds(row.interval.start) + 30);
@@ -339,8 +338,12 @@ void TestPlannerExports::plannerPdf() {
 }
 
 void TestPlannerExports::nothingOpens() {
-  PlannerQuery query{
-      .key = "Zusanli", .year = 2004, .month = 3, .day = 1, .days = 1, .methods = MethodBit(PlannerMethod::Tortoise)};
+  PlannerQuery query{.keys = {"Zusanli"},
+                     .year = 2004,
+                     .month = 3,
+                     .day = 1,
+                     .days = 1,
+                     .methods = MethodBit(PlannerMethod::Tortoise)};
   const PlannerResult result = Plan(query, DoubleHourTimes());
   QVERIFY(result.rows.empty());
   const QString text = PlannerDocument(result)->toPlainText();

@@ -3,9 +3,11 @@
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -58,6 +60,7 @@ class TestPlannerWindow : public QObject {
   void fromTheCard();
   void nothingOpens();
   void unknownPoint();
+  void prescription();
   void clockColumnWithLongitude();
   void copiesEveryForm();
   void keyboardAlone();
@@ -142,6 +145,41 @@ void TestPlannerWindow::unknownPoint() {
   QVERIFY2(Text(planner, "pointLabel").startsWith(QStringLiteral("Сань-инь-цзяо (RP.6) не открывается")),
            qPrintable(Text(planner, "pointLabel")));
   QVERIFY(!Find<QPushButton>(planner, "saveButton")->isEnabled());
+}
+
+// Enter puts the field's point into the prescription and empties the field; the table
+// has the openings of every point, each row naming its point; Delete takes the chosen
+// point out.
+void TestPlannerWindow::prescription() {
+  WindowSession session(kMorning);
+  PlannerWindow* planner = session.set().planner;
+  ShowOrRaise(planner);
+  auto* list = Find<QListWidget>(planner, "prescriptionList");
+  auto* table = Find<QTableWidget>(planner, "resultTable");
+  Type(planner, QStringLiteral("E.36"));
+  const int zusanli = table->rowCount();
+  QTest::keyClick(Find<QLineEdit>(planner, "pointEdit"), Qt::Key_Return);
+  QCOMPARE(list->count(), 1);
+  QCOMPARE(list->item(0)->text(), QStringLiteral("Цзу-сань-ли (E.36)"));
+  QVERIFY(Find<QLineEdit>(planner, "pointEdit")->text().isEmpty());
+  QCOMPARE(table->rowCount(), zusanli);
+  QVERIFY(table->isColumnHidden(3));
+
+  Type(planner, QStringLiteral("LI4"));
+  QVERIFY(!table->isColumnHidden(3));
+  QSet<QString> points;
+  for (int r = 0; r < table->rowCount(); ++r) points.insert(table->item(r, 3)->text());
+  QCOMPARE(points, (QSet<QString>{"Цзу-сань-ли (E.36)", "Хэ-гу (GI.4)"}));
+  QTest::keyClick(Find<QLineEdit>(planner, "pointEdit"), Qt::Key_Return);
+  QCOMPARE(list->count(), 2);
+  QVERIFY(planner->result().rows.size() > static_cast<std::size_t>(zusanli));
+
+  list->setFocus();
+  list->setCurrentRow(0);
+  QTest::keyClick(list, Qt::Key_Delete);
+  QCOMPARE(list->count(), 1);
+  QCOMPARE(list->item(0)->text(), QStringLiteral("Хэ-гу (GI.4)"));
+  for (const OpeningRow& row : planner->result().rows) QCOMPARE(row.opening.key, std::string_view("Hegu"));
 }
 
 void TestPlannerWindow::clockColumnWithLongitude() {

@@ -82,6 +82,7 @@ class TestPointOpenings : public QObject {
   void periodIsCut();
   void methodsChosen();
   void pairedPoints();
+  void prescription();
   void roleTexts_data();
   void roleTexts();
 };
@@ -120,7 +121,7 @@ void TestPointOpenings::equalsForwardComputation() {
   QFETCH(int, fill);
   QFETCH(int, five);
   for (const CataloguePoint& point : kPointCatalogue) {
-    PlannerQuery query{.key = point.key,
+    PlannerQuery query{.keys = {point.key},
                        .year = year,
                        .month = month,
                        .day = day,
@@ -165,7 +166,8 @@ void TestPointOpenings::equalsForwardComputation() {
 // Цзу-сань-ли opens in Ziwu cell 85, double-hour 1 of a Синь day: the evening of the
 // calendar day before it, where the planner lists it, from 23:00.
 void TestPointOpenings::fromElevenTheNextDaysSigns() {
-  PlannerQuery query{.key = "Zusanli", .year = 2004, .month = 3, .day = 1, .methods = MethodBit(PlannerMethod::Ziwu)};
+  PlannerQuery query{
+      .keys = {"Zusanli"}, .year = 2004, .month = 3, .day = 1, .methods = MethodBit(PlannerMethod::Ziwu)};
   const std::vector<PointOpening> openings = OpeningsOf(query);
   QCOMPARE(openings.size(), std::size_t{1});
   const PointOpening& o = openings.front();
@@ -196,7 +198,7 @@ void TestPointOpenings::periodIsCut() {
   QFETCH(int, day);
   QFETCH(int, days);
   QFETCH(QString, period);
-  PlannerQuery query{.key = "Zusanli", .year = year, .month = month, .day = day, .days = days};
+  PlannerQuery query{.keys = {"Zusanli"}, .year = year, .month = month, .day = day, .days = days};
   QCOMPARE(QString::fromStdString(PeriodText(query)), period);
   // The Ziwu by the branches opens Цзу-сань-ли every day, so each day has one opening.
   query.methods = MethodBit(PlannerMethod::Nazi);
@@ -205,7 +207,7 @@ void TestPointOpenings::periodIsCut() {
 }
 
 void TestPointOpenings::methodsChosen() {
-  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .methods = 0};
+  PlannerQuery query{.keys = {"Houxi"}, .year = 2004, .month = 3, .day = 1, .methods = 0};
   QVERIFY(OpeningsOf(query).empty());
   for (const PlannerMethodRow& method : kPlannerMethods) {
     query.methods = MethodBit(method.method);
@@ -213,6 +215,31 @@ void TestPointOpenings::methodsChosen() {
     QVERIFY2(!openings.empty(), method.name.data());
     for (const PointOpening& o : openings) QCOMPARE(o.method, method.method);
   }
+}
+
+// Several points at once: each point's own openings, all of them, in one run by time,
+// and within a double-hour by method and then in the prescription's order.
+void TestPointOpenings::prescription() {
+  const std::vector<std::string_view> keys{"Zusanli", "Hegu", "NeiGuan"};
+  PlannerQuery query{.keys = keys, .year = 2004, .month = 3, .day = 1, .days = 10};
+  const std::vector<PointOpening> together = OpeningsOf(query);
+  std::size_t alone = 0;
+  for (const std::string_view key : keys) {
+    query.keys = {key};
+    for (const PointOpening& opening : OpeningsOf(query)) {
+      QCOMPARE(opening.key, key);
+      QVERIFY(std::find(together.begin(), together.end(), opening) != together.end());
+      ++alone;
+    }
+  }
+  QCOMPARE(together.size(), alone);
+  const auto order = [&](const PointOpening& o) {
+    const std::size_t key = static_cast<std::size_t>(std::find(keys.begin(), keys.end(), o.key) - keys.begin());
+    return std::tuple(DayNumber(o.year, o.month, o.day), (o.branch + kBranchCount - 2) % kBranchCount,
+                      static_cast<int>(o.method), key);
+  };
+  QVERIFY(std::is_sorted(together.begin(), together.end(),
+                         [&](const PointOpening& a, const PointOpening& b) { return order(a) < order(b); }));
 }
 
 void TestPointOpenings::pairedPoints() {
