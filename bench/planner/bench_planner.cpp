@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
 
   CurrentMoment moment;
   moment.store({2004, 3, 1, 10, 0, 0});
-  const ZiwuFill classical = ZiwuFill::None;
-  const TortoiseFive song = TortoiseFive::ZhaoHai;
+  ZiwuFill classical = ZiwuFill::None;
+  TortoiseFive song = TortoiseFive::ZhaoHai;
   PlannerWindow window(moment, PlannerSettings{classical, song, moscow});
   window.show();
   auto* days = window.findChild<QWidget*>(QStringLiteral("daysSpin"));

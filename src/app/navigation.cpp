@@ -102,6 +102,10 @@ void Navigation::connectPlanner() {
   on(windows_.pointCard, &PointCard::whenOpenRequested, [this](const QString& key) { showPlanner(key); });
   on(windows_.planner, &PlannerWindow::helpRequested, [this] { showHelp(kPlannerHelp); });
   on(windows_.planner, &PlannerWindow::backRequested, [this] { closePlanner(); });
+  // An open report follows the planner's switch of the closed hours as it follows the Ziwu window's.
+  on(windows_.planner, &PlannerWindow::readingsChanged, [this] {
+    if (windows_.report->isVisible()) windows_.report->showReport();
+  });
 }
 
 void Navigation::openInsteadOfMainWindow(QWidget* window) {

@@ -134,6 +134,28 @@ std::string PointNames(const PlannerQuery& query) {
   return names;
 }
 
+std::string ReadingsText(const PlannerQuery& query) {
+  // Each reading as it opens the line and as it follows a semicolon.
+  struct Reading {
+    PlannerMethod method;
+    std::string_view first;
+    std::string_view next;
+    std::string_view choice;
+  };
+  const std::array<Reading, 2> readings{{
+      {PlannerMethod::Ziwu, "Закрытые часы Цзы-у", "закрытые часы Цзы-у", ZiwuFillOf(query.ziwuFill).choice},
+      {PlannerMethod::Tortoise, "Остаток 5", "остаток 5",
+       kTortoiseFives[static_cast<std::size_t>(query.tortoiseFive)].choice},
+  }};
+  std::string text;
+  for (const Reading& reading : readings) {
+    if ((query.methods & MethodBit(reading.method)) == 0) continue;
+    text += text.empty() ? std::string(reading.first) : "; " + std::string(reading.next);
+    text += ": " + std::string(reading.choice);
+  }
+  return text;
+}
+
 std::string PlannerTitle(const PlannerQuery& query) {
   return (query.keys.size() > 1 ? "Когда открыты точки " : "Когда открыта точка ") + PointNames(query);
 }

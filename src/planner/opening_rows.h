@@ -63,6 +63,10 @@ std::string PointNames(const PlannerQuery& query);
 /// "Когда открыта точка Цзу-сань-ли (E.36)", or for several "Когда открыты точки …".
 std::string PlannerTitle(const PlannerQuery& query);
 
+/// The readings the query was asked by, of its chosen methods that have one:
+/// «Закрытые часы Цзы-у: не заполнять; остаток 5: Чжао-хай во все дни»; empty for none.
+std::string ReadingsText(const PlannerQuery& query);
+
 /// "01.03.2004 — 10.03.2004": the period of a query, for titles and page footers; cut
 /// at the last day of the program's years, as the period is.
 std::string PeriodText(const PlannerQuery& query);

@@ -40,6 +40,10 @@ void WriteHeading(QTextCursor& cursor, const PlannerResult& result) {
   cursor.insertBlock();
   cursor.insertText(QStringLiteral("%1; методы: %2").arg(PeriodLine(result), MethodList(result.query)),
                     Text(kBodySize));
+  if (const std::string readings = ReadingsText(result.query); !readings.empty()) {
+    cursor.insertBlock();
+    cursor.insertText(Utf8(readings) + u'.', Text(kBodySize));
+  }
   if (const std::optional<double> longitude = result.times.longitudeEast()) {
     cursor.insertBlock();
     cursor.insertText(QStringLiteral("Время — истинное солнечное на долготе %1°; «Дата» и «Часы» — по часам "

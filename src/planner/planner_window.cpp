@@ -1,6 +1,7 @@
 #include "planner/planner_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
 #include <QDateTime>
@@ -51,6 +52,13 @@ QString SuggestionText(const PointSearch& search) {
   return QStringLiteral("Не найдена; возможно: %1").arg(names.join(QStringLiteral(", ")));
 }
 
+template <class Rows>
+QStringList Choices(const Rows& rows) {
+  QStringList choices;
+  for (const auto& row : rows) choices << Utf8(row.choice);
+  return choices;
+}
+
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
   QLabel* label = MakeLabel(parent, name, text, Qt::black);
   label->setBuddy(buddy);
@@ -90,6 +98,8 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
       removeButton_(MakeButton(this, "removeButton", QStringLiteral("Убрать"))),
       startDateEdit_(new QDateEdit(this)),
       daysSpin_(new QSpinBox(this)),
+      fillBox_(MakeChoiceBox(this, "fillBox", Choices(kZiwuFills))),
+      fiveBox_(MakeChoiceBox(this, "fiveBox", Choices(kTortoiseFives))),
       resultTable_(MakeResultTable(this)),
       summaryLabel_(MakeLabel(this, "summaryLabel", QString(), colours::kComputed)),
       copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать"))),
@@ -114,7 +124,7 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   prescriptionList_->setObjectName(QStringLiteral("prescriptionList"));
   prescriptionList_->setAccessibleName(QStringLiteral("Назначение"));
   MarkFocus(prescriptionList_);
-  prescriptionList_->setFixedSize(230, 72);
+  prescriptionList_->setFixedSize(210, 96);
   pointLabel_->setWordWrap(true);
 
   auto* point = new QHBoxLayout;
@@ -126,6 +136,7 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   list->addWidget(Caption(this, "prescriptionCaption", QStringLiteral("Назначение:"), prescriptionList_));
   list->addWidget(prescriptionList_);
   list->addWidget(removeButton_, 0, Qt::AlignRight);
+  list->addStretch();
 
   auto* period = new QHBoxLayout;
   period->addWidget(Caption(this, "startCaption", QStringLiteral("С даты:"), startDateEdit_));
@@ -147,6 +158,14 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   }
   methods->setColumnStretch(3, 1);
 
+  // The same readings as the Ziwu window's and the tortoise window's switches.
+  auto* readings = new QGridLayout;
+  readings->addWidget(Caption(this, "fillCaption", QStringLiteral("Закрытые часы:"), fillBox_), 0, 0);
+  readings->addWidget(fillBox_, 0, 1);
+  readings->addWidget(Caption(this, "fiveCaption", QStringLiteral("Остаток 5:"), fiveBox_), 1, 0);
+  readings->addWidget(fiveBox_, 1, 1);
+  readings->setColumnStretch(2, 1);
+
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(copyButton_);
   buttons->addWidget(printButton_);
@@ -160,6 +179,7 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   query->addWidget(pointLabel_);
   query->addLayout(period);
   query->addLayout(methods);
+  query->addLayout(readings);
   query->addStretch();
 
   auto* top = new QHBoxLayout;
@@ -179,6 +199,8 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   connect(pointEdit_, &QLineEdit::returnPressed, this, [this] { addPoint(); });
   connect(addButton_, &QPushButton::clicked, this, [this] { addPoint(); });
   connect(removeButton_, &QPushButton::clicked, this, [this] { removePoint(); });
+  connect(fillBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFill(index); }));
+  connect(fiveBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFive(index); }));
   prescriptionList_->installEventFilter(this);
   connect(startDateEdit_, &QDateEdit::dateChanged, this, [this] { update(); });
   connect(daysSpin_, &QSpinBox::valueChanged, this, [this] { update(); });
@@ -191,6 +213,8 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 }
 
 void PlannerWindow::refresh() {
+  fillBox_->setCurrentIndex(static_cast<int>(settings_.ziwuFill));
+  fiveBox_->setCurrentIndex(static_cast<int>(settings_.tortoiseFive));
   const Moment& today = moment_.get();
   startDateEdit_->setDate(QDate(today.year, today.month, today.day));
   update();
@@ -230,6 +254,18 @@ bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return FixedDialog::eventFilter(watched, event);
+}
+
+void PlannerWindow::chooseFill(int index) {
+  settings_.ziwuFill = kZiwuFills[static_cast<std::size_t>(index)].fill;
+  update();
+  emit readingsChanged();
+}
+
+void PlannerWindow::chooseFive(int index) {
+  settings_.tortoiseFive = kTortoiseFives[static_cast<std::size_t>(index)].five;
+  update();
+  emit readingsChanged();
 }
 
 void PlannerWindow::removePoint() {
@@ -297,6 +333,8 @@ void PlannerWindow::fillTable() {
   }
   for (std::size_t c = 0; c < kOpeningColumns.size(); ++c)
     resultTable_->setColumnHidden(static_cast<int>(c), !ShowsColumn(result_, c));
+  // By the clock a date may carry the sun's beside it.
+  if (settings_.times.byClock()) resultTable_->resizeColumnToContents(0);
   resultTable_->setUpdatesEnabled(true);
 }
 

@@ -7,6 +7,7 @@
 #include "widgets/fixed_dialog.h"
 
 class QCheckBox;
+class QComboBox;
 class QCompleter;
 class QDateEdit;
 class QLabel;
@@ -22,10 +23,10 @@ namespace korvel {
 class CurrentMoment;
 
 /// How the run reads the methods and the time: the readings are the run's own, which the
-/// method windows' switches change, so the planner follows them.
+/// method windows' switches and the planner's own change alike.
 struct PlannerSettings {
-  const ZiwuFill& ziwuFill;
-  const TortoiseFive& tortoiseFive;
+  ZiwuFill& ziwuFill;
+  TortoiseFive& tortoiseFive;
   DoubleHourTimes times;  ///< by the clock, with the clock column, when a longitude is given
 };
 
@@ -34,7 +35,8 @@ struct PlannerSettings {
 /// number of days, the methods to ask; the table of every double-hour in which a chosen
 /// method opens one of the points, by time. The answer follows each change at once. It is copied, printed and saved
 /// from the document of the same answer. The method check boxes are named "<method>Check" after the names of
-/// kPlannerMethods ("ziwuCheck").
+/// kPlannerMethods ("ziwuCheck"). The readings it asks by (the Ziwu's closed hours,
+/// the tortoise's remainder 5) stand beneath the methods and are changed there as well.
 class PlannerWindow : public FixedDialog {
   Q_OBJECT
 
@@ -55,11 +57,15 @@ class PlannerWindow : public FixedDialog {
  signals:
   void backRequested();
   void helpRequested();
+  /// A reading was changed here; what shows the Ziwu table follows it.
+  void readingsChanged();
 
  private:
   void offerCompletions(const QString& text);
   void addPoint();
   void removePoint();
+  void chooseFill(int index);
+  void chooseFive(int index);
   std::vector<std::string_view> prescription(const CataloguePoint* typed) const;
   void update();
   void fillTable();
@@ -80,6 +86,8 @@ class PlannerWindow : public FixedDialog {
   QDateEdit* startDateEdit_;
   QSpinBox* daysSpin_;
   std::array<QCheckBox*, kPlannerMethods.size()> methodChecks_{};
+  QComboBox* fillBox_;
+  QComboBox* fiveBox_;
   QTableWidget* resultTable_;
   QLabel* summaryLabel_;
   QPushButton* copyButton_;

@@ -348,7 +348,9 @@ void TestPlannerExports::nothingOpens() {
   QVERIFY(result.rows.empty());
   const QString text = PlannerDocument(result)->toPlainText();
   QVERIFY(text.endsWith(Utf8(kNoOpenings)));
-  QCOMPARE(text.count(u'\n'), 2);
+  // Title, period and methods, the reading of the tortoise's remainder 5, the notice.
+  QVERIFY(text.contains(QStringLiteral("\nОстаток 5: Чжао-хай во все дни.\n")));
+  QCOMPARE(text.count(u'\n'), 3);
 }
 
 // Each day's table on one page with its heading and header row; no row away from its

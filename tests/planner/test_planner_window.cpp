@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -10,8 +11,10 @@
 #include <QSet>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTextDocument>
 
 #include "app/main_window.h"
+#include "planner/planner_document.h"
 #include "planner/planner_window.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
@@ -61,6 +64,7 @@ class TestPlannerWindow : public QObject {
   void nothingOpens();
   void unknownPoint();
   void prescription();
+  void readingsSwitch();
   void clockColumnWithLongitude();
   void copiesEveryForm();
   void keyboardAlone();
@@ -180,6 +184,29 @@ void TestPlannerWindow::prescription() {
   QCOMPARE(list->count(), 1);
   QCOMPARE(list->item(0)->text(), QStringLiteral("Хэ-гу (GI.4)"));
   for (const OpeningRow& row : planner->result().rows) QCOMPARE(row.opening.key, std::string_view("Hegu"));
+}
+
+// The planner shows the closed hours it reads the Ziwu by, and changes them for the run:
+// the table, its document and the Ziwu window's switch follow.
+void TestPlannerWindow::readingsSwitch() {
+  WindowSession session(kMorning);
+  PlannerWindow* planner = session.set().planner;
+  ShowOrRaise(planner);
+  Type(planner, QStringLiteral("E.36"));
+  auto* fill = Find<QComboBox>(planner, "fillBox");
+  QCOMPARE(fill->currentText(), QStringLiteral("не заполнять"));
+  QCOMPARE(Find<QComboBox>(planner, "fiveBox")->currentText(), QStringLiteral("Чжао-хай во все дни"));
+  const std::size_t classical = planner->result().rows.size();
+  QTest::keyClick(fill, Qt::Key_Down);
+  QCOMPARE(fill->currentText(), QStringLiteral("по соединению дней"));
+  QCOMPARE(planner->result().query.ziwuFill, ZiwuFill::Partner);
+  QVERIFY(planner->result().rows.size() != classical);
+  QVERIFY(PlannerDocument(planner->result())
+              ->toPlainText()
+              .contains(QStringLiteral("Закрытые часы Цзы-у: по соединению дней; остаток 5: Чжао-хай во все дни.")));
+  ShowOrRaise(session.set().ziwu);
+  QCOMPARE(Find<QComboBox>(session.set().ziwu, "fillBox")->currentText(), QStringLiteral("по соединению дней"));
+  QVERIFY(session.errors.messages.isEmpty());
 }
 
 void TestPlannerWindow::clockColumnWithLongitude() {
