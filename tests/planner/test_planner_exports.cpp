@@ -18,6 +18,7 @@
 #include "files/user_error.h"
 #include "output/page_printer.h"
 #include "output/tabbed_text.h"
+#include "planner/csv_table.h"
 #include "planner/icalendar.h"
 #include "planner/planner_document.h"
 #include "text/utf8.h"
@@ -185,18 +186,26 @@ void TestPlannerExports::fallBackNight_data() {
   QTest::addColumn<QString>("key");
   QTest::addColumn<QString>("start");
   QTest::addColumn<QString>("end");
+  QTest::addColumn<QString>("csvStart");
+  QTest::addColumn<QString>("csvEnd");
   QTest::newRow("New York, 1 November 2026") << QByteArray("America/New_York") << "2026-11-01"
                                              << "Houxi"
                                              << "20261101T050000Z"
-                                             << "20261101T080000Z";
+                                             << "20261101T080000Z"
+                                             << "2026-11-01T01:00-04:00"
+                                             << "2026-11-01T03:00-05:00";
   QTest::newRow("Chicago, 7 November 2027") << QByteArray("America/Chicago") << "2027-11-07"
                                             << "LieQue"
                                             << "20271107T060000Z"
-                                            << "20271107T090000Z";
+                                            << "20271107T090000Z"
+                                            << "2027-11-07T01:00-05:00"
+                                            << "2027-11-07T03:00-06:00";
   QTest::newRow("London, 25 October 2026") << QByteArray("Europe/London") << "2026-10-25"
                                            << "Houxi"
                                            << "20261025T000000Z"
-                                           << "20261025T030000Z";
+                                           << "20261025T030000Z"
+                                           << "2026-10-25T01:00+01:00"
+                                           << "2026-10-25T03:00+00:00";
 }
 
 void TestPlannerExports::fallBackNight() {
@@ -205,6 +214,8 @@ void TestPlannerExports::fallBackNight() {
   QFETCH(QString, key);
   QFETCH(QString, start);
   QFETCH(QString, end);
+  QFETCH(QString, csvStart);
+  QFETCH(QString, csvEnd);
   const Moment day = *ParseMoment((date + " 00:00").toStdString());
   const std::string pointKey = key.toStdString();
   const PlannerQuery query{.keys = {pointKey}, .year = day.year, .month = day.month, .day = day.day, .days = 1};
@@ -215,6 +226,9 @@ void TestPlannerExports::fallBackNight() {
   const QString event = ics.section(QStringLiteral("BEGIN:VEVENT"), 1, 1);
   QVERIFY2(event.contains(QStringLiteral("DTSTART:") + start + QStringLiteral("\r\n")), qPrintable(event));
   QVERIFY2(event.contains(QStringLiteral("DTEND:") + end + QStringLiteral("\r\n")), qPrintable(event));
+  // The spreadsheet tells the two 1:00 of the night apart by their offsets.
+  const QString csv = QString::fromStdString(CsvOf(result.rows));
+  QVERIFY2(csv.contains(QStringLiteral(",") + csvStart + u',' + csvEnd + u','), qPrintable(csv.left(400)));
 }
 
 // The title says how the point takes part: open, passing with the open point, or the
@@ -282,7 +296,10 @@ void TestPlannerExports::csvReadBack() {
     QCOMPARE(fields[5], Utf8(row.method));
     QCOMPARE(fields[6], Utf8(row.role));  // roles hold commas: quoted, and read back whole
     QCOMPARE(fields[7], QStringLiteral("Хоу-си (IG.3)"));
-    QCOMPARE(fields[1].right(5), Utf8(row.clock).section(u'—', 0, 0).rightJustified(5, u'0'));
+    QCOMPARE(fields[1].mid(11, 5), Utf8(row.clock).section(u'—', 0, 0).rightJustified(5, u'0'));
+    // Moscow in March 2004 was three hours ahead of UTC.
+    QVERIFY2(fields[1].endsWith(QStringLiteral("+03:00")) && fields[2].endsWith(QStringLiteral("+03:00")),
+             qPrintable(fields[1]));
   }
 }
 
