@@ -8,6 +8,7 @@
 
 #include "files/user_error.h"
 #include "formats/rtf/rtf_writer.h"
+#include "output/html_document.h"
 #include "output/page_printer.h"
 
 namespace korvel {
@@ -53,7 +54,7 @@ void SaveDocument(const QTextDocument& document, SavedFormat format, const QStri
     case SavedFormat::Rtf:
       return SaveFile(path, rtf::WriteRtf(document));
     case SavedFormat::Html:
-      return SaveFile(path, document.toHtml().toUtf8());
+      return SaveFile(path, HtmlOf(document));
     case SavedFormat::Ics:
     case SavedFormat::Csv:
       break;

@@ -191,6 +191,9 @@ void BuildReportDocument(Stem firstDayStem, ZiwuFill fill, QTextDocument& docume
 
 std::unique_ptr<QTextDocument> TenDayReport(const Moment& now, ZiwuFill fill, const DoubleHourTimes& times) {
   std::unique_ptr<QTextDocument> report = ReportOf(DayStem(now), fill);
+  // The PDF's Title and the HTML's <title>, whatever the template holds.
+  report->setMetaInformation(QTextDocument::DocumentTitle,
+                             QStringLiteral("Таблица открытых точек на ближайшие 10 дней"));
   WriteReportDates(*report, ReportDates(now));
   WriteClockTimes(*report, ReportDates(now), times);
   MarkHeaderRows(*report);

@@ -126,6 +126,8 @@ class TestPlannerExports : public QObject {
   void plannerPdf();
   void nothingOpens();
   void reportPrintsWholeRows();
+  void titlesAndHeadings_data();
+  void titlesAndHeadings();
   void reportTextHasTabs();
   void unwritableFile();
 
@@ -372,6 +374,45 @@ void TestPlannerExports::nothingOpens() {
 
 // Each day's table on one page with its heading and header row; no row away from its
 // «Проходит» line; A4; the footer with the ten days and the page.
+void TestPlannerExports::titlesAndHeadings_data() {
+  QTest::addColumn<bool>("report");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("planner") << false << "Когда открыта точка Хоу-си (IG.3)";
+  QTest::newRow("ten-day report") << true << "Таблица открытых точек на ближайшие 10 дней";
+}
+
+// Every PDF has its Title; every HTML its <title>, its language and column headings.
+void TestPlannerExports::titlesAndHeadings() {
+  QFETCH(bool, report);
+  QFETCH(QString, title);
+  QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
+  const Moment now{2004, 3, 1, 10, 0, 0};
+  const std::unique_ptr<QTextDocument> document =
+      report ? TenDayReport(now, ZiwuFill::None, DoubleHourTimes()) : PlannerDocument(Houxi(3, std::nullopt));
+  const QString html = dir_.filePath(QStringLiteral("titled.html"));
+  SaveDocument(*document, SavedFormat::Html, html, QString());
+  QFile file(html);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  QVERIFY(text.contains(QStringLiteral("<html lang=\"ru\">")));
+  QVERIFY(text.contains(QStringLiteral("<title>") + title + QStringLiteral("</title>")));
+  QVERIFY2(text.contains(QRegularExpression(QStringLiteral("<thead>\\s*<tr>\\s*<th scope=\"col\""))),
+           qPrintable(text.mid(text.indexOf(QStringLiteral("<table")), 300)));
+  QVERIFY(!text.section(QStringLiteral("<thead>"), 1, 1)
+               .section(QStringLiteral("</thead>"), 0, 0)
+               .contains(QStringLiteral("<td")));
+
+  const QString pdf = dir_.filePath(QStringLiteral("titled.pdf"));
+  SaveDocument(*document, SavedFormat::Pdf, pdf, QString());
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+    QSKIP("pdfinfo (Debian's poppler-utils) is not installed");
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  info.waitForFinished();
+  QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+              .contains(QRegularExpression(QStringLiteral("Title:\\s+") + QRegularExpression::escape(title))));
+}
+
 void TestPlannerExports::reportPrintsWholeRows() {
   QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
   const Moment now{2004, 3, 1, 10, 0, 0};
