@@ -52,7 +52,7 @@ void SaveDocument(const QTextDocument& document, SavedFormat format, const QStri
     case SavedFormat::Pdf:
       return WritePdf(document, path, period);
     case SavedFormat::Rtf:
-      return SaveFile(path, rtf::WriteRtf(document));
+      return SaveFile(path, rtf::WriteRtf(document, period));
     case SavedFormat::Html:
       return SaveFile(path, HtmlOf(document));
     case SavedFormat::Ics:

@@ -1,11 +1,14 @@
 #include "planner/planner_document.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLocale>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 #include <vector>
 
+#include "formats/rtf/qt_formats.h"
 #include "planner/csv_table.h"
 #include "planner/icalendar.h"
 #include "text/utf8.h"
@@ -13,8 +16,13 @@
 namespace korvel {
 namespace {
 
+/// The family every document of the program is written in: Arial's metric twin, which
+/// the program installs beside it on Linux and names in an RTF with Arial as its
+/// alternative, so the pages break alike everywhere.
+constexpr char kFamily[] = "Liberation Sans";
 constexpr double kTitleSize = 14.0;
 constexpr double kBodySize = 10.0;
+constexpr double kCellPadding = 3.0;
 const QColor kNavy(0x00, 0x00, 0x80);
 // The windows' dark red, which reads at 4.5 : 1 or better on white paper.
 const QColor kNotice(0x99, 0x00, 0x00);
@@ -22,6 +30,7 @@ const QColor kHeaderShade(0xE0, 0xE0, 0xE0);
 
 QTextCharFormat Text(double size, bool bold = false, const QColor& colour = Qt::black) {
   QTextCharFormat format;
+  format.setFontFamilies({QString::fromLatin1(kFamily)});
   format.setFontPointSize(size);
   format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
   format.setForeground(colour);
@@ -62,13 +71,64 @@ std::vector<std::size_t> Columns(const PlannerResult& result) {
   return columns;
 }
 
+// The date and the two times never wrap: each is as wide as its longest text. The point,
+// the method and the role share the rest of the line by the length of their longest
+// texts, and wrap where they must. Measured at 96 dpi, the document's own unit, whatever
+// the screen; the line is an A4 page's less margins of 2 cm, the narrowest the program
+// prints on.
+constexpr double kLineWidth = 642.0;
+
+QList<QTextLength> ColumnWidths(const PlannerResult& result, const std::vector<std::size_t>& columns) {
+  QImage device(1, 1, QImage::Format_Mono);
+  device.setDotsPerMeterX(3780);
+  device.setDotsPerMeterY(3780);
+  QFont body(QString::fromLatin1(kFamily));
+  body.setPointSizeF(kBodySize);
+  QFont bold = body;
+  bold.setBold(true);
+  const QFontMetricsF text(body, &device);
+  const QFontMetricsF heading(bold, &device);
+  const auto natural = [&](std::size_t column) {
+    double width = heading.horizontalAdvance(Utf8(kOpeningColumns[column]));
+    for (const OpeningRow& row : result.rows)
+      width = std::max(width, text.horizontalAdvance(Utf8(CellText(row, column))));
+    return width + 2 * kCellPadding + 4;
+  };
+  const auto unbroken = [](std::size_t column) { return column < kPointColumn; };
+  double fixed = 0;
+  double shared = 0;
+  for (const std::size_t column : columns) (unbroken(column) ? fixed : shared) += natural(column);
+  const double rest = std::max(0.0, 100.0 * (1.0 - fixed / kLineWidth));
+  QList<QTextLength> lengths;
+  for (const std::size_t column : columns)
+    lengths.append(unbroken(column) ? QTextLength(QTextLength::FixedLength, natural(column))
+                                    : QTextLength(QTextLength::PercentageLength, rest * natural(column) / shared));
+  return lengths;
+}
+
+// Every cell's paragraphs of a row that the next row continues, on one date: a word
+// processor keeps the day's rows on one page. The header row stays with the first.
+void KeepDaysTogether(QTextTable& table, const PlannerResult& result) {
+  for (int r = 0; r + 1 < table.rows(); ++r) {
+    if (r > 0 && result.rows[static_cast<std::size_t>(r - 1)].date != result.rows[static_cast<std::size_t>(r)].date)
+      continue;
+    for (int c = 0; c < table.columns(); ++c) {
+      QTextCursor cell = table.cellAt(r, c).firstCursorPosition();
+      QTextBlockFormat keep = cell.blockFormat();
+      keep.setProperty(rtf::kKeepWithNextProperty, true);
+      cell.setBlockFormat(keep);
+    }
+  }
+}
+
 void WriteTable(QTextCursor& cursor, const PlannerResult& result) {
   const std::vector<std::size_t> columns = Columns(result);
   std::vector<QString> header;
   for (const std::size_t column : columns) header.push_back(Utf8(kOpeningColumns[column]));
   QTextTableFormat format;
   format.setHeaderRowCount(1);
-  format.setCellPadding(3);
+  format.setColumnWidthConstraints(ColumnWidths(result, columns));
+  format.setCellPadding(kCellPadding);
   format.setCellSpacing(0);
   format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
   format.setBorderCollapse(true);
@@ -87,6 +147,7 @@ void WriteTable(QTextCursor& cursor, const PlannerResult& result) {
       table->cellAt(static_cast<int>(r) + 1, static_cast<int>(c))
           .firstCursorPosition()
           .insertText(Utf8(CellText(result.rows[r], columns[c])), Text(kBodySize));
+  KeepDaysTogether(*table, result);
 }
 
 }  // namespace
@@ -95,6 +156,9 @@ QString PeriodLine(const PlannerResult& result) { return QString::fromStdString(
 
 std::unique_ptr<QTextDocument> PlannerDocument(const PlannerResult& result) {
   auto document = std::make_unique<QTextDocument>();
+  QFont font(QString::fromLatin1(kFamily));
+  font.setPointSizeF(kBodySize);
+  document->setDefaultFont(font);
   document->setMetaInformation(QTextDocument::DocumentTitle, Utf8(PlannerTitle(result.query)));
   QTextCursor cursor(document.get());
   WriteHeading(cursor, result);

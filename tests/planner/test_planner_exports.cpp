@@ -124,6 +124,7 @@ class TestPlannerExports : public QObject {
   void csvReadBack();
   void clockDates();
   void plannerPdf();
+  void plannerRtf();
   void nothingOpens();
   void reportPrintsWholeRows();
   void titlesAndHeadings_data();
@@ -354,6 +355,48 @@ void TestPlannerExports::plannerPdf() {
   }
   QCOMPARE(rows, static_cast<qsizetype>(result.rows.size()));
   QVERIFY(pages->front().contains(QStringLiteral("Когда открыта точка Хоу-си (IG.3)")));
+}
+
+// The RTF names its font with Arial as the alternative, numbers its pages in a footer,
+// sizes its columns by their texts, repeats its header row and keeps each day's rows
+// together: every row but a day's last keeps with the next.
+void TestPlannerExports::plannerRtf() {
+  const PlannerResult result = Houxi(10, std::nullopt);
+  const QString file = dir_.filePath(QStringLiteral("houxi.rtf"));
+  SavePlanner(result, SavedFormat::Rtf, file, kStamp);
+  QFile read(file);
+  QVERIFY(read.open(QIODevice::ReadOnly));
+  const QByteArray rtf = read.readAll();
+  QVERIFY(rtf.contains("{\\f0\\fnil\\fcharset204 Liberation Sans{\\*\\falt Arial};}"));
+  QVERIFY(rtf.contains("{\\footer"));
+  QVERIFY(rtf.contains("{\\field{\\*\\fldinst PAGE}"));
+  QVERIFY(rtf.contains("{\\field{\\*\\fldinst NUMPAGES}"));
+  QList<QByteArray> rows;
+  for (const QByteArray& line : rtf.split('\n'))
+    if (line.startsWith("\\trowd")) rows << line;
+  QCOMPARE(rows.size(), static_cast<qsizetype>(result.rows.size()) + 1);
+  QVERIFY(rows.front().contains("\\trhdr"));
+  QVERIFY(!rows[1].contains("\\trhdr"));
+  // The date is wider than the double-hour, the role the widest.
+  QList<int> edges;
+  const QRegularExpression cellx(QStringLiteral("\\\\cellx(\\d+)"));
+  for (auto it = cellx.globalMatch(QString::fromLatin1(rows[1])); it.hasNext();) edges << it.next().captured(1).toInt();
+  QCOMPARE(edges.size(), 4);
+  QVERIFY(edges[0] > edges[1] - edges[0]);
+  QVERIFY(edges[3] - edges[2] > edges[2] - edges[1]);
+  // Each row's paragraphs, as the file has them between the row definitions.
+  const QList<QByteArray> bodies = rtf.split('\n');
+  int row = -1;
+  std::vector<bool> keeps(result.rows.size() + 1, false);
+  for (const QByteArray& line : bodies) {
+    if (line.contains("\\trowd")) ++row;
+    if (row >= 0 && line.startsWith("\\pard") && line.contains("\\intbl") && line.contains("\\keepn"))
+      keeps[static_cast<std::size_t>(row)] = true;
+  }
+  QVERIFY(keeps[0]);  // the header row stays with the first
+  for (std::size_t r = 0; r + 1 < result.rows.size(); ++r)
+    QCOMPARE(keeps[r + 1], result.rows[r].date == result.rows[r + 1].date);
+  QVERIFY(!keeps.back());
 }
 
 void TestPlannerExports::nothingOpens() {

@@ -18,6 +18,10 @@ constexpr double kTwipsPerPixel = 15.0;
 /// underline of the tab that reaches its stop, and the writer writes them back.
 constexpr int kTabLeadersProperty = QTextFormat::UserProperty + 1;
 
+/// A paragraph kept on the page of the next one (\keepn), which Qt has no word for: in a
+/// table row, the row stays with the next, so that the rows of one day stay together.
+constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 2;
+
 QColor ToQColor(const Rgb& rgb);
 QTextCharFormat ToCharFormat(const TextFormat& format);
 /// The underline that draws a tab leader.
