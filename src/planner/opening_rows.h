@@ -14,6 +14,7 @@ namespace korvel {
 inline constexpr std::array<std::string_view, 6> kOpeningColumns{"Дата", "Время", "Часы", "Точка", "Метод", "Роль"};
 constexpr std::size_t kClockColumn = 2;
 constexpr std::size_t kPointColumn = 3;
+constexpr std::size_t kMethodColumn = 4;
 
 /// One opening as the table, the exports and the command line write it.
 struct OpeningRow {

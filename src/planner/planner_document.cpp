@@ -71,11 +71,11 @@ std::vector<std::size_t> Columns(const PlannerResult& result) {
   return columns;
 }
 
-// The date and the two times never wrap: each is as wide as its longest text. The point,
-// the method and the role share the rest of the line by the length of their longest
-// texts, and wrap where they must. Measured at 96 dpi, the document's own unit, whatever
-// the screen; the line is an A4 page's less margins of 2 cm, the narrowest the program
-// prints on.
+// Each column as wide as its longest text, when the line holds them all. When it does
+// not, the method wraps between its words, down to its longest word, and the role, which
+// takes the rest of the line, between its own. Measured at 96 dpi, the document's own
+// unit, whatever the screen; the line is an A4 page's less margins of 2 cm, the
+// narrowest the program prints on.
 constexpr double kLineWidth = 642.0;
 
 QList<QTextLength> ColumnWidths(const PlannerResult& result, const std::vector<std::size_t>& columns) {
@@ -88,21 +88,36 @@ QList<QTextLength> ColumnWidths(const PlannerResult& result, const std::vector<s
   bold.setBold(true);
   const QFontMetricsF text(body, &device);
   const QFontMetricsF heading(bold, &device);
-  const auto natural = [&](std::size_t column) {
-    double width = heading.horizontalAdvance(Utf8(kOpeningColumns[column]));
-    for (const OpeningRow& row : result.rows)
-      width = std::max(width, text.horizontalAdvance(Utf8(CellText(row, column))));
-    return width + 2 * kCellPadding + 4;
+  // The padding, the rule, and room for a device whose font runs a little wider.
+  constexpr double kFrame = 2 * kCellPadding + 10;
+  struct Width {
+    double whole = 0;  ///< the longest text on one line
+    double word = 0;   ///< the longest word
   };
-  const auto unbroken = [](std::size_t column) { return column < kPointColumn; };
-  double fixed = 0;
-  double shared = 0;
-  for (const std::size_t column : columns) (unbroken(column) ? fixed : shared) += natural(column);
-  const double rest = std::max(0.0, 100.0 * (1.0 - fixed / kLineWidth));
+  const auto widthOf = [&](std::size_t column) {
+    Width width{heading.horizontalAdvance(Utf8(kOpeningColumns[column])), 0};
+    width.word = width.whole;
+    for (const OpeningRow& row : result.rows) {
+      const QString cell = Utf8(CellText(row, column));
+      width.whole = std::max(width.whole, text.horizontalAdvance(cell));
+      for (const QString& word : cell.split(u' ')) width.word = std::max(width.word, text.horizontalAdvance(word));
+    }
+    return Width{width.whole + kFrame, width.word + kFrame};
+  };
+  std::vector<Width> widths;
+  double total = 0;
+  for (const std::size_t column : columns) {
+    widths.push_back(widthOf(column));
+    total += widths.back().whole;
+  }
+  const auto method = std::find(columns.begin(), columns.end(), kMethodColumn);
+  if (method != columns.end() && total > kLineWidth) {
+    Width& width = widths[static_cast<std::size_t>(method - columns.begin())];
+    width.whole -= std::min(total - kLineWidth, width.whole - width.word);
+  }
   QList<QTextLength> lengths;
-  for (const std::size_t column : columns)
-    lengths.append(unbroken(column) ? QTextLength(QTextLength::FixedLength, natural(column))
-                                    : QTextLength(QTextLength::PercentageLength, rest * natural(column) / shared));
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    lengths.append(i + 1 == columns.size() ? QTextLength() : QTextLength(QTextLength::FixedLength, widths[i].whole));
   return lengths;
 }
 

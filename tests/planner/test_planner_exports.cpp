@@ -3,6 +3,7 @@
 // printed to PDF on A4, and its text with tabs.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -124,6 +125,7 @@ class TestPlannerExports : public QObject {
   void csvReadBack();
   void clockDates();
   void plannerPdf();
+  void pdfRowsClosedAtPageEnd();
   void plannerRtf();
   void nothingOpens();
   void reportPrintsWholeRows();
@@ -360,6 +362,35 @@ void TestPlannerExports::plannerPdf() {
 // The RTF names its font with Arial as the alternative, numbers its pages in a footer,
 // sizes its columns by their texts, repeats its header row and keeps each day's rows
 // together: every row but a day's last keeps with the next.
+// Each page's last row is closed by its line, and nothing of the next row is drawn
+// below it: the first dark line after the table's last rule is the footer, well below.
+void TestPlannerExports::pdfRowsClosedAtPageEnd() {
+  const PlannerQuery query{.keys = {"Zusanli", "Hegu", "NeiGuan"}, .year = 2004, .month = 3, .day = 1, .days = 20};
+  const QString file = dir_.filePath(QStringLiteral("prescription.pdf"));
+  SavePlanner(Plan(query, DoubleHourTimes()), SavedFormat::Pdf, file, kStamp);
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    QSKIP("pdftoppm (Debian's poppler-utils) is not installed");
+  QProcess render;
+  render.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), file});
+  QVERIFY(render.waitForFinished());
+  const QImage page = QImage::fromData(render.readAllStandardOutput());
+  QVERIFY(!page.isNull());
+  std::vector<int> dark(static_cast<std::size_t>(page.height()), 0);
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) dark[static_cast<std::size_t>(y)] += qGray(page.pixel(x, y)) < 200;
+  int lastRule = -1;
+  for (int y = 0; y < page.height(); ++y)
+    if (dark[static_cast<std::size_t>(y)] > page.width() / 2) lastRule = y;
+  QVERIFY(lastRule > page.height() / 2);
+  int below = lastRule + 1;
+  while (below < page.height() && dark[static_cast<std::size_t>(below)] > page.width() / 2) ++below;
+  int next = below;
+  while (next < page.height() && dark[static_cast<std::size_t>(next)] == 0) ++next;
+  QVERIFY2(next - below >= 8, qPrintable(QStringLiteral("rule at %1, then ink at %2").arg(lastRule).arg(next)));
+}
+
 void TestPlannerExports::plannerRtf() {
   const PlannerResult result = Houxi(10, std::nullopt);
   const QString file = dir_.filePath(QStringLiteral("houxi.rtf"));
