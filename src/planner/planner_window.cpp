@@ -304,11 +304,16 @@ void PlannerWindow::update() {
   result_ = query.keys.empty() ? PlannerResult{query, settings_.times, {}} : Plan(query, settings_.times);
 
   const bool empty = pointEdit_->text().trimmed().isEmpty();
-  pointLabel_->setText(point || empty ? QString() : SuggestionText(search));
+  const bool left = point && std::find(query.keys.begin(), query.keys.end(), point->key) == query.keys.end();
+  if (left)
+    pointLabel_->setText(
+        QStringLiteral("В назначении уже %1 точек: уберите одну, чтобы добавить эту.").arg(kMaxPrescriptionPoints));
+  else
+    pointLabel_->setText(point || empty ? QString() : SuggestionText(search));
   SetTextColour(pointLabel_, colours::kNotice);
   fillTable();
   const bool answered = !query.keys.empty();
-  addButton_->setEnabled(point != nullptr);
+  addButton_->setEnabled(point != nullptr && !left);
   removeButton_->setEnabled(prescriptionList_->count() > 0);
   copyButton_->setEnabled(answered);
   printButton_->setEnabled(answered);

@@ -178,6 +178,21 @@ void TestPlannerWindow::prescription() {
   QCOMPARE(list->count(), 2);
   QVERIFY(planner->result().rows.size() > static_cast<std::size_t>(zusanli));
 
+  // Twenty at most: the field's point beyond them is told to wait.
+  for (const char* code : {"P.5", "P.7", "P.8", "P.9", "P.10", "P.11", "GI.1", "GI.2", "GI.3", "GI.5", "GI.11", "E.41",
+                           "E.42", "E.43", "E.44", "E.45", "RP.1", "RP.2"}) {
+    Type(planner, QString::fromLatin1(code));
+    QTest::keyClick(Find<QLineEdit>(planner, "pointEdit"), Qt::Key_Return);
+  }
+  QCOMPARE(list->count(), 20);
+  Type(planner, QStringLiteral("RP.3"));
+  QCOMPARE(Text(planner, "pointLabel"), QStringLiteral("В назначении уже 20 точек: уберите одну, чтобы добавить эту."));
+  QTest::keyClick(Find<QLineEdit>(planner, "pointEdit"), Qt::Key_Return);
+  QCOMPARE(list->count(), 20);
+  QCOMPARE(planner->result().query.keys.size(), std::size_t{20});
+  for (int i = 2; i < 20; ++i) delete list->takeItem(2);
+  Find<QLineEdit>(planner, "pointEdit")->clear();
+
   list->setFocus();
   list->setCurrentRow(0);
   QTest::keyClick(list, Qt::Key_Delete);
