@@ -20,28 +20,38 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "chronoacupuncture calculator of the point
 # The summary is the control file's synopsis; this is the long description under it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lomeran (Ломеран) finds, from the computer's local date and time, the
 heavenly stem and earthly branch of the day and of the current double-hour,
-and from them the acupuncture point that is open now under two classical
-methods of Chinese medicine: the Ziwu table of 120 double-hours and the
-eight methods of the sacred tortoise.
+and from them the acupuncture points that are open now under four classical
+methods of Chinese medicine: the Ziwu table of 120 double-hours (by the
+heavenly stems), the Ziwu by the earthly branches, the eight methods of the
+sacred tortoise and the eight methods of Feiteng.
 .
 It also shows the points of the seven following double-hours, the tables of
-the five shu points and of the eight confluent points, cards of 71 points
-with pictures and descriptions, a ten-day table that can be copied into a
-word processor, and help texts. The interface is in Russian; the calculation
-covers the years 1901 to 2099.
+the five shu points and of the eight confluent points, point cards with
+pictures and descriptions, a ten-day table of the open points and help
+texts. Its planner lists every double-hour, over up to 60 days, in which a
+given point is open under any of the four methods.
+.
+The ten-day table and the planner print, with a preview, copy into a word
+processor and save as PDF or RTF files, the table also as HTML, the planner
+also as CSV and as iCalendar for a calendar program; the same is at hand on
+the command line. The interface is in Russian; the calculation covers the
+years 1901 to 2099.
 .
 It counts by the computer's clock or, with the option --longitude, by local
 apparent solar time at that longitude, as the classical methods do: every
-sign, both method windows, the ten-day table and the check of the date then
-follow the sun, and the main window's date line shows the solar time beside
-the clock's.")
+sign, every method window, the ten-day table, the planner and the check of
+the date then follow the sun, and the main window's date line shows the
+solar time beside the clock's.")
 
 # The Qt libraries come from dpkg-shlibdeps. Qt loads its window-system plugins at run
-# time, so no library dependency names them. The point descriptions quote the points'
-# names in Chinese characters, which need a CJK font; Kai is the face of the pictures.
+# time, so no library dependency names them: X11's (qt6-qpa-plugins) and Wayland's
+# (qt6-wayland). Qt's dialogs speak Russian from its translations (qt6-translations-l10n).
+# The documents name Arial, whose metrics Liberation Sans has, so their tables break
+# where they were laid out to. The point descriptions quote the points' names in Chinese
+# characters, which need a CJK font; Kai is the face of the pictures.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-arphic-ukai | fonts-noto-cjk | fonts-wqy-zenhei | fonts-arphic-uming")
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins qt6-wayland qt6-translations-l10n fonts-liberation
+       "fonts-arphic-ukai | fonts-noto-cjk | fonts-wqy-zenhei | fonts-arphic-uming")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -1,8 +1,9 @@
 # cmake -DAPP_DIR=<build/app> -DSOURCE_DIR=<source tree> -DSTAGE=<folder> -DSTRIP=<strip>
 #       -P StageWindowsPackage.cmake
 # Lays out the folder that the installer installs and the portable zip holds: the program
-# without its symbols, the modules and data files beside it, and the README with its
-# pictures. Writes, beside the folder, the installer's lists of what it installs and what
+# without its symbols, the modules and data files beside it, the README with its
+# pictures, and the licence (the copyright file of the Debian package, under a name
+# Windows opens). Writes, beside the folder, the installer's lists of what it installs and what
 # its uninstaller removes (installed_files.nsh, removed_files.nsh), so that both name
 # the same files.
 file(REMOVE_RECURSE "${STAGE}")
@@ -11,6 +12,7 @@ execute_process(COMMAND "${STRIP}" -o "${STAGE}/Korvel.exe" "${APP_DIR}/Korvel.e
 file(GLOB data "${APP_DIR}/*.dll" "${APP_DIR}/*.dat")
 file(COPY ${data} "${SOURCE_DIR}/README.md" DESTINATION "${STAGE}")
 file(COPY "${SOURCE_DIR}/docs/snapshots" DESTINATION "${STAGE}/docs")
+file(COPY_FILE "${SOURCE_DIR}/data/desktop/copyright" "${STAGE}/LICENSE.txt")
 
 file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${STAGE}" "${STAGE}/*")
 list(SORT entries)

@@ -14,7 +14,7 @@ file(GLOB snapshots CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/docs/snapshots/*.pn
 add_custom_command(OUTPUT "${package_dir}/installed_files.nsh" "${package_dir}/removed_files.nsh"
   COMMAND "${CMAKE_COMMAND}" "-DAPP_DIR=${KORVEL_APP_DIR}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}" "-DSTAGE=${stage}"
           "-DSTRIP=${CMAKE_STRIP}" -P "${PROJECT_SOURCE_DIR}/cmake/StageWindowsPackage.cmake"
-  DEPENDS Korvel ${data_files} "${PROJECT_SOURCE_DIR}/README.md" ${snapshots}
+  DEPENDS Korvel ${data_files} "${PROJECT_SOURCE_DIR}/README.md" "${PROJECT_SOURCE_DIR}/data/desktop/copyright" ${snapshots}
           "${PROJECT_SOURCE_DIR}/cmake/StageWindowsPackage.cmake"
   COMMENT "Laying out the program's folder for the installer and the zip"
   VERBATIM)

@@ -23,15 +23,19 @@ FORMAT_PACKAGES=(clang-format git)
 # The install test checks the desktop files with the validators a desktop and a software
 # centre use, and draws the SVG icon with librsvg, as desktops do. The planner's files are
 # read back by programs of their own: PDFs by pdftotext, iCalendar by Python's icalendar.
-TEST_PACKAGES=(tzdata desktop-file-utils appstream librsvg2-bin poppler-utils python3-icalendar)
+# The window tests read Qt's dialogs in Russian, from Qt's translations.
+TEST_PACKAGES=(tzdata desktop-file-utils appstream librsvg2-bin poppler-utils python3-icalendar qt6-translations-l10n)
 # cpack finds the binaries with file and their library dependencies with dpkg-shlibdeps.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
+# The start-up benchmark's display of its own, and its X client that sees a window mapped.
+BENCH_PACKAGES=(xvfb libxcb1-dev)
 # The Windows build: MinGW-w64 with posix threads and its zlib, Qt's source (unpacked by
 # dpkg-source) with the build machine's Qt tools, Wine and a display for the tests, NSIS
-# for the installer, and the fonts that Wine offers under Windows names.
+# for the installer, the fonts that Wine offers under Windows names, and Qt's Russian
+# translation, which the Windows program carries.
 WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix
   gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine64 xvfb xauth nsis
-  fonts-dejavu-core fonts-liberation fonts-arphic-ukai fonts-arphic-uming)
+  fonts-dejavu-core fonts-liberation fonts-arphic-ukai fonts-arphic-uming qt6-translations-l10n)
 
 install_missing() {
   local missing=() package
@@ -123,15 +127,22 @@ windows_toolchain() {
   echo "Wine: $(tools/windows/wine.sh cmd /c ver | tr -d '\r' | grep .)"
 }
 
-# The Windows build takes the generators' outputs from the build for this machine (build/,
-# as `test` makes it), cross-builds the program, its tests and its packages, and runs the
-# tests under Wine.
+# Each command builds in a folder of its own, configured always the same, so that any
+# order of the commands works: test and windows share build/, the others have theirs.
+# The build for this machine with its tests, as test runs it and windows takes it.
+test_build() {
+  build build -DKORVEL_WERROR=ON -DBUILD_TESTING=ON -DKORVEL_CHECK_HEADERS=ON
+}
+
+# The Windows build takes the generators' outputs and the host tests from the build for
+# this machine (build/, as `test` makes it), cross-builds the program, its tests and its
+# packages, and runs the tests under Wine.
 windows_build() {
-  install_missing "${BUILD_PACKAGES[@]}"
+  install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
   windows_toolchain
   local qt
   qt=$(bash tools/windows/qt.sh --prefix)
-  build build -DKORVEL_WERROR=ON
+  test_build
   build build-windows -DCMAKE_BUILD_TYPE=Release -DKORVEL_WERROR=ON -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW.cmake \
     -DCMAKE_PREFIX_PATH="$qt" -DKORVEL_HOST_BUILD="$PWD/build"
   run_tests build-windows
@@ -169,13 +180,13 @@ command=${1:-}
 case $command in
   run)
     install_missing "${BUILD_PACKAGES[@]}"
-    # Only what the program needs; test builds the rest in the same folder.
-    build build -DBUILD_TESTING=OFF -DKORVEL_CHECK_HEADERS=OFF
-    exec build/app/Korvel "$@"
+    # Only what the program needs, in a folder of its own: build/ keeps its tests.
+    build build-run -DBUILD_TESTING=OFF -DKORVEL_CHECK_HEADERS=OFF
+    exec build-run/app/Korvel "$@"
     ;;
   test)
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build build -DKORVEL_WERROR=ON -DBUILD_TESTING=ON -DKORVEL_CHECK_HEADERS=ON
+    test_build
     run_tests build
     ;;
   sanitize)
@@ -191,7 +202,7 @@ case $command in
   package) package ;;
   windows) windows "$@" ;;
   bench)
-    install_missing "${BUILD_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
     # With the tests' support, which makes the hostile files for one benchmark.
     build build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKORVEL_CHECK_HEADERS=OFF
     for benchmark in build-bench/bench/*/bench_*; do

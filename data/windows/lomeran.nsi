@@ -51,6 +51,7 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2026 ${PUBLISHER}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Korvel.exe"
 
+!insertmacro MUI_PAGE_WELCOME
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -67,11 +68,34 @@ Function .onInit
   StrCpy $INSTDIR $0
 FunctionEnd
 
+; Windows lets no one write the file of a program that runs, so an installer or an
+; uninstaller that went on would stop half-way, or report success and leave Korvel.exe
+; and its folder behind. Either refuses with a message (the answer of a silent run is
+; OK) and ends.
+!macro REFUSE_WHILE_RUNNING un action
+Function ${un}RefuseWhileRunning
+  IfFileExists "$INSTDIR\Korvel.exe" 0 done
+  ClearErrors
+  FileOpen $0 "$INSTDIR\Korvel.exe" a
+  IfErrors 0 close
+  MessageBox MB_ICONSTOP|MB_OK "Программа «${PRODUCT}» сейчас открыта. Закройте ее и запустите ${action} снова." /SD IDOK
+  Abort
+close:
+  FileClose $0
+done:
+FunctionEnd
+!macroend
+!insertmacro REFUSE_WHILE_RUNNING "" "установку"
+!insertmacro REFUSE_WHILE_RUNNING "un." "удаление"
+
 Function un.onInit
   !insertmacro MULTIUSER_UNINIT
+  Call un.RefuseWhileRunning
 FunctionEnd
 
 Section
+  ; The folder is known once its page is left.
+  Call RefuseWhileRunning
   !include "${FILES}/installed_files.nsh"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -11,8 +12,8 @@
 
 #include "app/about_credits.h"
 #include "app/readme_location.h"
+#include "styles/colours.h"
 #include "text/utf8.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
 
 namespace korvel {
@@ -82,7 +83,9 @@ AboutBox::AboutBox()
     : FixedDialog(QStringLiteral("О программе"), QSize(340, 240), TitleButtons::None, Background::Grey),
       bannerPicture_(MakePicture(this, "bannerPicture", {75, 200})),
       okButton_(MakeButton(this, "okButton", QStringLiteral("OK"))) {
-  bannerPicture_->setPixmap(QPixmap(QStringLiteral(":/about/banner.png")));
+  // QIcon takes banner@2x.png beside banner.png on a screen of twice the density.
+  bannerPicture_->setPixmap(
+      QIcon(QStringLiteral(":/about/banner.png")).pixmap(bannerPicture_->size(), devicePixelRatioF()));
   bannerPicture_->setAccessibleName(QStringLiteral("子午流注, Цзы-у лю-чжу"));
   okButton_->setDefault(true);
   setFocusOnShow(okButton_);

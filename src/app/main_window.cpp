@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <string>
 
-#include "app/date_line.h"
-#include "app/time_source.h"
-#include "calendar/current_moment.h"
+#include "app/method_registry.h"
+#include "calendar/date_line.h"
 #include "text/utf8.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
@@ -29,7 +29,7 @@ constexpr int kFrameMargin = 10;
 constexpr int kButtonTextRoom = 12;
 
 // The raised frame at the right that holds the method buttons, one above another.
-QFrame* MethodFrame(QWidget* parent, std::initializer_list<QPushButton*> methods) {
+QFrame* MethodFrame(QWidget* parent, const std::vector<QPushButton*>& methods) {
   auto* frame = new QFrame(parent);
   frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
   auto* column = new QVBoxLayout(frame);
@@ -45,6 +45,26 @@ QFrame* MethodFrame(QWidget* parent, std::initializer_list<QPushButton*> methods
   return frame;
 }
 
+// A button for each method, in the order of the registry.
+std::vector<QPushButton*> MakeMethodButtons(QWidget* parent) {
+  std::vector<QPushButton*> buttons;
+  for (const MethodEntry& method : Methods()) {
+    const QByteArray name = QByteArray::fromStdString(std::string(method.key)) + "Button";
+    buttons.push_back(MakeButton(parent, name.constData(), Utf8(method.button)));
+  }
+  return buttons;
+}
+
+// The method buttons as the frame stands them, from the top: each at its entry's row,
+// which the rows of all entries fill without a gap.
+std::vector<QPushButton*> InFrameOrder(const std::vector<QPushButton*>& buttons) {
+  const std::span<const MethodEntry> methods = Methods();
+  std::vector<QPushButton*> inFrame(buttons.size());
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    inFrame.at(static_cast<std::size_t>(methods[i].buttonRow)) = buttons[i];
+  return inFrame;
+}
+
 // The planner's button under the frame, right below the method buttons; its width is
 // theirs once the window is laid out.
 QHBoxLayout* PlannerRow(QPushButton* planner, const QFrame* methods) {
@@ -57,17 +77,13 @@ QHBoxLayout* PlannerRow(QPushButton* planner, const QFrame* methods) {
 
 }  // namespace
 
-MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusal refuse)
+MainWindow::MainWindow(MomentTicker& ticker, DateRefusal refuse)
     : FixedDialog(QStringLiteral("Ломеран"), QSize(540, 270), TitleButtons::Close, Background::System),
-      moment_(moment),
-      time_(time),
+      ticker_(ticker),
       refuse_(std::move(refuse)),
       signs_(this),
       todayLabel_(MakeLabel(this, "todayLabel", QString(), palette().color(QPalette::WindowText))),
-      ziwuButton_(MakeButton(this, "ziwuButton", QStringLiteral("Цзы-У по «небесным стволам»"))),
-      tortoiseButton_(MakeButton(this, "tortoiseButton", QStringLiteral("Метод Священной черепахи"))),
-      naziButton_(MakeButton(this, "naziButton", QStringLiteral("Цзы-У по «земным ветвям»"))),
-      feitengButton_(MakeButton(this, "feitengButton", QStringLiteral("Восемь методов Фэй-тэн"))),
+      methodButtons_(MakeMethodButtons(this)),
       plannerButton_(MakeButton(this, "plannerButton", QStringLiteral("Когда открыта точка"))),
       aboutButton_(MakeButton(this, "aboutButton", QStringLiteral("О программе"))),
       exitButton_(MakeButton(this, "exitButton", QStringLiteral("Выход"))) {
@@ -90,7 +106,7 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
   auto* page = new QVBoxLayout(this);
   page->addWidget(today);
   page->addWidget(todayLabel_);
-  QFrame* methods = MethodFrame(this, {ziwuButton_, naziButton_, tortoiseButton_, feitengButton_});
+  QFrame* methods = MethodFrame(this, InFrameOrder(methodButtons_));
   auto* middle = new QHBoxLayout;
   middle->addLayout(groups, kGroupsStretch);
   middle->addWidget(methods, kMethodsStretch);
@@ -100,25 +116,40 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
   page->addStretch();
   page->addLayout(buttons);
 
-  connect(ziwuButton_, &QPushButton::clicked, this, &MainWindow::ziwuRequested);
-  connect(tortoiseButton_, &QPushButton::clicked, this, &MainWindow::tortoiseRequested);
-  connect(naziButton_, &QPushButton::clicked, this, &MainWindow::naziRequested);
-  connect(feitengButton_, &QPushButton::clicked, this, &MainWindow::feitengRequested);
+  for (std::size_t i = 0; i < methodButtons_.size(); ++i)
+    connect(methodButtons_[i], &QPushButton::clicked, this, [this, i] { emit methodRequested(static_cast<int>(i)); });
   connect(plannerButton_, &QPushButton::clicked, this, &MainWindow::plannerRequested);
   connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::aboutRequested);
   connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void MainWindow::refresh() {
-  const TimeSource::Reading now = time_.read();
-  moment_.store(now.signs());
-  if (const auto message = DateGuardMessage(now.signs().year)) {
-    dateRefused_ = true;
-    refuse_(Utf8(*message));
-    return;
-  }
-  todayLabel_->setText(QString::fromStdString(DateLine(now.clock, now.solar)));
-  signs_.fill(moment_.get());
+void MainWindow::refresh() { showPresent(ticker_.take()); }
+
+void MainWindow::followClock(const MomentTicker::Tick& tick) {
+  if (tick.newDoubleHour)
+    showPresent(tick.reading);
+  else if (acceptYear(tick.reading))
+    showDateLine(tick.reading);
+}
+
+void MainWindow::showPresent(const TimeSource::Reading& reading) {
+  if (!acceptYear(reading)) return;
+  showDateLine(reading);
+  signs_.fill(reading.signs());
+}
+
+// The guard's message is told once: the program ends after it.
+bool MainWindow::acceptYear(const TimeSource::Reading& reading) {
+  if (dateRefused_) return false;
+  const auto message = DateGuardMessage(reading.signs().year);
+  if (!message) return true;
+  dateRefused_ = true;
+  refuse_(Utf8(*message));
+  return false;
+}
+
+void MainWindow::showDateLine(const TimeSource::Reading& reading) {
+  todayLabel_->setText(QString::fromStdString(DateLine(reading.clock, reading.solar)));
 }
 
 WindowReads MainWindowReads() {
@@ -130,7 +161,14 @@ WindowReads MainWindowReads() {
 // Only a laid-out window knows how wide the method buttons are.
 void MainWindow::showEvent(QShowEvent* event) {
   FixedDialog::showEvent(event);
-  plannerButton_->setFixedWidth(ziwuButton_->width());
+  plannerButton_->setFixedWidth(methodButtons_.front()->width());
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+  FixedDialog::paintEvent(event);
+  if (painted_) return;
+  painted_ = true;
+  emit firstFramePainted();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

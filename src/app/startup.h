@@ -2,8 +2,9 @@
 // The application, on top of every layer: it owns the windows and the one CurrentMoment,
 // and is the only place that knows all windows. main.cpp reads the command line
 // (command_line.h) and picks the clock; Windows creates the windows in their fixed
-// order and Navigation (navigation.h) connects what each window asks for to the window
-// that hides and the one that shows. Beside the windows: --json (json_report.h),
+// order, the method windows as the registry of methods (method_registry.h) lists them,
+// and Navigation (navigation.h) connects what each window asks for to the window that
+// hides and the one that shows. Beside the windows: --json (json_report.h),
 // --snapshot (snapshot.h), --check-data (check_data.h), and the error handler
 // (application.h).
 
@@ -18,9 +19,11 @@
 #include "app/window_set.h"
 #include "calendar/current_moment.h"
 #include "calendar/double_hour_times.h"
+#include "calendar/moment_ticker.h"
 
 namespace korvel {
 
+class BoundaryTimer;
 class TimeSource;
 
 /// Creates the windows once each, in their fixed order, connects them, and owns
@@ -29,12 +32,23 @@ class TimeSource;
 /// year, nothing else is created.
 class Windows {
  public:
+  /// All at once for the snapshot tour and the tests; a run shows the main window at
+  /// once and creates the rest just after it is first painted, so that the program is
+  /// on the screen sooner. A failure of a window's first refresh is told either way.
+  enum class Creation { AllAtOnce, MainWindowFirst };
+
   /// The readings of the methods last for the run; the windows' switches change them,
   /// and the report and the planner follow them.
-  Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodReadings readings = {});
+  Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodReadings readings = {},
+          Creation creation = Creation::AllAtOnce);
   ~Windows();
   Windows(const Windows&) = delete;
   Windows& operator=(const Windows&) = delete;
+
+  /// The windows follow the clock from now, or from when they all exist, woken by
+  /// `timer` at each boundary (the event loop's, or a test's); it must not fire once the
+  /// windows are gone.
+  void followClock(BoundaryTimer& timer);
 
   bool dateRefused() const { return set_.main->dateRefused(); }
   WindowSet& set() { return set_; }
@@ -42,10 +56,18 @@ class Windows {
   const MethodReadings& readings() const { return readings_; }
 
  private:
+  /// Every window after the main window, and the navigation between them.
+  void createTheRest();
+  void startTicker();
+  template <class Window>
+  Window* own(std::unique_ptr<Window> window);
   template <class Window, class... Args>
   Window* create(Args&&... args);
 
+  const TimeSource& time_;
   CurrentMoment moment_;
+  MomentTicker ticker_;
+  BoundaryTimer* timer_ = nullptr;
   MethodReadings readings_;
   DoubleHourTimes times_;
   WindowSet set_;

@@ -7,14 +7,19 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <algorithm>
+#include <new>
 #include <vector>
 
+#include "app/method_registry.h"
+#include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_times.h"
 #include "files/error_report.h"
+#include "files/saved_file.h"
 #include "files/user_error.h"
 #include "planner/opening_rows.h"
 #include "planner/planner_document.h"
 #include "planner/point_search.h"
+#include "text/printable.h"
 #include "text/utf8.h"
 #include "ziwu/report_document.h"
 
@@ -32,7 +37,8 @@ QString Suggestions(const PointSearch& search) {
 }
 
 // Status 2 with what the text may have meant.
-CommandResult UnknownPoint(const QString& typed, const PointSearch& search) {
+CommandResult UnknownPoint(const QString& point, const PointSearch& search) {
+  const QString typed = Printable(point);
   if (search.ambiguous)
     return Refused(kUsageError,
                    QStringLiteral("«%1» подходит к нескольким точкам: %2. Уточните.").arg(typed, Suggestions(search)));
@@ -55,7 +61,7 @@ QJsonObject OpeningJson(const OpeningRow& row) {
       {"start", IsoMinute(start)},
       {"end", IsoMinute(FromWallSeconds(ToWallSeconds(start) + 2 * 60 * 60))},
       {"label", Utf8(row.label)},
-      {"method", Utf8(PlannerMethodOf(o.method).name)},
+      {"method", Utf8(o.method->name)},
       {"role", Utf8(row.role)},
       {"point", Utf8(row.point)},
   };
@@ -72,10 +78,15 @@ QByteArray Json(const PlannerResult& result) {
   return QJsonDocument(openings).toJson(QJsonDocument::Indented);
 }
 
+// Under the table, where the days asked run past the program's years.
+QString LastYearLine(const PlannerResult& result) {
+  return PeriodOf(result.query).cutAtLastYear ? Utf8(kLastYearNote) + u'\n' : QString();
+}
+
 // Columns padded to their widest text, two spaces apart.
 QByteArray Table(const PlannerResult& result) {
   QString out = Utf8(PointNames(result.query)) + QStringLiteral(", ") + PeriodLine(result) + u'\n';
-  if (result.rows.empty()) return (out + Utf8(kNoOpenings) + u'\n').toUtf8();
+  if (result.rows.empty()) return (out + Utf8(kNoOpenings) + u'\n' + LastYearLine(result)).toUtf8();
   std::vector<std::size_t> columns;
   for (std::size_t c = 0; c < kOpeningColumns.size(); ++c)
     if (ShowsColumn(result, c)) columns.push_back(c);
@@ -98,15 +109,18 @@ QByteArray Table(const PlannerResult& result) {
       line += c + 1 < cells.size() ? cells[c].leftJustified(widths[static_cast<std::size_t>(c)] + 2) : cells[c];
     out += line + u'\n';
   }
-  return out.toUtf8();
+  return (out + LastYearLine(result)).toUtf8();
 }
 
-// A UserError of writing becomes status 1 with its message.
-CommandResult Written(const std::function<void()>& write) {
+// A UserError of writing becomes status 1 with its message, and so does memory running
+// out while the file is made: the old file is kept.
+CommandResult Written(const QString& path, const std::function<void()>& write) {
   try {
     write();
   } catch (const UserError& error) {
     return Refused(1, error.message());
+  } catch (const std::bad_alloc&) {
+    return Refused(1, WriteFailureMessage(path, QStringLiteral("не хватило памяти")));
   }
   return {};
 }
@@ -137,6 +151,7 @@ CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t 
                            .month = first.month,
                            .day = first.day,
                            .days = options.days.value_or(kDefaultPlannerDays),
+                           .methods = AllPlannerMethods(),
                            .ziwuFill = options.readings.ziwuFill,
                            .tortoiseFive = options.readings.tortoiseFive};
   const PlannerResult result = Plan(query, times);
@@ -144,16 +159,16 @@ CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t 
   const auto format = SavedFormatOf(options.output);
   if (!format)
     return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .ics, .pdf, .rtf, .csv или .html.")
-                                    .arg(QDir::toNativeSeparators(options.output)));
-  return Written([&] { SavePlanner(result, *format, options.output, stampUtc); });
+                                    .arg(Printable(QDir::toNativeSeparators(options.output))));
+  return Written(options.output, [&] { SavePlanner(result, *format, options.output, stampUtc); });
 }
 
 CommandResult RunReport(const Options& options, const Moment& now, const DoubleHourTimes& times) {
   const auto format = SavedFormatOf(options.reportFile);
   if (!format || *format == SavedFormat::Ics || *format == SavedFormat::Csv)
     return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .pdf, .rtf или .html.")
-                                    .arg(QDir::toNativeSeparators(options.reportFile)));
-  return Written([&] {
+                                    .arg(Printable(QDir::toNativeSeparators(options.reportFile))));
+  return Written(options.reportFile, [&] {
     SaveDocument(*TenDayReport(now, options.readings.ziwuFill, times), *format, options.reportFile,
                  TenDayReportPeriod(now));
   });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "calendar/moment.h"
 #include "calendar/stems_branches.h"
 
@@ -11,6 +13,9 @@ namespace korvel {
 constexpr int kFirstYear = 1901;
 constexpr int kLastYear = 2099;
 
+/// The line under a table of days that the end of the years has cut short.
+inline constexpr std::string_view kLastYearNote = "Расчет действует до 31.12.2099 года";
+
 /// The stem of double-hour 1 of a day with the given stem.
 Stem ZiStartStem(Stem dayStem);
 
@@ -21,5 +26,22 @@ Stem DayStem(const Moment& m);
 Branch DayBranch(const Moment& m);
 Stem HourStem(const Moment& m);
 Branch HourBranch(const Moment& m);
+
+/// The four signs of one double-hour, which every method reads its opening from.
+struct DoubleHourSigns {
+  Stem dayStem = 1;
+  Branch dayBranch = 1;
+  Stem hourStem = 1;
+  Branch hourBranch = 1;  ///< also numbers the double-hour, 1 being 23:00—1:00
+
+  friend bool operator==(const DoubleHourSigns&, const DoubleHourSigns&) = default;
+};
+
+/// The signs of a moment's double-hour.
+DoubleHourSigns SignsOf(const Moment& moment);
+
+/// The signs of the k-th double-hour after the given one, k = 1..7; passing 21:00—23:00
+/// moves the day on by one.
+DoubleHourSigns SignsAfter(const DoubleHourSigns& signs, int k);
 
 }  // namespace korvel

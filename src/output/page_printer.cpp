@@ -1,11 +1,13 @@
 #include "output/page_printer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -14,12 +16,15 @@
 #include <cmath>
 #include <memory>
 
+#include "files/saved_file.h"
 #include "files/user_error.h"
 
 namespace korvel {
 namespace {
 
 constexpr double kFooterGapPoints = 6.0;
+// What QPrinter::HighResolution gives a PDF.
+constexpr int kPdfDotsPerInch = 1200;
 
 // The height of one page's body, where the document goes, in the printer's pixels.
 struct Pages {
@@ -116,15 +121,50 @@ void DrawPage(QPainter& painter, QTextDocument& document, const Pages& pages, in
   painter.restore();
 }
 
-}  // namespace
+// A copy laid out at the device's resolution, so fonts and fixed widths keep their size
+// on paper; then the pages of the range.
+void PrintPages(const QTextDocument& source, QPainter& painter, QPagedPaintDevice& device, const QString& period,
+                PageRange range) {
+  const std::unique_ptr<QTextDocument> document(source.clone());
+  document->documentLayout()->setPaintDevice(&device);
+  QTextFrameFormat root = document->rootFrame()->frameFormat();
+  root.setMargin(0);
+  document->rootFrame()->setFrameFormat(root);
 
-void SetUpPaper(QPrinter& printer) {
-  const bool inches = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-  printer.setPageLayout(QPageLayout(QPageSize(inches ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                                    QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter));
+  const QFont footerFont(document->defaultFont().family(), 9);
+  const double footerHeight =
+      QFontMetricsF(footerFont, &device).height() + kFooterGapPoints * device.logicalDpiY() / 72.0;
+  Pages pages;
+  pages.body = QSizeF(device.width(), device.height() - footerHeight);
+  pages.footerTop = device.height() - QFontMetricsF(footerFont, &device).height();
+  document->setPageSize(pages.body);
+  KeepTablesWithHeadings(*document);
+  pages.count = document->pageCount();
+
+  const int from = range.first > 0 ? range.first - 1 : 0;
+  const int to = range.last > 0 ? std::min(range.last, pages.count) - 1 : pages.count - 1;
+  for (int page = from; page <= to; ++page) {
+    if (page > from) device.newPage();
+    DrawPage(painter, *document, pages, page);
+    DrawFooter(painter, pages, footerFont, period, page);
+  }
 }
 
-void PrintDocument(const QTextDocument& source, QPrinter& printer, const QString& period) {
+// Text drawn in no face comes out as black bars: a PDF without fonts is no document.
+void RequireFonts(const QTextDocument& document, const QString& path) {
+  if (!QFontMetricsF(document.defaultFont()).inFont(QChar(u'Р')))
+    throw UserError(WriteFailureMessage(path, QStringLiteral("в системе нет шрифтов, чтобы написать текст")));
+}
+
+}  // namespace
+
+void SetUpPaper(QPagedPaintDevice& device) {
+  const bool inches = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+  device.setPageLayout(QPageLayout(QPageSize(inches ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter));
+}
+
+void PrintDocument(const QTextDocument& document, QPrinter& printer, const QString& period) {
   QPainter painter;
   if (!painter.begin(&printer)) {
     const QString file = printer.outputFileName();
@@ -132,41 +172,28 @@ void PrintDocument(const QTextDocument& source, QPrinter& printer, const QString
                         ? QStringLiteral("Не удалось начать печать.")
                         : QStringLiteral("Не удалось записать файл %1.").arg(QDir::toNativeSeparators(file)));
   }
-  // A copy laid out at the printer's resolution, so fonts and fixed widths keep their size on paper.
-  const std::unique_ptr<QTextDocument> document(source.clone());
-  document->documentLayout()->setPaintDevice(&printer);
-  QTextFrameFormat root = document->rootFrame()->frameFormat();
-  root.setMargin(0);
-  document->rootFrame()->setFrameFormat(root);
-
-  const QFont footerFont(document->defaultFont().family(), 9);
-  const double footerHeight =
-      QFontMetricsF(footerFont, &printer).height() + kFooterGapPoints * printer.logicalDpiY() / 72.0;
-  Pages pages;
-  pages.body = QSizeF(printer.width(), printer.height() - footerHeight);
-  pages.footerTop = printer.height() - QFontMetricsF(footerFont, &printer).height();
-  document->setPageSize(pages.body);
-  KeepTablesWithHeadings(*document);
-  pages.count = document->pageCount();
-
-  const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
-  const int last = printer.toPage() > 0 ? std::min(printer.toPage(), pages.count) - 1 : pages.count - 1;
-  for (int page = first; page <= last; ++page) {
-    if (page > first) printer.newPage();
-    DrawPage(painter, *document, pages, page);
-    DrawFooter(painter, pages, footerFont, period, page);
-  }
+  PrintPages(document, painter, printer, period, {printer.fromPage(), printer.toPage()});
 }
 
-void WritePdf(const QTextDocument& document, const QString& path, const QString& period) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setCreator(QStringLiteral("Ломеран"));
-  printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
-  SetUpPaper(printer);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  PrintDocument(document, printer, period);
+QByteArray PdfOf(const QTextDocument& document, const QString& period, PageRange pages) {
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setResolution(kPdfDotsPerInch);
+    writer.setCreator(QStringLiteral("Ломеран"));
+    writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
+    SetUpPaper(writer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    PrintPages(document, painter, writer, period, pages);
+  }
+  return pdf.data();
+}
+
+void WritePdf(const QTextDocument& document, const QString& path, const QString& period, PageRange pages) {
+  RequireFonts(document, path);
+  SaveFile(path, PdfOf(document, period, pages));
 }
 
 }  // namespace korvel

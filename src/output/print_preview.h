@@ -12,8 +12,12 @@ class QWidget;
 namespace korvel {
 
 /// Qt's print dialog with its preview, for a document printed as PrintDocument prints it,
-/// on paper set up by SetUpPaper. Returns when the person has printed or cancelled.
-void PreviewAndPrint(QWidget* parent, const QTextDocument& document, const QString& period);
+/// on paper set up by SetUpPaper. Its print and page set-up come first in its tool bar,
+/// so that a narrow screen still shows them, and take the keyboard's focus; Ctrl+P
+/// prints, Esc closes. Printing to a file offers `fileName`.pdf in the home folder;
+/// without a printer, printing asks for a PDF file and saves it as SaveDocument does.
+/// Returns when the person has printed or cancelled.
+void PreviewAndPrint(QWidget* parent, const QTextDocument& document, const QString& period, const QString& fileName);
 
 /// A place to save to, and the format it is saved in.
 struct SavePlace {

@@ -1,8 +1,6 @@
 #include "output/saved_document.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <array>
 
@@ -28,7 +26,7 @@ constexpr std::array<Extension, 6> kExtensions{{
 }};
 
 [[noreturn]] void Fail(const QString& path, const QString& reason) {
-  throw UserError(QStringLiteral("Не удалось записать файл %1: %2").arg(QDir::toNativeSeparators(path), reason));
+  throw UserError(WriteFailureMessage(path, reason));
 }
 
 }  // namespace
@@ -38,13 +36,6 @@ std::optional<SavedFormat> SavedFormatOf(const QString& path) {
   for (const Extension& extension : kExtensions)
     if (suffix == QLatin1String(extension.suffix)) return extension.format;
   return std::nullopt;
-}
-
-void SaveFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) Fail(path, file.errorString());
-  if (file.write(bytes) != bytes.size()) Fail(path, file.errorString());
-  if (!file.commit()) Fail(path, file.errorString());
 }
 
 void SaveDocument(const QTextDocument& document, SavedFormat format, const QString& path, const QString& period) {

@@ -56,8 +56,8 @@ std::string Lowercase(std::string_view text) {
 std::string Uid(const OpeningRow& row) {
   const PointOpening& opening = row.opening;
   return ZeroPadded(opening.year, 4) + ZeroPadded(opening.month, 2) + ZeroPadded(opening.day, 2) + '-' +
-         ZeroPadded(opening.branch, 2) + '-' + Lowercase(opening.key) + '-' +
-         std::string(PlannerMethodOf(opening.method).name) + "@lomeran";
+         ZeroPadded(opening.branch, 2) + '-' + Lowercase(opening.key) + '-' + std::string(opening.method->name) +
+         "@lomeran";
 }
 
 std::string ShortNameOf(std::string_view key) {
@@ -82,7 +82,7 @@ std::string Summary(const OpeningRow& row) {
     case OpeningKind::Pair:
       text += " в паре с " + ShortNameOf(opening.with);
       break;
-    case OpeningKind::Nazi:
+    case OpeningKind::Roles:
       text += ", " + row.role;
       break;
   }

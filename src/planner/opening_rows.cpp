@@ -6,7 +6,6 @@
 #include "calendar/day_hour_signs.h"
 #include "calendar/moment.h"
 #include "catalogue/point_catalogue.h"
-#include "nazi/nazi_method.h"
 #include "text/zero_padded.h"
 
 namespace korvel {
@@ -19,16 +18,6 @@ constexpr std::array<std::string_view, 7> kWeekdays{"чт", "пт", "сб", "в�
 std::string DisplayName(std::string_view key) {
   const CataloguePoint* point = FindPoint(key);
   return point ? std::string(point->displayName) : std::string(key);
-}
-
-std::string NaziRoles(unsigned roles) {
-  std::string text;
-  for (const NaziRole role : {NaziRole::Reduce, NaziRole::Reinforce, NaziRole::Own, NaziRole::Source}) {
-    if ((roles & (1u << static_cast<unsigned>(role))) == 0) continue;
-    if (!text.empty()) text += ", ";
-    text += NaziRoleName(role);
-  }
-  return text;
 }
 
 std::string OpenText(const PointOpening& opening) {
@@ -63,8 +52,8 @@ std::string RoleText(const PointOpening& opening) {
       return "проходит с " + DisplayName(opening.with);
     case OpeningKind::Pair:
       return "в паре с открытой " + DisplayName(opening.with);
-    case OpeningKind::Nazi:
-      return NaziRoles(opening.naziRoles);
+    case OpeningKind::Roles:
+      return opening.method->rolesText(opening.roles);
   }
   return {};
 }
@@ -88,7 +77,7 @@ std::vector<OpeningRow> OpeningRows(const std::vector<PointOpening>& openings, c
       row.date = ClockDateText(opening, row.interval);
     }
     row.point = DisplayName(opening.key);
-    row.method = PlannerMethodOf(opening.method).title;
+    row.method = opening.method->title;
     row.role = RoleText(opening);
     rows.push_back(std::move(row));
   }
@@ -135,23 +124,12 @@ std::string PointNames(const PlannerQuery& query) {
 }
 
 std::string ReadingsText(const PlannerQuery& query) {
-  // Each reading as it opens the line and as it follows a semicolon.
-  struct Reading {
-    PlannerMethod method;
-    std::string_view first;
-    std::string_view next;
-    std::string_view choice;
-  };
-  const std::array<Reading, 2> readings{{
-      {PlannerMethod::Ziwu, "Закрытые часы Цзы-у", "закрытые часы Цзы-у", ZiwuFillOf(query.ziwuFill).choice},
-      {PlannerMethod::Tortoise, "Остаток 5", "остаток 5",
-       kTortoiseFives[static_cast<std::size_t>(query.tortoiseFive)].choice},
-  }};
   std::string text;
-  for (const Reading& reading : readings) {
-    if ((query.methods & MethodBit(reading.method)) == 0) continue;
-    text += text.empty() ? std::string(reading.first) : "; " + std::string(reading.next);
-    text += ": " + std::string(reading.choice);
+  for (const PlannerMethodRow* method : query.methods) {
+    const PlannerReading& reading = method->reading;
+    if (!reading.choice) continue;
+    text += text.empty() ? std::string(reading.name) : "; " + std::string(reading.nameAfter);
+    text += ": " + std::string(reading.choice(query));
   }
   return text;
 }

@@ -8,9 +8,12 @@
 #include <QTextTable>
 #include <vector>
 
+#include "calendar/day_hour_signs.h"
 #include "formats/rtf/qt_formats.h"
 #include "planner/csv_table.h"
 #include "planner/icalendar.h"
+#include "styles/colours.h"
+#include "styles/ruled_table.h"
 #include "text/utf8.h"
 
 namespace korvel {
@@ -22,11 +25,6 @@ namespace {
 constexpr char kFamily[] = "Liberation Sans";
 constexpr double kTitleSize = 14.0;
 constexpr double kBodySize = 10.0;
-constexpr double kCellPadding = 3.0;
-const QColor kNavy(0x00, 0x00, 0x80);
-// The windows' dark red, which reads at 4.5 : 1 or better on white paper.
-const QColor kNotice(0x99, 0x00, 0x00);
-const QColor kHeaderShade(0xE0, 0xE0, 0xE0);
 
 QTextCharFormat Text(double size, bool bold = false, const QColor& colour = Qt::black) {
   QTextCharFormat format;
@@ -39,13 +37,12 @@ QTextCharFormat Text(double size, bool bold = false, const QColor& colour = Qt::
 
 QString MethodList(const PlannerQuery& query) {
   QStringList names;
-  for (const PlannerMethodRow& method : kPlannerMethods)
-    if ((query.methods & MethodBit(method.method)) != 0) names << Utf8(method.title);
+  for (const PlannerMethodRow* method : query.methods) names << Utf8(method->title);
   return names.join(QStringLiteral(", "));
 }
 
 void WriteHeading(QTextCursor& cursor, const PlannerResult& result) {
-  cursor.insertText(Utf8(PlannerTitle(result.query)), Text(kTitleSize, true, kNavy));
+  cursor.insertText(Utf8(PlannerTitle(result.query)), Text(kTitleSize, true, colours::kNavy));
   cursor.insertBlock();
   cursor.insertText(QStringLiteral("%1; методы: %2").arg(PeriodLine(result), MethodList(result.query)),
                     Text(kBodySize));
@@ -78,7 +75,8 @@ std::vector<std::size_t> Columns(const PlannerResult& result) {
 // narrowest the program prints on.
 constexpr double kLineWidth = 642.0;
 
-QList<QTextLength> ColumnWidths(const PlannerResult& result, const std::vector<std::size_t>& columns) {
+QList<QTextLength> ColumnWidths(const PlannerResult& result, const std::vector<std::size_t>& columns,
+                                double cellPadding) {
   QImage device(1, 1, QImage::Format_Mono);
   device.setDotsPerMeterX(3780);
   device.setDotsPerMeterY(3780);
@@ -89,7 +87,7 @@ QList<QTextLength> ColumnWidths(const PlannerResult& result, const std::vector<s
   const QFontMetricsF text(body, &device);
   const QFontMetricsF heading(bold, &device);
   // The padding, the rule, and room for a device whose font runs a little wider.
-  constexpr double kFrame = 2 * kCellPadding + 10;
+  const double frame = 2 * cellPadding + 10;
   struct Width {
     double whole = 0;  ///< the longest text on one line
     double word = 0;   ///< the longest word
@@ -102,7 +100,7 @@ QList<QTextLength> ColumnWidths(const PlannerResult& result, const std::vector<s
       width.whole = std::max(width.whole, text.horizontalAdvance(cell));
       for (const QString& word : cell.split(u' ')) width.word = std::max(width.word, text.horizontalAdvance(word));
     }
-    return Width{width.whole + kFrame, width.word + kFrame};
+    return Width{width.whole + frame, width.word + frame};
   };
   std::vector<Width> widths;
   double total = 0;
@@ -140,22 +138,14 @@ void WriteTable(QTextCursor& cursor, const PlannerResult& result) {
   const std::vector<std::size_t> columns = Columns(result);
   std::vector<QString> header;
   for (const std::size_t column : columns) header.push_back(Utf8(kOpeningColumns[column]));
-  QTextTableFormat format;
-  format.setHeaderRowCount(1);
-  format.setColumnWidthConstraints(ColumnWidths(result, columns));
-  format.setCellPadding(kCellPadding);
-  format.setCellSpacing(0);
-  format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-  format.setBorderCollapse(true);
+  QTextTableFormat format = RuledTableFormat();
+  format.setColumnWidthConstraints(ColumnWidths(result, columns, format.cellPadding()));
   format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
   QTextTable* table =
       cursor.insertTable(static_cast<int>(result.rows.size()) + 1, static_cast<int>(header.size()), format);
   for (int c = 0; c < table->columns(); ++c) {
-    QTextTableCell cell = table->cellAt(0, c);
-    QTextTableCellFormat shade = cell.format().toTableCellFormat();
-    shade.setBackground(kHeaderShade);
-    cell.setFormat(shade);
-    cell.firstCursorPosition().insertText(header[static_cast<std::size_t>(c)], Text(kBodySize, true));
+    ShadeHeaderCell(table->cellAt(0, c));
+    table->cellAt(0, c).firstCursorPosition().insertText(header[static_cast<std::size_t>(c)], Text(kBodySize, true));
   }
   for (std::size_t r = 0; r < result.rows.size(); ++r)
     for (std::size_t c = 0; c < columns.size(); ++c)
@@ -178,9 +168,14 @@ std::unique_ptr<QTextDocument> PlannerDocument(const PlannerResult& result) {
   QTextCursor cursor(document.get());
   WriteHeading(cursor, result);
   if (result.rows.empty())
-    cursor.insertText(Utf8(kNoOpenings), Text(kBodySize, false, kNotice));
+    cursor.insertText(Utf8(kNoOpenings), Text(kBodySize, false, colours::kNotice));
   else
     WriteTable(cursor, result);
+  if (PeriodOf(result.query).cutAtLastYear) {
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.insertText(Utf8(kLastYearNote), Text(kBodySize));
+  }
   return document;
 }
 

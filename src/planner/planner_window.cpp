@@ -26,8 +26,8 @@
 #include "output/print_preview.h"
 #include "planner/planner_document.h"
 #include "planner/point_search.h"
+#include "styles/colours.h"
 #include "text/utf8.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/focus_mark.h"
 #include "widgets/headed_frame.h"
@@ -149,12 +149,13 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   // Two a row, beside the prescription's list.
   auto* methods = new QGridLayout;
   methods->addWidget(MakeLabel(this, "methodsCaption", QStringLiteral("Методы:"), Qt::black), 0, 0);
-  for (std::size_t i = 0; i < kPlannerMethods.size(); ++i) {
-    QCheckBox* check = new QCheckBox(Utf8(kPlannerMethods[i].title), this);
-    check->setObjectName(Utf8(kPlannerMethods[i].name) + QStringLiteral("Check"));
+  for (const PlannerMethodRow& method : settings_.methods) {
+    const int i = static_cast<int>(methodChecks_.size());
+    QCheckBox* check = new QCheckBox(Utf8(method.title), this);
+    check->setObjectName(Utf8(method.name) + QStringLiteral("Check"));
     check->setChecked(true);
-    methodChecks_[i] = check;
-    methods->addWidget(check, static_cast<int>(i / 2), static_cast<int>(i % 2) + 1, Qt::AlignLeft);
+    methodChecks_.push_back(check);
+    methods->addWidget(check, i / 2, i % 2 + 1, Qt::AlignLeft);
   }
   methods->setColumnStretch(3, 1);
 
@@ -194,17 +195,17 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 
   setFocusOnShow(pointEdit_);
   setCloseButton(backButton_);
-  connect(pointEdit_, &QLineEdit::textEdited, this, [this](const QString& text) { offerCompletions(text); });
-  connect(pointEdit_, &QLineEdit::textChanged, this, [this] { update(); });
-  connect(pointEdit_, &QLineEdit::returnPressed, this, [this] { addPoint(); });
-  connect(addButton_, &QPushButton::clicked, this, [this] { addPoint(); });
-  connect(removeButton_, &QPushButton::clicked, this, [this] { removePoint(); });
+  connect(pointEdit_, &QLineEdit::textEdited, this, Guarded([this](const QString& text) { offerCompletions(text); }));
+  connect(pointEdit_, &QLineEdit::textChanged, this, Guarded([this] { answerQuery(); }));
+  connect(pointEdit_, &QLineEdit::returnPressed, this, Guarded([this] { addPoint(); }));
+  connect(addButton_, &QPushButton::clicked, this, Guarded([this] { addPoint(); }));
+  connect(removeButton_, &QPushButton::clicked, this, Guarded([this] { removePoint(); }));
   connect(fillBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFill(index); }));
   connect(fiveBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFive(index); }));
   prescriptionList_->installEventFilter(this);
-  connect(startDateEdit_, &QDateEdit::dateChanged, this, [this] { update(); });
-  connect(daysSpin_, &QSpinBox::valueChanged, this, [this] { update(); });
-  for (QCheckBox* check : methodChecks_) connect(check, &QCheckBox::toggled, this, [this] { update(); });
+  connect(startDateEdit_, &QDateEdit::dateChanged, this, Guarded([this] { answerQuery(); }));
+  connect(daysSpin_, &QSpinBox::valueChanged, this, Guarded([this] { answerQuery(); }));
+  for (QCheckBox* check : methodChecks_) connect(check, &QCheckBox::toggled, this, Guarded([this] { answerQuery(); }));
   connect(copyButton_, &QPushButton::clicked, this, Guarded([this] { copyToClipboard(); }));
   connect(printButton_, &QPushButton::clicked, this, Guarded([this] { print(); }));
   connect(saveButton_, &QPushButton::clicked, this, Guarded([this] { save(); }));
@@ -215,9 +216,21 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 void PlannerWindow::refresh() {
   fillBox_->setCurrentIndex(static_cast<int>(settings_.ziwuFill));
   fiveBox_->setCurrentIndex(static_cast<int>(settings_.tortoiseFive));
-  const Moment& today = moment_.get();
-  startDateEdit_->setDate(QDate(today.year, today.month, today.day));
-  update();
+  shownToday_ = today();
+  startDateEdit_->setDate(shownToday_);
+  answerQuery();
+}
+
+// Setting the date answers the query anew; the same date changes nothing.
+void PlannerWindow::followPresent() {
+  const bool offeredDate = startDateEdit_->date() == shownToday_;
+  shownToday_ = today();
+  if (offeredDate) startDateEdit_->setDate(shownToday_);
+}
+
+QDate PlannerWindow::today() const {
+  const Moment& now = moment_.get();
+  return {now.year, now.month, now.day};
 }
 
 void PlannerWindow::showPoint(const QString& key) {
@@ -258,13 +271,13 @@ bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void PlannerWindow::chooseFill(int index) {
   settings_.ziwuFill = kZiwuFills[static_cast<std::size_t>(index)].fill;
-  update();
+  answerQuery();
   emit readingsChanged();
 }
 
 void PlannerWindow::chooseFive(int index) {
   settings_.tortoiseFive = kTortoiseFives[static_cast<std::size_t>(index)].five;
-  update();
+  answerQuery();
   emit readingsChanged();
 }
 
@@ -272,7 +285,7 @@ void PlannerWindow::removePoint() {
   const int row = prescriptionList_->currentRow();
   if (row < 0) return;
   delete prescriptionList_->takeItem(row);
-  update();
+  answerQuery();
 }
 
 // The list's points, and the field's when it names one that is not in the list yet.
@@ -286,7 +299,7 @@ std::vector<std::string_view> PlannerWindow::prescription(const CataloguePoint* 
   return keys;
 }
 
-void PlannerWindow::update() {
+void PlannerWindow::answerQuery() {
   const PointSearch search = SearchPoint(pointEdit_->text().toStdString());
   const CataloguePoint* point = search.point ? CataloguedPoint(*search.point) : nullptr;
   PlannerQuery query;
@@ -296,9 +309,8 @@ void PlannerWindow::update() {
   query.month = start.month();
   query.day = start.day();
   query.days = daysSpin_->value();
-  query.methods = 0;
   for (std::size_t i = 0; i < methodChecks_.size(); ++i)
-    if (methodChecks_[i]->isChecked()) query.methods |= MethodBit(kPlannerMethods[i].method);
+    if (methodChecks_[i]->isChecked()) query.methods.push_back(&settings_.methods[i]);
   query.ziwuFill = settings_.ziwuFill;
   query.tortoiseFive = settings_.tortoiseFive;
   result_ = query.keys.empty() ? PlannerResult{query, settings_.times, {}} : Plan(query, settings_.times);
@@ -318,12 +330,11 @@ void PlannerWindow::update() {
   copyButton_->setEnabled(answered);
   printButton_->setEnabled(answered);
   saveButton_->setEnabled(answered);
-  if (!answered)
-    summaryLabel_->clear();
-  else if (result_.rows.empty())
-    summaryLabel_->setText(Utf8(kNoOpenings));
-  else
-    summaryLabel_->setText(QStringLiteral("Открытий: %1").arg(result_.rows.size()));
+  QString summary;
+  if (answered)
+    summary = result_.rows.empty() ? Utf8(kNoOpenings) : QStringLiteral("Открытий: %1").arg(result_.rows.size());
+  if (answered && PeriodOf(query).cutAtLastYear) summary += u'\n' + Utf8(kLastYearNote);
+  summaryLabel_->setText(summary);
   SetTextColour(summaryLabel_, result_.rows.empty() ? colours::kNotice : colours::kComputed);
 }
 
@@ -345,7 +356,10 @@ void PlannerWindow::fillTable() {
 
 void PlannerWindow::copyToClipboard() { CopyDocument(*PlannerDocument(result_)); }
 
-void PlannerWindow::print() { PreviewAndPrint(this, *PlannerDocument(result_), PeriodLine(result_)); }
+void PlannerWindow::print() {
+  const auto document = PlannerDocument(result_);
+  PreviewAndPrint(this, *document, PeriodLine(result_), document->metaInformation(QTextDocument::DocumentTitle));
+}
 
 void PlannerWindow::save() {
   static const std::vector<OfferedFormat> kFormats{

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
-#include <array>
+#include <span>
+#include <vector>
 
 #include "planner/opening_rows.h"
 #include "widgets/fixed_dialog.h"
@@ -25,6 +27,7 @@ class CurrentMoment;
 /// How the run reads the methods and the time: the readings are the run's own, which the
 /// method windows' switches and the planner's own change alike.
 struct PlannerSettings {
+  std::span<const PlannerMethodRow> methods;  ///< every method the planner may ask, in order
   ZiwuFill& ziwuFill;
   TortoiseFive& tortoiseFive;
   DoubleHourTimes times;  ///< by the clock, with the clock column, when a longitude is given
@@ -33,10 +36,11 @@ struct PlannerSettings {
 /// «Когда открыта точка»: a point, or a prescription of several (the list beside the
 /// field: Enter adds the field's point, Delete removes the chosen one), a start date and a
 /// number of days, the methods to ask; the table of every double-hour in which a chosen
-/// method opens one of the points, by time. The answer follows each change at once. It is copied, printed and saved
-/// from the document of the same answer. The method check boxes are named "<method>Check" after the names of
-/// kPlannerMethods ("ziwuCheck"). The readings it asks by (the Ziwu's closed hours,
-/// the tortoise's remainder 5) stand beneath the methods and are changed there as well.
+/// method opens one of the points, by time. The answer follows each change at once. It is
+/// copied, printed and saved from the document of the same answer. The method check boxes
+/// are named "<method>Check" after the names of the methods ("ziwuCheck"). The readings it
+/// asks by (the Ziwu's closed hours, the tortoise's remainder 5) stand beneath the methods
+/// and are changed there as well.
 class PlannerWindow : public FixedDialog {
   Q_OBJECT
 
@@ -45,6 +49,8 @@ class PlannerWindow : public FixedDialog {
 
   /// Starts at today's date, as the moment has it.
   void refresh() override;
+  /// A new day moves the first day on, unless the user has chosen another one.
+  void followPresent() override;
 
   /// Puts a catalogued point into the field; the caller shows the window.
   void showPoint(const QString& key);
@@ -67,13 +73,17 @@ class PlannerWindow : public FixedDialog {
   void chooseFill(int index);
   void chooseFive(int index);
   std::vector<std::string_view> prescription(const CataloguePoint* typed) const;
-  void update();
+  /// Asks the query the fields make and shows its answer.
+  void answerQuery();
   void fillTable();
   void copyToClipboard();
   void print();
   void save();
 
+  QDate today() const;
+
   const CurrentMoment& moment_;
+  QDate shownToday_;  ///< the first day the window offered; the user may have chosen another
   PlannerSettings settings_;
   PlannerResult result_;
   QLineEdit* pointEdit_;
@@ -85,7 +95,7 @@ class PlannerWindow : public FixedDialog {
   QPushButton* removeButton_;
   QDateEdit* startDateEdit_;
   QSpinBox* daysSpin_;
-  std::array<QCheckBox*, kPlannerMethods.size()> methodChecks_{};
+  std::vector<QCheckBox*> methodChecks_;  ///< one for each of the settings' methods
   QComboBox* fillBox_;
   QComboBox* fiveBox_;
   QTableWidget* resultTable_;

@@ -27,7 +27,7 @@ struct PlannerQuery {
   int month = 1;
   int day = 1;
   int days = kDefaultPlannerDays;  ///< 1..kMaxPlannerDays; the period never runs past the last year
-  PlannerMethods methods = kAllPlannerMethods;
+  PlannerMethods methods;          ///< the methods to ask, in order; with none, nothing opens
   ZiwuFill ziwuFill = ZiwuFill::None;
   TortoiseFive tortoiseFive = TortoiseFive::ZhaoHai;
 };
@@ -36,7 +36,8 @@ struct PlannerQuery {
 /// kMaxPlannerDays, and never past the last day of the program's years.
 struct PlannerPeriod {
   std::int64_t first = 0;
-  std::int64_t last = -1;  ///< before first when the start date is out of the years or no date
+  std::int64_t last = -1;      ///< before first when the start date is out of the years or no date
+  bool cutAtLastYear = false;  ///< the days asked run past the last day of the years
 };
 PlannerPeriod PeriodOf(const PlannerQuery& query);
 
@@ -45,7 +46,7 @@ enum class OpeningKind {
   Open,     ///< the method opens it
   Passing,  ///< it passes with the Ziwu's open point
   Pair,     ///< it is the partner of the open confluent point
-  Nazi,     ///< it serves the branch's channel in the roles of naziRoles
+  Roles,    ///< it serves in the roles of `roles`, which its method names
 };
 
 /// One double-hour in which one method opens the point. It is listed under the calendar
@@ -56,23 +57,25 @@ struct PointOpening {
   int month = 0;
   int day = 0;
   Branch branch = 1;
-  PlannerMethod method = PlannerMethod::Ziwu;
+  const PlannerMethodRow* method = nullptr;
   OpeningKind kind = OpeningKind::Open;
   /// The point it goes with, by key: the open point it passes with or is the partner
   /// of, or the partner of an open confluent point; empty when none.
   std::string_view with;
-  unsigned naziRoles = 0;              ///< one bit for each NaziRole
+  unsigned roles = 0;                  ///< the method's own bits, one for each role
   ZiwuFill filledBy = ZiwuFill::None;  ///< the fill mode that opened it in a closed Ziwu hour
 
   friend bool operator==(const PointOpening&, const PointOpening&) = default;
 };
 
 /// Every opening of the period's points in time order; within a double-hour in the order
-/// of kPlannerMethods, and for each method in the prescription's order. A start date
+/// of the query's methods, and for each method in the prescription's order. A start date
 /// outside the program's years gives none.
 std::vector<PointOpening> OpeningsOf(const PlannerQuery& query);
 
-/// The other point of a confluent point's pair of vessels, by key; empty for any other point.
-std::string_view PairedConfluentPoint(std::string_view key);
+/// The open confluent point `open`, or `partner`, the other point of its pair, which is
+/// used with it: how a method that opens a pair opens the opening's point, if it does.
+void AddConfluentOpening(std::string_view open, std::string_view partner, PointOpening opening,
+                         std::vector<PointOpening>& found);
 
 }  // namespace korvel

@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QStringList>
 
+#include "io/interface_face.h"
+
 namespace korvel {
 namespace {
 
@@ -16,9 +18,12 @@ const QStringList kHanFaces{QStringLiteral("SimSun"), QStringLiteral("Microsoft 
 
 void PreferHanFaces() {
   // The interface's face by the name of the face it resolves to ("MS Shell Dlg 2" is only
-  // an alias on Windows), so that it stays the face of everything but Han.
+  // an alias on Windows), so that it stays the face of everything but Han; or the faces
+  // the program names where the system's choice cannot be trusted.
   QFont interface = QApplication::font();
-  interface.setFamilies(QStringList{QFontInfo(interface).family()} + kHanFaces);
+  QStringList faces = InterfaceFaces();
+  if (faces.isEmpty()) faces << QFontInfo(interface).family();
+  interface.setFamilies(faces + kHanFaces);
   QApplication::setFont(interface);
   // Arial, which the report and the help texts ask for, is on every Windows.
   QFont::insertSubstitutions(QStringLiteral("Arial"), kHanFaces);

@@ -53,12 +53,18 @@ ReportWindow::ReportWindow(const Clock& clock, const DoubleHourTimes& times, con
 
 void ReportWindow::showReport() { showReportFrom(clock_.now()); }
 
+void ReportWindow::followPresent() {
+  const Moment now = clock_.now();
+  if (TenDayReportPeriod(now) != period_) showReportFrom(now);
+}
+
 // One moment chooses the template and dates it: the Ziwu window may show an hour long
 // past, but the report always begins today. It is then read-only, caret at the start.
 void ReportWindow::showReportFrom(const Moment& now) {
   // Dated before it is shown, so the view lays the report out once.
   ShowDocument(*reportView_, TenDayReport(now, fill_, times_));
   period_ = TenDayReportPeriod(now);
+  fileName_ = TenDayReportFileName(now);
   reportView_->setReadOnly(true);
   reportView_->moveCursor(QTextCursor::Start);
 }
@@ -69,7 +75,7 @@ void ReportWindow::copyToClipboard() {
   CopyDocument(*reportView_->document());
 }
 
-void ReportWindow::print() { PreviewAndPrint(this, *reportView_->document(), period_); }
+void ReportWindow::print() { PreviewAndPrint(this, *reportView_->document(), period_, fileName_); }
 
 void ReportWindow::save() {
   static const std::vector<OfferedFormat> kFormats{

@@ -29,6 +29,9 @@ class ReportWindow : public FixedDialog {
   /// and dates always agree; the caller shows the window first. A template that cannot
   /// be read raises a UserError and the report keeps what it showed.
   void showReport();
+  /// On a new day, the report of the ten days from it; until then the reader keeps the
+  /// place.
+  void followPresent() override;
 
  signals:
   void backRequested();
@@ -42,7 +45,8 @@ class ReportWindow : public FixedDialog {
   const Clock& clock_;
   const DoubleHourTimes& times_;
   const ZiwuFill& fill_;
-  QString period_;  ///< the report's ten days, for the footer of its pages
+  QString period_;    ///< the report's ten days, for the footer of its pages
+  QString fileName_;  ///< the name its printing offers for a file
   QTextEdit* reportView_;
   QPushButton* backButton_;
   QPushButton* copyButton_;

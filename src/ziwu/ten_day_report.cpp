@@ -1,5 +1,6 @@
 #include "ziwu/ten_day_report.h"
 
+#include <QLocale>
 #include <QString>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_times.h"
 
 namespace korvel {
@@ -33,17 +35,20 @@ ReportDateList ReportDates(const Moment& moment) {
   return dates;
 }
 
+int ReportDaysInYears(const ReportDateList& dates) {
+  return static_cast<int>(
+      std::count_if(dates.begin(), dates.end(), [](const QDate& date) { return date.year() <= kLastYear; }));
+}
+
 QString ReportPlaceholder(int day) { return QStringLiteral("DAY_%1").arg(day, 2, 10, QLatin1Char('0')); }
 
 QString ReportTemplateName(Stem firstDayStem) {
   return QStringLiteral("gan%1.dat").arg(firstDayStem, 2, 10, QLatin1Char('0'));
 }
 
-QLocale ReportDateLocale(const QLocale& system) {
-  return system.language() == QLocale::C ? QLocale(QLocale::Russian, QLocale::Russia) : system;
-}
+QString ReportDate(const QDate& date) { return QLocale(QLocale::Russian).toString(date, QLocale::ShortFormat); }
 
-void WriteReportDates(QTextDocument& document, const ReportDateList& dates, const QLocale& locale) {
+void WriteReportDates(QTextDocument& document, const ReportDateList& dates) {
   // Plain-text positions are cursor positions. Writing from the placeholder furthest in
   // to the first one leaves the positions still to be written where they were, so the
   // text is read once.
@@ -62,7 +67,7 @@ void WriteReportDates(QTextDocument& document, const ReportDateList& dates, cons
     cursor.setPosition(static_cast<int>(at + ReportPlaceholder(day).size()), QTextCursor::KeepAnchor);
     // With the cursor at the end of the selection, the inserted text takes the format of
     // the placeholder's own characters, not of the text before it.
-    cursor.insertText(locale.toString(dates[static_cast<std::size_t>(day - 1)], QLocale::ShortFormat));
+    cursor.insertText(ReportDate(dates[static_cast<std::size_t>(day - 1)]));
   }
 }
 

@@ -5,7 +5,7 @@
 // placeholders and file names from here too, so template and report cannot disagree.
 
 #include <QDate>
-#include <QLocale>
+#include <QString>
 #include <array>
 
 #include "calendar/moment.h"
@@ -27,21 +27,25 @@ using ReportDateList = std::array<QDate, kReportDays>;
 /// chose); then the nine calendar days that follow.
 ReportDateList ReportDates(const Moment& moment);
 
+/// How many of the dates lie in the program's years: fewer than ten only at the end of
+/// 2099, where the report stops.
+int ReportDaysInYears(const ReportDateList& dates);
+
 /// "DAY_01" … "DAY_10": the six characters a template holds where date `day` (1..10) goes.
 QString ReportPlaceholder(int day);
 
 /// "gan01.dat" … "gan10.dat": the template of the ten days whose first day has this stem.
 QString ReportTemplateName(Stem firstDayStem);
 
-/// The locale whose short date the report writes: the system's, unless the system names
-/// no language (the C or POSIX locale of a fresh machine), where the Russian form
-/// "01.03.2004" suits a program whose every other text is Russian.
-QLocale ReportDateLocale(const QLocale& system = QLocale::system());
+/// A date as the report writes it, "01.03.2004": in the Russian form, as every other
+/// text of the program is, whatever the system's region, so that a page never mixes
+/// "3/1/04" with the template's own dates.
+QString ReportDate(const QDate& date);
 
-/// Writes each date, as the locale's short date, over the first occurrence of its
+/// Writes each date, as ReportDate writes it, over the first occurrence of its
 /// placeholder, so that it takes the placeholder's character format. A placeholder not
 /// found is skipped; a second occurrence stays as it is.
-void WriteReportDates(QTextDocument& document, const ReportDateList& dates, const QLocale& locale = ReportDateLocale());
+void WriteReportDates(QTextDocument& document, const ReportDateList& dates);
 
 /// The line under the report's title that says how the days are counted.
 QString DayStartNote();

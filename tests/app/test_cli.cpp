@@ -1,10 +1,15 @@
 #include <QtGlobal>
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #endif
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +21,7 @@
 #include <utility>
 
 #include "support/installation.h"
+#include "support/small_disk.h"
 
 // The program and resdump as a user runs them from build/app.
 /// The screen a run is given: the offscreen platform, none at all, or an X display that is
@@ -63,7 +69,14 @@ class TestCli : public QObject {
   void when();
   void whenWritesFiles_data();
   void whenWritesFiles();
+  void fullDisk_data();
+  void fullDisk();
+  void nodeTargets_data();
+  void nodeTargets();
   void snapshot();
+  void threadRefused();
+  void snapshotOverAFifo();
+  void pdfWithoutFonts();
   void withoutDisplay_data();
   void withoutDisplay();
   void checkData_data();
@@ -218,8 +231,11 @@ void TestCli::exitStatuses_data() {
                                         << "Дата вне диапазона программы: 1901–2099.";
   QTest::newRow("--at before the range") << QStringList{"--at", "1900-12-31 23:59", "--json"} << 2
                                          << "Дата вне диапазона программы: 1901–2099.";
-  QTest::newRow("the sun before the range") << QStringList{"--at", "1901-01-01 00:10", "--longitude", "-170", "--json"}
-                                            << 1 << "Дата на Вашем компьютере установлена неправильно.";
+  // The moment given is in the years; the sun's time west of it is not: the mistake is the
+  // command line's, not the computer's.
+  QTest::newRow("the sun before the range")
+      << QStringList{"--at", "1901-01-01 00:30", "--longitude", "-180", "--json"} << 2
+      << "Момент --at по солнечному времени на долготе -180 выходит за 1901–2099 годы.\n";
   QTest::newRow("impossible moment") << QStringList{"--at", "2004-02-30 10:00", "--json"} << 2 << "2004-02-30";
   QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "--bogus";
   QTest::newRow("longitude not a number") << QStringList{"--longitude", "восток", "--json"} << 2 << "«восток»";
@@ -262,8 +278,19 @@ void TestCli::exitStatuses_data() {
       << QStringList{"--when", "百会"} << 2 << "Бай-хуэй (VG.20) не открывается ни одним из четырех методов";
   QTest::newRow("too many days") << QStringList{"--when", "E.36", "--days", "61"} << 2
                                  << "Неверное число дней «61»: нужно от 1 до 60.";
+  QTest::newRow("no days") << QStringList{"--when", "E.36", "--days", "0"} << 2
+                           << "Неверное число дней «0»: нужно от 1 до 60.";
+  QTest::newRow("negative days") << QStringList{"--when", "E.36", "--days", "-1"} << 2
+                                 << "Неверное число дней «-1»: нужно от 1 до 60.";
+  QTest::newRow("the most days") << QStringList{"--when", "E.36", "--from", "2004-03-01", "--days", "60"} << 0 << "";
   QTest::newRow("start before the years")
       << QStringList{"--when", "E.36", "--from", "1900-12-31"} << 2 << "Неверная дата «1900-12-31»";
+  QTest::newRow("start after the years") << QStringList{"--when", "E.36", "--from", "2100-01-01"} << 2
+                                         << "Неверная дата «2100-01-01»";
+  QTest::newRow("start on the first day of the years")
+      << QStringList{"--when", "E.36", "--from", "1901-01-01"} << 0 << "";
+  QTest::newRow("start on the last day of the years")
+      << QStringList{"--when", "E.36", "--from", "2099-12-31"} << 0 << "";
   QTest::newRow("--from without --when") << QStringList{"--from", "2004-03-01", "--json"} << 2
                                          << "Параметры --from, --days и --output действуют только вместе с --when.";
   QTest::newRow("--when and --snapshot") << QStringList{"--when", "E.36", "--snapshot", QDir::tempPath()} << 2
@@ -272,6 +299,13 @@ void TestCli::exitStatuses_data() {
                                      << "нужно расширение .ics, .pdf, .rtf, .csv или .html.";
   QTest::newRow("report of no format") << QStringList{"--report", QDir::temp().filePath("report.ics")} << 2
                                        << "нужно расширение .pdf, .rtf или .html.";
+  QTest::newRow("an option twice") << QStringList{"--report", "a.html", "--report", "b.html"} << 2
+                                   << "Параметр --report задан дважды.\nСм. Korvel --help\n";
+  // A terminal is not told to change its colours, nor a message split by a line break.
+  QTest::newRow("control characters echoed")
+      << QStringList{"--when", "E\x1B[31m.\n36"} << 2 << "Точка «E\\x1B[31m.\\x0A36» не найдена.\n";
+  QTest::newRow("a placeholder echoed") << QStringList{"--when", "E.36", "--days", "%2"} << 2
+                                        << "Неверное число дней «%2»: нужно от 1 до 60.";
   QTest::newRow("file in no folder") << QStringList{"--when", "E.36", "--output",
                                                     QDir::temp().filePath("no such folder/e36.ics")}
                                      << 1 << "Не удалось записать файл";
@@ -451,6 +485,85 @@ void TestCli::whenWritesFiles() {
   QVERIFY2(written.readAll().startsWith(begins), qPrintable(file));
 }
 
+// Each export on a full disk: status 1 with the reason, and the file saved before kept
+// byte for byte, with nothing left beside it.
+void TestCli::fullDisk_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("file");
+  const QStringList when{"--when", "Хоу-си", "--from", "2004-03-01", "--days", "60", "--output"};
+  const QStringList report{"--at", "2004-03-01 10:00", "--report"};
+  for (const char* file : {"houxi.pdf", "houxi.rtf", "houxi.html", "houxi.csv", "houxi.ics"})
+    QTest::newRow(file) << when << QString::fromLatin1(file);
+  QTest::newRow("report.pdf") << report << "report.pdf";
+  QTest::newRow("report.html") << report << "report.html";
+}
+
+void TestCli::fullDisk() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, file);
+  const korvel::test::SmallDisk disk;
+  if (!disk.unavailable().isEmpty()) QSKIP(qPrintable(disk.unavailable()));
+  const QString path = disk.filePath(file);
+  const QByteArray old("saved before, and kept");
+  QFile previous(path);
+  QVERIFY(previous.open(QIODevice::WriteOnly) && previous.write(old) == old.size());
+  previous.close();
+  disk.fill();
+  const Run run = start("Korvel", arguments << path);
+  QCOMPARE(run.status, 1);
+  QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("Не удалось записать файл %1: на диске нет места\n").arg(path));
+  QVERIFY(previous.open(QIODevice::ReadOnly));
+  QCOMPARE(previous.readAll(), old);
+  QCOMPARE(disk.names(), QStringList{file});
+}
+
+// A device, a FIFO and a link to a device in the file's place: refused at once, the node
+// left as it was. Opened for writing, the FIFO would block the program for ever.
+void TestCli::nodeTargets_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("node");
+  const QStringList when{"--when", "Хоу-си", "--from", "2004-03-01", "--output"};
+  const QStringList report{"--at", "2004-03-01 10:00", "--report"};
+#ifdef Q_OS_WIN
+  QTest::newRow("NUL as --output") << when << "NUL.pdf";
+  QTest::newRow("NUL as --report") << report << "NUL.html";
+#else
+  for (const char* node : {"device", "FIFO", "link to a device"}) {
+    QTest::addRow("%s as --output", node) << when << QString::fromLatin1(node);
+    QTest::addRow("%s as --report", node) << report << QString::fromLatin1(node);
+  }
+#endif
+}
+
+void TestCli::nodeTargets() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, node);
+  QTemporaryDir dir;
+  QString path = QDir(dir.path()).filePath(QStringLiteral("node.pdf"));
+#ifdef Q_OS_WIN
+  path = node;
+#else
+  const QByteArray name = QFile::encodeName(path);
+  if (node == u"device" && ::mknod(name.constData(), S_IFCHR | 0644, makedev(1, 3)) != 0)
+    QSKIP("only root makes a device node");
+  if (node == u"FIFO") QVERIFY(::mkfifo(name.constData(), 0644) == 0);
+  if (node == u"link to a device") QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+  struct stat before {};
+  QVERIFY(::lstat(name.constData(), &before) == 0);
+#endif
+  const Run run = start("Korvel", arguments << path);
+  QCOMPARE(run.status, 1);
+  QVERIFY2(QString::fromUtf8(run.err).contains(QStringLiteral("это не обычный файл")), run.err.constData());
+#ifndef Q_OS_WIN
+  struct stat after {};
+  QVERIFY(::lstat(name.constData(), &after) == 0);
+  QCOMPARE(after.st_mode, before.st_mode);
+  QCOMPARE(after.st_rdev, before.st_rdev);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+           QStringList{QStringLiteral("node.pdf")});
+#endif
+}
+
 // Two tours at the same moment give the same files, byte for byte: each window is taken
 // once it is laid out whole. Each is an ordinary compressed PNG.
 void TestCli::snapshot() {
@@ -473,6 +586,84 @@ void TestCli::snapshot() {
     QVERIFY2(bytes.size() < 150 * 1024, name);
     QVERIFY2(bytes == again.readAll(), name);
   }
+}
+
+// A system that refuses every new thread: the tour ends at once with the program's line
+// and status 1, where Qt's painting would wait for ever for a helper that never started.
+// Each thread's stack is as large as the limit of the stack, here a terabyte, which no
+// system that counts its memory gives.
+void TestCli::threadRefused() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows sets no limit to the stack of a thread");
+#else
+  QTemporaryDir dir;
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  process.setProcessEnvironment(environment);
+  process.setChildProcessModifier([] {
+    const rlimit stack{rlim_t{1} << 40, rlim_t{1} << 40};
+    ::setrlimit(RLIMIT_STACK, &stack);
+  });
+  process.start(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")),
+                {"--at", "2004-02-29 23:15", "--snapshot", dir.path()});
+  QVERIFY(process.waitForFinished(60000));
+  if (process.exitCode() == 0) QSKIP("this system gives a thread a stack of a terabyte");
+  QCOMPARE(process.exitCode(), 1);
+  QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+           QStringLiteral("Система не дала программе нового потока (не хватает памяти или достигнут предел числа "
+                          "процессов): программа закрывается.\n"));
+  // What was taken before is whole.
+  for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+    QVERIFY2(!QImage(QDir(dir.path()).filePath(name), "PNG").isNull(), qPrintable(name));
+#endif
+}
+
+// A FIFO in the place of a picture: the tour goes on without it and ends with status 1;
+// opened, the FIFO would have kept it waiting for ever.
+void TestCli::snapshotOverAFifo() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows has no FIFO in a folder");
+#else
+  QTemporaryDir dir;
+  const QString fifo = QDir(dir.path()).filePath(QStringLiteral("main.png"));
+  QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+  const Run run = start("Korvel", {"--at", "2004-02-29 23:15", "--snapshot", dir.path()});
+  QCOMPARE(run.status, 1);
+  QCOMPARE(
+      QString::fromUtf8(run.err),
+      QStringLiteral("Не удалось записать файл %1: это не обычный файл, а устройство, канал или сокет\n").arg(fifo));
+  QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+  QVERIFY(!QImage(QDir(dir.path()).filePath(QStringLiteral("about.png")), "PNG").isNull());
+#endif
+}
+
+// A system without fonts would draw the text as black bars: no PDF, and a message.
+void TestCli::pdfWithoutFonts() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows always has its fonts");
+#else
+  QTemporaryDir dir;
+  const QString config = QDir(dir.path()).filePath(QStringLiteral("fonts.conf"));
+  QFile file(config);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("<?xml version=\"1.0\"?><fontconfig><dir>" + QFile::encodeName(dir.path()) + "</dir><cachedir>" +
+             QFile::encodeName(dir.path()) + "</cachedir></fontconfig>");
+  file.close();
+  const QString pdf = QDir(dir.path()).filePath(QStringLiteral("report.pdf"));
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("FONTCONFIG_FILE", config);
+  process.setProcessEnvironment(environment);
+  process.start(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")),
+                {"--at", "2004-03-01 10:00", "--report", pdf});
+  QVERIFY(process.waitForFinished(60000));
+  QCOMPARE(process.exitCode(), 1);
+  QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+           QStringLiteral("Не удалось записать файл %1: в системе нет шрифтов, чтобы написать текст\n").arg(pdf));
+  QVERIFY(!QFile::exists(pdf));
+#endif
 }
 
 // A folder holding a copy of the program with the build's modules and help texts, so

@@ -8,6 +8,7 @@
 
 #include "app/about_box.h"
 #include "app/main_window.h"
+#include "app/method_registry.h"
 #include "app/startup.h"
 #include "calendar/clock.h"
 #include "feiteng/feiteng_window.h"
@@ -49,6 +50,7 @@ class TestMainWindow : public QObject {
   void guardAtStart();
   void guardOnLaterShowing();
   void reshowTakesANewMoment();
+  void quickStartCreatesTheRestAfterTheFirstFrame();
   void navigation();
   void brokenModuleLeavesThePicturesEmpty();
   void windowsHaveTheirCaptions();
@@ -123,33 +125,56 @@ void TestMainWindow::reshowTakesANewMoment() {
   Click(main, "ziwuButton");
   QVERIFY(!main->isVisible());
   QCOMPARE(Text(main, "todayLabel"), "29 февраля 2004 года   22:30");
-  Click(session.windows.set().ziwu, "backButton");
+  Click(session.windows.set().method("ziwu"), "backButton");
   QVERIFY(main->isVisible());
   QCOMPARE(Text(main, "todayLabel"), "29 февраля 2004 года   23:15");
   QCOMPARE(Text(main, "dayStemLabel"), "Цзи (6)");
   QCOMPARE(session.windows.moment().get(), (Moment{2004, 2, 29, 23, 15, 0}));
 }
 
+// The main window first; the rest once it is painted, whose first refresh still tells
+// what could not be had.
+void TestMainWindow::quickStartCreatesTheRestAfterTheFirstFrame() {
+  const DataFolder files;
+  QVERIFY(QFile::remove(files.path("Kzw.dll")));
+  const ErrorRecorder errors;
+  SimulatedClock clock({2026, 12, 25, 10, 59, 0}, SimulatedClock::Pace::Stopped);
+  const TimeSource time(clock, std::nullopt, QTimeZone::utc());
+  Windows windows(
+      time, [](const QString&) { QFAIL("the year is in range"); }, {}, Windows::Creation::MainWindowFirst);
+  QVERIFY(windows.set().about == nullptr && windows.set().methods.empty());
+  QCOMPARE(errors.messages, QStringList{});
+  windows.set().main->show();
+  // The first frame, then what it asked for.
+  QApplication::processEvents();
+  QApplication::processEvents();
+  QCOMPARE(windows.set().methods.size(), Methods().size());
+  QVERIFY(windows.set().planner != nullptr);
+  QVERIFY(!errors.messages.isEmpty());
+  QVERIFY2(errors.messages.join(u'\n').contains(QStringLiteral("Kzw.dll")), qPrintable(errors.messages.join(u'\n')));
+  Click(windows.set().main, "ziwuButton");
+  QVERIFY(windows.set().method("ziwu")->isVisible());
+}
+
 void TestMainWindow::navigation() {
   Session session({2005, 6, 15, 10, 0, 0});
   WindowSet& set = session.windows.set();
   set.main->show();
-  Click(set.main, "ziwuButton");
-  QVERIFY(set.ziwu->isVisible() && !set.main->isVisible());
-  Click(set.ziwu, "backButton");
-  QVERIFY(!set.ziwu->isVisible() && set.main->isVisible());
-  Click(set.main, "tortoiseButton");
-  QVERIFY(set.tortoise->isVisible() && !set.main->isVisible());
-  Click(set.tortoise, "backButton");
-  QVERIFY(!set.tortoise->isVisible() && set.main->isVisible());
-  Click(set.main, "naziButton");
-  QVERIFY(set.nazi->isVisible() && !set.main->isVisible());
-  Click(set.nazi, "backButton");
-  QVERIFY(!set.nazi->isVisible() && set.main->isVisible());
-  Click(set.main, "feitengButton");
-  QVERIFY(set.feiteng->isVisible() && !set.main->isVisible());
-  Click(set.feiteng, "backButton");
-  QVERIFY(!set.feiteng->isVisible() && set.main->isVisible());
+  // Every method of the registry: its button opens its window, whose help is its own
+  // topic, and «Назад» closes both and brings the main window back.
+  for (const MethodEntry& method : Methods()) {
+    const QByteArray button = QByteArray::fromStdString(std::string(method.key)) + "Button";
+    MethodWindow* window = set.method(method.key);
+    QCOMPARE(Find<QPushButton>(set.main, button.constData())->text(), Utf8(method.button));
+    Click(set.main, button.constData());
+    QVERIFY2(window->isVisible() && !set.main->isVisible(), button.constData());
+    QCOMPARE(window->windowTitle(), Utf8(method.title));
+    Click(window, "helpButton");
+    QVERIFY(set.help->isVisible());
+    QCOMPARE(set.help->windowTitle(), Utf8(method.help.title));
+    Click(window, "backButton");
+    QVERIFY(!window->isVisible() && !set.help->isVisible() && set.main->isVisible());
+  }
   Click(set.main, "aboutButton");
   QVERIFY(set.about->isVisible() && !set.main->isVisible());
   QCOMPARE(QApplication::focusWidget() == Find(set.about, "okButton") || !set.about->isActiveWindow(), true);
@@ -188,15 +213,15 @@ void TestMainWindow::windowsHaveTheirCaptions() {
     QSize size;
   } expected[] = {
       {set.about, "О программе", {340, 240}},
-      {set.tortoise, "Восемь методов Священной черепахи", {632, 397}},
-      {set.ziwu, "Метод выливания и вливания Цзы-у по «небесным стволам»", {632, 397}},
+      {set.method("tortoise"), "Восемь методов Священной черепахи", {632, 397}},
+      {set.method("ziwu"), "Метод выливания и вливания Цзы-у по «небесным стволам»", {632, 397}},
       {set.fiveShu, "Таблица Пяти шу-точек", {632, 397}},
       {set.pointCard, "", {212, 377}},
       {set.eightVessels, "Таблица точек слияния восьми сосудов", {632, 397}},
       {set.report, "Таблица открытых точек на ближайшие 10 дней", {632, 397}},
       {set.help, "", {632, 397}},
-      {set.nazi, "Метод выливания и вливания Цзы-у по «земным ветвям»", {632, 397}},
-      {set.feiteng, "Восемь методов Фэй-тэн", {632, 397}},
+      {set.method("nazi"), "Метод выливания и вливания Цзы-у по «земным ветвям»", {632, 397}},
+      {set.method("feiteng"), "Восемь методов Фэй-тэн", {632, 397}},
   };
   for (const auto& [window, caption, size] : expected) {
     QCOMPARE(window->windowTitle(), caption);
@@ -282,7 +307,7 @@ void TestMainWindow::followsTheSunWhenAsked() {
   const Moment shared = session.windows.moment().get();
   QCOMPARE((QList<int>{shared.day, shared.hour, shared.minute}), (QList<int>{29, 22, 33}));
   session.follow({"main/ziwuButton"});
-  QCOMPARE(Text(session.set().ziwu, "hourBranchLabel"), "Хай (12)");
+  QCOMPARE(Text(session.set().method("ziwu"), "hourBranchLabel"), "Хай (12)");
 }
 
 // A screen reader reads every picture: a sign's character and reading, a point's

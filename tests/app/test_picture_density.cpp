@@ -1,11 +1,12 @@
 // The windows' pictures on a screen of device pixel ratio 2 and of 1 (the test runs under
 // both, QT_SCALE_FACTOR set as a user sets it): at 2 each picture control shows its
 // picture's double-size copy, in twice the device pixels of the same logical size; at 1
-// the picture itself, as it always has. A module without copies shows its pictures at
-// either ratio and tells nothing.
+// the picture itself, as it always has; so does the about box's banner. A module without
+// copies shows its pictures at either ratio and tells nothing.
 #include <QFile>
 #include <QLabel>
 
+#include "app/about_box.h"
 #include "app/main_window.h"
 #include "files/resource_module.h"
 #include "reference/point_card.h"
@@ -17,7 +18,7 @@ using namespace korvel::testing;
 
 namespace {
 
-enum class Window { Main, Tortoise, PointCard };
+enum class Window { Main, Tortoise, PointCard, About };
 
 // 29 Feb 2004, 23:15: the next day's signs, Цзи and Мао, the hour's Цзя and Цзы; the
 // tortoise opens Гун-сунь under Цянь; the card is Цзу-сань-ли's.
@@ -28,7 +29,11 @@ struct Session : WindowSession {
     set().main->show();
     if (window == Window::Tortoise) {
       Click(set().main, "tortoiseButton");
-      return set().tortoise;
+      return set().method("tortoise");
+    }
+    if (window == Window::About) {
+      Click(set().main, "aboutButton");
+      return set().about;
     }
     if (window == Window::PointCard) {
       set().pointCard->showPoint(QStringLiteral("Zusanli"));
@@ -57,6 +62,7 @@ class TestPictureDensity : public QObject {
   void controlsShowTheirRatio_data();
   void controlsShowTheirRatio();
   void moduleWithoutCopies();
+  void aboutBanner();
 };
 
 // The runs this test is registered for; at another ratio it would prove less.
@@ -126,6 +132,20 @@ void TestPictureDensity::moduleWithoutCopies() {
   QCOMPARE(shown.devicePixelRatio(), 1.0);
   QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32), Expected("Kwzg.dll", "GAN_06", 1));
   QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// The about box's banner, one of the program's own resources, follows the ratio as the
+// modules' pictures do: its copy of twice the size above 1.
+void TestPictureDensity::aboutBanner() {
+  Session session;
+  const QLabel* label = Find<QLabel>(session.open(Window::About), "bannerPicture");
+  const qreal ratio = label->devicePixelRatioF();
+  const QPixmap shown = label->pixmap();
+  QCOMPARE(shown.deviceIndependentSize(), QSizeF(75, 200));
+  QCOMPARE(shown.devicePixelRatio(), ratio);
+  const QImage drawn(ratio > 1 ? QStringLiteral(":/about/banner@2x.png") : QStringLiteral(":/about/banner.png"));
+  QCOMPARE(drawn.size(), QSize(75, 200) * ratio);
+  QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
 }
 
 KORVEL_WINDOW_TEST_MAIN(TestPictureDensity)

@@ -146,6 +146,35 @@ class TestHelpTexts : public QObject {
     QVERIFY(text.contains(QStringLiteral("--longitude")));
   }
 
+  void endsWithItsSources_data() {
+    readsAsFormattedRussianText_data();
+    QTest::newRow("planner") << AppFile("Planner.dat");
+  }
+
+  // Every text closes with the list of the sources it relies on: its last heading is
+  // «Источники», and items follow it, each a paragraph after its bullet, as helpgen
+  // writes list items.
+  void endsWithItsSources() {
+    QFETCH(QString, path);
+    QTextDocument document;
+    QCOMPARE(korvel::rtf::LoadFile(path, document).problem, korvel::FileProblem::None);
+    const double bodySize = BodySize(document);
+    QString lastHeading;
+    int listedAfter = 0;
+    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+      if (it.currentFrame()) continue;
+      const QTextBlock block = it.currentBlock();
+      if (IsHeading(block, bodySize)) {
+        lastHeading = block.text().trimmed();
+        listedAfter = 0;
+      } else if (block.text().startsWith(u'•')) {
+        ++listedAfter;
+      }
+    }
+    QCOMPARE(lastHeading, QStringLiteral("Источники"));
+    QVERIFY2(listedAfter >= 1, "no source listed");
+  }
+
   void codesAndSignsStayWhole_data() { readsAsFormattedRussianText_data(); }
 
   // However narrow a table column or the window, no line breaks inside a channel code,

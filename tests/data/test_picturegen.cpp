@@ -7,6 +7,8 @@
 #include <QTest>
 #include <utility>
 
+#include "support/contrast.h"
+
 namespace {
 
 struct Run {
@@ -65,6 +67,15 @@ QByteArray Region(const QByteArray& extraNote = {}) {
   return "region r тест\nskin polygon 10,10 170,10 170,190 10,190\nnote text 40,100 нота\n" + extraNote;
 }
 
+// The darkest colour drawn within `box` of `image`: the core of any words there.
+QColor DarkestIn(const QImage& image, const QRect& box) {
+  QColor darkest(Qt::white);
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x)
+      if (qGray(image.pixel(x, y)) < qGray(darkest.rgb())) darkest = image.pixelColor(x, y);
+  return darkest;
+}
+
 // Point K at X,Y with the code "X.1" written on the given side.
 QByteArray Location(const char* at, const char* side) { return QByteArray("K\tr\t") + at + "\tX.1\t" + side + '\n'; }
 
@@ -79,6 +90,7 @@ class TestPicturegen : public QObject {
   void legibleLayout_data();
   void legibleLayout();
   void doubleSizeCopies();
+  void wordsReadOnWhite();
 };
 
 void TestPicturegen::legibleLayout_data() {
@@ -144,6 +156,35 @@ void TestPicturegen::doubleSizeCopies() {
   QCOMPARE(
       QString::fromUtf8(Read(rc)).split(u'\n', Qt::SkipEmptyParts).mid(1),
       QStringList({"W_K.2X RCDATA \"W_K.2X.png\"", "T_K.2X RCDATA \"T_K.2X.png\"", "B_K.2X RCDATA \"B_K.2X.png\""}));
+}
+
+// The grey words of a location picture, a note beside the limb and the caption, read on
+// their white at 4.5 : 1 or better, measured from the pixels of both sizes, as a reader
+// of small anti-aliased text sees them.
+void TestPicturegen::wordsReadOnWhite() {
+  const QTemporaryDir dir;
+  QVERIFY(Write(dir.filePath(QStringLiteral("regions.txt")),
+                "region r правая стопа, тыл\nskin polygon 110,10 170,10 170,190 110,190\n"
+                "note text 40,100 наруж.\n"));
+  QVERIFY(Write(dir.filePath(QStringLiteral("locations.tsv")), Location("140,60", "w")));
+  QVERIFY(Write(dir.filePath(QStringLiteral("table.tsv")), "B_K\t180x216\tlocation\tK\n"));
+  QCOMPARE(
+      Picturegen(dir, {QStringLiteral("--format"), QStringLiteral("png"), QStringLiteral("--double-size")}).exitCode,
+      0);
+  const QDir out(dir.filePath(QStringLiteral("out")));
+  for (const auto& [file, scale] : {std::pair("B_K.png", 1), std::pair("B_K.2X.png", 2)}) {
+    const QImage image(out.filePath(QString::fromLatin1(file)));
+    QCOMPARE(image.size(), QSize(180, 216) * scale);
+    // The note on white left of the limb, and the caption band along the foot.
+    for (const QRect& words : {QRect(10, 90, 60, 20), QRect(1, 202, 178, 13)}) {
+      const QRect box(words.topLeft() * scale, words.size() * scale);
+      const QColor ink = DarkestIn(image, box);
+      QVERIFY2(ink != QColor(Qt::white), file);
+      const double ratio = korvel::testing::ContrastRatio(ink, Qt::white);
+      QVERIFY2(ratio >= korvel::testing::kLeastTextContrast,
+               qPrintable(QStringLiteral("%1: %2 on white, %3 : 1").arg(file, ink.name()).arg(ratio, 0, 'f', 2)));
+    }
+  }
 }
 
 QTEST_GUILESS_MAIN(TestPicturegen)

@@ -2,13 +2,14 @@
 // a folder named in Cyrillic with a space, lists the program under «Установка и удаление
 // программ» and in the Start menu, and the installed program runs from anywhere and
 // prints what the Linux build prints (KORVEL_LINUX_JSON, written by the Linux program
-// for the same moment, longitude and zone, the test's own TZ). Its uninstaller then
-// leaves nothing behind.
+// for the same moment, longitude and zone, the test's own TZ). Its uninstaller refuses
+// while the program runs, and then leaves nothing behind. The folder carries the licence.
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -61,6 +62,7 @@ class TestInstaller : public QObject {
  private:
   void checkInstalled(const QString& folder);
   void checkProgramRuns(const QString& program, const QString& elsewhere);
+  void checkUninstallRefusedWhileRunning(const QString& folder, const QString& elsewhere);
   void checkUninstalled(const QString& folder);
 };
 
@@ -86,6 +88,9 @@ void TestInstaller::installsRunsAndUninstalls() {
   if (QTest::currentTestFailed()) return;
   checkProgramRuns(QDir(folder).filePath(QStringLiteral("Korvel.exe")), elsewhere.path());
 
+  checkUninstallRefusedWhileRunning(folder, elsewhere.path());
+  if (QTest::currentTestFailed()) return;
+
   const QString uninstall =
       QSettings(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat).value("QuietUninstallString").toString();
   const QString uninstaller = uninstall.section(u'"', 1, 1);
@@ -96,7 +101,7 @@ void TestInstaller::installsRunsAndUninstalls() {
 void TestInstaller::checkInstalled(const QString& folder) {
   const QDir installed(folder);
   for (const char* name : {"Korvel.exe", "Kwzg.dll", "Kzw.dll", "Klg.dll", "Ziwu.dat", "gan10.dat", "README.md",
-                           "docs/snapshots/main.png", "uninstall.exe"})
+                           "LICENSE.txt", "docs/snapshots/main.png", "uninstall.exe"})
     QVERIFY2(installed.exists(QString::fromLatin1(name)), name);
   // One program, with the system's DLLs only: no runtime beside it.
   QCOMPARE(installed.entryList({QStringLiteral("*.dll")}, QDir::Files),
@@ -133,6 +138,25 @@ void TestInstaller::checkProgramRuns(const QString& program, const QString& else
   const Run json = Start(program, arguments, elsewhere);
   QCOMPARE(json.status, 0);
   QCOMPARE(json.out, linux.readAll());
+}
+
+// With the program open, the uninstaller, run in its own folder (_?=) so that its status
+// is the uninstalling's, ends with NSIS's status of an abort and removes nothing.
+void TestInstaller::checkUninstallRefusedWhileRunning(const QString& folder, const QString& elsewhere) {
+  QProcess program;
+  program.setWorkingDirectory(elsewhere);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(environment);
+  program.start(QDir(folder).filePath(QStringLiteral("Korvel.exe")), {});
+  QVERIFY(program.waitForStarted());
+  const QString uninstaller = QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("uninstall.exe")));
+  const Run refused = Start(uninstaller, "/S /CurrentUser _?=" + folder, elsewhere);
+  program.kill();
+  program.waitForFinished();
+  QCOMPARE(refused.status, 2);
+  QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Korvel.exe"))));
+  QVERIFY(QSettings(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat).contains("DisplayName"));
 }
 
 // The uninstaller runs from a copy of its own, so that it can remove itself; it is done

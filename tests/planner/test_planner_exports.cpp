@@ -14,6 +14,8 @@
 #include <QTextTable>
 #include <QTimeZone>
 
+#include "app/method_registry.h"
+#include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_times.h"
 #include "calendar/moment.h"
 #include "files/user_error.h"
@@ -36,7 +38,8 @@ constexpr double kMoscowLongitude = 37.62;
 constexpr std::int64_t kStamp = 1078131600;  // 2004-03-01 09:00 UTC
 
 PlannerResult Houxi(int days, std::optional<double> longitude) {
-  PlannerQuery query{.keys = {"Houxi"}, .year = 2004, .month = 3, .day = 1, .days = days};
+  PlannerQuery query{
+      .keys = {"Houxi"}, .year = 2004, .month = 3, .day = 1, .days = days, .methods = AllPlannerMethods()};
   return Plan(query, DoubleHourTimes(longitude, QTimeZone(kMoscow)));
 }
 
@@ -102,6 +105,22 @@ for row in csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline='')):
     print('|'.join(row))
 )");
 
+// The first opening of Хоу-си on 1 March 2004, with a role of the test's choosing.
+OpeningRow HouxiRowWithRole(const QString& role) {
+  OpeningRow row = Houxi(1, std::nullopt).rows.front();
+  row.role = role.toStdString();
+  return row;
+}
+
+// The first content line of a property as the file holds it, folds undone and nothing
+// unescaped.
+QString RawProperty(const std::string& ics, const QString& name) {
+  const QString unfolded = QString::fromStdString(ics).replace(QStringLiteral("\r\n "), QString());
+  for (const QString& line : unfolded.split(QStringLiteral("\r\n")))
+    if (line.startsWith(name + u':')) return line;
+  return {};
+}
+
 // To the nearest minute, as the calendar has the instants.
 QString IsoUtc(std::int64_t utc) {
   const Moment m = FromWallSeconds(utc + 30);
@@ -109,6 +128,8 @@ QString IsoUtc(std::int64_t utc) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(korvel::Moment)
 
 class TestPlannerExports : public QObject {
   Q_OBJECT
@@ -122,7 +143,11 @@ class TestPlannerExports : public QObject {
   void eventTitles();
   void fallBackNight_data();
   void fallBackNight();
+  void calendarEscapes_data();
+  void calendarEscapes();
   void csvReadBack();
+  void csvFields_data();
+  void csvFields();
   void clockDates();
   void plannerPdf();
   void pdfRowsClosedAtPageEnd();
@@ -132,6 +157,8 @@ class TestPlannerExports : public QObject {
   void titlesAndHeadings_data();
   void titlesAndHeadings();
   void reportTextHasTabs();
+  void stopAtLastYear_data();
+  void stopAtLastYear();
   void unwritableFile();
 
  private:
@@ -223,7 +250,12 @@ void TestPlannerExports::fallBackNight() {
   QFETCH(QString, csvEnd);
   const Moment day = *ParseMoment((date + " 00:00").toStdString());
   const std::string pointKey = key.toStdString();
-  const PlannerQuery query{.keys = {pointKey}, .year = day.year, .month = day.month, .day = day.day, .days = 1};
+  const PlannerQuery query{.keys = {pointKey},
+                           .year = day.year,
+                           .month = day.month,
+                           .day = day.day,
+                           .days = 1,
+                           .methods = AllPlannerMethods()};
   const PlannerResult result = Plan(query, DoubleHourTimes(std::nullopt, QTimeZone(zone)));
   QVERIFY(!result.rows.empty());
   QCOMPARE(result.rows.front().opening.branch, 2);
@@ -256,7 +288,8 @@ void TestPlannerExports::eventTitles() {
   QFETCH(QString, key);
   QFETCH(QString, title);
   const std::string pointKey = key.toStdString();
-  const PlannerQuery query{.keys = {pointKey}, .year = 2004, .month = 3, .day = 1, .days = 10};
+  const PlannerQuery query{
+      .keys = {pointKey}, .year = 2004, .month = 3, .day = 1, .days = 10, .methods = AllPlannerMethods()};
   const std::string ics = ICalendarOf(Plan(query, DoubleHourTimes()).rows, kStamp);
   const QString unfolded = QString::fromStdString(ics).remove(QStringLiteral("\r\n "));
   QVERIFY2(unfolded.contains(QStringLiteral("SUMMARY:") + QString(title).replace(u',', QStringLiteral("\\,")) +
@@ -281,6 +314,36 @@ void TestPlannerExports::calendarLines() {
     start = end + 2;
   }
   QVERIFY(folded);
+}
+
+// The text as the file holds it: a calendar reader would take a bare comma as well, so
+// only the raw line shows that the backslash, ';' and ',' are escaped and a line break
+// written as "\n". The date of every row holds a comma.
+void TestPlannerExports::calendarEscapes_data() {
+  QTest::addColumn<QString>("role");
+  QTest::addColumn<QString>("escaped");
+  QTest::newRow("as the planner words it") << "открыта"
+                                           << "открыта";
+  QTest::newRow("comma") << "проходит с Шэнь-мэнь (C.7), в паре"
+                         << "проходит с Шэнь-мэнь (C.7)\\, в паре";
+  QTest::newRow("semicolon") << "открыта; в паре"
+                             << "открыта\\; в паре";
+  QTest::newRow("backslash") << "открыта \\ в паре"
+                             << "открыта \\\\ в паре";
+  QTest::newRow("line break") << "открыта\nв паре"
+                              << "открыта\\nв паре";
+}
+
+void TestPlannerExports::calendarEscapes() {
+  QFETCH(QString, role);
+  QFETCH(QString, escaped);
+  const OpeningRow row = HouxiRowWithRole(role);
+  const std::string ics = ICalendarOf({row}, kStamp);
+  QCOMPARE(
+      RawProperty(ics, QStringLiteral("DESCRIPTION")),
+      QStringLiteral("DESCRIPTION:Роль: %1\\nДата: 01.03.2004\\, пн\\nПо часам: %2").arg(escaped, Utf8(row.label)));
+  QCOMPARE(RawProperty(ics, QStringLiteral("SUMMARY")),
+           QStringLiteral("SUMMARY:Хоу-си (IG.3) в паре с Шэнь-май — ") + Utf8(row.method));
 }
 
 void TestPlannerExports::csvReadBack() {
@@ -308,12 +371,42 @@ void TestPlannerExports::csvReadBack() {
   }
 }
 
+// The records as the file holds them: Python's reader also takes bare line feeds and a
+// stray quote. A field with a comma, a quote or a line break is quoted, its quotes doubled.
+void TestPlannerExports::csvFields_data() {
+  QTest::addColumn<QString>("role");
+  QTest::addColumn<QString>("field");
+  QTest::newRow("plain") << "открыта"
+                         << "открыта";
+  QTest::newRow("comma") << "проходит с Шэнь-мэнь (C.7), в паре"
+                         << "\"проходит с Шэнь-мэнь (C.7), в паре\"";
+  QTest::newRow("quotes") << "открыта \"в паре\""
+                          << "\"открыта \"\"в паре\"\"\"";
+  QTest::newRow("line break") << "открыта\nв паре"
+                              << "\"открыта\nв паре\"";
+  QTest::newRow("carriage return") << "открыта\rв паре"
+                                   << "\"открыта\rв паре\"";
+}
+
+void TestPlannerExports::csvFields() {
+  QFETCH(QString, role);
+  QFETCH(QString, field);
+  const OpeningRow row = HouxiRowWithRole(role);
+  const std::string csv = CsvOf({row});
+  QCOMPARE(QByteArray::fromStdString(csv),
+           QStringLiteral("\uFEFFДата,Начало,Конец,Время,Часы,Метод,Роль,Точка\r\n"
+                          "2004-03-01,2004-03-01T01:00+03:00,2004-03-01T03:00+03:00,1:00—3:00,,%1,%2,Хоу-си (IG.3)\r\n")
+               .arg(Utf8(row.method), field)
+               .toUtf8());
+}
+
 // In Shanghai at 87.6° E the clock runs 2 h 22 min ahead of the sun: the double-hour
 // 23:00—1:00 listed under 1 March by the sun is 1:22—3:22 on 2 March by the clock. Every
 // row is dated by its clock start, says the sun's date where that differs, and the
 // calendar's description dates it so too.
 void TestPlannerExports::clockDates() {
-  const PlannerQuery query{.keys = {"Zulinqi"}, .year = 2026, .month = 3, .day = 1, .days = 2};
+  const PlannerQuery query{
+      .keys = {"Zulinqi"}, .year = 2026, .month = 3, .day = 1, .days = 2, .methods = AllPlannerMethods()};
   const PlannerResult result = Plan(query, DoubleHourTimes(87.6, QTimeZone("Asia/Shanghai")));
   QVERIFY(!result.rows.empty());
   const QString ics = QString::fromStdString(ICalendarOf(result.rows, kStamp)).remove(QStringLiteral("\r\n "));
@@ -365,7 +458,12 @@ void TestPlannerExports::plannerPdf() {
 // Each page's last row is closed by its line, and nothing of the next row is drawn
 // below it: the first dark line after the table's last rule is the footer, well below.
 void TestPlannerExports::pdfRowsClosedAtPageEnd() {
-  const PlannerQuery query{.keys = {"Zusanli", "Hegu", "NeiGuan"}, .year = 2004, .month = 3, .day = 1, .days = 20};
+  const PlannerQuery query{.keys = {"Zusanli", "Hegu", "NeiGuan"},
+                           .year = 2004,
+                           .month = 3,
+                           .day = 1,
+                           .days = 20,
+                           .methods = AllPlannerMethods()};
   const QString file = dir_.filePath(QStringLiteral("prescription.pdf"));
   SavePlanner(Plan(query, DoubleHourTimes()), SavedFormat::Pdf, file, kStamp);
   if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
@@ -431,19 +529,21 @@ void TestPlannerExports::plannerRtf() {
 }
 
 void TestPlannerExports::nothingOpens() {
-  PlannerQuery query{.keys = {"Zusanli"},
-                     .year = 2004,
-                     .month = 3,
-                     .day = 1,
-                     .days = 1,
-                     .methods = MethodBit(PlannerMethod::Tortoise)};
+  PlannerQuery query{
+      .keys = {"Zusanli"}, .year = 2004, .month = 3, .day = 1, .days = 1, .methods = {&MethodOf("tortoise").planner}};
   const PlannerResult result = Plan(query, DoubleHourTimes());
   QVERIFY(result.rows.empty());
-  const QString text = PlannerDocument(result)->toPlainText();
+  const auto document = PlannerDocument(result);
+  const QString text = document->toPlainText();
   QVERIFY(text.endsWith(Utf8(kNoOpenings)));
   // Title, period and methods, the reading of the tortoise's remainder 5, the notice.
   QVERIFY(text.contains(QStringLiteral("\nОстаток 5: Чжао-хай во все дни.\n")));
   QCOMPARE(text.count(u'\n'), 3);
+  // In the windows' dark red, on paper as on screen; the openings of another point are black.
+  const QColor notice(0x99, 0x00, 0x00);
+  QCOMPARE(document->find(Utf8(kNoOpenings)).charFormat().foreground().color(), notice);
+  const auto openings = PlannerDocument(Houxi(1, std::nullopt));
+  QCOMPARE(openings->find(QStringLiteral("01.03.2004, пн")).charFormat().foreground().color(), QColor(Qt::black));
 }
 
 // Each day's table on one page with its heading and header row; no row away from its
@@ -551,6 +651,39 @@ void TestPlannerExports::reportTextHasTabs() {
       report.contains(QStringLiteral("17:00—19:00\tТай-си (R.3) Проходит: Тай-бай (RP.3)\tточка-быстрина\t"
                                      "канала почек\n")));
   QCOMPARE(report.count(u'\n'), 3 + 10 * 14);
+}
+
+void TestPlannerExports::stopAtLastYear_data() {
+  QTest::addColumn<Moment>("now");
+  QTest::addColumn<int>("days");
+  QTest::addColumn<QString>("period");
+  QTest::newRow("ten days to the last") << Moment{2099, 12, 22, 10, 0, 0} << 10 << "22.12.2099 — 31.12.2099";
+  QTest::newRow("seven days") << Moment{2099, 12, 25, 10, 0, 0} << 7 << "25.12.2099 — 31.12.2099";
+  QTest::newRow("the last day from 23:00: none") << Moment{2099, 12, 31, 23, 30, 0} << 0 << "";
+}
+
+// The report and the planner stop at the last day of the years, and a line under the
+// last table says so; no date of 2100 anywhere.
+void TestPlannerExports::stopAtLastYear() {
+  QFETCH(Moment, now);
+  QFETCH(int, days);
+  QFETCH(QString, period);
+  QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
+  const QString report = TabbedText(*TenDayReport(now, ZiwuFill::None, DoubleHourTimes()));
+  QVERIFY2(!report.contains(QStringLiteral("2100")), qPrintable(report));
+  QCOMPARE(report.count(QStringLiteral("небесный ствол дня")), days);
+  QCOMPARE(report.trimmed().endsWith(Utf8(kLastYearNote)), days < 10);
+  QCOMPARE(TenDayReportPeriod(now), period);
+
+  PlannerQuery query{.keys = {"Zusanli"},
+                     .year = now.year,
+                     .month = now.month,
+                     .day = now.day,
+                     .days = 60,
+                     .methods = AllPlannerMethods()};
+  const QString planned = PlannerDocument(Plan(query, DoubleHourTimes()))->toPlainText();
+  QVERIFY(!planned.contains(QStringLiteral("2100")));
+  QVERIFY2(planned.endsWith(u'\n' + Utf8(kLastYearNote)), qPrintable(planned));
 }
 
 void TestPlannerExports::unwritableFile() {

@@ -19,6 +19,7 @@
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
+#include "styles/colours.h"
 #include "support/window_test.h"
 #include "text/utf8.h"
 #include "widgets/colour_button.h"
@@ -37,6 +38,10 @@ QStringList Row(const QTableWidget* table, int row) {
   for (int c = 0; c < table->columnCount(); ++c)
     if (!table->isColumnHidden(c)) cells << table->item(row, c)->text();
   return cells;
+}
+
+QColor TextColour(const QWidget* window, const char* label) {
+  return Find<QLabel>(window, label)->palette().color(QPalette::WindowText);
 }
 
 // Key by key, as a person types; QTest::keyClicks takes Latin-1 only.
@@ -87,6 +92,7 @@ void TestPlannerWindow::fromTheMainWindow() {
   QCOMPARE(Row(table, 0), (QStringList{"01.03.2004, пн", "7:00—9:00", "Цзы-у по ветвям", "собственная точка"}));
   QCOMPARE(Row(table, 2), (QStringList{"02.03.2004, вт", "23:00—1:00", "Цзы-у", "открыта"}));
   QCOMPARE(Text(planner, "summaryLabel"), QStringLiteral("Открытий: 11"));
+  QCOMPARE(TextColour(planner, "summaryLabel"), colours::kComputed);
   QVERIFY(Text(planner, "pointLabel").isEmpty());
   Click(planner, "backButton");
   QVERIFY(!planner->isVisible());
@@ -98,7 +104,7 @@ void TestPlannerWindow::fromTheMainWindow() {
 void TestPlannerWindow::fromTheCard() {
   WindowSession session(kMorning);
   Click(session.set().main, "ziwuButton");
-  Click(session.set().ziwu, "fiveShuButton");
+  Click(session.set().method("ziwu"), "fiveShuButton");
   Click(session.set().fiveShu->cellButton(1, 1));
   PointCard* card = session.set().pointCard;
   QVERIFY(card->isVisible());
@@ -122,9 +128,12 @@ void TestPlannerWindow::nothingOpens() {
   for (const char* check : {"ziwuCheck", "naziCheck", "feitengCheck"}) Click(planner, check);
   QCOMPARE(Find<QTableWidget>(planner, "resultTable")->rowCount(), 0);
   QCOMPARE(Text(planner, "summaryLabel"), Utf8(kNoOpenings));
+  QCOMPARE(TextColour(planner, "summaryLabel"), colours::kNotice);
   QVERIFY(Find<QPushButton>(planner, "saveButton")->isEnabled());
   Click(planner, "naziCheck");
   QCOMPARE(Find<QTableWidget>(planner, "resultTable")->rowCount(), 10);
+  QCOMPARE(Text(planner, "summaryLabel"), QStringLiteral("Открытий: 10"));
+  QCOMPARE(TextColour(planner, "summaryLabel"), colours::kComputed);
   Find<QSpinBox>(planner, "daysSpin")->setValue(60);
   QCOMPARE(Find<QTableWidget>(planner, "resultTable")->rowCount(), 60);
 }
@@ -136,6 +145,7 @@ void TestPlannerWindow::unknownPoint() {
   Type(planner, QStringLiteral("Тай"));
   QCOMPARE(Text(planner, "pointLabel"),
            QStringLiteral("Подходят: Тай-бай (RP.3), Тай-и (E.23), Тай-си (R.3), Тай-чун (F.3), Тай-юань (P.9)"));
+  QCOMPARE(TextColour(planner, "pointLabel"), colours::kNotice);
   QCOMPARE(Find<QTableWidget>(planner, "resultTable")->rowCount(), 0);
   QVERIFY(Text(planner, "summaryLabel").isEmpty());
   for (const char* button : {"copyButton", "printButton", "saveButton"})
@@ -219,8 +229,9 @@ void TestPlannerWindow::readingsSwitch() {
   QVERIFY(PlannerDocument(planner->result())
               ->toPlainText()
               .contains(QStringLiteral("Закрытые часы Цзы-у: по соединению дней; остаток 5: Чжао-хай во все дни.")));
-  ShowOrRaise(session.set().ziwu);
-  QCOMPARE(Find<QComboBox>(session.set().ziwu, "fillBox")->currentText(), QStringLiteral("по соединению дней"));
+  ShowOrRaise(session.set().method("ziwu"));
+  QCOMPARE(Find<QComboBox>(session.set().method("ziwu"), "fillBox")->currentText(),
+           QStringLiteral("по соединению дней"));
   QVERIFY(session.errors.messages.isEmpty());
 }
 

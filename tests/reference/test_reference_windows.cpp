@@ -33,16 +33,17 @@ struct Session : WindowSession {
     set().main->show();
     if (table == Table::FiveShu) {
       Click(set().main, "ziwuButton");
-      Click(set().ziwu, "fiveShuButton");
+      Click(set().method("ziwu"), "fiveShuButton");
       return set().fiveShu;
     }
     Click(set().main, "tortoiseButton");
-    Click(set().tortoise, "eightVesselsButton");
+    Click(set().method("tortoise"), "eightVesselsButton");
     return set().eightVessels;
   }
 
   QWidget* methodWindow(Table table) {
-    return table == Table::FiveShu ? static_cast<QWidget*>(set().ziwu) : static_cast<QWidget*>(set().tortoise);
+    return table == Table::FiveShu ? static_cast<QWidget*>(set().method("ziwu"))
+                                   : static_cast<QWidget*>(set().method("tortoise"));
   }
 
   void clickPoint(Table table, const QString& button) {
@@ -276,11 +277,11 @@ void TestReferenceWindows::labels_data() {
   QTest::newRow("vessels: row 8") << Table::EightVessels << "vessel8"
                                   << "Инь-цяо-май";
   QTest::newRow("vessels: pair 2, the places after the ears") << Table::EightVessels << "places2"
-                                                              << "плечи, шея, за ушами, наружные углы глаз";
+                                                              << "плечи, шея, щеки, за ушами, наружные углы глаз";
   QTest::newRow("vessels: pair 3") << Table::EightVessels << "places3"
                                    << "лопатки, шея, уши, внутренние углы глаз";
   QTest::newRow("vessels: pair 4") << Table::EightVessels << "places4"
-                                   << "горло, легкие, диафрагма";
+                                   << "горло, легкие, грудь, диафрагма";
 }
 
 void TestReferenceWindows::labels() {

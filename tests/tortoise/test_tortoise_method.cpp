@@ -4,27 +4,84 @@
 
 using namespace korvel;
 
+using SignNumber = int (*)(int);
+
 Q_DECLARE_METATYPE(DoubleHourSigns)
 Q_DECLARE_METATYPE(TortoiseFive)
+Q_DECLARE_METATYPE(SignNumber)
 
 namespace {
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The numbers of the signs as the two songs give them, written down from the songs and
+// not from the method's tables: each line names its stems and branches and their number.
+// «八法逐日干支歌» numbers the day's signs, «八法临时干支歌» the double-hour's (针灸大全,
+// repeated in 针灸大成, vol. 5).
+struct SongLine {
+  const char* signs;
+  int number;
+};
+// 甲己辰戌丑未十，乙庚申酉九为期，丁壬寅卯八成数，戊癸巳午七相宜，丙辛亥子亦七数
+constexpr SongLine kDaySong[] = {
+    {"甲己辰戌丑未", 10}, {"乙庚申酉", 9}, {"丁壬寅卯", 8}, {"戊癸巳午", 7}, {"丙辛亥子", 7}};
+// 甲己子午九宜用，乙庚丑未八无疑，丙辛寅申七作数，丁壬卯酉六须知，戊癸辰戌各有五，巳亥单加四共齐
+constexpr SongLine kHourSong[] = {{"甲己子午", 9}, {"乙庚丑未", 8}, {"丙辛寅申", 7},
+                                  {"丁壬卯酉", 6}, {"戊癸辰戌", 5}, {"巳亥", 4}};
+const QString kStemSigns = QStringLiteral("甲乙丙丁戊己庚辛壬癸");
+const QString kBranchSigns = QStringLiteral("子丑寅卯辰巳午未申酉戌亥");
+
+// The number a song gives a sign; 0 when no line names it.
+template <std::size_t N>
+int SongNumber(const SongLine (&song)[N], QChar sign) {
+  for (const SongLine& line : song)
+    if (QString::fromUtf8(line.signs).contains(sign)) return line.number;
+  return 0;
+}
+
+// Rows for every sign of one kind, with the number its song gives it.
+template <std::size_t N>
+void AddSongRows(const char* kind, SignNumber number, const QString& signs, const SongLine (&song)[N]) {
+  for (qsizetype i = 0; i < signs.size(); ++i)
+    QTest::addRow("%s %d %s", kind, static_cast<int>(i + 1), qPrintable(QString(signs[i])))
+        << number << static_cast<int>(i + 1) << SongNumber(song, signs[i]);
+}
 }  // namespace
 
 class TestTortoiseMethod : public QObject {
   Q_OBJECT
 
  private slots:
+  void signNumbers_data();
+  void signNumbers();
   void openPoint_data();
   void openPoint();
   void followingDoubleHours();
   void evenBranchDaysOpenOnlyTheFirstSix();
-  void dayAdvancesWhenPassingTheLastDoubleHour();
   void remainderFive_data();
   void remainderFive();
   void fiveNames();
 };
 
+void TestTortoiseMethod::signNumbers_data() {
+  QTest::addColumn<SignNumber>("numberOf");
+  QTest::addColumn<int>("sign");
+  QTest::addColumn<int>("number");
+  AddSongRows("day stem", &DayStemNumber, kStemSigns, kDaySong);
+  AddSongRows("day branch", &DayBranchNumber, kBranchSigns, kDaySong);
+  AddSongRows("hour stem", &HourStemNumber, kStemSigns, kHourSong);
+  AddSongRows("hour branch", &HourBranchNumber, kBranchSigns, kHourSong);
+}
+
+void TestTortoiseMethod::signNumbers() {
+  QFETCH(SignNumber, numberOf);
+  QFETCH(int, sign);
+  QFETCH(int, number);
+  QVERIFY(number > 0);
+  QCOMPARE(numberOf(sign), number);
+}
+
+// Every point of the nine palaces, with its trigram and vessel as the songs give them:
+// 坎一联申脉，照海坤二五，震三属外关，巽四临泣数，乾六是公孙，兑七后溪府，艮八系内关，离九列缺主.
 void TestTortoiseMethod::openPoint_data() {
   QTest::addColumn<DoubleHourSigns>("signs");
   QTest::addColumn<int>("remainder");
@@ -36,6 +93,15 @@ void TestTortoiseMethod::openPoint_data() {
   QTest::newRow("day 1/1, hour 1/1: 35 mod 9 = 8") << DoubleHourSigns{1, 1, 1, 1} << 8 << "Нэй-гуань (MC.6)"
                                                    << "T_GEN"
                                                    << "Инь-вэй-май" << 108;
+  QTest::newRow("day 1/1, hour 4/4: 29 mod 9 = 2") << DoubleHourSigns{1, 1, 4, 4} << 2 << "Чжао-хай (R.6)"
+                                                   << "T_KUN"
+                                                   << "Инь-цяо-май" << 102;
+  QTest::newRow("day 1/1, hour 3/3: 31 mod 9 = 4") << DoubleHourSigns{1, 1, 3, 3} << 4 << "Цзу-линь-ци (VB.41)"
+                                                   << "T_XUN"
+                                                   << "Дай-май" << 104;
+  QTest::newRow("day 1/1, hour 7/7: 34 mod 9 = 7") << DoubleHourSigns{1, 1, 7, 7} << 7 << "Хоу-си (IG.3)"
+                                                   << "T_DUI"
+                                                   << "Ду-май" << 107;
   QTest::newRow("day 1/1, hour 5/5: 27 mod 9 = 0 opens 9") << DoubleHourSigns{1, 1, 5, 5} << 0 << "Ле-цюэ (P.7)"
                                                            << "T_LI"
                                                            << "Жэнь-май" << 109;
@@ -103,16 +169,6 @@ void TestTortoiseMethod::evenBranchDaysOpenOnlyTheFirstSix() {
           const int number = OpenConfluentPoint(TortoiseRemainder(signs), dayBranch).number;
           QVERIFY(number >= 1 && number <= (dayBranch % 2 == 0 ? 6 : 9));
         }
-}
-
-void TestTortoiseMethod::dayAdvancesWhenPassingTheLastDoubleHour() {
-  // With hour branch 12 already the first following double-hour is the next day's.
-  QCOMPARE(SignsAfter({3, 5, 2, 12}, 1), (DoubleHourSigns{4, 6, 3, 1}));
-  // From double-hour 1 none of the seven leaves the day.
-  for (int k = 1; k <= 7; ++k) QCOMPARE(SignsAfter({3, 5, 1, 1}, k).dayStem, 3);
-  // k = 7 leaves the day from branch 6 on, not before.
-  QCOMPARE(SignsAfter({3, 5, 6, 5}, 7).dayBranch, 5);
-  QCOMPARE(SignsAfter({3, 5, 7, 6}, 7).dayBranch, 6);
 }
 
 // Only remainder 5 on a yin day reads differently: Нэй-гуань of Гэнь under the yin-yang

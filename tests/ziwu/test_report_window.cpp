@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimeZone>
 
@@ -25,7 +26,7 @@ namespace {
 struct Session : WindowSession {
   using WindowSession::WindowSession;
   ReportWindow* report() { return windows.set().report; }
-  ZiwuWindow* ziwu() { return windows.set().ziwu; }
+  ZiwuWindow* ziwu() { return static_cast<ZiwuWindow*>(windows.set().method("ziwu")); }
 
   // The way a user gets there: the main window takes the moment, opens the Ziwu window,
   // whose «Расчет на 10 дней» opens the report.
@@ -43,16 +44,23 @@ struct Session : WindowSession {
 
 const QTextEdit* View(const ReportWindow* report) { return Find<QTextEdit>(report, "reportView"); }
 
+// The dates the report shows: those in the program's years.
 QStringList DateTexts(const Moment& moment) {
   QStringList texts;
-  for (const QDate& date : ReportDates(moment)) texts << ReportDateLocale().toString(date, QLocale::ShortFormat);
+  for (const QDate& date : ReportDates(moment))
+    if (date.year() <= kLastYear) texts << ReportDate(date);
   return texts;
 }
 
-// Each date once, in order, each followed on its line by the stem of its day.
-void VerifyDatedDays(const QString& text, const QStringList& dates, Stem firstDayStem) {
+// Each date once, in order, each followed on its line by the stem of its day; where the
+// years end before the tenth, the line that says so, and no date after them.
+void VerifyDatedDays(const QString& shown, const QStringList& dates, Stem firstDayStem) {
+  QCOMPARE(shown.contains(Utf8(kLastYearNote)), dates.size() < kReportDays);
+  QVERIFY(!shown.contains(QStringLiteral("2100")));
+  // The line names the last day too.
+  const QString text = QString(shown).remove(Utf8(kLastYearNote));
   qsizetype from = 0;
-  for (int k = 0; k < kReportDays; ++k) {
+  for (int k = 0; k < dates.size(); ++k) {
     const QString& date = dates[k];
     const qsizetype at = text.indexOf(date, from);
     QVERIFY2(at >= 0, qPrintable(date));
@@ -96,7 +104,7 @@ void TestReportWindow::opensTheDaysFromNow_data() {
       << Moment{2004, 3, 5, 22, 30, 0} << Moment{2004, 3, 5, 23, 30, 0} << QDate(2004, 3, 6);
   QTest::newRow("shown before midnight, report after it: from the new day")
       << Moment{2004, 3, 5, 22, 0, 0} << Moment{2004, 3, 6, 0, 30, 0} << QDate(2004, 3, 6);
-  QTest::newRow("25 Dec 2099: the last days are dates of 2100")
+  QTest::newRow("25 Dec 2099: the days to the last of the years")
       << Moment{2099, 12, 25, 12, 0, 0} << Moment{2099, 12, 25, 12, 0, 0} << QDate(2099, 12, 25);
 }
 
@@ -194,6 +202,11 @@ void TestReportWindow::followsTheFillSwitch() {
   for (int i = 0; i < steps; ++i) QTest::keyClick(Find<QComboBox>(session.ziwu(), "fillBox"), Qt::Key_Down);
   const QString text = View(session.report())->toPlainText();
   QCOMPARE(text.count(QStringLiteral("открытых точек нет")), closed);
+  // Each in the windows' dark red.
+  const QTextDocument* document = View(session.report())->document();
+  for (QTextCursor found = document->find(QStringLiteral("открытых точек нет")); !found.isNull();
+       found = document->find(QStringLiteral("открытых точек нет"), found))
+    QCOMPARE(found.charFormat().foreground().color(), QColor(0x99, 0x00, 0x00));
   if (!note.isEmpty()) QVERIFY(text.contains(note));
   VerifyDatedDays(text, DateTexts(moment), DayStem(moment));
   QCOMPARE(session.errors.messages, QStringList{});

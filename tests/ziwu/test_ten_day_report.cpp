@@ -18,12 +18,10 @@ ReportDateList MarchDates() {
   return dates;
 }
 
-const QLocale kRussian(QLocale::Russian, QLocale::Russia);
-
 std::unique_ptr<QTextDocument> Filled(const QByteArray& rtf) {
   auto document = std::make_unique<QTextDocument>();
   rtf::LoadBytes(rtf, *document);
-  WriteReportDates(*document, MarchDates(), kRussian);
+  WriteReportDates(*document, MarchDates());
   return document;
 }
 
@@ -39,8 +37,8 @@ class TestTenDayReport : public QObject {
   void placeholders();
   void dateTakesThePlaceholdersFormat_data();
   void dateTakesThePlaceholdersFormat();
-  void russianDatesWhereTheLocaleNamesNoLanguage_data();
-  void russianDatesWhereTheLocaleNamesNoLanguage();
+  void russianDatesWhateverTheLocale_data();
+  void russianDatesWhateverTheLocale();
 };
 
 void TestTenDayReport::dates_data() {
@@ -76,22 +74,23 @@ void TestTenDayReport::dates() {
   QCOMPARE(ReportTemplateName(DayStem(moment)), templateFile);
 }
 
-void TestTenDayReport::russianDatesWhereTheLocaleNamesNoLanguage_data() {
-  QTest::addColumn<QLocale>("system");
-  QTest::addColumn<QString>("date");
-  QTest::newRow("C, as on a fresh machine: Russian") << QLocale::c() << "01.03.2004";
-  QTest::newRow("POSIX: Russian") << QLocale(QStringLiteral("POSIX")) << "01.03.2004";
-  QTest::newRow("ru_RU keeps its own") << QLocale(QLocale::Russian, QLocale::Russia) << "01.03.2004";
-  QTest::newRow("de_DE keeps its own")
-      << QLocale(QLocale::German, QLocale::Germany)
-      << QLocale(QLocale::German, QLocale::Germany).toString(QDate(2004, 3, 1), QLocale::ShortFormat);
-  QTest::newRow("en_US keeps its own") << QLocale(QLocale::English, QLocale::UnitedStates) << "3/1/04";
+// The locale a QLocale() or a date's own toString would follow; the test also runs under
+// LC_ALL=en_US.UTF-8, where the system's locale itself writes "3/1/04".
+void TestTenDayReport::russianDatesWhateverTheLocale_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::newRow("C, as on a fresh machine") << QLocale::c();
+  QTest::newRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia);
+  QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+  QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
-void TestTenDayReport::russianDatesWhereTheLocaleNamesNoLanguage() {
-  QFETCH(QLocale, system);
-  QFETCH(QString, date);
-  QCOMPARE(ReportDateLocale(system).toString(QDate(2004, 3, 1), QLocale::ShortFormat), date);
+void TestTenDayReport::russianDatesWhateverTheLocale() {
+  QFETCH(QLocale, locale);
+  const QLocale previous;
+  QLocale::setDefault(locale);
+  const QString text = Filled(QByteArrayLiteral("{\\rtf1 DAY_01 DAY_10}"))->toPlainText();
+  QLocale::setDefault(previous);
+  QCOMPARE(text, QStringLiteral("01.03.2004 10.03.2004"));
 }
 
 void TestTenDayReport::placeholders_data() {
@@ -152,7 +151,7 @@ void TestTenDayReport::dateTakesThePlaceholdersFormat() {
   const QTextCharFormat placeholder = formatAfter(at);
   const QTextCharFormat after = formatAfter(at + 6);
   QVERIFY(!(after == placeholder));
-  WriteReportDates(document, MarchDates(), kRussian);
+  WriteReportDates(document, MarchDates());
   const QString date = QStringLiteral("01.03.2004");
   QCOMPARE(document.toPlainText().mid(at, date.size()), date);
   for (int i = 0; i < date.size(); ++i) QVERIFY2(formatAfter(at + i) == placeholder, qPrintable(QString::number(i)));

@@ -13,7 +13,6 @@ namespace korvel::picturegen {
 namespace {
 
 constexpr QColor kMarkColour(0xd0, 0x00, 0x00);
-constexpr QColor kCaptionColour(0x80, 0x80, 0x80);
 
 // A Catmull-Rom spline through the points as cubic Bézier segments, so a few points
 // give a smooth outline. An open curve repeats its end points as their own neighbours.
@@ -101,7 +100,7 @@ void PaintLabel(QPainter& painter, const PlacedText& label, const QFont& family)
 void PaintCaption(QPainter& painter, const LocationLayout& layout, const QFont& family) {
   painter.fillRect(layout.captionBand.adjusted(-1, 0, 1, 1), Qt::white);
   painter.setFont(CaptionFont(family));
-  painter.setPen(kCaptionColour);
+  painter.setPen(QColor::fromRgb(kWordsGrey));
   painter.drawText(layout.caption.origin, layout.caption.text);
 }
 

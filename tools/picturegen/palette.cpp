@@ -12,6 +12,10 @@ namespace {
 
 // The drawings settle within a few rounds; this only bounds a pathological one.
 constexpr int kMaxRounds = 16;
+// How far (in Oklab) a rare blend on an anti-aliased edge may lie from the table's nearest
+// colour before it takes a place in the table of its own, and how many it may take.
+constexpr float kFarthestBlend = 0.04f;
+constexpr int kMaxBlendSwaps = 32;
 
 /// One distinct colour of the drawing and how many pixels have it.
 struct Colour {
@@ -151,6 +155,53 @@ const Colour& Representative(const std::vector<Colour>& colours, const Members& 
   return colours[*nearest];
 }
 
+std::vector<Oklab> Centres(const std::vector<Colour>& palette) {
+  std::vector<Oklab> centres;
+  for (const Colour& c : palette) centres.push_back(c.lab);
+  return centres;
+}
+
+// The drawing's colour furthest from the table's nearest one, with that squared distance.
+std::pair<std::size_t, float> WorstServed(const std::vector<Colour>& colours, const std::vector<Oklab>& centres) {
+  std::pair<std::size_t, float> worst{0, -1.0f};
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const float distance = SquaredDistance(colours[i].lab, centres[Nearest(colours[i].lab, centres)]);
+    if (distance > worst.second) worst = {i, distance};
+  }
+  return worst;
+}
+
+// The two table colours nearest each other, the lighter by pixels second.
+std::pair<std::size_t, std::size_t> ClosestPair(const std::vector<Colour>& palette) {
+  std::pair<std::size_t, std::size_t> pair{0, 1};
+  float closest = SquaredDistance(palette[0].lab, palette[1].lab);
+  for (std::size_t i = 0; i < palette.size(); ++i)
+    for (std::size_t j = i + 1; j < palette.size(); ++j)
+      if (const float distance = SquaredDistance(palette[i].lab, palette[j].lab); distance < closest) {
+        closest = distance;
+        pair = {i, j};
+      }
+  if (palette[pair.first].weight < palette[pair.second].weight) std::swap(pair.first, pair.second);
+  return pair;
+}
+
+// k-means serves the many pixels of a drawing and may leave a rare blend, one pixel on
+// the edge of the point's mark, far from every colour of the table. While the worst-served
+// colour lies further than kFarthestBlend, it takes the place of the lighter of the two
+// table colours nearest each other, which lie closer together than it lies from the
+// table, and their pixels go to the heavier one.
+void ServeRareBlends(const std::vector<Colour>& colours, std::vector<Colour>& palette) {
+  if (palette.size() < 2) return;
+  for (int swap = 0; swap < kMaxBlendSwaps; ++swap) {
+    const auto [worst, distance] = WorstServed(colours, Centres(palette));
+    if (distance <= kFarthestBlend * kFarthestBlend) return;
+    const auto [kept, dropped] = ClosestPair(palette);
+    if (SquaredDistance(palette[kept].lab, palette[dropped].lab) >= distance) return;
+    palette[kept].weight += palette[dropped].weight;
+    palette[dropped] = colours[worst];
+  }
+}
+
 /// The colours the table keeps, with the pixels each stands for.
 std::vector<Colour> ChoosePalette(const std::vector<Colour>& colours, int count) {
   if (colours.size() <= static_cast<std::size_t>(count)) return colours;
@@ -162,6 +213,7 @@ std::vector<Colour> ChoosePalette(const std::vector<Colour>& colours, int count)
     for (const std::size_t i : cluster) chosen.weight += colours[i].weight;
     palette.push_back(chosen);
   }
+  ServeRareBlends(colours, palette);
   return palette;
 }
 

@@ -17,7 +17,7 @@ constexpr std::array kShapeStyles{
     ShapeStyle{"bone", 0xb4a696, 0.9, kNoFill, false},   ShapeStyle{"bump", 0x86786a, 1.1, 0xf2dccb, false},
     ShapeStyle{"crease", 0x7a5a46, 0.9, kNoFill, false}, ShapeStyle{"tendon", 0x6f8aa0, 1.3, kNoFill, false},
     ShapeStyle{"muscle", 0xc29f88, 0.9, kNoFill, false}, ShapeStyle{"artery", 0xc05050, 1.0, kNoFill, true},
-    ShapeStyle{"guide", 0xa8a8a8, 0.8, kNoFill, true},   ShapeStyle{"note", 0x8a8a8a, 1.0, kNoFill, false},
+    ShapeStyle{"guide", 0xa8a8a8, 0.8, kNoFill, true},   ShapeStyle{"note", kWordsGrey, 1.0, kNoFill, false},
 };
 
 }  // namespace

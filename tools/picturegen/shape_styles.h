@@ -19,6 +19,10 @@ struct ShapeStyle {
 
 constexpr unsigned kNoFill = 0xFFFFFFFFu;
 
+/// The grey of a location picture's small words, its notes and its caption: dark enough
+/// to read at 4.5 : 1 on the white they stand on, and no darker than the limb's outline.
+constexpr unsigned kWordsGrey = 0x595959;
+
 /// The style called `name`, or nullptr if there is none.
 const ShapeStyle* FindShapeStyle(QStringView name);
 

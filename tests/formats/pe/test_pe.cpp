@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "dib_writer.h"
+#include "formats/pe/byte_source.h"
 #include "formats/pe/limits.h"
+#include "formats/pe/pe_image.h"
 #include "formats/pe/resource_file.h"
 #include "formats/pe/string_table.h"
 #include "module_builder.h"
@@ -63,6 +65,47 @@ TestModule BaseModule() {
       {kStringType, "", StringBlockId(kFirstId), kRussian, StringBlock({u"Восемьдесят", u"", u"82"})},
       {kBitmapType, "W_A", 0, kRussian, WriteDib(DibFormat{})},
   });
+}
+
+// Where NumberOfSections lies in the COFF header; the fields of a section header, and its size.
+constexpr std::size_t kCoffSectionCount = 2;
+constexpr std::size_t kSectionVirtualSize = 8;
+constexpr std::size_t kSectionRva = 12;
+constexpr std::size_t kSectionRawSize = 16;
+constexpr std::size_t kSectionFileOffset = 20;
+constexpr std::size_t kSectionHeaderSize = 40;
+constexpr std::uint32_t kLeadingSectionSize = 0x100;
+
+std::uint32_t SectionRva(const TestModule& module) { return Get32(module.bytes, module.sectionHeader + kSectionRva); }
+std::uint32_t SectionSize(const TestModule& module) {
+  return Get32(module.bytes, module.sectionHeader + kSectionVirtualSize);
+}
+
+/// A module with a section before its resources that ends where they begin: the first
+/// in the table, holding the file's first bytes. The resources lie one header further on.
+Bytes WithLeadingSection(const TestModule& module) {
+  Bytes bytes = module.bytes;
+  Bytes header(kSectionHeaderSize, 0);
+  const std::string name = ".data";
+  std::copy(name.begin(), name.end(), header.begin());
+  Put32(header, kSectionVirtualSize, kLeadingSectionSize);
+  Put32(header, kSectionRva, SectionRva(module) - kLeadingSectionSize);
+  Put32(header, kSectionRawSize, kLeadingSectionSize);
+  bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(module.sectionHeader), header.begin(), header.end());
+  Put16(bytes, module.coffHeader + kCoffSectionCount, 2);
+  Put32(bytes, module.sectionHeader + kSectionHeaderSize + kSectionFileOffset,
+        static_cast<std::uint32_t>(module.resources + kSectionHeaderSize));
+  return bytes;
+}
+
+// The base module with the string block's data entry made `extra` bytes longer than the
+// rest of its section.
+Bytes BlockReaching(const TestModule& module, std::uint32_t extra) {
+  const std::size_t blockData = module.dataEntries[1];  // after the bitmap's, as RT_BITMAP sorts first
+  const std::uint32_t rest = SectionRva(module) + SectionSize(module) - Get32(module.bytes, blockData);
+  Bytes bytes = module.bytes;
+  Put32(bytes, blockData + 4, rest + extra);
+  return bytes;
 }
 
 Bytes ModuleWithStrings(const Bytes& block) {
@@ -202,6 +245,8 @@ class TestPe : public QObject {
   Q_OBJECT
 
  private slots:
+  void locate_data();
+  void locate();
   void strings_data();
   void strings();
   void pictures_data();
@@ -218,6 +263,45 @@ class TestPe : public QObject {
   void fixturePrefixes();
   void describeNamesCodeAndOffset();
 };
+
+// Two sections, one ending where the other begins: an address belongs to the section
+// it starts at, and the end of the last one lies outside both.
+void TestPe::locate_data() {
+  QTest::addColumn<std::uint32_t>("rva");
+  QTest::addColumn<bool>("found");
+  QTest::addColumn<qulonglong>("offset");
+  QTest::addColumn<qulonglong>("size");
+  const TestModule base = BaseModule();
+  const std::uint32_t first = SectionRva(base) - kLeadingSectionSize;
+  const std::uint32_t second = SectionRva(base);
+  const qulonglong secondOffset = base.resources + kSectionHeaderSize;
+  const qulonglong secondSize = SectionSize(base);
+  QTest::newRow("before the first section") << first - 1 << false << 0ull << 0ull;
+  QTest::newRow("start of the first section") << first << true << 0ull << qulonglong{kLeadingSectionSize};
+  QTest::newRow("last byte of the first section") << second - 1 << true << qulonglong{kLeadingSectionSize - 1} << 1ull;
+  QTest::newRow("end of the first section, start of the second") << second << true << secondOffset << secondSize;
+  QTest::newRow("last byte of the second section")
+      << second + static_cast<std::uint32_t>(secondSize) - 1 << true << secondOffset + secondSize - 1 << 1ull;
+  QTest::newRow("end of the second section")
+      << second + static_cast<std::uint32_t>(secondSize) << false << 0ull << 0ull;
+}
+
+void TestPe::locate() {
+  QFETCH(std::uint32_t, rva);
+  QFETCH(bool, found);
+  QFETCH(qulonglong, offset);
+  QFETCH(qulonglong, size);
+  const Bytes bytes = WithLeadingSection(BaseModule());
+  const MemoryBytes source(bytes);
+  const auto image = PeImage::parse(ByteView(source, ErrorCode::Truncated));
+  QVERIFY2(image, image ? "" : Describe(image.error()).c_str());
+  QCOMPARE(image->sections.size(), std::size_t{2});
+  const std::optional<FileRange> range = image->locate(rva);
+  QCOMPARE(range.has_value(), found);
+  if (!found) return;
+  QCOMPARE(qulonglong{range->offset}, offset);
+  QCOMPARE(qulonglong{range->size}, size);
+}
 
 void TestPe::strings_data() {
   QTest::addColumn<Bytes>("module");
@@ -246,6 +330,9 @@ void TestPe::strings_data() {
                               << 0u << "PE32";
   QTest::newRow("VirtualSize 0: SizeOfRawData counts")
       << Patched(base.bytes, base.sectionHeader + 8, 0) << kFirstId << "Восемьдесят";
+  QTest::newRow("resources in the second of two touching sections")
+      << WithLeadingSection(base) << kFirstId << "Восемьдесят";
+  QTest::newRow("string block reaching the end of its section") << BlockReaching(base, 0) << kFirstId << "Восемьдесят";
 }
 
 void TestPe::strings() {
@@ -452,6 +539,7 @@ void TestPe::brokenModules_data() {
       << Patched(good, stringType + 4, kSubdirectory | 0x7ffffff0) << string << ErrorCode::BadDirectory;
   QTest::newRow("data entry longer than its section")
       << Patched(good, blockData + 4, 0x10000) << string << ErrorCode::BadDirectory;
+  QTest::newRow("data entry one byte past its section") << BlockReaching(base, 1) << string << ErrorCode::BadDirectory;
   QTest::newRow("data entry outside every section")
       << Patched(good, blockData, 0x50000) << string << ErrorCode::BadDirectory;
   QTest::newRow("string length past the block")

@@ -1,4 +1,4 @@
-#include "app/date_line.h"
+#include "calendar/date_line.h"
 
 #include <array>
 
