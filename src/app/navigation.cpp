@@ -46,8 +46,8 @@ void Navigation::connectMainWindow() {
   on(windows_.about, &AboutBox::backRequested, [this] { goBackToMainWindow(windows_.about); });
 }
 
-// Every method window opens its help beside it and goes back to the main window; what
-// else it opens, its entry connects.
+// Every method window opens its help and the card of a point it names beside it, and goes
+// back to the main window; what else it opens, its entry connects.
 void Navigation::connectMethodWindows() {
   const std::span<const MethodEntry> methods = Methods();
   for (std::size_t i = 0; i < methods.size(); ++i) {
@@ -55,6 +55,7 @@ void Navigation::connectMethodWindows() {
     MethodWindow* window = windows_.methods[i];
     on(window, &MethodWindow::backRequested, [this, window] { goBackToMainWindow(window); });
     on(window, &MethodWindow::helpRequested, [this, &entry] { showHelp(entry.help); });
+    on(window, &MethodWindow::pointRequested, [this](const QString& key) { windows_.pointCard->showPoint(key); });
     if (entry.connectOwnWindows != nullptr) entry.connectOwnWindows(*this, window);
   }
 }
@@ -76,6 +77,8 @@ void Navigation::connectPlanner() {
   on(windows_.main, &MainWindow::plannerRequested, [this] { openInsteadOfMainWindow(windows_.planner); });
   on(windows_.pointCard, &PointCard::whenOpenRequested, [this](const QString& key) { showPlanner(key); });
   on(windows_.planner, &PlannerWindow::helpRequested, [this] { showHelp(kPlannerHelp); });
+  on(windows_.planner, &PlannerWindow::pointRequested,
+     [this](const QString& key) { windows_.pointCard->showPoint(key); });
   on(windows_.planner, &PlannerWindow::backRequested, [this] { closePlanner(); });
   // An open report follows the planner's switch of the closed hours as it follows the Ziwu window's.
   on(windows_.planner, &PlannerWindow::readingsChanged, [this] {

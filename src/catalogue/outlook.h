@@ -21,6 +21,9 @@ struct OutlookRow {
   std::string_view time;  ///< its double-hour label, "1:00—3:00"
   std::string point;      ///< what opens, as the window shows it: "Нэй-гуань (MC.6)", "печень (F)"
   OutlookMark mark = OutlookMark::Open;
+  /// The points that pass with it, which `point` only marks " + ...", for its tooltip and
+  /// a screen reader: "Тай-си (R.3), Да-лин (MC.7)"; empty when none does.
+  std::string passing{};
 };
 
 inline constexpr int kOutlookRows = 7;

@@ -23,7 +23,7 @@ class NaziWindow : public MethodWindow {
   NaziWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times);
 
  private:
-  QWidget* makePointsGroup();
+  QWidget* makeHourGroup();
   void reserveTextWidths();
   void showOpening() override;
   Outlook outlook() const override;

@@ -53,7 +53,7 @@ std::string RoleText(const PointOpening& opening) {
     case OpeningKind::Pair:
       return "в паре с открытой " + DisplayName(opening.with);
     case OpeningKind::Roles:
-      return opening.method->rolesText(opening.roles);
+      return opening.method->rolesText(opening.roles, opening.key);
   }
   return {};
 }

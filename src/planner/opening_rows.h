@@ -15,6 +15,7 @@ inline constexpr std::array<std::string_view, 6> kOpeningColumns{"Дата", "В
 constexpr std::size_t kClockColumn = 2;
 constexpr std::size_t kPointColumn = 3;
 constexpr std::size_t kMethodColumn = 4;
+constexpr std::size_t kRoleColumn = 5;
 
 /// One opening as the table, the exports and the command line write it.
 struct OpeningRow {

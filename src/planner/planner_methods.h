@@ -37,8 +37,9 @@ struct PlannerMethodRow {
   /// gets the kind of opening and the point it goes with.
   void (*lookup)(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpening opening,
                  std::vector<PointOpening>& found);
-  /// The roles an opening of the kind OpeningKind::Roles names, as the table writes them.
-  std::string (*rolesText)(unsigned roles) = nullptr;
+  /// The roles an opening of the kind OpeningKind::Roles names, as the table writes them,
+  /// for the point of `key`.
+  std::string (*rolesText)(unsigned roles, std::string_view key) = nullptr;
   PlannerReading reading = {};
 };
 

@@ -36,7 +36,9 @@ namespace korvel {
 namespace {
 
 // Date, double-hour, clock, point, method; the role takes the rest.
-constexpr std::array<int, 5> kColumnWidths{110, 80, 80, 140, 130};
+constexpr std::array<int, 5> kColumnWidths{110, 90, 90, 140, 130};
+// The role's column, as the table widget counts its columns.
+constexpr int kRoleCell = static_cast<int>(kRoleColumn);
 // Where a point of the prescription keeps its catalogue key.
 constexpr int kKeyRole = Qt::UserRole;
 // The hint in the empty point field: greyer than what is typed, yet 5 : 1 on white, where
@@ -211,6 +213,16 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   connect(saveButton_, &QPushButton::clicked, this, Guarded([this] { save(); }));
   connect(helpButton_, &QPushButton::clicked, this, &PlannerWindow::helpRequested);
   connect(backButton_, &QPushButton::clicked, this, &PlannerWindow::backRequested);
+  resultTable_->installEventFilter(this);
+  resultTable_->setMouseTracking(true);
+  connect(resultTable_, &QTableWidget::cellClicked, this, Guarded([this](int row, int column) {
+            if (column == kRoleCell) openLinkedPoint(row);
+          }));
+  // The pointing hand over a link, as over the links of the other windows.
+  connect(resultTable_, &QTableWidget::cellEntered, this, [this](int row, int column) {
+    const bool link = column == kRoleCell && !linkedPoint(row).isEmpty();
+    resultTable_->viewport()->setCursor(link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  });
 }
 
 void PlannerWindow::refresh() {
@@ -255,18 +267,6 @@ void PlannerWindow::addPoint() {
     item->setData(kKeyRole, Utf8(point->key));
   }
   pointEdit_->clear();
-}
-
-// Delete or Backspace in the list takes the chosen point out.
-bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == prescriptionList_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
-      removePoint();
-      return true;
-    }
-  }
-  return FixedDialog::eventFilter(watched, event);
 }
 
 void PlannerWindow::chooseFill(int index) {
@@ -346,12 +346,53 @@ void PlannerWindow::fillTable() {
     const OpeningRow& row = result_.rows[r];
     for (std::size_t c = 0; c < kOpeningColumns.size(); ++c)
       resultTable_->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(Utf8(CellText(row, c))));
+    QTableWidgetItem& role = *resultTable_->item(static_cast<int>(r), kRoleCell);
+    // The whole role where the column cuts it short, as the mother point's long one.
+    role.setToolTip(role.text());
+    if (!row.opening.with.empty()) makeLink(role, row.opening.with);
   }
   for (std::size_t c = 0; c < kOpeningColumns.size(); ++c)
     resultTable_->setColumnHidden(static_cast<int>(c), !ShowsColumn(result_, c));
   // By the clock a date may carry the sun's beside it.
   if (settings_.times.byClock()) resultTable_->resizeColumnToContents(0);
   resultTable_->setUpdatesEnabled(true);
+}
+
+// A role that names the point it passes or pairs with opens that point's card: blue and
+// underlined, as a link, where the other cells are black.
+void PlannerWindow::makeLink(QTableWidgetItem& role, std::string_view with) {
+  role.setData(Qt::UserRole, Utf8(with));
+  role.setForeground(colours::kComputed);
+  QFont underlined = resultTable_->font();
+  underlined.setUnderline(true);
+  role.setFont(underlined);
+  role.setToolTip(role.text() + QStringLiteral("\nОткрыть карточку точки ") + Utf8(FindPoint(with)->displayName));
+}
+
+QString PlannerWindow::linkedPoint(int row) const {
+  const QTableWidgetItem* role = row < 0 ? nullptr : resultTable_->item(row, kRoleCell);
+  return role == nullptr ? QString() : role->data(Qt::UserRole).toString();
+}
+
+void PlannerWindow::openLinkedPoint(int row) {
+  if (const QString key = linkedPoint(row); !key.isEmpty()) emit pointRequested(key);
+}
+
+// Delete or Backspace in the prescription's list takes the chosen point out; Enter and
+// Space on a row of the table open the card its role links to; other keys move as usual.
+bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return FixedDialog::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (watched == prescriptionList_ && (key == Qt::Key_Delete || key == Qt::Key_Backspace)) {
+    removePoint();
+    return true;
+  }
+  const bool opens = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+  if (watched != resultTable_ || !opens) return FixedDialog::eventFilter(watched, event);
+  const int row = resultTable_->currentRow();
+  if (linkedPoint(row).isEmpty()) return false;
+  openLinkedPoint(row);
+  return true;
 }
 
 void PlannerWindow::copyToClipboard() { CopyDocument(*PlannerDocument(result_)); }

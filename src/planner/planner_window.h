@@ -19,6 +19,7 @@ class QPushButton;
 class QSpinBox;
 class QStringListModel;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace korvel {
 
@@ -65,6 +66,8 @@ class PlannerWindow : public FixedDialog {
   void helpRequested();
   /// A reading was changed here; what shows the Ziwu table follows it.
   void readingsChanged();
+  /// A role's link to the point the opening passes or pairs with asks for its card.
+  void pointRequested(const QString& key);
 
  private:
   void offerCompletions(const QString& text);
@@ -76,6 +79,10 @@ class PlannerWindow : public FixedDialog {
   /// Asks the query the fields make and shows its answer.
   void answerQuery();
   void fillTable();
+  void makeLink(QTableWidgetItem& role, std::string_view with);
+  /// The point a row's role links to, by key; empty for a row without one.
+  QString linkedPoint(int row) const;
+  void openLinkedPoint(int row);
   void copyToClipboard();
   void print();
   void save();

@@ -54,6 +54,8 @@ class MethodWindow : public FixedDialog {
  signals:
   void helpRequested();
   void backRequested();
+  /// A point the window names as a link asks for its card, by its key in the catalogue.
+  void pointRequested(const QString& key);
 
  protected:
   MethodWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times);

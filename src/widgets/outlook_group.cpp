@@ -42,6 +42,10 @@ void OutlookGroup::show(const Outlook& outlook, const DoubleHourTimes& times, co
     const OutlookRow& next = outlook[static_cast<std::size_t>(row - 1)];
     SetTextColour(point(row), next.mark == OutlookMark::NoPoint ? colours::kNotice : colours::kComputed);
     point(row)->setText(QString::fromStdString(next.point));
+    // " + ..." says only that points pass; the tooltip and a screen reader name them.
+    const QString passing = next.passing.empty() ? QString() : "Проходит: " + QString::fromStdString(next.passing);
+    point(row)->setToolTip(passing);
+    point(row)->setAccessibleName(passing.isEmpty() ? point(row)->text() : point(row)->text() + u' ' + passing);
     time(row)->setText(QString::fromStdString(times.after(moment, row)));
   }
 }

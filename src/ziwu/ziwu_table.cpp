@@ -201,6 +201,8 @@ Outlook ZiwuOutlook(int number, ZiwuFill fill) {
       row.mark = OutlookMark::Filled;
     row.point = next.hasPoint() ? std::string(next.pointText) : "открытых точек нет";
     if (next.passingCount() > 0) row.point += " + ...";
+    for (int i = 0; i < next.passingCount(); ++i)
+      row.passing += (i > 0 ? ", " : "") + std::string(next.passing[static_cast<std::size_t>(i)]);
   }
   return outlook;
 }

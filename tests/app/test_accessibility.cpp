@@ -207,8 +207,7 @@ void TestAccessibility::headingsAreReadWithoutPadding_data() {
   QTest::newRow("tortoise window") << QStringList{"main/tortoiseButton"} << "tortoise"
                                    << QStringList{"ДЕНЬ:", "ЧАС:", "Затем будут открыты:", "ОТКРЫТАЯ ТОЧКА:"};
   QTest::newRow("Ziwu by the branches") << QStringList{"main/naziButton"} << "nazi"
-                                        << QStringList{"ДЕНЬ:", "ЧАС:", "Затем будут открыты:", "ЧАС МАКСИМУМА:",
-                                                       "ТОЧКИ ЧАСА:"};
+                                        << QStringList{"ДЕНЬ:", "ЧАС:", "Затем будут открыты:", "ЧАС МАКСИМУМА:"};
   QTest::newRow("the flying eight methods")
       << QStringList{"main/feitengButton"} << "feiteng"
       << QStringList{"ДЕНЬ:", "ЧАС:", "Затем будут открыты:", "ОТКРЫТАЯ ТОЧКА:", "В ПАРЕ С:"};

@@ -116,10 +116,23 @@ void TestCli::jsonReadings_data() {
   const QString yinDayFive = "2004-04-14 22:00";  // 癸亥 day, 癸亥 double-hour: tortoise remainder 5
   const QString closedCell = "2004-03-01 06:00";  // 己 day, 卯: cell 64, 丁卯 as cell 4
   const QString ruleCell = "2004-03-06 12:00";    // 甲 day, 午: cell 7, 庚午
-  const QStringList yinDay{"ziwu.cell=120",       "ziwu.key=Yongquan",        "ziwu.filledBy=null",
-                           "nazi.code=TR",        "nazi.reduce.key=Tianjing", "nazi.reinforce.key=Zhongchong",
-                           "nazi.own.key=Zhigou", "nazi.source.key=Yangchi",  "nazi.reinforce.channel=канала перикарда",
-                           "feiteng.key=ShenMai", "feiteng.trigram=T_KUN",    "feiteng.partner.key=Houxi",
+  const QStringList yinDay{"ziwu.cell=120",
+                           "ziwu.key=Yongquan",
+                           "ziwu.filledBy=null",
+                           "nazi.code=TR",
+                           "nazi.reduce.key=Tianjing",
+                           "nazi.reinforce.key=Zhongchong",
+                           "nazi.own.key=Zhigou",
+                           "nazi.source.key=Yangchi",
+                           "nazi.reinforce.channel=канала перикарда",
+                           "nazi.reinforce.roles=точка-мать канала перикарда (тонизация при недостаточности; канал "
+                           "прошедшего периода)",
+                           "nazi.own.roles=собственная точка",
+                           "feiteng.key=ShenMai",
+                           "feiteng.partner.module=Klg.dll",
+                           "feiteng.partner.descriptionId=107",
+                           "feiteng.trigram=T_KUN",
+                           "feiteng.partner.key=Houxi",
                            "linggui.remainder=5"};
   QTest::newRow("remainder 5 on a yin day, by default")
       << QStringList{"--at", yinDayFive, "--json"}
@@ -162,6 +175,12 @@ void TestCli::jsonReadings_data() {
                                                                  "ziwu.descriptionId=263",
                                                                  "ziwu.next.0.text=Чи-цзэ (P.5)",
                                                                  "ziwu.next.1.text=Вэй-чжун (V.40)"};
+  // Хоу-си's card in the catalogue is its five shu card, Kzw.dll's 228; the flying eight
+  // gives its card as a confluent point, as the tortoise does.
+  QTest::newRow("the flying eight opens Хоу-си: its Klg.dll card")
+      << QStringList{"--at", "2005-06-15 10:30", "--json"}
+      << QStringList{"feiteng.key=Houxi", "feiteng.module=Klg.dll", "feiteng.descriptionId=107",
+                     "feiteng.partner.key=ShenMai", "feiteng.partner.descriptionId=101"};
   QTest::newRow("an open cell keeps its point, full")
       << QStringList{"--at", "2004-02-29 23:15", "--json", "--ziwu-fill", "full"}
       << QStringList{"ziwu.cell=61", "ziwu.key=Yangfu", "ziwu.filledBy=null", "feiteng.key=GongSun",

@@ -66,6 +66,8 @@ class TestPlannerWindow : public QObject {
  private slots:
   void fromTheMainWindow();
   void fromTheCard();
+  void rolesLinkTheirPoint_data();
+  void rolesLinkTheirPoint();
   void nothingOpens();
   void unknownPoint();
   void prescription();
@@ -118,6 +120,61 @@ void TestPlannerWindow::fromTheCard() {
   QVERIFY(card->isVisible());
   QVERIFY(session.set().fiveShu->isVisible());
   QVERIFY(!session.set().main->isVisible());
+}
+
+// From 15 June 2005 Хэ-гу passes with Цзу-линь-ци at 15:00—17:00; the role names it as a
+// link, blue and underlined, which opens its card by the mouse, Enter or Space, while a
+// role that names no other point (its source point role in the branches' method) links
+// nowhere and stays black.
+void TestPlannerWindow::rolesLinkTheirPoint_data() {
+  QTest::addColumn<int>("key");  // 0: the mouse
+  QTest::newRow("by the mouse") << 0;
+  QTest::newRow("by Enter") << int(Qt::Key_Return);
+  QTest::newRow("by Space") << int(Qt::Key_Space);
+}
+
+void TestPlannerWindow::rolesLinkTheirPoint() {
+  QFETCH(int, key);
+  const Moment june{2005, 6, 15, 10, 0, 0};
+  WindowSession session(june);
+  Click(session.set().main, "plannerButton");
+  PlannerWindow* planner = session.set().planner;
+  Type(planner, QStringLiteral("Хэ-гу"));
+  auto* table = Find<QTableWidget>(planner, "resultTable");
+  const int roleColumn = table->columnCount() - 1;
+  int passing = -1;
+  int own = -1;
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const QString role = table->item(row, roleColumn)->text();
+    if (passing < 0 && role == QStringLiteral("проходит с Цзу-линь-ци (VB.41)")) passing = row;
+    if (own < 0 && role == QStringLiteral("точка-юань")) own = row;
+  }
+  QVERIFY(passing >= 0 && own >= 0);
+  QTableWidgetItem* link = table->item(passing, roleColumn);
+  QCOMPARE(link->foreground().color(), colours::kComputed);
+  QVERIFY(link->font().underline());
+  QCOMPARE(link->toolTip(), "проходит с Цзу-линь-ци (VB.41)\nОткрыть карточку точки Цзу-линь-ци (VB.41)");
+  QCOMPARE(table->item(own, roleColumn)->toolTip(), "точка-юань");
+  QCOMPARE(table->item(own, roleColumn)->foreground().color(), QColor(Qt::black));
+  QVERIFY(!table->item(own, roleColumn)->font().underline());
+
+  PointCard* card = session.set().pointCard;
+  QApplication::setActiveWindow(planner);
+  table->setFocus();
+  // A role that names no other point opens no card.
+  table->setCurrentCell(own, 0);
+  if (key != 0) QTest::keyClick(table, static_cast<Qt::Key>(key));
+  QVERIFY(!card->isVisible());
+  if (key == 0) {
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(link).center());
+  } else {
+    table->setCurrentCell(passing, 0);
+    QTest::keyClick(table, static_cast<Qt::Key>(key));
+  }
+  QVERIFY(card->isVisible());
+  QCOMPARE(card->windowTitle(), "Цзу-линь-ци (VB.41)");
+  QVERIFY(planner->isVisible());
+  QCOMPARE(session.errors.messages, QStringList{});
 }
 
 void TestPlannerWindow::nothingOpens() {

@@ -263,21 +263,29 @@ void TestPointOpenings::roleTexts_data() {
   QTest::addColumn<QString>("with");
   QTest::addColumn<unsigned>("roles");
   QTest::addColumn<int>("fill");
+  QTest::addColumn<QString>("point");
   QTest::addColumn<QString>("text");
   const auto open = static_cast<int>(OpeningKind::Open);
   const auto none = static_cast<int>(ZiwuFill::None);
   const unsigned ownAndSource =
       1u << static_cast<unsigned>(NaziRole::Own) | 1u << static_cast<unsigned>(NaziRole::Source);
-  QTest::newRow("open") << open << "" << 0u << none << "открыта";
-  QTest::newRow("open by the partner days")
-      << open << "" << 0u << static_cast<int>(ZiwuFill::Partner) << "открыта (по соединению дней)";
-  QTest::newRow("open confluent point") << open << "ShenMai" << 0u << none << "открыта, в паре с Шэнь-май (V.62)";
-  QTest::newRow("passing") << static_cast<int>(OpeningKind::Passing) << "Shenmen" << 0u << none
+  QTest::newRow("open") << open << "" << 0u << none << ""
+                        << "открыта";
+  QTest::newRow("open by the partner days") << open << "" << 0u << static_cast<int>(ZiwuFill::Partner) << ""
+                                            << "открыта (по соединению дней)";
+  QTest::newRow("open confluent point") << open << "ShenMai" << 0u << none << ""
+                                        << "открыта, в паре с Шэнь-май (V.62)";
+  QTest::newRow("passing") << static_cast<int>(OpeningKind::Passing) << "Shenmen" << 0u << none << ""
                            << "проходит с Шэнь-мэнь (C.7)";
-  QTest::newRow("pair of the open point")
-      << static_cast<int>(OpeningKind::Pair) << "Houxi" << 0u << none << "в паре с открытой Хоу-си (IG.3)";
+  QTest::newRow("pair of the open point") << static_cast<int>(OpeningKind::Pair) << "Houxi" << 0u << none << ""
+                                          << "в паре с открытой Хоу-си (IG.3)";
   QTest::newRow("two roles of the branches")
-      << static_cast<int>(OpeningKind::Roles) << "" << ownAndSource << none << "собственная точка, точка-юань";
+      << static_cast<int>(OpeningKind::Roles) << "" << ownAndSource << none << "Taibai"
+      << "собственная точка, точка-юань";
+  QTest::newRow("the mother point, named with its channel, the one before")
+      << static_cast<int>(OpeningKind::Roles) << "" << (1u << static_cast<unsigned>(NaziRole::Reinforce)) << none
+      << "Jiexi"
+      << "точка-мать канала желудка (тонизация при недостаточности; канал прошедшего периода)";
 }
 
 void TestPointOpenings::roleTexts() {
@@ -285,12 +293,15 @@ void TestPointOpenings::roleTexts() {
   QFETCH(QString, with);
   QFETCH(unsigned, roles);
   QFETCH(int, fill);
+  QFETCH(QString, point);
   QFETCH(QString, text);
   const std::string key = with.toStdString();
+  const std::string pointKey = point.toStdString();
   PointOpening opening;
   opening.method = &MethodOf("nazi").planner;
   opening.kind = static_cast<OpeningKind>(kind);
   opening.with = key.empty() ? std::string_view{} : FindPoint(key)->key;
+  opening.key = pointKey;
   opening.roles = roles;
   opening.filledBy = static_cast<ZiwuFill>(fill);
   QCOMPARE(QString::fromStdString(RoleText(opening)), text);
