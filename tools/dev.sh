@@ -91,7 +91,8 @@ fuzz() {
       *fuzz_rtf) [ -d tests/formats/rtf/pass ] && cp -f tests/formats/rtf/pass/* "$corpus"/ ;;
     esac
     echo "Fuzzing $(basename "$harness") for $seconds s"
-    "$harness" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" 2>&1 |
+    # An input that takes the harness 10 s (the RTF one lays out and paints) is a finding.
+    "$harness" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 "$corpus" 2>&1 |
       tail -n 12
   done
 }

@@ -313,6 +313,7 @@ void RtfWriter::writeParagraphFormat(const QTextBlockFormat& format, int depth, 
     append("\\outlinelevel", heading - 1);
     headingLevels_.insert(heading);
   }
+  if (format.layoutDirection() == Qt::RightToLeft) body_ += "\\rtlpar";
   const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
   if (alignment & Qt::AlignHCenter)
     body_ += "\\qc";
@@ -342,6 +343,8 @@ void RtfWriter::writeParagraphFormat(const QTextBlockFormat& format, int depth, 
   if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) body_ += "\\pagebb";
   if (beforeTable || format.boolProperty(kKeepWithNextProperty)) body_ += "\\keepn";
   if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) body_ += "\\brdrb\\brdrs\\brdrw10";
+  if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
+    append("\\cbpat", color(format.background().color()));
   writeTabStops(format);
   body_ += ' ';
 }
@@ -376,7 +379,8 @@ void RtfWriter::writeTabStops(const QTextBlockFormat& format) {
   }
 }
 
-// A link is a HYPERLINK field whose result is the text. A tab that draws a leader is
+// A link is a HYPERLINK field whose result is the text; a bookmark, the place that links
+// within the document lead to, stands before it. A tab that draws a leader is
 // underlined for that alone: the stop writes the leader.
 void RtfWriter::writeFragment(const QTextFragment& fragment, bool leaders) {
   QTextCharFormat format = fragment.charFormat();
@@ -385,6 +389,13 @@ void RtfWriter::writeFragment(const QTextFragment& fragment, bool leaders) {
   if (format.isImageFormat()) {
     writeImage(format.toImageFormat());
     return;
+  }
+  for (const QString& bookmark : format.anchorNames()) {
+    for (const char* word : {"{\\*\\bkmkstart ", "{\\*\\bkmkend "}) {
+      body_ += word;
+      writeText(bookmark);
+      body_ += '}';
+    }
   }
   const bool link = format.isAnchor() && !format.anchorHref().isEmpty();
   if (link) writeLinkStart(format.anchorHref());
@@ -435,11 +446,19 @@ void RtfWriter::writeCharFormat(const QTextCharFormat& format) {
       break;
   }
   if (format.fontStrikeOut()) body_ += "\\strike";
+  if (format.fontLetterSpacingType() == QFont::AbsoluteSpacing && format.fontLetterSpacing() != 0)
+    append("\\expndtw", ToTwips(format.fontLetterSpacing()));
+  if (format.fontStretch() != 0 && format.fontStretch() != 100) append("\\charscalex", format.fontStretch());
+  const bool hollow = format.textOutline().style() != Qt::NoPen && format.foreground().color().alpha() == 0;
+  if (hollow) body_ += "\\outl";
+  if (format.boolProperty(kShadowProperty)) body_ += "\\shad";
   if (format.fontCapitalization() == QFont::AllUppercase) body_ += "\\caps";
   if (format.fontCapitalization() == QFont::SmallCaps) body_ += "\\scaps";
   if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) body_ += "\\sub";
   if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) body_ += "\\super";
-  if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
+  if (hollow)
+    append("\\cf", color(format.textOutline().color()));
+  else if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
     append("\\cf", color(format.foreground().color()));
   if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
     append("\\chcbpat", color(format.background().color()));
