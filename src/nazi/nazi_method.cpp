@@ -92,7 +92,8 @@ std::string NaziRolesText(unsigned roles, std::string_view key) {
     if ((roles & (1u << static_cast<unsigned>(row.role))) == 0) continue;
     if (!text.empty()) text += ", ";
     text += row.name;
-    if (!row.whyNow.empty()) text += " " + std::string(ChannelOf(key)) + " (" + std::string(row.whyNow) + ")";
+    // Appended piece by piece: MinGW's GCC 12 takes " " + std::string(…) for an overlapping copy.
+    if (!row.whyNow.empty()) text.append(" ").append(ChannelOf(key)).append(" (").append(row.whyNow).append(")");
   }
   return text;
 }
@@ -103,8 +104,8 @@ std::string NaziRolesCaption(const NaziPoint& point) {
     if (!point.has(row.role)) continue;
     if (!caption.empty()) caption += ", ";
     caption += row.name;
-    if (!row.whyNow.empty()) caption += " " + std::string(point.channel);
-    if (!row.brief.empty()) caption += " (" + std::string(row.brief) + ")";
+    if (!row.whyNow.empty()) caption.append(" ").append(point.channel);
+    if (!row.brief.empty()) caption.append(" (").append(row.brief).append(")");
   }
   return caption + ":";
 }
