@@ -746,6 +746,13 @@ void TestCli::resdump_data() {
   QTest::newRow("list") << QStringList{app + "/Kwzg.dll"} << 0 << "bitmap ZHI_12 24x24";
   QTest::newRow("string") << QStringList{app + "/Kzw.dll", "string", "233"} << 0 << "Цзу-сань-ли";
   QTest::newRow("absent string") << QStringList{app + "/Kzw.dll", "string", "105"} << 1 << "";
+  QTest::newRow("English string") << QStringList{app + "/Kzw.dll", "string", "233", "en"} << 0
+                                  << QStringLiteral("Zúsānlǐ (ST36), 足三里 —");
+  QTest::newRow("Russian string alone") << QStringList{app + "/Klg.dll", "string", "109", "ru"} << 0 << "Ле-цюэ";
+  QTest::newRow("the translation below its original")
+      << QStringList{app + "/Klg.dll", "string", "109", "all"} << 0 << QStringLiteral("\nen\tLièquē (LU7)");
+  QTest::newRow("absent English string") << QStringList{app + "/Kzw.dll", "string", "105", "en"} << 1 << "";
+  QTest::newRow("unknown language") << QStringList{app + "/Kzw.dll", "string", "233", "de"} << 2 << "";
   QTest::newRow("absent bitmap") << QStringList{app + "/Kwzg.dll", "bitmap", "GAN_11", "/dev/null"} << 1 << "";
   QTest::newRow("not a module") << QStringList{app + "/Korvel"} << 2 << "";
   QTest::newRow("no such file") << QStringList{app + "/nothing.dll"} << 2 << "";
