@@ -36,6 +36,7 @@ SettingsKeeping::SettingsKeeping(WindowSet& windows, KeptSettings& kept, TimeSou
   On(windows_.settings, &SettingsWindow::accepted, [this] { accept(); });
   On(windows_.settings, &SettingsWindow::cancelled, [this] { windows_.settings->hide(); });
   for (MethodWindow* method : windows_.methods) On(method, &MethodWindow::readingChanged, [this] { keepReadings(); });
+  On(windows_.planner, &PlannerWindow::readingsChanged, [this] { keepReadings(); });
   On(windows_.planner, &PlannerWindow::backRequested, [this] { keepPlannerFields(); });
   // The application outlives the windows; the connection ends with this object.
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &lifetime_,

@@ -92,6 +92,7 @@ std::string NaziRolesText(unsigned roles, std::string_view key) {
     if ((roles & (1u << static_cast<unsigned>(row.role))) == 0) continue;
     if (!text.empty()) text += ", ";
     text += row.name;
+    // Appended piece by piece: MinGW's GCC 12 takes " " + std::string(…) for an overlapping copy.
     if (!row.whyNow.empty()) text.append(" ").append(ChannelOf(key)).append(" (").append(row.whyNow).append(")");
   }
   return text;

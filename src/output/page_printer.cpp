@@ -69,6 +69,44 @@ void DrawFooter(QPainter& painter, const Pages& pages, const QFont& font, const 
   painter.restore();
 }
 
+// Where a table's row lies in the document, from its cells' paragraphs and the padding
+// around them; nothing for a row without text.
+QRectF RowRect(const QTextTable& table, int row, double padding) {
+  QAbstractTextDocumentLayout* layout = table.document()->documentLayout();
+  QRectF rect;
+  for (int c = 0; c < table.columns(); ++c) {
+    const QTextTableCell cell = table.cellAt(row, c);
+    if (cell.row() != row) continue;
+    rect |= layout->blockBoundingRect(cell.firstCursorPosition().block());
+    rect |= layout->blockBoundingRect(cell.lastCursorPosition().block());
+  }
+  return rect.isNull() ? rect : rect.adjusted(-padding, -padding, padding, padding);
+}
+
+// Qt leaves out the line under a collapsed table's last row on a page when the rows go on
+// on the next one, and draws there the sides of the next row, whose text it moves to the
+// next page: the row is drawn closed, as the others are, and the page empty below it.
+void CloseRowsAtPageEnd(QPainter& painter, const QTextDocument& document, const Pages& pages, int page) {
+  const double scale = painter.device()->logicalDpiY() / 96.0;
+  const double pageEnd = (page + 1) * pages.body.height();
+  for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+    const auto* table = qobject_cast<const QTextTable*>(it.currentFrame());
+    if (table == nullptr || !table->format().borderCollapse() || table->format().border() <= 0) continue;
+    const double padding = table->format().cellPadding() * scale;
+    for (int r = 0; r + 1 < table->rows(); ++r) {
+      const QRectF row = RowRect(*table, r, padding);
+      const QRectF next = RowRect(*table, r + 1, padding);
+      if (row.isNull() || next.isNull() || row.bottom() > pageEnd || next.bottom() <= pageEnd) continue;
+      if (static_cast<int>(row.top() / pages.body.height()) != page) continue;
+      const double width = table->format().border() * scale;
+      painter.fillRect(
+          QRectF(row.left() - width, row.bottom() + width / 2, row.width() + 2 * width, pageEnd - row.bottom()),
+          Qt::white);
+      painter.fillRect(QRectF(row.left(), row.bottom() - width / 2, row.width(), width), table->format().borderBrush());
+    }
+  }
+}
+
 void DrawPage(QPainter& painter, QTextDocument& document, const Pages& pages, int page) {
   painter.save();
   const QRectF body(QPointF(0, page * pages.body.height()), pages.body);
@@ -79,6 +117,7 @@ void DrawPage(QPainter& painter, QTextDocument& document, const Pages& pages, in
   context.clip = body.adjusted(0, 0, 0, -1);
   painter.setClipRect(body);
   document.documentLayout()->draw(&painter, context);
+  CloseRowsAtPageEnd(painter, document, pages, page);
   painter.restore();
 }
 

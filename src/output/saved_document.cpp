@@ -6,6 +6,7 @@
 
 #include "files/user_error.h"
 #include "formats/rtf/rtf_writer.h"
+#include "output/html_document.h"
 #include "output/page_printer.h"
 
 namespace korvel {
@@ -42,9 +43,9 @@ void SaveDocument(const QTextDocument& document, SavedFormat format, const QStri
     case SavedFormat::Pdf:
       return WritePdf(document, path, period);
     case SavedFormat::Rtf:
-      return SaveFile(path, rtf::WriteRtf(document));
+      return SaveFile(path, rtf::WriteRtf(document, period));
     case SavedFormat::Html:
-      return SaveFile(path, document.toHtml().toUtf8());
+      return SaveFile(path, HtmlOf(document));
     case SavedFormat::Ics:
     case SavedFormat::Csv:
       break;

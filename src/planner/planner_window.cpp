@@ -1,14 +1,17 @@
 #include "planner/planner_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStringListModel>
@@ -32,20 +35,30 @@
 namespace korvel {
 namespace {
 
-constexpr int kClockColumn = 2;
-constexpr int kRoleColumn = 4;
-// Date, double-hour, clock, method; the role takes the rest.
-constexpr std::array<int, 4> kColumnWidths{110, 90, 90, 130};
+// Date, double-hour, clock, point, method; the role takes the rest.
+constexpr std::array<int, 5> kColumnWidths{110, 90, 90, 140, 130};
+// The role's column, as the table widget counts its columns.
+constexpr int kRoleCell = static_cast<int>(kRoleColumn);
+// Where a point of the prescription keeps its catalogue key.
+constexpr int kKeyRole = Qt::UserRole;
 // The hint in the empty point field: greyer than what is typed, yet 5 : 1 on white, where
 // the style's half-transparent black gives less than 4 : 1.
 const QColor kHintText{0x6E, 0x6E, 0x6E};
 
 QString SuggestionText(const PointSearch& search) {
+  if (search.point) return Utf8(NotOpenedText(*search.point));
   QStringList names;
-  for (const CataloguePoint* point : search.suggestions) names << Utf8(point->displayName);
+  for (const StandardPoint* point : search.suggestions) names << Utf8(point->displayName);
   if (search.ambiguous) return QStringLiteral("Подходят: %1").arg(names.join(QStringLiteral(", ")));
   if (names.isEmpty()) return QStringLiteral("Точка не найдена");
   return QStringLiteral("Не найдена; возможно: %1").arg(names.join(QStringLiteral(", ")));
+}
+
+template <class Rows>
+QStringList Choices(const Rows& rows) {
+  QStringList choices;
+  for (const auto& row : rows) choices << Utf8(row.choice);
+  return choices;
 }
 
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
@@ -82,8 +95,13 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
       completions_(new QStringListModel(this)),
       completer_(new QCompleter(completions_, this)),
       pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kComputed)),
+      prescriptionList_(new QListWidget(this)),
+      addButton_(MakeButton(this, "addButton", QStringLiteral("Добавить"))),
+      removeButton_(MakeButton(this, "removeButton", QStringLiteral("Убрать"))),
       startDateEdit_(new QDateEdit(this)),
       daysSpin_(new QSpinBox(this)),
+      fillBox_(MakeChoiceBox(this, "fillBox", Choices(kZiwuFills))),
+      fiveBox_(MakeChoiceBox(this, "fiveBox", Choices(kTortoiseFives))),
       resultTable_(MakeResultTable(this)),
       summaryLabel_(MakeLabel(this, "summaryLabel", QString(), colours::kComputed)),
       copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать"))),
@@ -105,12 +123,22 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   daysSpin_->setObjectName(QStringLiteral("daysSpin"));
   daysSpin_->setRange(1, kMaxPlannerDays);
   daysSpin_->setValue(kDefaultPlannerDays);
-  resultTable_->setColumnHidden(kClockColumn, !settings_.times.byClock());
+  prescriptionList_->setObjectName(QStringLiteral("prescriptionList"));
+  prescriptionList_->setAccessibleName(QStringLiteral("Назначение"));
+  MarkFocus(prescriptionList_);
+  prescriptionList_->setFixedSize(210, 96);
+  pointLabel_->setWordWrap(true);
 
   auto* point = new QHBoxLayout;
   point->addWidget(Caption(this, "pointCaption", QStringLiteral("Точка:"), pointEdit_));
   point->addWidget(pointEdit_, 1);
-  point->addWidget(pointLabel_, 1);
+  point->addWidget(addButton_);
+
+  auto* list = new QVBoxLayout;
+  list->addWidget(Caption(this, "prescriptionCaption", QStringLiteral("Назначение:"), prescriptionList_));
+  list->addWidget(prescriptionList_);
+  list->addWidget(removeButton_, 0, Qt::AlignRight);
+  list->addStretch();
 
   auto* period = new QHBoxLayout;
   period->addWidget(Caption(this, "startCaption", QStringLiteral("С даты:"), startDateEdit_));
@@ -120,16 +148,26 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   period->addWidget(daysSpin_);
   period->addStretch();
 
-  auto* methods = new QHBoxLayout;
-  methods->addWidget(MakeLabel(this, "methodsCaption", QStringLiteral("Методы:"), Qt::black));
+  // Two a row, beside the prescription's list.
+  auto* methods = new QGridLayout;
+  methods->addWidget(MakeLabel(this, "methodsCaption", QStringLiteral("Методы:"), Qt::black), 0, 0);
   for (const PlannerMethodRow& method : settings_.methods) {
+    const int i = static_cast<int>(methodChecks_.size());
     QCheckBox* check = new QCheckBox(Utf8(method.title), this);
     check->setObjectName(Utf8(method.name) + QStringLiteral("Check"));
     check->setChecked(true);
     methodChecks_.push_back(check);
-    methods->addWidget(check);
+    methods->addWidget(check, i / 2, i % 2 + 1, Qt::AlignLeft);
   }
-  methods->addStretch();
+  methods->setColumnStretch(3, 1);
+
+  // The same readings as the Ziwu window's and the tortoise window's switches.
+  auto* readings = new QGridLayout;
+  readings->addWidget(Caption(this, "fillCaption", QStringLiteral("Закрытые часы:"), fillBox_), 0, 0);
+  readings->addWidget(fillBox_, 0, 1);
+  readings->addWidget(Caption(this, "fiveCaption", QStringLiteral("Остаток 5:"), fiveBox_), 1, 0);
+  readings->addWidget(fiveBox_, 1, 1);
+  readings->setColumnStretch(2, 1);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(copyButton_);
@@ -139,10 +177,20 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   buttons->addStretch();
   buttons->addWidget(backButton_);
 
+  auto* query = new QVBoxLayout;
+  query->addLayout(point);
+  query->addWidget(pointLabel_);
+  query->addLayout(period);
+  query->addLayout(methods);
+  query->addLayout(readings);
+  query->addStretch();
+
+  auto* top = new QHBoxLayout;
+  top->addLayout(query, 1);
+  top->addLayout(list);
+
   auto* page = new QVBoxLayout(this);
-  page->addLayout(point);
-  page->addLayout(period);
-  page->addLayout(methods);
+  page->addLayout(top);
   page->addWidget(resultTable_, 1);
   page->addWidget(summaryLabel_);
   page->addLayout(buttons);
@@ -151,6 +199,12 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   setCloseButton(backButton_);
   connect(pointEdit_, &QLineEdit::textEdited, this, Guarded([this](const QString& text) { offerCompletions(text); }));
   connect(pointEdit_, &QLineEdit::textChanged, this, Guarded([this] { answerQuery(); }));
+  connect(pointEdit_, &QLineEdit::returnPressed, this, Guarded([this] { addPoint(); }));
+  connect(addButton_, &QPushButton::clicked, this, Guarded([this] { addPoint(); }));
+  connect(removeButton_, &QPushButton::clicked, this, Guarded([this] { removePoint(); }));
+  connect(fillBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFill(index); }));
+  connect(fiveBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFive(index); }));
+  prescriptionList_->installEventFilter(this);
   connect(startDateEdit_, &QDateEdit::dateChanged, this, Guarded([this] { answerQuery(); }));
   connect(daysSpin_, &QSpinBox::valueChanged, this, Guarded([this] { answerQuery(); }));
   for (QCheckBox* check : methodChecks_) connect(check, &QCheckBox::toggled, this, Guarded([this] { answerQuery(); }));
@@ -162,17 +216,19 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   resultTable_->installEventFilter(this);
   resultTable_->setMouseTracking(true);
   connect(resultTable_, &QTableWidget::cellClicked, this, Guarded([this](int row, int column) {
-            if (column == kRoleColumn) openLinkedPoint(row);
+            if (column == kRoleCell) openLinkedPoint(row);
           }));
   // The pointing hand over a link, as over the links of the other windows.
   connect(resultTable_, &QTableWidget::cellEntered, this, [this](int row, int column) {
-    const bool link = column == kRoleColumn && !linkedPoint(row).isEmpty();
+    const bool link = column == kRoleCell && !linkedPoint(row).isEmpty();
     resultTable_->viewport()->setCursor(link ? Qt::PointingHandCursor : Qt::ArrowCursor);
   });
 }
 
 void PlannerWindow::refresh() {
   resultTable_->setColumnHidden(kClockColumn, !settings_.times.byClock());
+  fillBox_->setCurrentIndex(static_cast<int>(settings_.ziwuFill));
+  fiveBox_->setCurrentIndex(static_cast<int>(settings_.tortoiseFive));
   shownToday_ = today();
   startDateEdit_->setDate(shownToday_);
   answerQuery();
@@ -211,14 +267,58 @@ void PlannerWindow::showFields(const PlannerFields& fields) {
 // The completions come from the point search, so the list offers what the field accepts.
 void PlannerWindow::offerCompletions(const QString& text) {
   QStringList names;
-  for (const CataloguePoint* point : PointsBeginningWith(text.toStdString())) names << Utf8(point->displayName);
+  for (const StandardPoint* point : PointsBeginningWith(text.toStdString())) names << Utf8(point->displayName);
   completions_->setStringList(names);
+}
+
+// The field's point joins the list, once, while the list has room; the field empties
+// for the next one.
+void PlannerWindow::addPoint() {
+  const PointSearch search = SearchPoint(pointEdit_->text().toStdString());
+  const CataloguePoint* point = search.point ? CataloguedPoint(*search.point) : nullptr;
+  if (!point || prescriptionList_->count() >= static_cast<int>(kMaxPrescriptionPoints)) return;
+  if (prescriptionList_->findItems(Utf8(point->displayName), Qt::MatchExactly).isEmpty()) {
+    auto* item = new QListWidgetItem(Utf8(point->displayName), prescriptionList_);
+    item->setData(kKeyRole, Utf8(point->key));
+  }
+  pointEdit_->clear();
+}
+
+void PlannerWindow::chooseFill(int index) {
+  settings_.ziwuFill = kZiwuFills[static_cast<std::size_t>(index)].fill;
+  answerQuery();
+  emit readingsChanged();
+}
+
+void PlannerWindow::chooseFive(int index) {
+  settings_.tortoiseFive = kTortoiseFives[static_cast<std::size_t>(index)].five;
+  answerQuery();
+  emit readingsChanged();
+}
+
+void PlannerWindow::removePoint() {
+  const int row = prescriptionList_->currentRow();
+  if (row < 0) return;
+  delete prescriptionList_->takeItem(row);
+  answerQuery();
+}
+
+// The list's points, and the field's when it names one that is not in the list yet.
+std::vector<std::string_view> PlannerWindow::prescription(const CataloguePoint* typed) const {
+  std::vector<std::string_view> keys;
+  for (int i = 0; i < prescriptionList_->count(); ++i)
+    if (const CataloguePoint* point = FindPoint(prescriptionList_->item(i)->data(kKeyRole).toString().toStdString()))
+      keys.push_back(point->key);
+  if (typed && std::find(keys.begin(), keys.end(), typed->key) == keys.end() && keys.size() < kMaxPrescriptionPoints)
+    keys.push_back(typed->key);
+  return keys;
 }
 
 void PlannerWindow::answerQuery() {
   const PointSearch search = SearchPoint(pointEdit_->text().toStdString());
+  const CataloguePoint* point = search.point ? CataloguedPoint(*search.point) : nullptr;
   PlannerQuery query;
-  if (search.point) query.key = search.point->key;
+  query.keys = prescription(point);
   const QDate start = startDateEdit_->date();
   query.year = start.year();
   query.month = start.month();
@@ -228,13 +328,20 @@ void PlannerWindow::answerQuery() {
     if (methodChecks_[i]->isChecked()) query.methods.push_back(&settings_.methods[i]);
   query.ziwuFill = settings_.ziwuFill;
   query.tortoiseFive = settings_.tortoiseFive;
-  result_ = search.point ? Plan(query, settings_.times) : PlannerResult{query, settings_.times, {}};
+  result_ = query.keys.empty() ? PlannerResult{query, settings_.times, {}} : Plan(query, settings_.times);
 
   const bool empty = pointEdit_->text().trimmed().isEmpty();
-  pointLabel_->setText(search.point || empty ? QString() : SuggestionText(search));
+  const bool left = point && std::find(query.keys.begin(), query.keys.end(), point->key) == query.keys.end();
+  if (left)
+    pointLabel_->setText(
+        QStringLiteral("В назначении уже %1 точек: уберите одну, чтобы добавить эту.").arg(kMaxPrescriptionPoints));
+  else
+    pointLabel_->setText(point || empty ? QString() : SuggestionText(search));
   SetTextColour(pointLabel_, colours::kNotice);
   fillTable();
-  const bool answered = search.point != nullptr;
+  const bool answered = !query.keys.empty();
+  addButton_->setEnabled(point != nullptr && !left);
+  removeButton_->setEnabled(prescriptionList_->count() > 0);
   copyButton_->setEnabled(answered);
   printButton_->setEnabled(answered);
   saveButton_->setEnabled(answered);
@@ -252,15 +359,17 @@ void PlannerWindow::fillTable() {
   resultTable_->setRowCount(static_cast<int>(result_.rows.size()));
   for (std::size_t r = 0; r < result_.rows.size(); ++r) {
     const OpeningRow& row = result_.rows[r];
-    const std::array<const std::string*, 5> cells{&row.date, &row.label, &row.clock, &row.method, &row.role};
-    for (std::size_t c = 0; c < cells.size(); ++c)
-      resultTable_->setItem(static_cast<int>(r), static_cast<int>(c),
-                            new QTableWidgetItem(QString::fromStdString(*cells[c])));
-    QTableWidgetItem& role = *resultTable_->item(static_cast<int>(r), kRoleColumn);
+    for (std::size_t c = 0; c < kOpeningColumns.size(); ++c)
+      resultTable_->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(Utf8(CellText(row, c))));
+    QTableWidgetItem& role = *resultTable_->item(static_cast<int>(r), kRoleCell);
     // The whole role where the column cuts it short, as the mother point's long one.
     role.setToolTip(role.text());
     if (!row.opening.with.empty()) makeLink(role, row.opening.with);
   }
+  for (std::size_t c = 0; c < kOpeningColumns.size(); ++c)
+    resultTable_->setColumnHidden(static_cast<int>(c), !ShowsColumn(result_, c));
+  // By the clock a date may carry the sun's beside it.
+  if (settings_.times.byClock()) resultTable_->resizeColumnToContents(0);
   resultTable_->setUpdatesEnabled(true);
 }
 
@@ -276,7 +385,7 @@ void PlannerWindow::makeLink(QTableWidgetItem& role, std::string_view with) {
 }
 
 QString PlannerWindow::linkedPoint(int row) const {
-  const QTableWidgetItem* role = row < 0 ? nullptr : resultTable_->item(row, kRoleColumn);
+  const QTableWidgetItem* role = row < 0 ? nullptr : resultTable_->item(row, kRoleCell);
   return role == nullptr ? QString() : role->data(Qt::UserRole).toString();
 }
 
@@ -284,13 +393,19 @@ void PlannerWindow::openLinkedPoint(int row) {
   if (const QString key = linkedPoint(row); !key.isEmpty()) emit pointRequested(key);
 }
 
-// Enter and Space on a row open the card its role links to; other keys move as usual.
+// Delete or Backspace in the prescription's list takes the chosen point out; Enter and
+// Space on a row of the table open the card its role links to; other keys move as usual.
 bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != resultTable_ || event->type() != QEvent::KeyPress) return FixedDialog::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress) return FixedDialog::eventFilter(watched, event);
   const int key = static_cast<QKeyEvent*>(event)->key();
+  if (watched == prescriptionList_ && (key == Qt::Key_Delete || key == Qt::Key_Backspace)) {
+    removePoint();
+    return true;
+  }
   const bool opens = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+  if (watched != resultTable_ || !opens) return FixedDialog::eventFilter(watched, event);
   const int row = resultTable_->currentRow();
-  if (!opens || linkedPoint(row).isEmpty()) return false;
+  if (linkedPoint(row).isEmpty()) return false;
   openLinkedPoint(row);
   return true;
 }
@@ -309,8 +424,9 @@ void PlannerWindow::save() {
       {SavedFormat::Ics, "iCalendar (*.ics)", "ics"},
       {SavedFormat::Csv, "CSV (*.csv)", "csv"},
   };
-  const CataloguePoint* point = FindPoint(result_.query.key);
-  const QString name = QStringLiteral("%1 %2").arg(Utf8(point ? ShortName(*point) : "Точка"), PeriodLine(result_));
+  const CataloguePoint* point = result_.query.keys.size() == 1 ? FindPoint(result_.query.keys.front()) : nullptr;
+  const QString name =
+      QStringLiteral("%1 %2").arg(point ? Utf8(ShortName(*point)) : QStringLiteral("Назначение"), PeriodLine(result_));
   const auto place = AskWhereToSave(this, QStringLiteral("Сохранить"), name, kFormats);
   if (place) SavePlanner(result_, place->format, place->path, QDateTime::currentSecsSinceEpoch());
 }

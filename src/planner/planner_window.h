@@ -10,10 +10,12 @@
 #include "widgets/fixed_dialog.h"
 
 class QCheckBox;
+class QComboBox;
 class QCompleter;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QStringListModel;
@@ -25,19 +27,22 @@ namespace korvel {
 class CurrentMoment;
 
 /// How the run reads the methods and the time: the readings are the run's own, which the
-/// method windows' switches change, so the planner follows them.
+/// method windows' switches and the planner's own change alike.
 struct PlannerSettings {
   std::span<const PlannerMethodRow> methods;  ///< every method the planner may ask, in order
-  const ZiwuFill& ziwuFill;
-  const TortoiseFive& tortoiseFive;
+  ZiwuFill& ziwuFill;
+  TortoiseFive& tortoiseFive;
   const DoubleHourTimes& times;  ///< by the clock, with the clock column, when a longitude is given
 };
 
-/// «Когда открыта точка»: a point, a start date and a number of days, the methods to ask;
-/// the table of every double-hour in which a chosen method opens the point, by time. The
-/// answer follows each change at once. It is copied, printed and saved from the document
-/// of the same answer. The method check boxes are named "<method>Check" after the names
-/// of the methods ("ziwuCheck").
+/// «Когда открыта точка»: a point, or a prescription of several (the list beside the
+/// field: Enter adds the field's point, Delete removes the chosen one), a start date and a
+/// number of days, the methods to ask; the table of every double-hour in which a chosen
+/// method opens one of the points, by time. The answer follows each change at once. It is
+/// copied, printed and saved from the document of the same answer. The method check boxes
+/// are named "<method>Check" after the names of the methods ("ziwuCheck"). The readings it
+/// asks by (the Ziwu's closed hours, the tortoise's remainder 5) stand beneath the methods
+/// and are changed there as well.
 class PlannerWindow : public FixedDialog {
   Q_OBJECT
 
@@ -58,17 +63,24 @@ class PlannerWindow : public FixedDialog {
 
   const PlannerResult& result() const { return result_; }
 
- signals:
-  void backRequested();
-  void helpRequested();
-  /// A role's link to the point the opening passes or pairs with asks for its card.
-  void pointRequested(const QString& key);
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+ signals:
+  void backRequested();
+  void helpRequested();
+  /// A reading was changed here; what shows the Ziwu table follows it.
+  void readingsChanged();
+  /// A role's link to the point the opening passes or pairs with asks for its card.
+  void pointRequested(const QString& key);
+
  private:
   void offerCompletions(const QString& text);
+  void addPoint();
+  void removePoint();
+  void chooseFill(int index);
+  void chooseFive(int index);
+  std::vector<std::string_view> prescription(const CataloguePoint* typed) const;
   /// Asks the query the fields make and shows its answer.
   void answerQuery();
   void fillTable();
@@ -90,9 +102,14 @@ class PlannerWindow : public FixedDialog {
   QStringListModel* completions_;
   QCompleter* completer_;
   QLabel* pointLabel_;
+  QListWidget* prescriptionList_;
+  QPushButton* addButton_;
+  QPushButton* removeButton_;
   QDateEdit* startDateEdit_;
   QSpinBox* daysSpin_;
   std::vector<QCheckBox*> methodChecks_;  ///< one for each of the settings' methods
+  QComboBox* fillBox_;
+  QComboBox* fiveBox_;
   QTableWidget* resultTable_;
   QLabel* summaryLabel_;
   QPushButton* copyButton_;

@@ -14,11 +14,11 @@ constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
 }  // namespace
 
-void AddConfluentOpening(std::string_view open, std::string_view partner, const PlannerQuery& query,
-                         PointOpening opening, std::vector<PointOpening>& found) {
-  if (query.key != open && query.key != partner) return;
-  opening.kind = query.key == open ? OpeningKind::Open : OpeningKind::Pair;
-  opening.with = query.key == open ? partner : open;
+void AddConfluentOpening(std::string_view open, std::string_view partner, PointOpening opening,
+                         std::vector<PointOpening>& found) {
+  if (opening.key != open && opening.key != partner) return;
+  opening.kind = opening.key == open ? OpeningKind::Open : OpeningKind::Pair;
+  opening.with = opening.key == open ? partner : open;
   found.push_back(opening);
 }
 
@@ -44,11 +44,13 @@ std::vector<PointOpening> OpeningsOf(const PlannerQuery& query) {
       listing.month = date.month;
       listing.day = date.day;
       listing.branch = BranchAfter(2, k);
-      listing.key = query.key;
       const DoubleHourSigns signs = SignsOf(DoubleHourStart(date.year, date.month, date.day, listing.branch));
       for (const PlannerMethodRow* method : query.methods) {
         listing.method = method;
-        method->lookup(query, signs, listing, found);
+        for (const std::string_view key : query.keys) {
+          listing.key = key;
+          method->lookup(query, signs, listing, found);
+        }
       }
     }
   }

@@ -80,9 +80,7 @@ void WriteTitle(QTextCursor& cursor) {
   cursor.insertText(QStringLiteral("Метод выливания и вливания Цзы-у по «небесным стволам»"), Text(kBodySize));
   // The double-hour 23:00—1:00 opens the day, so on the calendar it begins the evening before.
   StartParagraph(cursor, Spacing(0.0, 0.0));
-  cursor.insertText(QStringLiteral("Сутки начинаются в 23:00: первый час каждой даты, 23:00—1:00, "
-                                   "идет с вечера предыдущего дня."),
-                    Text(kSmallSize));
+  cursor.insertText(DayStartNote(), Text(kSmallSize));
 }
 
 void WriteDayHeading(QTextCursor& cursor, int day, Stem stem) {
@@ -203,6 +201,9 @@ void BuildReportDocument(Stem firstDayStem, ZiwuFill fill, QTextDocument& docume
 
 std::unique_ptr<QTextDocument> TenDayReport(const Moment& now, ZiwuFill fill, const DoubleHourTimes& times) {
   std::unique_ptr<QTextDocument> report = ReportOf(DayStem(now), fill);
+  // The PDF's Title and the HTML's <title>, whatever the template holds.
+  report->setMetaInformation(QTextDocument::DocumentTitle,
+                             QStringLiteral("Таблица открытых точек на ближайшие 10 дней"));
   const ReportDateList dates = ReportDates(now);
   StopAtLastYear(*report, ReportDaysInYears(dates));
   WriteReportDates(*report, dates);

@@ -47,9 +47,13 @@ QString ReportDate(const QDate& date);
 /// found is skipped; a second occurrence stays as it is.
 void WriteReportDates(QTextDocument& document, const ReportDateList& dates);
 
+/// The line under the report's title that says how the days are counted.
+QString DayStartNote();
+
 /// When the times follow the sun, writes each double-hour of the day tables (the k-th
 /// table is date k) as the clock interval it covers that day, the column heading «Время»
-/// as «По часам», and says so beneath the title. Without a longitude it writes nothing.
+/// as «По часам», says so beneath the title, and has the line of DayStartNote say where
+/// the day begins on the clock. Without a longitude it writes nothing.
 /// Cells of other texts are left as they are.
 void WriteClockTimes(QTextDocument& document, const ReportDateList& dates, const DoubleHourTimes& times);
 

@@ -278,7 +278,23 @@ void TestCli::exitStatuses_data() {
                                   << "Точка «zusanly» не найдена. Возможно, это: Цзу-сань-ли (E.36).";
   QTest::newRow("ambiguous point")
       << QStringList{"--when", "Тай"} << 2
-      << "«Тай» подходит к нескольким точкам: Тай-бай (RP.3), Тай-си (R.3), Тай-чун (F.3), Тай-юань (P.9). Уточните.";
+      << "«Тай» подходит к нескольким точкам: Тай-бай (RP.3), Тай-и (E.23), Тай-си (R.3), Тай-чун (F.3), Тай-юань "
+         "(P.9). Уточните.";
+  QTest::newRow("a single letter") << QStringList{"--when", "ё"} << 2
+                                   << "«ё» подходит к нескольким точкам: Е-мэнь (TR.2), Эр-мэнь (TR.21)";
+  QTest::newRow("a prescription with an unknown point")
+      << QStringList{"--when", "E.36, qwertyuiop"} << 2 << "Точка «qwertyuiop» не найдена.\n";
+  QTest::newRow("a prescription of more than twenty points")
+      << QStringList{"--when",
+                     "P.5, P.7, P.8, P.9, P.10, P.11, GI.1, GI.2, GI.3, GI.4, GI.5, GI.11, E.36, E.41, E.42, "
+                     "E.43, E.44, E.45, RP.1, RP.2, RP.3"}
+      << 2 << "В назначении больше 20 точек: уберите лишние.";
+  QTest::newRow("a point no method opens")
+      << QStringList{"--when", "RP.6"} << 2
+      << "Сань-инь-цзяо (RP.6) не открывается ни одним из четырех методов: они открывают только пять шу-точек, "
+         "точки-юань и восемь точек слияния.\n";
+  QTest::newRow("a point no method opens, by its characters")
+      << QStringList{"--when", "百会"} << 2 << "Бай-хуэй (VG.20) не открывается ни одним из четырех методов";
   QTest::newRow("too many days") << QStringList{"--when", "E.36", "--days", "61"} << 2
                                  << "Неверное число дней «61»: нужно от 1 до 60.";
   QTest::newRow("no days") << QStringList{"--when", "E.36", "--days", "0"} << 2
@@ -306,7 +322,7 @@ void TestCli::exitStatuses_data() {
                                    << "Параметр --report задан дважды.\nСм. Korvel --help\n";
   // A terminal is not told to change its colours, nor a message split by a line break.
   QTest::newRow("control characters echoed")
-      << QStringList{"--when", "E\x1B[31m.36\n"} << 2 << "Точка «E\\x1B[31m.36\\x0A» не найдена.\n";
+      << QStringList{"--when", "E\x1B[31m.\n36"} << 2 << "Точка «E\\x1B[31m.\\x0A36» не найдена.\n";
   QTest::newRow("a placeholder echoed") << QStringList{"--when", "E.36", "--days", "%2"} << 2
                                         << "Неверное число дней «%2»: нужно от 1 до 60.";
   QTest::newRow("file in no folder") << QStringList{"--when", "E.36", "--output",
@@ -432,6 +448,21 @@ void TestCli::when() {
     if (day == 2) expected << "2004-03-02 2004-03-02T23:00 2004-03-03T01:00 23:00—1:00 ziwu открыта";
   }
   QCOMPARE(found, expected);
+
+  // A prescription: the openings of every point, each naming its point.
+  const Run both = start("Korvel", {"--when", "E.36, GI.4", "--from", "2004-03-01", "--days", "3", "--json"});
+  QCOMPARE(both.status, 0);
+  QSet<QString> points;
+  for (const QJsonValue& value : QJsonDocument::fromJson(both.out).array()) points.insert(value["point"].toString());
+  QCOMPARE(points, (QSet<QString>{"Цзу-сань-ли (E.36)", "Хэ-гу (GI.4)"}));
+
+  // The WHO's codes and the traditional characters name the same points.
+  for (const auto& [typed, point] : {std::pair{"ST36", "Цзу-сань-ли (E.36)"}, std::pair{"LI4", "Хэ-гу (GI.4)"},
+                                     std::pair{"太淵", "Тай-юань (P.9)"}}) {
+    const Run named = start("Korvel", {"--when", typed, "--from", "2004-03-01", "--days", "1"});
+    QCOMPARE(named.status, 0);
+    QVERIFY2(QString::fromUtf8(named.out).startsWith(QString::fromUtf8(point) + ", 01.03.2004"), named.out.constData());
+  }
 
   // With a longitude, each has its clock times; the readable table has the clock column.
   const Run solar =

@@ -214,6 +214,13 @@ class TestSettingsWindow : public QObject {
     tour.follow({"tortoise/backButton", "main/settingsButton"});
     QCOMPARE(Find<QComboBox>(tour.window(), "fillBox")->currentIndex(), 2);
     QCOMPARE(Find<QComboBox>(tour.window(), "fiveBox")->currentIndex(), 1);
+    // The planner's switches too.
+    tour.follow({"settings/cancelButton", "main/plannerButton"});
+    auto* plannerFill = Find<QComboBox>(tour.windows.set().planner, "fillBox");
+    plannerFill->setCurrentIndex(1);
+    emit plannerFill->activated(1);
+    QCOMPARE(tour.stored().ziwuFill, ZiwuFill::Partner);
+    QCOMPARE(tour.stored().tortoiseFive, TortoiseFive::YinYang);
   }
 
   // The planner's point, methods and days, kept as it closes and offered at the next start.

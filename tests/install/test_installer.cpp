@@ -66,17 +66,17 @@ class TestInstaller : public QObject {
   void checkUninstalled(const QString& folder);
 };
 
-// What a run that failed half-way left installed goes first, as its uninstaller removes it.
+// What a run that failed half-way left installed goes first, as its uninstaller removes it;
+// where its temporary folder went with the uninstaller, its entry and shortcut go by hand.
 void TestInstaller::initTestCase() {
-  const QString uninstall =
-      QSettings(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat).value("QuietUninstallString").toString();
+  QSettings entry(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat);
+  const QString uninstall = entry.value("QuietUninstallString").toString();
   if (uninstall.isEmpty()) return;
   const QString uninstaller = uninstall.section(u'"', 1, 1);
   const QString folder = QFileInfo(uninstaller).path();
-  // A run that failed before its uninstaller ran lost the folder with its temporary
-  // directory: only the entry and the shortcut are left, which go by hand.
   if (!QFileInfo::exists(uninstaller)) {
-    QSettings(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat).remove(QString());
+    entry.remove(QString());
+    entry.sync();
     QFile::remove(StartMenuEntry());
   } else {
     Start(uninstaller, uninstall.section(u'"', 2).trimmed(), QDir::tempPath());
@@ -97,8 +97,9 @@ void TestInstaller::installsRunsAndUninstalls() {
   checkProgramRuns(QDir(folder).filePath(QStringLiteral("Korvel.exe")), elsewhere.path());
 
   checkUninstallRefusedWhileRunning(folder, elsewhere.path());
-  if (QTest::currentTestFailed()) return;
 
+  // Uninstalled even after a failure above, so that the temporary folder's removal leaves
+  // no entry or shortcut behind.
   const QString uninstall =
       QSettings(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat).value("QuietUninstallString").toString();
   const QString uninstaller = uninstall.section(u'"', 1, 1);

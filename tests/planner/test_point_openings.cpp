@@ -83,6 +83,7 @@ class TestPointOpenings : public QObject {
   void periodIsCut();
   void methodsChosen();
   void pairedPoints();
+  void prescription();
   void roleTexts_data();
   void roleTexts();
 };
@@ -121,7 +122,7 @@ void TestPointOpenings::equalsForwardComputation() {
   QFETCH(int, fill);
   QFETCH(int, five);
   for (const CataloguePoint& point : kPointCatalogue) {
-    PlannerQuery query{.key = point.key,
+    PlannerQuery query{.keys = {point.key},
                        .year = year,
                        .month = month,
                        .day = day,
@@ -166,7 +167,7 @@ void TestPointOpenings::equalsForwardComputation() {
 // Цзу-сань-ли opens in Ziwu cell 85, double-hour 1 of a Синь day: the evening of the
 // calendar day before it, where the planner lists it, from 23:00.
 void TestPointOpenings::fromElevenTheNextDaysSigns() {
-  PlannerQuery query{.key = "Zusanli", .year = 2004, .month = 3, .day = 1, .methods = {&MethodOf("ziwu").planner}};
+  PlannerQuery query{.keys = {"Zusanli"}, .year = 2004, .month = 3, .day = 1, .methods = {&MethodOf("ziwu").planner}};
   const std::vector<PointOpening> openings = OpeningsOf(query);
   QCOMPARE(openings.size(), std::size_t{1});
   const PointOpening& o = openings.front();
@@ -201,7 +202,7 @@ void TestPointOpenings::periodIsCut() {
   QFETCH(int, days);
   QFETCH(QString, period);
   QFETCH(bool, cutAtLastYear);
-  PlannerQuery query{.key = "Zusanli", .year = year, .month = month, .day = day, .days = days, .methods = {}};
+  PlannerQuery query{.keys = {"Zusanli"}, .year = year, .month = month, .day = day, .days = days, .methods = {}};
   QCOMPARE(QString::fromStdString(PeriodText(query)), period);
   QCOMPARE(PeriodOf(query).cutAtLastYear, cutAtLastYear);
   // The Ziwu by the branches opens Цзу-сань-ли every day, so each day has one opening.
@@ -211,7 +212,7 @@ void TestPointOpenings::periodIsCut() {
 }
 
 void TestPointOpenings::methodsChosen() {
-  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .methods = {}};
+  PlannerQuery query{.keys = {"Houxi"}, .year = 2004, .month = 3, .day = 1, .methods = {}};
   QVERIFY(OpeningsOf(query).empty());
   for (const PlannerMethodRow& method : PlannerMethodRows()) {
     query.methods = {&method};
@@ -219,6 +220,32 @@ void TestPointOpenings::methodsChosen() {
     QVERIFY2(!openings.empty(), method.name.data());
     for (const PointOpening& o : openings) QCOMPARE(o.method, &method);
   }
+}
+
+// Several points at once: each point's own openings, all of them, in one run by time,
+// and within a double-hour by method and then in the prescription's order.
+void TestPointOpenings::prescription() {
+  const std::vector<std::string_view> keys{"Zusanli", "Hegu", "NeiGuan"};
+  PlannerQuery query{.keys = keys, .year = 2004, .month = 3, .day = 1, .days = 10, .methods = AllPlannerMethods()};
+  const std::vector<PointOpening> together = OpeningsOf(query);
+  QVERIFY(!together.empty());
+  std::size_t alone = 0;
+  for (const std::string_view key : keys) {
+    query.keys = {key};
+    for (const PointOpening& opening : OpeningsOf(query)) {
+      QCOMPARE(opening.key, key);
+      QVERIFY(std::find(together.begin(), together.end(), opening) != together.end());
+      ++alone;
+    }
+  }
+  QCOMPARE(together.size(), alone);
+  const auto order = [&](const PointOpening& o) {
+    const std::size_t key = static_cast<std::size_t>(std::find(keys.begin(), keys.end(), o.key) - keys.begin());
+    return std::tuple(DayNumber(o.year, o.month, o.day), (o.branch + kBranchCount - 2) % kBranchCount,
+                      o.method - PlannerMethodRows().data(), key);
+  };
+  QVERIFY(std::is_sorted(together.begin(), together.end(),
+                         [&](const PointOpening& a, const PointOpening& b) { return order(a) < order(b); }));
 }
 
 void TestPointOpenings::pairedPoints() {

@@ -213,7 +213,8 @@ void TestReportWindow::followsTheFillSwitch() {
 }
 
 // With a longitude the report lists each double-hour as the clock shows it that day, and
-// says so; in Moscow on 25 December 2026, 5:00—7:00 by the sun is 5:29—7:29 by the clock.
+// says so, and where the day begins on the clock; in Moscow on 25 December 2026, 5:00—7:00
+// by the sun is 5:29—7:29 by the clock.
 // (The plain text gives the longitude's no-break spaces as spaces.)
 void TestReportWindow::timesByTheClock() {
   const Moment clock{2026, 12, 25, 5, 30, 0};
@@ -226,6 +227,9 @@ void TestReportWindow::timesByTheClock() {
   QVERIFY(
       text.contains(QStringLiteral("по часам компьютера; двойные часы — по истинному солнечному времени на долготе "
                                    "37,62° в. д.")));
+  // The day begins at 23:00 by the sun, at 23:29 of the evening before by the clock.
+  QVERIFY(text.contains(QStringLiteral("Сутки начинаются в 23:00 по солнцу, по часам — около 23:29 предыдущего дня.")));
+  QVERIFY(!text.contains(QStringLiteral("первый час каждой даты")));
   VerifyDatedDays(text, DateTexts({2026, 12, 25, 5, 0, 0}), DayStem({2026, 12, 25, 5, 0, 0}));
   QCOMPARE(session.errors.messages, QStringList{});
 }

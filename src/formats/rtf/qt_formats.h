@@ -20,6 +20,10 @@ constexpr int kTabLeadersProperty = QTextFormat::UserProperty + 1;
 /// Shadowed text, which Qt draws plain: kept for the writer.
 constexpr int kShadowProperty = QTextFormat::UserProperty + 2;
 
+/// A paragraph kept on the page of the next one (\keepn), which Qt has no word for: in a
+/// table row, the row stays with the next, so that the rows of one day stay together.
+constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 2;
+
 QColor ToQColor(const Rgb& rgb);
 QTextCharFormat ToCharFormat(const TextFormat& format);
 /// The underline that draws a tab leader.
