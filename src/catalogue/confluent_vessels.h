@@ -7,6 +7,7 @@
 // the opener of its vessel, and that card is the one both methods show, even for Хоу-си
 // and Цзу-линь-ци, whose card in the catalogue is their five shu card from Kzw.dll.
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -52,8 +53,10 @@ PointResources ConfluentCardResources(std::string_view key);
 /// Whether a confluent point is also one of the five shu points, whose own card (the
 /// catalogue's) is then another than its confluent card.
 constexpr bool HasFiveShuCard(std::string_view key) {
-  const CataloguePoint* point = FindPoint(key);
-  return point != nullptr && point->module == Module::Kzw;
+  // Not through FindPoint: GCC cannot compare its pointer with nullptr at compile time
+  // under the sanitizers.
+  return std::any_of(kPointCatalogue.begin(), kPointCatalogue.end(),
+                     [&](const CataloguePoint& p) { return p.key == key && p.module == Module::Kzw; });
 }
 
 // The six points that only Klg.dll describes have their confluent card as their card.
