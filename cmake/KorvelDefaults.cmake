@@ -11,18 +11,37 @@ target_compile_options(korvel_defaults INTERFACE "$<$<COMPILE_LANGUAGE:CXX>:${ko
 target_link_options(korvel_defaults INTERFACE
   $<$<BOOL:${KORVEL_SANITIZE}>:-fsanitize=address,undefined>)
 
-# korvel_layer_headers(target): the headers of the folder being configured become
-# visible, as "<folder under src>/name.h", to the target and to whatever links it, and
-# to nothing else. Each library's include root holds only a link to its own folder, so
-# an include of a layer the target does not link fails to compile.
+# korvel_layer_headers(target): the headers of the target, as listed in its sources,
+# become visible as "<folder under src>/name.h" to the target and to whatever links it,
+# and to nothing else. Each library's include root holds links to its own headers only,
+# not to its folder, so an include of a header of another library, even one of the same
+# folder, fails to compile unless the target links that library.
 function(korvel_layer_headers target)
   file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
   set(root "${PROJECT_BINARY_DIR}/include/${target}")
-  get_filename_component(parent "${root}/${folder}" DIRECTORY)
-  file(MAKE_DIRECTORY "${parent}")
-  if(NOT IS_SYMLINK "${root}/${folder}")
-    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${folder}" SYMBOLIC)
+  set(linked "${root}/${folder}")
+  # A root from before, when it linked the whole folder, or a header that has moved away.
+  if(IS_SYMLINK "${linked}")
+    file(REMOVE "${linked}")
   endif()
+  file(MAKE_DIRECTORY "${linked}")
+  get_target_property(sources ${target} SOURCES)
+  set(headers "")
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.h$")
+      get_filename_component(name "${source}" NAME)
+      list(APPEND headers "${name}")
+      if(NOT IS_SYMLINK "${linked}/${name}")
+        file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}/${source}" "${linked}/${name}" SYMBOLIC)
+      endif()
+    endif()
+  endforeach()
+  file(GLOB present RELATIVE "${linked}" "${linked}/*")
+  foreach(name IN LISTS present)
+    if(NOT name IN_LIST headers)
+      file(REMOVE "${linked}/${name}")
+    endif()
+  endforeach()
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "INTERFACE_LIBRARY")
     target_include_directories(${target} INTERFACE "${root}")

@@ -125,15 +125,22 @@ windows_toolchain() {
   echo "Wine: $(tools/windows/wine.sh cmd /c ver | tr -d '\r' | grep .)"
 }
 
-# The Windows build takes the generators' outputs from the build for this machine (build/,
-# as `test` makes it), cross-builds the program, its tests and its packages, and runs the
-# tests under Wine.
+# Each command builds in a folder of its own, configured always the same, so that any
+# order of the commands works: test and windows share build/, the others have theirs.
+# The build for this machine with its tests, as test runs it and windows takes it.
+test_build() {
+  build build -DKORVEL_WERROR=ON -DBUILD_TESTING=ON -DKORVEL_CHECK_HEADERS=ON
+}
+
+# The Windows build takes the generators' outputs and the host tests from the build for
+# this machine (build/, as `test` makes it), cross-builds the program, its tests and its
+# packages, and runs the tests under Wine.
 windows_build() {
-  install_missing "${BUILD_PACKAGES[@]}"
+  install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
   windows_toolchain
   local qt
   qt=$(bash tools/windows/qt.sh --prefix)
-  build build -DKORVEL_WERROR=ON
+  test_build
   build build-windows -DCMAKE_BUILD_TYPE=Release -DKORVEL_WERROR=ON -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW.cmake \
     -DCMAKE_PREFIX_PATH="$qt" -DKORVEL_HOST_BUILD="$PWD/build"
   run_tests build-windows
@@ -171,13 +178,13 @@ command=${1:-}
 case $command in
   run)
     install_missing "${BUILD_PACKAGES[@]}"
-    # Only what the program needs; test builds the rest in the same folder.
-    build build -DBUILD_TESTING=OFF -DKORVEL_CHECK_HEADERS=OFF
-    exec build/app/Korvel "$@"
+    # Only what the program needs, in a folder of its own: build/ keeps its tests.
+    build build-run -DBUILD_TESTING=OFF -DKORVEL_CHECK_HEADERS=OFF
+    exec build-run/app/Korvel "$@"
     ;;
   test)
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build build -DKORVEL_WERROR=ON -DBUILD_TESTING=ON -DKORVEL_CHECK_HEADERS=ON
+    test_build
     run_tests build
     ;;
   sanitize)

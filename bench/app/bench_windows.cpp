@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/method_registry.h"
 #include "app/startup.h"
 #include "app/time_source.h"
 #include "bench/support/measure.h"
@@ -69,13 +70,13 @@ int main(int argc, char** argv) {
   {
     Windows windows(time, [](const QString&) {});
     bench::Measure("main window refresh", 200, [&] { windows.set().main->refresh(); });
-    bench::Measure("tortoise window refresh", 200, [&] { windows.set().tortoise->refresh(); });
-    bench::Measure("Ziwu window refresh", 200, [&] { windows.set().ziwu->refresh(); });
-    bench::Measure("Ziwu by the branches window refresh", 200, [&] { windows.set().nazi->refresh(); });
-    bench::Measure("flying eight methods window refresh", 200, [&] { windows.set().feiteng->refresh(); });
+    bench::Measure("tortoise window refresh", 200, [&] { windows.set().method("tortoise")->refresh(); });
+    bench::Measure("Ziwu window refresh", 200, [&] { windows.set().method("ziwu")->refresh(); });
+    bench::Measure("Ziwu by the branches window refresh", 200, [&] { windows.set().method("nazi")->refresh(); });
+    bench::Measure("flying eight methods window refresh", 200, [&] { windows.set().method("feiteng")->refresh(); });
     bench::Measure("point card opened (Zusanli)", 200,
                    [&] { windows.set().pointCard->showPoint(QStringLiteral("Zusanli")); });
-    bench::Measure("help window opened (Ziwu.dat)", 50, [&] { windows.set().help->showTopic(kZiwuHelp); });
+    bench::Measure("help window opened (Ziwu.dat)", 50, [&] { windows.set().help->showTopic(MethodOf("ziwu").help); });
   }
   bench::Measure("all windows created, main shown", 5, [&] {
     Windows windows(time, [](const QString&) {});

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTimeZone>
 
+#include "app/method_registry.h"
 #include "bench/support/measure.h"
 #include "calendar/current_moment.h"
 #include "planner/opening_rows.h"
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
   QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
 
   // Хоу-си opens under all four methods, the most rows of any point.
-  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .days = kMaxPlannerDays};
+  PlannerQuery query{
+      .key = "Houxi", .year = 2004, .month = 3, .day = 1, .days = kMaxPlannerDays, .methods = AllPlannerMethods()};
   const DoubleHourTimes moscow(37.62, QTimeZone("Europe/Moscow"));
   bench::Measure("planner: 60 days, four methods (openings)", 200, [&] { bench::Keep(OpeningsOf(query)); });
   bench::Measure("planner: 60 days, four methods, rows, solar", 50, [&] { bench::Keep(Plan(query, moscow)); });
@@ -26,7 +28,7 @@ int main(int argc, char** argv) {
   moment.store({2004, 3, 1, 10, 0, 0});
   const ZiwuFill classical = ZiwuFill::None;
   const TortoiseFive song = TortoiseFive::ZhaoHai;
-  PlannerWindow window(moment, PlannerSettings{classical, song, moscow});
+  PlannerWindow window(moment, PlannerSettings{PlannerMethodRows(), classical, song, moscow});
   window.show();
   auto* days = window.findChild<QWidget*>(QStringLiteral("daysSpin"));
   days->setProperty("value", kMaxPlannerDays);

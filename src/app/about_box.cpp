@@ -12,8 +12,8 @@
 
 #include "app/about_credits.h"
 #include "app/readme_location.h"
+#include "styles/colours.h"
 #include "text/utf8.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
 
 namespace korvel {

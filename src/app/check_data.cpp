@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/method_registry.h"
 #include "calendar/stems_branches.h"
 #include "catalogue/window_reads.h"
-#include "feiteng/feiteng_reads.h"
 #include "files/double_size_name.h"
 #include "files/resource_module.h"
 #include "files/rich_text_file.h"
@@ -24,12 +24,9 @@
 #include "formats/rtf/build_budget.h"
 #include "formats/rtf/picture_placeholder.h"
 #include "formats/rtf/rich_text_file.h"
-#include "nazi/nazi_reads.h"
 #include "reference/reference_reads.h"
-#include "tortoise/tortoise_reads.h"
 #include "ziwu/report_reads.h"
 #include "ziwu/ten_day_report.h"
-#include "ziwu/ziwu_reads.h"
 
 namespace korvel {
 namespace {
@@ -50,10 +47,19 @@ struct Needs {
   std::vector<std::string> dataFiles;
 };
 
+// The method windows and their help topics as the registry lists them, then the others.
+std::vector<WindowReads> EveryWindowsReads() {
+  std::vector<WindowReads> windows{MainWindowReads()};
+  for (const MethodEntry& method : Methods()) windows.push_back(method.reads());
+  WindowReads help = HelpWindowReads();
+  for (const MethodEntry& method : Methods()) help.addDataFile(std::string(method.help.file));
+  windows.insert(windows.end(), {PointCardReads(), help, ReportWindowReads()});
+  return windows;
+}
+
 Needs WhatTheWindowsRead() {
   Needs needs;
-  for (const WindowReads& window : {MainWindowReads(), TortoiseWindowReads(), ZiwuWindowReads(), NaziWindowReads(),
-                                    FeitengWindowReads(), PointCardReads(), HelpWindowReads(), ReportWindowReads()}) {
+  for (const WindowReads& window : EveryWindowsReads()) {
     for (const ModuleReads& module : window.modules()) {
       ModuleNeeds& merged = needs.modules[std::string(module.module)];
       merged.strings.insert(module.strings.begin(), module.strings.end());

@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <string>
 
 #include "app/date_line.h"
+#include "app/method_registry.h"
 #include "app/time_source.h"
 #include "calendar/current_moment.h"
 #include "text/utf8.h"
@@ -29,7 +32,7 @@ constexpr int kFrameMargin = 10;
 constexpr int kButtonTextRoom = 12;
 
 // The raised frame at the right that holds the method buttons, one above another.
-QFrame* MethodFrame(QWidget* parent, std::initializer_list<QPushButton*> methods) {
+QFrame* MethodFrame(QWidget* parent, const std::vector<QPushButton*>& methods) {
   auto* frame = new QFrame(parent);
   frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
   auto* column = new QVBoxLayout(frame);
@@ -43,6 +46,28 @@ QFrame* MethodFrame(QWidget* parent, std::initializer_list<QPushButton*> methods
   }
   column->addStretch();
   return frame;
+}
+
+// A button for each method, in the order of the registry.
+std::vector<QPushButton*> MakeMethodButtons(QWidget* parent) {
+  std::vector<QPushButton*> buttons;
+  for (const MethodEntry& method : Methods()) {
+    const QByteArray name = QByteArray::fromStdString(std::string(method.key)) + "Button";
+    buttons.push_back(MakeButton(parent, name.constData(), Utf8(method.button)));
+  }
+  return buttons;
+}
+
+// The method buttons as the frame stands them, from the top.
+std::vector<QPushButton*> InFrameOrder(std::vector<QPushButton*> buttons) {
+  const std::span<const MethodEntry> methods = Methods();
+  std::vector<std::size_t> order(buttons.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return methods[a].buttonRow < methods[b].buttonRow; });
+  std::vector<QPushButton*> inFrame;
+  for (const std::size_t i : order) inFrame.push_back(buttons[i]);
+  return inFrame;
 }
 
 // The planner's button under the frame, right below the method buttons; its width is
@@ -64,10 +89,7 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
       refuse_(std::move(refuse)),
       signs_(this),
       todayLabel_(MakeLabel(this, "todayLabel", QString(), palette().color(QPalette::WindowText))),
-      ziwuButton_(MakeButton(this, "ziwuButton", QStringLiteral("Цзы-У по «небесным стволам»"))),
-      tortoiseButton_(MakeButton(this, "tortoiseButton", QStringLiteral("Метод Священной черепахи"))),
-      naziButton_(MakeButton(this, "naziButton", QStringLiteral("Цзы-У по «земным ветвям»"))),
-      feitengButton_(MakeButton(this, "feitengButton", QStringLiteral("Восемь методов Фэй-тэн"))),
+      methodButtons_(MakeMethodButtons(this)),
       plannerButton_(MakeButton(this, "plannerButton", QStringLiteral("Когда открыта точка"))),
       aboutButton_(MakeButton(this, "aboutButton", QStringLiteral("О программе"))),
       exitButton_(MakeButton(this, "exitButton", QStringLiteral("Выход"))) {
@@ -90,7 +112,7 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
   auto* page = new QVBoxLayout(this);
   page->addWidget(today);
   page->addWidget(todayLabel_);
-  QFrame* methods = MethodFrame(this, {ziwuButton_, naziButton_, tortoiseButton_, feitengButton_});
+  QFrame* methods = MethodFrame(this, InFrameOrder(methodButtons_));
   auto* middle = new QHBoxLayout;
   middle->addLayout(groups, kGroupsStretch);
   middle->addWidget(methods, kMethodsStretch);
@@ -100,10 +122,8 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
   page->addStretch();
   page->addLayout(buttons);
 
-  connect(ziwuButton_, &QPushButton::clicked, this, &MainWindow::ziwuRequested);
-  connect(tortoiseButton_, &QPushButton::clicked, this, &MainWindow::tortoiseRequested);
-  connect(naziButton_, &QPushButton::clicked, this, &MainWindow::naziRequested);
-  connect(feitengButton_, &QPushButton::clicked, this, &MainWindow::feitengRequested);
+  for (std::size_t i = 0; i < methodButtons_.size(); ++i)
+    connect(methodButtons_[i], &QPushButton::clicked, this, [this, i] { emit methodRequested(static_cast<int>(i)); });
   connect(plannerButton_, &QPushButton::clicked, this, &MainWindow::plannerRequested);
   connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::aboutRequested);
   connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
@@ -130,7 +150,7 @@ WindowReads MainWindowReads() {
 // Only a laid-out window knows how wide the method buttons are.
 void MainWindow::showEvent(QShowEvent* event) {
   FixedDialog::showEvent(event);
-  plannerButton_->setFixedWidth(ziwuButton_->width());
+  plannerButton_->setFixedWidth(methodButtons_.front()->width());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "catalogue/window_reads.h"
 #include "widgets/fixed_dialog.h"
@@ -15,7 +16,8 @@ class CurrentMoment;
 class TimeSource;
 
 /// The main window: today's date with the signs of the day and the double-hour, the way
-/// into the four methods, and into the planner of when a point is open. The only writer
+/// into every method of the registry of methods, and into the planner of when a point
+/// is open. The only writer
 /// of CurrentMoment: every showing takes a new moment from the clock (solar time, when
 /// asked for) and checks its year. Closing it ends the program.
 class MainWindow : public FixedDialog {
@@ -31,10 +33,8 @@ class MainWindow : public FixedDialog {
   bool dateRefused() const { return dateRefused_; }
 
  signals:
-  void ziwuRequested();
-  void tortoiseRequested();
-  void naziRequested();
-  void feitengRequested();
+  /// The method of that place in Methods().
+  void methodRequested(int method);
   void plannerRequested();
   void aboutRequested();
 
@@ -49,10 +49,7 @@ class MainWindow : public FixedDialog {
   SignsGroups signs_;
   bool dateRefused_ = false;
   QLabel* todayLabel_;
-  QPushButton* ziwuButton_;
-  QPushButton* tortoiseButton_;
-  QPushButton* naziButton_;
-  QPushButton* feitengButton_;
+  std::vector<QPushButton*> methodButtons_;  ///< "<key>Button", in the order of Methods()
   QPushButton* plannerButton_;
   QPushButton* aboutButton_;
   QPushButton* exitButton_;

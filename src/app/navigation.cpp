@@ -1,31 +1,24 @@
 #include "app/navigation.h"
 
 #include <algorithm>
-#include <array>
 
 #include "app/about_box.h"
 #include "app/main_window.h"
+#include "app/method_registry.h"
 #include "app/window_set.h"
-#include "feiteng/feiteng_window.h"
-#include "nazi/nazi_window.h"
 #include "planner/planner_window.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_topics.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
-#include "tortoise/tortoise_window.h"
-#include "ziwu/report_window.h"
-#include "ziwu/ziwu_window.h"
+#include "widgets/method_window.h"
 
 namespace korvel {
 
 Navigation::Navigation(WindowSet& windows) : windows_(windows) {
   connectMainWindow();
-  connectZiwuWindow();
-  connectTortoiseWindow();
-  connectNaziWindow();
-  connectFeitengWindow();
+  connectMethodWindows();
   connectTables();
   connectPlanner();
 }
@@ -34,66 +27,35 @@ Navigation::Navigation(WindowSet& windows) : windows_(windows) {
 // it back with a new moment.
 void Navigation::connectMainWindow() {
   MainWindow* main = windows_.main;
-  on(main, &MainWindow::ziwuRequested, [this] { openInsteadOfMainWindow(windows_.ziwu); });
-  on(main, &MainWindow::tortoiseRequested, [this] { openInsteadOfMainWindow(windows_.tortoise); });
-  on(main, &MainWindow::naziRequested, [this] { openInsteadOfMainWindow(windows_.nazi); });
-  on(main, &MainWindow::feitengRequested, [this] { openInsteadOfMainWindow(windows_.feiteng); });
+  on(main, &MainWindow::methodRequested,
+     [this](int method) { openInsteadOfMainWindow(windows_.methods[static_cast<std::size_t>(method)]); });
   on(main, &MainWindow::aboutRequested, [this] { openInsteadOfMainWindow(windows_.about); });
   on(windows_.about, &AboutBox::backRequested, [this] { goBackToMainWindow(windows_.about); });
 }
 
-// The five shu table replaces the Ziwu window; the report and the help open beside it.
-void Navigation::connectZiwuWindow() {
-  ZiwuWindow* ziwu = windows_.ziwu;
-  on(ziwu, &ZiwuWindow::backRequested, [this] { goBackToMainWindow(windows_.ziwu); });
-  on(ziwu, &ZiwuWindow::fiveShuTableRequested, [this] { showTableInsteadOf(windows_.ziwu, windows_.fiveShu); });
-  on(ziwu, &ZiwuWindow::reportRequested, [this] { showReport(); });
-  on(ziwu, &ZiwuWindow::helpRequested, [this] { showHelp(kZiwuHelp); });
-  // An open report follows the switch at once.
-  on(ziwu, &ZiwuWindow::fillChanged, [this] {
-    if (windows_.report->isVisible()) windows_.report->showReport();
-  });
-  on(windows_.report, &ReportWindow::backRequested, [this] {
-    windows_.report->hide();
-    ShowOrRaise(windows_.ziwu);
-  });
+// Every method window opens its help beside it and goes back to the main window; what
+// else it opens, its entry connects.
+void Navigation::connectMethodWindows() {
+  const std::span<const MethodEntry> methods = Methods();
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    const MethodEntry& entry = methods[i];
+    MethodWindow* window = windows_.methods[i];
+    on(window, &MethodWindow::backRequested, [this, window] { goBackToMainWindow(window); });
+    on(window, &MethodWindow::helpRequested, [this, &entry] { showHelp(entry.help); });
+    if (entry.connectOwnWindows != nullptr) entry.connectOwnWindows(*this, window);
+  }
 }
 
-// The eight vessels table replaces the tortoise window; the help opens beside it.
-void Navigation::connectTortoiseWindow() {
-  TortoiseWindow* tortoise = windows_.tortoise;
-  on(tortoise, &TortoiseWindow::backRequested, [this] { goBackToMainWindow(windows_.tortoise); });
-  on(tortoise, &TortoiseWindow::eightVesselsTableRequested,
-     [this] { showTableInsteadOf(windows_.tortoise, windows_.eightVessels); });
-  on(tortoise, &TortoiseWindow::helpRequested, [this] { showHelp(kTortoiseHelp); });
-}
-
-// The method windows without tables of their own open only their help beside them.
-void Navigation::connectNaziWindow() {
-  NaziWindow* nazi = windows_.nazi;
-  on(nazi, &NaziWindow::backRequested, [this] { goBackToMainWindow(windows_.nazi); });
-  on(nazi, &NaziWindow::helpRequested, [this] { showHelp(kNaziHelp); });
-}
-
-void Navigation::connectFeitengWindow() {
-  FeitengWindow* feiteng = windows_.feiteng;
-  on(feiteng, &FeitengWindow::backRequested, [this] { goBackToMainWindow(windows_.feiteng); });
-  on(feiteng, &FeitengWindow::helpRequested, [this] { showHelp(kFeitengHelp); });
-}
-
-// Both tables open the one point card and their own help topic, and return to the
-// method they belong to.
+// Both tables open the one point card and their own help topic; their «Назад» leads to
+// the method they belong to, which its entry connects.
 void Navigation::connectTables() {
   const auto showCard = [this](const QString& key) { windows_.pointCard->showPoint(key); };
   FiveShuWindow* fiveShu = windows_.fiveShu;
   on(fiveShu, &FiveShuWindow::pointRequested, showCard);
   on(fiveShu, &FiveShuWindow::helpRequested, [this] { showHelp(kFiveShuHelp); });
-  on(fiveShu, &FiveShuWindow::backRequested, [this] { goBackToMethodWindow(windows_.fiveShu, windows_.ziwu); });
   EightVesselsWindow* vessels = windows_.eightVessels;
   on(vessels, &EightVesselsWindow::pointRequested, showCard);
   on(vessels, &EightVesselsWindow::helpRequested, [this] { showHelp(kEightVesselsHelp); });
-  on(vessels, &EightVesselsWindow::backRequested,
-     [this] { goBackToMethodWindow(windows_.eightVessels, windows_.tortoise); });
 }
 
 // The planner opens instead of the main window, or beside the card for the card's point.
@@ -116,25 +78,16 @@ void Navigation::goBackToMainWindow(QWidget* from) {
   ShowOrRaise(windows_.main);
 }
 
-// The help window, if open, stays open.
 void Navigation::showTableInsteadOf(QWidget* method, QWidget* table) {
   method->hide();
   ShowOrRaise(table);
 }
 
-// «Назад» of a table also closes the point card and the help window; the method window
-// refreshes itself on showing.
 void Navigation::goBackToMethodWindow(QWidget* table, QWidget* method) {
   table->hide();
   if (windows_.pointCard->isVisible()) windows_.pointCard->hide();
   if (windows_.help->isVisible()) windows_.help->hide();
   ShowOrRaise(method);
-}
-
-// The report opens beside the Ziwu window.
-void Navigation::showReport() {
-  ShowOrRaise(windows_.report);
-  windows_.report->showReport();
 }
 
 // Shown first, so that its refresh sets today's date, then given the point.
@@ -145,12 +98,11 @@ void Navigation::showPlanner(const QString& key) {
 
 // «Назад» of the planner also closes the help window. Opened from a card, it leaves the
 // card's table open; opened from the main window, it brings the main window back, so
-// the program is never left without a window.
+// the program is never left without a window of its own besides the help.
 void Navigation::closePlanner() {
   windows_.planner->hide();
   if (windows_.help->isVisible()) windows_.help->hide();
-  const std::array<QWidget*, 8> others{windows_.main,    windows_.about,     windows_.tortoise,     windows_.ziwu,
-                                       windows_.fiveShu, windows_.pointCard, windows_.eightVessels, windows_.report};
+  const std::vector<QWidget*> others = windows_.all();
   if (std::none_of(others.begin(), others.end(), [](const QWidget* w) { return w->isVisible(); }))
     ShowOrRaise(windows_.main);
 }

@@ -13,12 +13,15 @@ struct WindowSet;
 
 /// The one place that knows how the windows lead to one another: it connects what each
 /// window asks for to which window hides, which shows, and what each «Назад» closes.
-/// Showing a hidden window refreshes it; showing a visible one only raises it.
+/// Showing a hidden window refreshes it; showing a visible one only raises it. The method
+/// windows are connected alike, each from its entry in the registry of methods; what a
+/// method opens besides its own window its entry connects through the moves below.
 class Navigation {
  public:
   explicit Navigation(WindowSet& windows);
 
- private:
+  WindowSet& windows() { return windows_; }
+
   /// Every connection goes through here: what a signal asks for may fail (a picture that
   /// is missing), and the failure is shown without unwinding through the signal.
   template <class Sender, class Signal, class Slot>
@@ -26,20 +29,21 @@ class Navigation {
     QObject::connect(sender, signal, sender, Guarded(std::move(slot)));
   }
 
+  /// The help window, if open, stays open.
+  void showTableInsteadOf(QWidget* method, QWidget* table);
+  /// «Назад» of a table also closes the point card and the help window; the method window
+  /// refreshes itself on showing.
+  void goBackToMethodWindow(QWidget* table, QWidget* method);
+  void showHelp(const HelpTopic& topic);
+
+ private:
   void connectMainWindow();
-  void connectZiwuWindow();
-  void connectTortoiseWindow();
-  void connectNaziWindow();
-  void connectFeitengWindow();
+  void connectMethodWindows();
   void connectTables();
   void connectPlanner();
 
   void openInsteadOfMainWindow(QWidget* window);
   void goBackToMainWindow(QWidget* from);
-  void showTableInsteadOf(QWidget* method, QWidget* table);
-  void goBackToMethodWindow(QWidget* table, QWidget* method);
-  void showReport();
-  void showHelp(const HelpTopic& topic);
   void showPlanner(const QString& key);
   void closePlanner();
 

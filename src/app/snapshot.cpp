@@ -8,23 +8,17 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <string>
 
 #include "app/about_box.h"
 #include "app/main_window.h"
+#include "app/method_registry.h"
 #include "app/window_set.h"
-#include "feiteng/feiteng_window.h"
 #include "files/error_report.h"
 #include "io/console.h"
-#include "nazi/nazi_window.h"
 #include "planner/planner_window.h"
-#include "reference/eight_vessels_window.h"
-#include "reference/five_shu_window.h"
-#include "reference/help_window.h"
-#include "reference/point_card.h"
-#include "tortoise/tortoise_window.h"
-#include "widgets/colour_button.h"
-#include "ziwu/report_window.h"
-#include "ziwu/ziwu_window.h"
+#include "text/utf8.h"
+#include "widgets/method_window.h"
 
 namespace korvel {
 namespace {
@@ -42,44 +36,30 @@ void FinishLayout(QWidget* window) {
   QApplication::processEvents();
 }
 
-class Camera {
- public:
-  explicit Camera(const QString& folder) : folder_(folder) {}
+}  // namespace
 
-  // A handler's failure (a missing picture) is reported as a click would report it.
-  void click(QAbstractButton* button) {
-    ReportErrors([button] { button->click(); });
-    QApplication::processEvents();
-  }
+void Camera::click(QAbstractButton* button) {
+  ReportErrors([button] { button->click(); });
+  QApplication::processEvents();
+}
 
-  // The button of that objectName in the window, as the user sees it there.
-  void click(QWidget* window, const char* buttonName) {
-    if (auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(buttonName))) return click(button);
-    WriteTo(Stream::Error,
-            QStringLiteral("Нет кнопки %1 в окне «%2»\n").arg(QLatin1String(buttonName), window->windowTitle()));
+void Camera::click(QWidget* window, const char* buttonName) {
+  if (auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(buttonName))) return click(button);
+  WriteTo(Stream::Error,
+          QStringLiteral("Нет кнопки %1 в окне «%2»\n").arg(QLatin1String(buttonName), window->windowTitle()));
+  failed_ = true;
+}
+
+void Camera::take(QWidget* window, const QString& fileName) {
+  FinishLayout(window);
+  const QString path = folder_.filePath(fileName);
+  QImageWriter writer(path, "png");
+  writer.setCompression(kPngCompression);
+  if (!writer.write(window->grab().toImage())) {
+    WriteTo(Stream::Error, QStringLiteral("Не удалось записать %1\n").arg(QDir::toNativeSeparators(path)));
     failed_ = true;
   }
-
-  // Once the window is laid out whole, so that the same moment always gives the same file.
-  void take(QWidget* window, const char* fileName) {
-    FinishLayout(window);
-    const QString path = folder_.filePath(QString::fromLatin1(fileName));
-    QImageWriter writer(path, "png");
-    writer.setCompression(kPngCompression);
-    if (!writer.write(window->grab().toImage())) {
-      WriteTo(Stream::Error, QStringLiteral("Не удалось записать %1\n").arg(QDir::toNativeSeparators(path)));
-      failed_ = true;
-    }
-  }
-
-  bool failed() const { return failed_; }
-
- private:
-  QDir folder_;
-  bool failed_ = false;
-};
-
-}  // namespace
+}
 
 int RunSnapshot(WindowSet& windows, const QString& folder) {
   if (!QDir().mkpath(folder)) {
@@ -92,36 +72,15 @@ int RunSnapshot(WindowSet& windows, const QString& folder) {
   camera.click(windows.main, "aboutButton");
   camera.take(windows.about, "about.png");
   camera.click(windows.about, "okButton");
-  camera.click(windows.main, "tortoiseButton");
-  camera.take(windows.tortoise, "linggui.png");
-  camera.click(windows.tortoise, "eightVesselsButton");
-  camera.take(windows.eightVessels, "bamai.png");
-  camera.click(windows.eightVessels, "backButton");
-  camera.click(windows.tortoise, "backButton");
-  camera.click(windows.main, "naziButton");
-  camera.take(windows.nazi, "nazi.png");
-  camera.click(windows.nazi, "backButton");
-  camera.click(windows.main, "feitengButton");
-  camera.take(windows.feiteng, "feiteng.png");
-  camera.click(windows.feiteng, "backButton");
-  camera.click(windows.main, "ziwuButton");
-  camera.take(windows.ziwu, "ziwu.png");
-  camera.click(windows.ziwu, "reportButton");
-  camera.take(windows.report, "report.png");
-  camera.click(windows.report, "backButton");
-  camera.click(windows.ziwu, "fiveShuButton");
-  camera.take(windows.fiveShu, "wushu.png");
-  camera.click(windows.fiveShu->cellButton(1, 1));
-  camera.take(windows.pointCard, "point.png");
-  // The card's point in the planner, which «Назад» closes, leaving the card.
-  camera.click(windows.pointCard, "whenOpenButton");
-  camera.take(windows.planner, "planner.png");
-  camera.click(windows.planner, "backButton");
-  camera.click(windows.fiveShu, "helpButton");
-  camera.take(windows.help, "help.png");
-  // «Назад» closes the card and the help window with the table.
-  camera.click(windows.fiveShu, "backButton");
-  camera.click(windows.ziwu, "backButton");
+  const std::span<const MethodEntry> methods = Methods();
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    const MethodEntry& method = methods[i];
+    MethodWindow* window = windows.methods[i];
+    camera.click(windows.main, (std::string(method.key) + "Button").c_str());
+    camera.take(window, Utf8(method.planner.name) + QStringLiteral(".png"));
+    if (method.photographOwnWindows != nullptr) method.photographOwnWindows(camera, windows, window);
+    camera.click(window, "backButton");
+  }
   camera.click(windows.main, "plannerButton");
   camera.click(windows.planner, "backButton");
   return camera.failed() ? 1 : 0;

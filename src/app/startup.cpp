@@ -1,28 +1,30 @@
 #include "app/startup.h"
 
 #include "app/about_box.h"
+#include "app/method_registry.h"
 #include "app/time_source.h"
-#include "feiteng/feiteng_window.h"
-#include "nazi/nazi_window.h"
 #include "planner/planner_window.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
-#include "tortoise/tortoise_window.h"
+#include "widgets/method_window.h"
 #include "ziwu/report_window.h"
-#include "ziwu/ziwu_window.h"
 
 namespace korvel {
 
 // Each window refreshes once at creation; a failure there is shown and start-up goes on.
-template <class Window, class... Args>
-Window* Windows::create(Args&&... args) {
-  auto window = std::make_unique<Window>(std::forward<Args>(args)...);
+template <class Window>
+Window* Windows::own(std::unique_ptr<Window> window) {
   Window* created = window.get();
   owned_.push_back(std::move(window));
   ReportErrors([created] { created->refresh(); });
   return created;
+}
+
+template <class Window, class... Args>
+Window* Windows::create(Args&&... args) {
+  return own(std::make_unique<Window>(std::forward<Args>(args)...));
 }
 
 Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodReadings readings)
@@ -30,16 +32,15 @@ Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodR
   set_.main = create<MainWindow>(moment_, time, std::move(refuse));
   if (dateRefused()) return;
   set_.about = create<AboutBox>();
-  set_.tortoise = create<TortoiseWindow>(moment_, times_, readings_.tortoiseFive);
-  set_.ziwu = create<ZiwuWindow>(moment_, times_, readings_.ziwuFill);
+  const MethodWindowContext context{moment_, times_, readings_};
+  for (const MethodEntry& method : Methods()) set_.methods.push_back(own(method.makeWindow(method, context)));
   set_.fiveShu = create<FiveShuWindow>();
   set_.pointCard = create<PointCard>();
   set_.eightVessels = create<EightVesselsWindow>();
   set_.report = create<ReportWindow>(time.signsClock(), times_, readings_.ziwuFill);
   set_.help = create<HelpWindow>();
-  set_.nazi = create<NaziWindow>(moment_, times_);
-  set_.feiteng = create<FeitengWindow>(moment_, times_);
-  set_.planner = create<PlannerWindow>(moment_, PlannerSettings{readings_.ziwuFill, readings_.tortoiseFive, times_});
+  set_.planner = create<PlannerWindow>(
+      moment_, PlannerSettings{PlannerMethodRows(), readings_.ziwuFill, readings_.tortoiseFive, times_});
   navigation_.emplace(set_);
 }
 

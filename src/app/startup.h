@@ -2,8 +2,9 @@
 // The application, on top of every layer: it owns the windows and the one CurrentMoment,
 // and is the only place that knows all windows. main.cpp reads the command line
 // (command_line.h) and picks the clock; Windows creates the windows in their fixed
-// order and Navigation (navigation.h) connects what each window asks for to the window
-// that hides and the one that shows. Beside the windows: --json (json_report.h),
+// order, the method windows as the registry of methods (method_registry.h) lists them,
+// and Navigation (navigation.h) connects what each window asks for to the window that
+// hides and the one that shows. Beside the windows: --json (json_report.h),
 // --snapshot (snapshot.h), --check-data (check_data.h), and the error handler
 // (application.h).
 
@@ -42,6 +43,8 @@ class Windows {
   const MethodReadings& readings() const { return readings_; }
 
  private:
+  template <class Window>
+  Window* own(std::unique_ptr<Window> window);
   template <class Window, class... Args>
   Window* create(Args&&... args);
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/method_registry.h"
 #include "calendar/double_hour_times.h"
 #include "files/error_report.h"
 #include "files/user_error.h"
@@ -55,7 +56,7 @@ QJsonObject OpeningJson(const OpeningRow& row, std::string_view pointName) {
       {"start", IsoMinute(start)},
       {"end", IsoMinute(FromWallSeconds(ToWallSeconds(start) + 2 * 60 * 60))},
       {"label", Utf8(row.label)},
-      {"method", Utf8(PlannerMethodOf(o.method).name)},
+      {"method", Utf8(o.method->name)},
       {"role", Utf8(row.role)},
       {"point", Utf8(pointName)},
   };
@@ -127,6 +128,7 @@ CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t 
                            .month = first.month,
                            .day = first.day,
                            .days = options.days.value_or(kDefaultPlannerDays),
+                           .methods = AllPlannerMethods(),
                            .ziwuFill = options.readings.ziwuFill,
                            .tortoiseFive = options.readings.tortoiseFive};
   const PlannerResult result = Plan(query, times);

@@ -1,34 +1,39 @@
 #pragma once
 
+#include <QWidget>
+#include <string_view>
+#include <vector>
+
 namespace korvel {
 
 class MainWindow;
 class AboutBox;
-class TortoiseWindow;
-class ZiwuWindow;
+class MethodWindow;
 class FiveShuWindow;
 class PointCard;
 class EightVesselsWindow;
 class ReportWindow;
 class HelpWindow;
-class NaziWindow;
-class FeitengWindow;
 class PlannerWindow;
 
-/// The windows, each created once at start-up in this order and kept until the end.
+/// The windows, each created once at start-up and kept until the end: the main window
+/// and the about box, the method windows in the order of the registry of methods, then
+/// the tables, the card, the report, the help and the planner.
 struct WindowSet {
   MainWindow* main = nullptr;
   AboutBox* about = nullptr;
-  TortoiseWindow* tortoise = nullptr;
-  ZiwuWindow* ziwu = nullptr;
+  std::vector<MethodWindow*> methods;  ///< one for each entry of Methods(), in its order
   FiveShuWindow* fiveShu = nullptr;
   PointCard* pointCard = nullptr;
   EightVesselsWindow* eightVessels = nullptr;
   ReportWindow* report = nullptr;
   HelpWindow* help = nullptr;
-  NaziWindow* nazi = nullptr;
-  FeitengWindow* feiteng = nullptr;
   PlannerWindow* planner = nullptr;
+
+  /// The window of the method with that key ("tortoise").
+  MethodWindow* method(std::string_view key) const;
+  /// Every window, in the order they are created.
+  std::vector<QWidget*> all() const;
 };
 
 }  // namespace korvel

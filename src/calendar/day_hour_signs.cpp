@@ -44,4 +44,17 @@ Stem HourStem(const Moment& m) {
   return (start - 1 + HourBranch(m) - 1) % kStemCount + 1;
 }
 
+DoubleHourSigns SignsOf(const Moment& moment) {
+  return {DayStem(moment), DayBranch(moment), HourStem(moment), HourBranch(moment)};
+}
+
+DoubleHourSigns SignsAfter(const DoubleHourSigns& s, int k) {
+  DoubleHourSigns shifted{s.dayStem, s.dayBranch, (s.hourStem - 1 + k) % kStemCount + 1, BranchAfter(s.hourBranch, k)};
+  if (s.hourBranch + k > kBranchCount) {
+    shifted.dayStem = s.dayStem % kStemCount + 1;
+    shifted.dayBranch = s.dayBranch % kBranchCount + 1;
+  }
+  return shifted;
+}
+
 }  // namespace korvel

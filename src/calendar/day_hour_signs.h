@@ -22,4 +22,21 @@ Branch DayBranch(const Moment& m);
 Stem HourStem(const Moment& m);
 Branch HourBranch(const Moment& m);
 
+/// The four signs of one double-hour, which every method reads its opening from.
+struct DoubleHourSigns {
+  Stem dayStem = 1;
+  Branch dayBranch = 1;
+  Stem hourStem = 1;
+  Branch hourBranch = 1;  ///< also numbers the double-hour, 1 being 23:00—1:00
+
+  friend bool operator==(const DoubleHourSigns&, const DoubleHourSigns&) = default;
+};
+
+/// The signs of a moment's double-hour.
+DoubleHourSigns SignsOf(const Moment& moment);
+
+/// The signs of the k-th double-hour after the given one, k = 1..7; passing 21:00—23:00
+/// moves the day on by one.
+DoubleHourSigns SignsAfter(const DoubleHourSigns& signs, int k);
+
 }  // namespace korvel

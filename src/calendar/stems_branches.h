@@ -19,9 +19,6 @@ using Branch = int;
 constexpr int kStemCount = 10;
 constexpr int kBranchCount = 12;
 
-/// The module that holds the pictures of the stems and branches.
-inline constexpr std::string_view kSignPicturesModule = "Kwzg.dll";
-
 struct StemRow {
   Stem stem;
   std::string_view name;

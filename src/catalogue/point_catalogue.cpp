@@ -13,8 +13,6 @@ std::string Picture(std::string_view prefix, std::string_view key) {
 
 }  // namespace
 
-std::string_view ModuleFileName(PointModule module) { return module == PointModule::Kzw ? "Kzw.dll" : "Klg.dll"; }
-
 std::string CharactersPicture(std::string_view key) { return Picture("W_", key); }
 std::string LocationPicture(std::string_view key) { return Picture("B_", key); }
 

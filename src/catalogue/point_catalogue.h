@@ -11,9 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/modules.h"
+
 namespace korvel {
 
-enum class PointModule { Kzw, Klg };
+/// The module that describes a point: Kzw.dll or Klg.dll.
+using PointModule = Module;
 
 struct CataloguePoint {
   std::string_view key;  ///< the name the whole program knows the point by
@@ -121,9 +124,6 @@ constexpr const CataloguePoint* FindPoint(std::string_view key) {
 constexpr std::string_view ShortName(const CataloguePoint& point) {
   return point.displayName.substr(0, point.displayName.find(" ("));
 }
-
-/// "Kzw.dll" or "Klg.dll".
-std::string_view ModuleFileName(PointModule module);
 
 /// "W_" and the key in capitals: the point's name in Chinese characters.
 std::string CharactersPicture(std::string_view key);

@@ -5,7 +5,12 @@
 #include <array>
 #include <string_view>
 
+#include "catalogue/modules.h"
+
 namespace korvel {
+
+/// The module that holds the trigrams' pictures.
+inline constexpr Module kTrigramModule = Module::Klg;
 
 struct Trigram {
   std::string_view picture;  ///< in Klg.dll, "T_QIAN"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calendar/stems_branches.h"
+#include "catalogue/modules.h"
 #include "catalogue/point_resources.h"
 
 namespace korvel {
@@ -20,8 +21,8 @@ void WindowReads::addPoint(const PointResources& point) {
 }
 
 void WindowReads::addSignPictures() {
-  for (const StemRow& stem : kStems) addPicture(kSignPicturesModule, std::string(stem.picture));
-  for (const BranchRow& branch : kBranches) addPicture(kSignPicturesModule, std::string(branch.picture));
+  for (const StemRow& stem : kStems) addPicture(ModuleFileName(Module::Kwzg), std::string(stem.picture));
+  for (const BranchRow& branch : kBranches) addPicture(ModuleFileName(Module::Kwzg), std::string(branch.picture));
 }
 
 void WindowReads::addDataFile(std::string fileName) { dataFiles_.push_back(std::move(fileName)); }

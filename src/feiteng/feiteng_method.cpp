@@ -22,15 +22,9 @@ constexpr std::size_t RowIndexOf(Stem stem) {
   return index;
 }
 
-constexpr std::size_t RowIndexOpening(std::string_view key) {
-  std::size_t index = 0;
-  while (index < kFeitengRows.size() && kFeitengRows[index].open != key) ++index;
-  return index;
-}
-
 // Every stem in exactly one row, every trigram and every confluent point once; the
-// points are catalogued confluent points, and each one's partner has it for partner.
-constexpr bool RowsCoverTheStemsAndPairUp() {
+// points are catalogued confluent points.
+constexpr bool RowsCoverTheStemsAndPoints() {
   for (Stem stem = 1; stem <= kStemCount; ++stem) {
     int rows = 0;
     for (const FeitengRow& row : kFeitengRows) rows += HasStem(row, stem) ? 1 : 0;
@@ -38,17 +32,14 @@ constexpr bool RowsCoverTheStemsAndPairUp() {
   }
   for (std::size_t i = 0; i < kFeitengRows.size(); ++i) {
     const FeitengRow& row = kFeitengRows[i];
-    if (TrigramName(row.trigram).empty() || VesselOf(row.open).empty() || VesselOf(row.partner).empty()) return false;
-    if (!IsCatalogued(row.open) || !IsCatalogued(row.partner) || row.open == row.partner) return false;
-    const std::size_t partner = RowIndexOpening(row.partner);
-    if (partner == kFeitengRows.size() || kFeitengRows[partner].partner != row.open) return false;
+    if (TrigramName(row.trigram).empty() || VesselOf(row.open).empty() || !IsCatalogued(row.open)) return false;
     for (std::size_t j = 0; j < i; ++j)
       if (kFeitengRows[j].trigram == row.trigram || kFeitengRows[j].open == row.open) return false;
   }
   return true;
 }
 
-static_assert(RowsCoverTheStemsAndPairUp());
+static_assert(RowsCoverTheStemsAndPoints());
 
 const FeitengRow& RowOf(Stem hourStem) { return kFeitengRows[RowIndexOf(hourStem)]; }
 
@@ -56,23 +47,24 @@ const FeitengRow& RowOf(Stem hourStem) { return kFeitengRows[RowIndexOf(hourStem
 
 FeitengOpening FeitengOpeningAt(Stem hourStem) {
   const FeitengRow& row = RowOf(hourStem);
+  const std::string_view partner = PairedConfluentPoint(row.open);
   return {hourStem,
           row.trigram,
           TrigramName(row.trigram),
           row.open,
           FindPoint(row.open)->displayName,
           VesselOf(row.open),
-          row.partner,
-          FindPoint(row.partner)->displayName,
-          VesselOf(row.partner)};
+          partner,
+          FindPoint(partner)->displayName,
+          VesselOf(partner)};
 }
 
-std::array<FeitengNextOpening, 7> FeitengNextOpenings(Stem hourStem, Branch hourBranch) {
-  std::array<FeitengNextOpening, 7> outlook;
-  for (int k = 1; k <= 7; ++k) {
+Outlook FeitengOutlook(Stem hourStem, Branch hourBranch) {
+  Outlook outlook;
+  for (int k = 1; k <= kOutlookRows; ++k) {
     const FeitengRow& row = RowOf((hourStem - 1 + k) % kStemCount + 1);
-    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(BranchAfter(hourBranch, k)), row.open,
-                                                FindPoint(row.open)->displayName};
+    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(BranchAfter(hourBranch, k)),
+                                                std::string(FindPoint(row.open)->displayName)};
   }
   return outlook;
 }

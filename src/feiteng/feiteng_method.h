@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calendar/stems_branches.h"
+#include "catalogue/outlook.h"
 
 namespace korvel {
 
@@ -27,15 +28,9 @@ struct FeitengOpening {
 
 FeitengOpening FeitengOpeningAt(Stem hourStem);
 
-/// One of the following double-hours of the outlook.
-struct FeitengNextOpening {
-  std::string_view time;  ///< "1:00—3:00"
-  std::string_view key;
-  std::string_view text;  ///< the open point, "Нэй-гуань (MC.6)"
-};
-
-/// The 1st to 7th double-hours after the given one. The hour stems run on without a
-/// break from one day to the next, so the stem and branch of now are all it needs.
-std::array<FeitengNextOpening, 7> FeitengNextOpenings(Stem hourStem, Branch hourBranch);
+/// The 1st to 7th double-hours after the given one, each with its open point. The hour
+/// stems run on without a break from one day to the next, so the stem and branch of now
+/// are all it needs.
+Outlook FeitengOutlook(Stem hourStem, Branch hourBranch);
 
 }  // namespace korvel

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "catalogue/point_catalogue.h"
+#include "catalogue/trigrams.h"
 #include "feiteng/feiteng_method.h"
 
 namespace korvel {
-
-std::string_view TrigramModule() { return ModuleFileName(PointModule::Klg); }
 
 PointResources FeitengPointResources(const FeitengOpening& opening) {
   return CataloguedResources(*FindPoint(opening.key));
@@ -19,7 +18,7 @@ WindowReads FeitengWindowReads() {
   for (const StemRow& stem : kStems) {
     const FeitengOpening opening = FeitengOpeningAt(stem.stem);
     reads.addPoint(FeitengPointResources(opening));
-    reads.addPicture(TrigramModule(), std::string(opening.trigram));
+    reads.addPicture(ModuleFileName(kTrigramModule), std::string(opening.trigram));
   }
   return reads;
 }

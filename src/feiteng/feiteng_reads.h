@@ -9,9 +9,6 @@ namespace korvel {
 
 struct FeitengOpening;
 
-/// The module that holds the pictures of the trigrams.
-std::string_view TrigramModule();
-
 /// What the window shows of the open point: the catalogue's own description and
 /// pictures of it.
 PointResources FeitengPointResources(const FeitengOpening& opening);

@@ -28,8 +28,11 @@ void ReportErrors(const std::function<void()>& operation) {
     // A file's reader names the file itself; this is memory running out anywhere else.
     Sink()(QStringLiteral("Не хватило памяти: действие не выполнено"));
   } catch (const std::exception& error) {
-    // Anything else is our fault, but the user's other windows must survive it.
-    Sink()(QString::fromUtf8(error.what()));
+    // Anything else is our fault, but the user's other windows must survive it. The
+    // library's own words are English and mean little to the user; they are kept on
+    // stderr for whoever looks into it.
+    WriteTo(Stream::Error, QStringLiteral("Непредвиденная ошибка: %1\n").arg(QString::fromUtf8(error.what())));
+    Sink()(kUnexpectedErrorMessage);
   }
 }
 

@@ -80,6 +80,16 @@ static_assert([] {
 std::string_view NaziRoleName(NaziRole role) { return RoleOf(role).name; }
 std::string_view NaziRoleUse(NaziRole role) { return RoleOf(role).use; }
 
+std::string NaziRolesText(unsigned roles) {
+  std::string text;
+  for (const RoleRow& row : kRoles) {
+    if ((roles & (1u << static_cast<unsigned>(row.role))) == 0) continue;
+    if (!text.empty()) text += ", ";
+    text += row.name;
+  }
+  return text;
+}
+
 std::string NaziRolesCaption(const NaziPoint& point) {
   std::string caption;
   for (const RoleRow& row : kRoles) {
@@ -113,14 +123,14 @@ NaziOpening NaziOpeningAt(Branch hourBranch) {
   return opening;
 }
 
-std::array<NaziNextHour, 7> NaziNextHours(Branch hourBranch) {
-  std::array<NaziNextHour, 7> outlook;
-  for (int k = 1; k <= 7; ++k) {
+Outlook NaziOutlook(Branch hourBranch) {
+  Outlook outlook;
+  for (int k = 1; k <= kOutlookRows; ++k) {
     const Branch next = BranchAfter(hourBranch, k);
     const std::string_view code = kNaziHours[At(next)].channelCode;
     // The channel by its organ and code, short enough for the outlook's column.
     outlook[static_cast<std::size_t>(k - 1)] = {
-        DoubleHourLabel(next), code, std::string(ChannelOfCode(code).organ) + " (" + std::string(code) + ")"};
+        DoubleHourLabel(next), std::string(ChannelOfCode(code).organ) + " (" + std::string(code) + ")"};
   }
   return outlook;
 }

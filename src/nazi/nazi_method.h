@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "calendar/stems_branches.h"
+#include "catalogue/outlook.h"
 
 namespace korvel {
 
@@ -33,6 +34,10 @@ struct NaziPoint {
   bool has(NaziRole role) const { return (roles & (1u << static_cast<unsigned>(role))) != 0; }
 };
 
+/// The roles of a set of bits, one for each NaziRole, in the order of the roles:
+/// "собственная точка, точка-юань".
+std::string NaziRolesText(unsigned roles);
+
 /// The roles a point serves, for a caption above it: "точка-сын (седация):",
 /// "собственная точка, точка-юань:".
 std::string NaziRolesCaption(const NaziPoint& point);
@@ -54,14 +59,8 @@ struct NaziOpening {
 
 NaziOpening NaziOpeningAt(Branch hourBranch);
 
-/// One of the following double-hours of the outlook.
-struct NaziNextHour {
-  std::string_view time;         ///< "1:00—3:00"
-  std::string_view channelCode;  ///< "F"
-  std::string text;              ///< its channel by its organ, "печень (F)"
-};
-
-/// The 1st to 7th double-hours after the given one; the channels go round with the day.
-std::array<NaziNextHour, 7> NaziNextHours(Branch hourBranch);
+/// The 1st to 7th double-hours after the given one, each with its channel by its organ,
+/// "печень (F)"; the channels go round with the day.
+Outlook NaziOutlook(Branch hourBranch);
 
 }  // namespace korvel

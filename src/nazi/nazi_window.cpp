@@ -2,23 +2,18 @@
 
 #include <QButtonGroup>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "calendar/current_moment.h"
 #include "calendar/day_hour_signs.h"
-#include "calendar/double_hour_times.h"
 #include "files/error_report.h"
-#include "files/user_error.h"
 #include "nazi/nazi_method.h"
 #include "nazi/nazi_reads.h"
+#include "styles/colours.h"
 #include "text/utf8.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
-#include "widgets/method_columns.h"
 
 namespace korvel {
 namespace {
@@ -50,37 +45,15 @@ QStringList EveryCaptionAndName() {
 
 }  // namespace
 
-NaziWindow::NaziWindow(const CurrentMoment& moment, const DoubleHourTimes& times)
-    : FixedDialog(QStringLiteral("Метод выливания и вливания Цзы-у по «земным ветвям»"), QSize(632, 397),
-                  TitleButtons::None, Background::Silver),
-      moment_(moment),
-      times_(times),
-      signs_(this),
-      outlook_(this),
+NaziWindow::NaziWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times)
+    : MethodWindow(title, moment, times),
       channelLabel_(MakeLabel(this, "channelLabel", QString(), Qt::black)),
-      points_(new QButtonGroup(this)),
-      point_(this, DescriptionPlace::MethodWindow),
-      helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом методе"))),
-      backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))) {
+      points_(new QButtonGroup(this)) {
   auto* hourOfChannel = new HeadedFrame(this, QStringLiteral(" ЧАС МАКСИМУМА: "));
   hourOfChannel->body()->addWidget(channelLabel_);
-
-  auto* left = new QVBoxLayout;
-  left->addWidget(signs_.dayGroup());
-  left->addWidget(signs_.hourGroup());
-  left->addWidget(hourOfChannel);
-  left->addWidget(makePointsGroup());
-  left->addStretch();
-  left->addWidget(helpButton_);
-
+  QWidget* points = makePointsGroup();
   reserveTextWidths();
-  LayOutMethodColumns(this, left, PointColumn(point_, CharactersPlace::AboveLocation),
-                      OutlookColumn(outlook_.group(), {backButton_}));
-
-  setFocusOnShow(backButton_);
-  setCloseButton(backButton_);
-  connect(backButton_, &QPushButton::clicked, this, &NaziWindow::backRequested);
-  connect(helpButton_, &QPushButton::clicked, this, &NaziWindow::helpRequested);
+  layOutColumns({hourOfChannel, points}, {}, CharactersPlace::AboveLocation);
   connect(points_, &QButtonGroup::idToggled, this, Guarded([this](int, bool checked) {
             if (checked) showChosenPoint();
           }));
@@ -109,13 +82,12 @@ void NaziWindow::reserveTextWidths() {
   ReserveWidthFor(QList<QLabel*>(roleLabels_.begin(), roleLabels_.end()), EveryCaptionAndName());
   QStringList outlook;
   for (const BranchRow& branch : kBranches)
-    for (const NaziNextHour& hour : NaziNextHours(branch.branch)) outlook << QString::fromStdString(hour.text);
-  outlook_.reservePointWidth(outlook);
+    for (const OutlookRow& hour : NaziOutlook(branch.branch)) outlook << QString::fromStdString(hour.point);
+  reserveOutlookWidth(outlook);
 }
 
-// The reducing point is shown first: the channel at its maximum is the one to act on.
-void NaziWindow::refresh() {
-  const NaziOpening opening = NaziOpeningAt(HourBranch(moment_.get()));
+void NaziWindow::showOpening() {
+  const NaziOpening opening = NaziOpeningAt(HourBranch(moment()));
   channelLabel_->setText(Utf8(opening.channel));
   for (int row = 0; row < kPointRows; ++row) {
     const auto at = static_cast<std::size_t>(row);
@@ -126,28 +98,21 @@ void NaziWindow::refresh() {
     roleLabels_[at]->setText(QString::fromStdString(NaziRolesCaption(opening.points[at])));
     pointButtons_[at]->setText(Utf8(opening.points[at].displayName));
   }
-  showOutlook();
-  DeferredErrors errors;
-  errors.run([&] { signs_.fill(moment_.get()); });
+}
+
+Outlook NaziWindow::outlook() const { return NaziOutlook(HourBranch(moment())); }
+
+// The reducing point is shown first: the channel at its maximum is the one to act on.
+void NaziWindow::showPictures() {
   QSignalBlocker quiet(points_);
   pointButtons_[0]->setChecked(true);
-  errors.run([&] { showChosenPoint(); });
-  errors.raise();
+  showChosenPoint();
 }
 
 void NaziWindow::showChosenPoint() {
-  const NaziOpening opening = NaziOpeningAt(HourBranch(moment_.get()));
+  const NaziOpening opening = NaziOpeningAt(HourBranch(moment()));
   const int chosen = std::max(points_->checkedId(), 0);
-  point_.show(NaziPointResources(opening.points[static_cast<std::size_t>(std::min(chosen, opening.pointCount - 1))]));
-}
-
-void NaziWindow::showOutlook() {
-  const auto outlook = NaziNextHours(HourBranch(moment_.get()));
-  for (int row = 1; row <= OutlookGroup::kRows; ++row) {
-    const NaziNextHour& hour = outlook[static_cast<std::size_t>(row - 1)];
-    outlook_.point(row)->setText(QString::fromStdString(hour.text));
-  }
-  outlook_.showTimes(times_, moment_.get());
+  point().show(NaziPointResources(opening.points[static_cast<std::size_t>(std::min(chosen, opening.pointCount - 1))]));
 }
 
 }  // namespace korvel

@@ -56,8 +56,7 @@ std::string Lowercase(std::string_view text) {
 std::string Uid(const OpeningRow& row, std::string_view key) {
   const PointOpening& opening = row.opening;
   return ZeroPadded(opening.year, 4) + ZeroPadded(opening.month, 2) + ZeroPadded(opening.day, 2) + '-' +
-         ZeroPadded(opening.branch, 2) + '-' + Lowercase(key) + '-' +
-         std::string(PlannerMethodOf(opening.method).name) + "@lomeran";
+         ZeroPadded(opening.branch, 2) + '-' + Lowercase(key) + '-' + std::string(opening.method->name) + "@lomeran";
 }
 
 std::string Description(const OpeningRow& row) {

@@ -6,7 +6,6 @@
 #include "calendar/day_hour_signs.h"
 #include "calendar/moment.h"
 #include "catalogue/point_catalogue.h"
-#include "nazi/nazi_method.h"
 #include "text/zero_padded.h"
 
 namespace korvel {
@@ -20,16 +19,6 @@ constexpr std::array<std::string_view, 7> kWeekdays{"чт", "пт", "сб", "в�
 std::string DisplayName(std::string_view key) {
   const CataloguePoint* point = FindPoint(key);
   return point ? std::string(point->displayName) : std::string(key);
-}
-
-std::string NaziRoles(unsigned roles) {
-  std::string text;
-  for (const NaziRole role : {NaziRole::Reduce, NaziRole::Reinforce, NaziRole::Own, NaziRole::Source}) {
-    if ((roles & (1u << static_cast<unsigned>(role))) == 0) continue;
-    if (!text.empty()) text += ", ";
-    text += NaziRoleName(role);
-  }
-  return text;
 }
 
 std::string OpenText(const PointOpening& opening) {
@@ -49,8 +38,8 @@ std::string RoleText(const PointOpening& opening) {
       return "проходит с " + DisplayName(opening.with);
     case OpeningKind::Pair:
       return "в паре с открытой " + DisplayName(opening.with);
-    case OpeningKind::Nazi:
-      return NaziRoles(opening.naziRoles);
+    case OpeningKind::Roles:
+      return opening.method->rolesText(opening.roles);
   }
   return {};
 }
@@ -72,7 +61,7 @@ std::vector<OpeningRow> OpeningRows(const std::vector<PointOpening>& openings, c
     row.label = DoubleHourLabel(opening.branch);
     row.interval = times.onClock(opening.year, opening.month, opening.day, opening.branch);
     if (times.byClock()) row.clock = ClockIntervalLabel(row.interval);
-    row.method = PlannerMethodOf(opening.method).title;
+    row.method = opening.method->title;
     row.role = RoleText(opening);
     rows.push_back(std::move(row));
   }

@@ -9,6 +9,8 @@
 #include "catalogue/point_catalogue.h"
 #include "planner/csv_table.h"
 #include "planner/icalendar.h"
+#include "styles/colours.h"
+#include "styles/ruled_table.h"
 #include "text/utf8.h"
 
 namespace korvel {
@@ -16,10 +18,6 @@ namespace {
 
 constexpr double kTitleSize = 14.0;
 constexpr double kBodySize = 10.0;
-const QColor kNavy(0x00, 0x00, 0x80);
-// The windows' dark red, which reads at 4.5 : 1 or better on white paper.
-const QColor kNotice(0x99, 0x00, 0x00);
-const QColor kHeaderShade(0xE0, 0xE0, 0xE0);
 
 QTextCharFormat Text(double size, bool bold = false, const QColor& colour = Qt::black) {
   QTextCharFormat format;
@@ -36,13 +34,13 @@ QString PointName(const PlannerResult& result) {
 
 QString MethodList(const PlannerQuery& query) {
   QStringList names;
-  for (const PlannerMethodRow& method : kPlannerMethods)
-    if ((query.methods & MethodBit(method.method)) != 0) names << Utf8(method.title);
+  for (const PlannerMethodRow* method : query.methods) names << Utf8(method->title);
   return names.join(QStringLiteral(", "));
 }
 
 void WriteHeading(QTextCursor& cursor, const PlannerResult& result) {
-  cursor.insertText(QStringLiteral("Когда открыта точка %1").arg(PointName(result)), Text(kTitleSize, true, kNavy));
+  cursor.insertText(QStringLiteral("Когда открыта точка %1").arg(PointName(result)),
+                    Text(kTitleSize, true, colours::kNavy));
   cursor.insertBlock();
   cursor.insertText(QStringLiteral("%1; методы: %2").arg(PeriodLine(result), MethodList(result.query)),
                     Text(kBodySize));
@@ -69,21 +67,13 @@ void WriteTable(QTextCursor& cursor, const PlannerResult& result) {
   std::vector<QString> header;
   for (const std::string_view column : kOpeningColumns)
     if (clock || column != kOpeningColumns[2]) header.push_back(Utf8(column));
-  QTextTableFormat format;
-  format.setHeaderRowCount(1);
-  format.setCellPadding(3);
-  format.setCellSpacing(0);
-  format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-  format.setBorderCollapse(true);
+  QTextTableFormat format = RuledTableFormat();
   format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
   QTextTable* table =
       cursor.insertTable(static_cast<int>(result.rows.size()) + 1, static_cast<int>(header.size()), format);
   for (int c = 0; c < table->columns(); ++c) {
-    QTextTableCell cell = table->cellAt(0, c);
-    QTextTableCellFormat shade = cell.format().toTableCellFormat();
-    shade.setBackground(kHeaderShade);
-    cell.setFormat(shade);
-    cell.firstCursorPosition().insertText(header[static_cast<std::size_t>(c)], Text(kBodySize, true));
+    ShadeHeaderCell(table->cellAt(0, c));
+    table->cellAt(0, c).firstCursorPosition().insertText(header[static_cast<std::size_t>(c)], Text(kBodySize, true));
   }
   for (std::size_t r = 0; r < result.rows.size(); ++r) {
     const std::vector<QString> cells = Cells(result.rows[r], clock);
@@ -105,7 +95,7 @@ std::unique_ptr<QTextDocument> PlannerDocument(const PlannerResult& result) {
   QTextCursor cursor(document.get());
   WriteHeading(cursor, result);
   if (result.rows.empty())
-    cursor.insertText(Utf8(kNoOpenings), Text(kBodySize, false, kNotice));
+    cursor.insertText(Utf8(kNoOpenings), Text(kBodySize, false, colours::kNotice));
   else
     WriteTable(cursor, result);
   return document;

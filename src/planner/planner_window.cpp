@@ -22,8 +22,8 @@
 #include "output/print_preview.h"
 #include "planner/planner_document.h"
 #include "planner/point_search.h"
+#include "styles/colours.h"
 #include "text/utf8.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/focus_mark.h"
 #include "widgets/headed_frame.h"
@@ -120,11 +120,11 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 
   auto* methods = new QHBoxLayout;
   methods->addWidget(MakeLabel(this, "methodsCaption", QStringLiteral("Методы:"), Qt::black));
-  for (std::size_t i = 0; i < kPlannerMethods.size(); ++i) {
-    QCheckBox* check = new QCheckBox(Utf8(kPlannerMethods[i].title), this);
-    check->setObjectName(Utf8(kPlannerMethods[i].name) + QStringLiteral("Check"));
+  for (const PlannerMethodRow& method : settings_.methods) {
+    QCheckBox* check = new QCheckBox(Utf8(method.title), this);
+    check->setObjectName(Utf8(method.name) + QStringLiteral("Check"));
     check->setChecked(true);
-    methodChecks_[i] = check;
+    methodChecks_.push_back(check);
     methods->addWidget(check);
   }
   methods->addStretch();
@@ -148,10 +148,10 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   setFocusOnShow(pointEdit_);
   setCloseButton(backButton_);
   connect(pointEdit_, &QLineEdit::textEdited, this, [this](const QString& text) { offerCompletions(text); });
-  connect(pointEdit_, &QLineEdit::textChanged, this, [this] { update(); });
-  connect(startDateEdit_, &QDateEdit::dateChanged, this, [this] { update(); });
-  connect(daysSpin_, &QSpinBox::valueChanged, this, [this] { update(); });
-  for (QCheckBox* check : methodChecks_) connect(check, &QCheckBox::toggled, this, [this] { update(); });
+  connect(pointEdit_, &QLineEdit::textChanged, this, [this] { answerQuery(); });
+  connect(startDateEdit_, &QDateEdit::dateChanged, this, [this] { answerQuery(); });
+  connect(daysSpin_, &QSpinBox::valueChanged, this, [this] { answerQuery(); });
+  for (QCheckBox* check : methodChecks_) connect(check, &QCheckBox::toggled, this, [this] { answerQuery(); });
   connect(copyButton_, &QPushButton::clicked, this, Guarded([this] { copyToClipboard(); }));
   connect(printButton_, &QPushButton::clicked, this, Guarded([this] { print(); }));
   connect(saveButton_, &QPushButton::clicked, this, Guarded([this] { save(); }));
@@ -162,7 +162,7 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 void PlannerWindow::refresh() {
   const Moment& today = moment_.get();
   startDateEdit_->setDate(QDate(today.year, today.month, today.day));
-  update();
+  answerQuery();
 }
 
 void PlannerWindow::showPoint(const QString& key) {
@@ -176,7 +176,7 @@ void PlannerWindow::offerCompletions(const QString& text) {
   completions_->setStringList(names);
 }
 
-void PlannerWindow::update() {
+void PlannerWindow::answerQuery() {
   const PointSearch search = SearchPoint(pointEdit_->text().toStdString());
   PlannerQuery query;
   if (search.point) query.key = search.point->key;
@@ -185,9 +185,8 @@ void PlannerWindow::update() {
   query.month = start.month();
   query.day = start.day();
   query.days = daysSpin_->value();
-  query.methods = 0;
   for (std::size_t i = 0; i < methodChecks_.size(); ++i)
-    if (methodChecks_[i]->isChecked()) query.methods |= MethodBit(kPlannerMethods[i].method);
+    if (methodChecks_[i]->isChecked()) query.methods.push_back(&settings_.methods[i]);
   query.ziwuFill = settings_.ziwuFill;
   query.tortoiseFive = settings_.tortoiseFive;
   result_ = search.point ? Plan(query, settings_.times) : PlannerResult{query, settings_.times, {}};

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <array>
+#include <span>
+#include <vector>
 
 #include "planner/opening_rows.h"
 #include "widgets/fixed_dialog.h"
@@ -23,6 +24,7 @@ class CurrentMoment;
 /// How the run reads the methods and the time: the readings are the run's own, which the
 /// method windows' switches change, so the planner follows them.
 struct PlannerSettings {
+  std::span<const PlannerMethodRow> methods;  ///< every method the planner may ask, in order
   const ZiwuFill& ziwuFill;
   const TortoiseFive& tortoiseFive;
   DoubleHourTimes times;  ///< by the clock, with the clock column, when a longitude is given
@@ -32,7 +34,7 @@ struct PlannerSettings {
 /// the table of every double-hour in which a chosen method opens the point, by time. The
 /// answer follows each change at once. It is copied, printed and saved from the document
 /// of the same answer. The method check boxes are named "<method>Check" after the names
-/// of kPlannerMethods ("ziwuCheck").
+/// of the methods ("ziwuCheck").
 class PlannerWindow : public FixedDialog {
   Q_OBJECT
 
@@ -53,7 +55,8 @@ class PlannerWindow : public FixedDialog {
 
  private:
   void offerCompletions(const QString& text);
-  void update();
+  /// Asks the query the fields make and shows its answer.
+  void answerQuery();
   void fillTable();
   void copyToClipboard();
   void print();
@@ -68,7 +71,7 @@ class PlannerWindow : public FixedDialog {
   QLabel* pointLabel_;
   QDateEdit* startDateEdit_;
   QSpinBox* daysSpin_;
-  std::array<QCheckBox*, kPlannerMethods.size()> methodChecks_{};
+  std::vector<QCheckBox*> methodChecks_;  ///< one for each of the settings' methods
   QTableWidget* resultTable_;
   QLabel* summaryLabel_;
   QPushButton* copyButton_;

@@ -24,7 +24,7 @@ struct PlannerQuery {
   int month = 1;
   int day = 1;
   int days = kDefaultPlannerDays;  ///< 1..kMaxPlannerDays; the period never runs past the last year
-  PlannerMethods methods = kAllPlannerMethods;
+  PlannerMethods methods;          ///< the methods to ask, in order; with none, nothing opens
   ZiwuFill ziwuFill = ZiwuFill::None;
   TortoiseFive tortoiseFive = TortoiseFive::ZhaoHai;
 };
@@ -42,7 +42,7 @@ enum class OpeningKind {
   Open,     ///< the method opens it
   Passing,  ///< it passes with the Ziwu's open point
   Pair,     ///< it is the partner of the open confluent point
-  Nazi,     ///< it serves the branch's channel in the roles of naziRoles
+  Roles,    ///< it serves in the roles of `roles`, which its method names
 };
 
 /// One double-hour in which one method opens the point. It is listed under the calendar
@@ -52,22 +52,24 @@ struct PointOpening {
   int month = 0;
   int day = 0;
   Branch branch = 1;
-  PlannerMethod method = PlannerMethod::Ziwu;
+  const PlannerMethodRow* method = nullptr;
   OpeningKind kind = OpeningKind::Open;
   /// The point it goes with, by key: the open point it passes with or is the partner
   /// of, or the partner of an open confluent point; empty when none.
   std::string_view with;
-  unsigned naziRoles = 0;              ///< one bit for each NaziRole
+  unsigned roles = 0;                  ///< the method's own bits, one for each role
   ZiwuFill filledBy = ZiwuFill::None;  ///< the fill mode that opened it in a closed Ziwu hour
 
   friend bool operator==(const PointOpening&, const PointOpening&) = default;
 };
 
-/// Every opening of the period in time order, and in the order of kPlannerMethods within
-/// a double-hour. A start date outside the program's years gives none.
+/// Every opening of the period in time order, and in the order of the query's methods
+/// within a double-hour. A start date outside the program's years gives none.
 std::vector<PointOpening> OpeningsOf(const PlannerQuery& query);
 
-/// The other point of a confluent point's pair of vessels, by key; empty for any other point.
-std::string_view PairedConfluentPoint(std::string_view key);
+/// The open confluent point `open`, or `partner`, the other point of its pair, which is
+/// used with it: how a method that opens a pair opens the query's point, if it does.
+void AddConfluentOpening(std::string_view open, std::string_view partner, const PlannerQuery& query,
+                         PointOpening opening, std::vector<PointOpening>& found);
 
 }  // namespace korvel

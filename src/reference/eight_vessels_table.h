@@ -14,10 +14,16 @@ namespace korvel {
 
 constexpr int kVesselRows = 8;
 
-/// The points of rows 1 to 8; rows 1 and 2, 3 and 4, … form the pairs.
-inline constexpr std::array<std::string_view, kVesselRows> kVesselRowKeys{
-    "GongSun", "NeiGuan", "Zulinqi", "WaiGuan", "Houxi", "ShenMai", "LieQue", "ZhaoHai",
-};
+/// The points of rows 1 to 8: the pairs one after another, so rows 1 and 2, 3 and 4, …
+/// form the pairs.
+inline constexpr std::array<std::string_view, kVesselRows> kVesselRowKeys = [] {
+  std::array<std::string_view, kVesselRows> keys;
+  for (std::size_t pair = 0; pair < kConfluentPairs.size(); ++pair) {
+    keys[2 * pair] = kConfluentPairs[pair].first;
+    keys[2 * pair + 1] = kConfluentPairs[pair].second;
+  }
+  return keys;
+}();
 
 /// The places where the two points of each pair meet, pair by pair.
 inline constexpr std::array<std::string_view, kVesselRows / 2> kVesselPairPlaces{

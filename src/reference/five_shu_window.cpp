@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "styles/colours.h"
 #include "text/utf8.h"
 #include "widgets/colour_button.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/raised_frame.h"
 

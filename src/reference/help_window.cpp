@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "files/error_report.h"
 #include "files/rich_text_file.h"
 #include "files/user_error.h"
 #include "reference/help_topics.h"
@@ -36,7 +37,8 @@ HelpWindow::HelpWindow()
   page->addWidget(textView_, 1);
   page->addWidget(closeButton_, 0, Qt::AlignHCenter);
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
-  connect(textView_, &QTextBrowser::anchorClicked, this, &HelpWindow::openLink);
+  // A refused link throws, and no exception may unwind through the browser's mouse event.
+  connect(textView_, &QTextBrowser::anchorClicked, this, Guarded([this](const QUrl& link) { openLink(link); }));
 }
 
 // The title changes first, so a file that cannot be read leaves the new title over the old text.

@@ -4,6 +4,7 @@
 // saved, with single grey rules, no spacing, some padding and a shaded header row.
 
 #include <QColor>
+#include <QTextTable>
 #include <QTextTableFormat>
 
 namespace korvel {
@@ -20,6 +21,13 @@ inline QTextTableFormat RuledTableFormat(QTextTableFormat format = {}) {
   format.setCellPadding(3.0);
   format.setHeaderRowCount(1);
   return format;
+}
+
+/// Shades one cell of the header row.
+inline void ShadeHeaderCell(QTextTableCell cell) {
+  QTextTableCellFormat format = cell.format().toTableCellFormat();
+  format.setBackground(kTableHeaderShade);
+  cell.setFormat(format);
 }
 
 }  // namespace korvel

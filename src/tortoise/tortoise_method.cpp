@@ -1,7 +1,5 @@
 #include "tortoise/tortoise_method.h"
 
-#include "calendar/day_hour_signs.h"
-
 namespace korvel {
 namespace {
 
@@ -41,10 +39,6 @@ int HourStemNumber(Stem stem) { return kHourStemNumbers[At(stem)]; }
 int DayBranchNumber(Branch branch) { return kDayBranchNumbers[At(branch)]; }
 int HourBranchNumber(Branch branch) { return kHourBranchNumbers[At(branch)]; }
 
-DoubleHourSigns SignsOf(const Moment& moment) {
-  return {DayStem(moment), DayBranch(moment), HourStem(moment), HourBranch(moment)};
-}
-
 int TortoiseRemainder(const DoubleHourSigns& s) {
   const int sum = DayStemNumber(s.dayStem) + DayBranchNumber(s.dayBranch) + HourStemNumber(s.hourStem) +
                   HourBranchNumber(s.hourBranch);
@@ -57,18 +51,17 @@ const ConfluentPoint& OpenConfluentPoint(int remainder, Branch dayBranch, Tortoi
   return kConfluentPoints[At(number - 1)];
 }
 
-DoubleHourSigns SignsAfter(const DoubleHourSigns& s, int k) {
-  DoubleHourSigns shifted{s.dayStem, s.dayBranch, (s.hourStem - 1 + k) % kStemCount + 1, BranchAfter(s.hourBranch, k)};
-  if (s.hourBranch + k > kBranchCount) {
-    shifted.dayStem = s.dayStem % kStemCount + 1;
-    shifted.dayBranch = s.dayBranch % kBranchCount + 1;
-  }
-  return shifted;
-}
-
 const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k, TortoiseFive five) {
   const DoubleHourSigns then = SignsAfter(signs, k);
   return OpenConfluentPoint(TortoiseRemainder(then), then.dayBranch, five);
+}
+
+Outlook TortoiseOutlook(const DoubleHourSigns& signs, TortoiseFive five) {
+  Outlook outlook;
+  for (int k = 1; k <= kOutlookRows; ++k)
+    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(BranchAfter(signs.hourBranch, k)),
+                                                std::string(ConfluentPointAfter(signs, k, five).label)};
+  return outlook;
 }
 
 }  // namespace korvel

@@ -9,23 +9,13 @@
 #include <optional>
 #include <string_view>
 
+#include "calendar/day_hour_signs.h"
 #include "calendar/stems_branches.h"
 #include "catalogue/confluent_vessels.h"
+#include "catalogue/outlook.h"
 #include "catalogue/trigrams.h"
 
 namespace korvel {
-
-struct Moment;
-
-/// The four signs of one double-hour.
-struct DoubleHourSigns {
-  Stem dayStem = 1;
-  Branch dayBranch = 1;
-  Stem hourStem = 1;
-  Branch hourBranch = 1;  ///< also numbers the double-hour, 1 being 23:00—1:00
-
-  friend bool operator==(const DoubleHourSigns&, const DoubleHourSigns&) = default;
-};
 
 /// One of the eight confluent points of the extraordinary vessels, with all the tortoise
 /// window shows of it; its description and pictures are read from Klg.dll.
@@ -81,9 +71,6 @@ int HourStemNumber(Stem stem);
 int DayBranchNumber(Branch branch);
 int HourBranchNumber(Branch branch);
 
-/// The signs of a moment's double-hour.
-DoubleHourSigns SignsOf(const Moment& moment);
-
 /// The remainder of the four numbers' sum: 0..8 on an odd-branch day, 0..5 on an even one.
 int TortoiseRemainder(const DoubleHourSigns& signs);
 
@@ -91,12 +78,12 @@ int TortoiseRemainder(const DoubleHourSigns& signs);
 /// the yin-yang reading, 5 on a yin day opens Нэй-гуань, still numbered 5.
 const ConfluentPoint& OpenConfluentPoint(int remainder, Branch dayBranch, TortoiseFive five = TortoiseFive::ZhaoHai);
 
-/// The signs of the k-th double-hour after the given one, k = 1..7; passing 21:00—23:00
-/// moves the day on by one.
-DoubleHourSigns SignsAfter(const DoubleHourSigns& signs, int k);
-
 /// The point open in the k-th double-hour after the given one.
 const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k,
                                           TortoiseFive five = TortoiseFive::ZhaoHai);
+
+/// The 1st to 7th double-hours after the given one, each with its open point; each row
+/// takes its signs straight from the given ones, not from the row before.
+Outlook TortoiseOutlook(const DoubleHourSigns& signs, TortoiseFive five = TortoiseFive::ZhaoHai);
 
 }  // namespace korvel

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "catalogue/modules.h"
+#include "catalogue/trigrams.h"
 #include "tortoise/tortoise_method.h"
 
 namespace korvel {
 
-std::string_view TortoiseModule() { return ModuleFileName(PointModule::Klg); }
-
 PointResources TortoisePointResources(const ConfluentPoint& point) {
-  return {point.label,         FindPoint(point.key)->characters, TortoiseModule(),
+  return {point.label,         FindPoint(point.key)->characters, ModuleFileName(Module::Klg),
           point.descriptionId, std::string(point.characters),    std::string(point.figure)};
 }
 
@@ -18,7 +18,7 @@ WindowReads TortoiseWindowReads() {
   reads.addSignPictures();
   for (const ConfluentPoint& point : kConfluentPoints) {
     reads.addPoint(TortoisePointResources(point));
-    reads.addPicture(TortoiseModule(), std::string(point.trigram));
+    reads.addPicture(ModuleFileName(kTrigramModule), std::string(point.trigram));
   }
   return reads;
 }

@@ -7,11 +7,8 @@ namespace korvel {
 
 struct ConfluentPoint;
 
-/// The module that describes the confluent points in the tortoise window's own words and
-/// pictures, with their trigrams.
-std::string_view TortoiseModule();
-
-/// What the tortoise window shows of an open confluent point (its trigram aside).
+/// What the tortoise window shows of an open confluent point (its trigram aside), in its
+/// own words and pictures from Klg.dll, which also holds the trigrams.
 PointResources TortoisePointResources(const ConfluentPoint& point);
 
 /// Everything the tortoise window can read: the signs' pictures, and each confluent

@@ -7,18 +7,14 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "calendar/current_moment.h"
-#include "calendar/double_hour_times.h"
 #include "files/error_report.h"
 #include "files/picture_lookup.h"
-#include "files/user_error.h"
+#include "styles/colours.h"
 #include "text/utf8.h"
 #include "tortoise/tortoise_method.h"
 #include "tortoise/tortoise_reads.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
-#include "widgets/method_columns.h"
 
 namespace korvel {
 namespace {
@@ -48,40 +44,20 @@ QStringList FiveChoices() {
 
 }  // namespace
 
-TortoiseWindow::TortoiseWindow(const CurrentMoment& moment, const DoubleHourTimes& times, TortoiseFive& five)
-    : FixedDialog(QStringLiteral("Восемь методов Священной черепахи"), QSize(632, 397), TitleButtons::None,
-                  Background::Silver),
-      moment_(moment),
-      times_(times),
+TortoiseWindow::TortoiseWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times,
+                               TortoiseFive& five)
+    : MethodWindow(title, moment, times),
       five_(five),
-      signs_(this),
-      outlook_(this),
       pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kComputed)),
       trigramPicture_(MakePicture(this, "trigramPicture", {24, 24})),
       vesselLabel_(MakeLabel(this, "vesselLabel", QString(), colours::kComputed)),
-      point_(this, DescriptionPlace::MethodWindow),
       fiveBox_(MakeChoiceBox(this, "fiveBox", FiveChoices())),
-      backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
-      eightVesselsButton_(MakeButton(this, "eightVesselsButton", QStringLiteral("Таблица Восьми точек"))),
-      helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом методе"))) {
-  auto* left = new QVBoxLayout;
-  left->addWidget(signs_.dayGroup());
-  left->addWidget(signs_.hourGroup());
-  left->addWidget(OpenPointGroup(this, pointLabel_, trigramPicture_, point_.charactersPicture(), vesselLabel_));
-  left->addStretch();
-  left->addLayout(makeFiveSwitch());
-  left->addWidget(eightVesselsButton_);
-  left->addWidget(helpButton_);
-
+      eightVesselsButton_(MakeButton(this, "eightVesselsButton", QStringLiteral("Таблица Восьми точек"))) {
+  QWidget* openPoint = OpenPointGroup(this, pointLabel_, trigramPicture_, point().charactersPicture(), vesselLabel_);
+  QLayout* fiveSwitch = makeFiveSwitch();
   reserveTextWidths();
-  LayOutMethodColumns(this, left, PointColumn(point_, CharactersPlace::Elsewhere),
-                      OutlookColumn(outlook_.group(), {backButton_}));
-
-  setFocusOnShow(backButton_);
-  setCloseButton(backButton_);
-  connect(backButton_, &QPushButton::clicked, this, &TortoiseWindow::backRequested);
+  layOutColumns({openPoint}, {fiveSwitch, eightVesselsButton_}, CharactersPlace::Elsewhere);
   connect(eightVesselsButton_, &QPushButton::clicked, this, &TortoiseWindow::eightVesselsTableRequested);
-  connect(helpButton_, &QPushButton::clicked, this, &TortoiseWindow::helpRequested);
   connect(fiveBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFive(index); }));
 }
 
@@ -111,37 +87,33 @@ void TortoiseWindow::reserveTextWidths() {
   for (const ConfluentVessel& row : kConfluentVessels) vessels << Utf8(row.vessel);
   ReserveWidthFor({pointLabel_}, points);
   ReserveWidthFor({vesselLabel_}, vessels);
-  outlook_.reservePointWidth(points);
+  reserveOutlookWidth(points);
 }
 
-// Every part is shown even when a picture of another is missing, so nothing of the last
-// refresh stays behind.
-void TortoiseWindow::refresh() {
-  const DoubleHourSigns now = SignsOf(moment_.get());
-  const ConfluentPoint& point = OpenConfluentPoint(TortoiseRemainder(now), now.dayBranch, five_);
+const ConfluentPoint& TortoiseWindow::openPoint() const {
+  const DoubleHourSigns now = SignsOf(moment());
+  return OpenConfluentPoint(TortoiseRemainder(now), now.dayBranch, five_);
+}
+
+void TortoiseWindow::showOpening() {
+  const ConfluentPoint& point = openPoint();
   fiveBox_->setCurrentIndex(static_cast<int>(five_));
   pointLabel_->setText(Utf8(point.label));
   vesselLabel_->setText(Utf8(VesselOf(point.key)));
-  for (int row = 1; row <= OutlookGroup::kRows; ++row) showOutlookRow(now, row);
-  outlook_.showTimes(times_, moment_.get());
-  DeferredErrors errors;
-  errors.run([&] { signs_.fill(moment_.get()); });
-  errors.run([&] { showOpenPoint(point); });
-  errors.raise();
 }
 
-// The point and its trigram come from one look-up of the module.
-void TortoiseWindow::showOpenPoint(const ConfluentPoint& point) {
-  PictureLookup lookup(TortoiseModule());
-  point_.fill(TortoisePointResources(point), lookup);
-  trigramPicture_->setAccessibleName(QStringLiteral("триграмма ") + Utf8(TrigramName(point.trigram)));
-  ShowPicture(*trigramPicture_, lookup, point.trigram);
+Outlook TortoiseWindow::outlook() const { return TortoiseOutlook(SignsOf(moment()), five_); }
+
+// The point and its trigram come from one look-up of the module, which holds both.
+void TortoiseWindow::showPictures() {
+  static_assert(kTrigramModule == Module::Klg);
+  const ConfluentPoint& open = openPoint();
+  const PointResources resources = TortoisePointResources(open);
+  PictureLookup lookup(resources.module);
+  point().fill(resources, lookup);
+  trigramPicture_->setAccessibleName(QStringLiteral("триграмма ") + Utf8(TrigramName(open.trigram)));
+  ShowPicture(*trigramPicture_, lookup, open.trigram);
   lookup.finish();
-}
-
-// Each row takes its signs straight from the current ones, not from the row before.
-void TortoiseWindow::showOutlookRow(const DoubleHourSigns& now, int row) {
-  outlook_.point(row)->setText(Utf8(ConfluentPointAfter(now, row, five_).label));
 }
 
 }  // namespace korvel

@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "widgets/colours.h"
+#include "styles/colours.h"
 
 namespace korvel {
 namespace {

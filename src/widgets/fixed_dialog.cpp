@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "widgets/colours.h"
+#include "styles/colours.h"
 #include "widgets/screen_order.h"
 
 namespace korvel {

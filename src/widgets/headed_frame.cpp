@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "widgets/colours.h"
+#include "styles/colours.h"
 #include "widgets/controls.h"
 
 namespace korvel {

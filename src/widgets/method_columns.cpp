@@ -30,13 +30,6 @@ QVBoxLayout* PointColumn(const PointView& point, CharactersPlace characters) {
   return column;
 }
 
-QVBoxLayout* OutlookColumn(QWidget* outlook, std::initializer_list<QWidget*> buttons) {
-  auto* column = new QVBoxLayout;
-  column->addWidget(outlook, 1);
-  for (QWidget* button : buttons) column->addWidget(button);
-  return column;
-}
-
 void LayOutMethodColumns(QWidget* window, QLayout* left, QLayout* middle, QLayout* right) {
   QWidget* leftColumn = Column(window, left);
   QWidget* rightColumn = Column(window, right);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-
 class QLayout;
 class QVBoxLayout;
 class QWidget;
@@ -17,10 +15,6 @@ enum class CharactersPlace { AboveLocation, Elsewhere };
 /// The middle column: the point's pictures, then its description, which takes the height
 /// that is left.
 QVBoxLayout* PointColumn(const PointView& point, CharactersPlace characters);
-
-/// The right column: the following double-hours, which take the height, and the window's
-/// buttons beneath them, in order.
-QVBoxLayout* OutlookColumn(QWidget* outlook, std::initializer_list<QWidget*> buttons);
 
 /// The three columns of a method window: signs and point at the left, pictures and
 /// description in the middle, the following double-hours at the right. The side columns

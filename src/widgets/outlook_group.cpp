@@ -6,8 +6,8 @@
 
 #include "calendar/double_hour_times.h"
 #include "calendar/stems_branches.h"
+#include "styles/colours.h"
 #include "text/utf8.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
 
@@ -37,8 +37,13 @@ OutlookGroup::OutlookGroup(QWidget* parent)
   ReserveWidthFor(QList<QLabel*>(times_.begin(), times_.end()), labels);
 }
 
-void OutlookGroup::showTimes(const DoubleHourTimes& times, const Moment& moment) {
-  for (int row = 1; row <= kRows; ++row) time(row)->setText(QString::fromStdString(times.after(moment, row)));
+void OutlookGroup::show(const Outlook& outlook, const DoubleHourTimes& times, const Moment& moment) {
+  for (int row = 1; row <= kRows; ++row) {
+    const OutlookRow& next = outlook[static_cast<std::size_t>(row - 1)];
+    SetTextColour(point(row), next.mark == OutlookMark::NoPoint ? colours::kNotice : colours::kComputed);
+    point(row)->setText(QString::fromStdString(next.point));
+    time(row)->setText(QString::fromStdString(times.after(moment, row)));
+  }
 }
 
 void OutlookGroup::reservePointWidth(const QStringList& texts) {

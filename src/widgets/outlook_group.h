@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <array>
 
+#include "catalogue/outlook.h"
+
 class QLabel;
 class QWidget;
 
@@ -16,7 +18,7 @@ struct Moment;
 /// time label (black) above a point label, named outlookTime1 … 7 and outlookPoint1 … 7.
 class OutlookGroup {
  public:
-  static constexpr int kRows = 7;
+  static constexpr int kRows = kOutlookRows;
 
   explicit OutlookGroup(QWidget* parent);
 
@@ -24,9 +26,10 @@ class OutlookGroup {
 
   /// Keeps every point label wide enough for the widest of these texts.
   void reservePointWidth(const QStringList& texts);
-  /// Writes each row's double-hour, the rows being those after the one of `moment`: by
-  /// its label, or by the clock when the times follow the sun.
-  void showTimes(const DoubleHourTimes& times, const Moment& moment);
+  /// Writes each row of a method's outlook: its double-hour, the rows being those after
+  /// the one of `moment`, by its label or by the clock when the times follow the sun; and
+  /// what opens then, blue, or red where nothing opens.
+  void show(const Outlook& outlook, const DoubleHourTimes& times, const Moment& moment);
   /// Row 1 is the double-hour after the current one.
   QLabel* time(int row) const { return times_[static_cast<std::size_t>(row - 1)]; }
   QLabel* point(int row) const { return points_[static_cast<std::size_t>(row - 1)]; }

@@ -6,9 +6,10 @@
 #include <QVBoxLayout>
 
 #include "calendar/day_hour_signs.h"
+#include "catalogue/modules.h"
 #include "files/picture_lookup.h"
+#include "styles/colours.h"
 #include "text/utf8.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
 #include "widgets/picture_names.h"
@@ -76,7 +77,7 @@ SignsGroups::SignsGroups(QWidget* parent)
 }
 
 void SignsGroups::fill(const Moment& moment) {
-  PictureLookup lookup(kSignPicturesModule);
+  PictureLookup lookup(ModuleFileName(Module::Kwzg));
   const Stem dayStem = DayStem(moment);
   Show(dayStem_, lookup, StemName(dayStem), StemCharacter(dayStem), StemPictureName(dayStem));
   const Branch dayBranch = DayBranch(moment);

@@ -10,6 +10,7 @@
 
 #include "calendar/day_hour_signs.h"
 #include "files/rich_text_file.h"
+#include "styles/colours.h"
 #include "styles/ruled_table.h"
 #include "text/utf8.h"
 #include "ziwu/ten_day_report.h"
@@ -25,12 +26,6 @@ constexpr double kTitleSize = 14.0;
 constexpr double kDaySize = 11.0;
 constexpr double kBodySize = 10.0;
 constexpr double kSmallSize = 9.0;
-
-/// The program's colours: navy headings, red where no point opens, the windows' dark
-/// red that reads at 4.5 : 1 or better on white and on the shaded header.
-constexpr QRgb kNavy = 0x000080;
-constexpr QRgb kNotice = 0x990000;
-constexpr QRgb kBlack = 0x000000;
 
 struct Column {
   const char* heading;
@@ -51,12 +46,12 @@ constexpr int kPointColumn = 1;
 constexpr int kWushuColumn = 2;
 constexpr int kChannelColumn = 3;
 
-QTextCharFormat Text(double pointSize, bool bold = false, QRgb colour = kBlack) {
+QTextCharFormat Text(double pointSize, bool bold = false, const QColor& colour = Qt::black) {
   QTextCharFormat format;
   format.setFontFamilies({QString::fromLatin1(kFamily)});
   format.setFontPointSize(pointSize);
   format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-  format.setForeground(QColor(colour));
+  format.setForeground(colour);
   return format;
 }
 
@@ -77,7 +72,8 @@ void StartParagraph(QTextCursor& cursor, const QTextBlockFormat& format) {
 
 void WriteTitle(QTextCursor& cursor) {
   StartParagraph(cursor, Spacing(0.0, 2.0));
-  cursor.insertText(QStringLiteral("Таблица открытых точек на ближайшие 10 дней"), Text(kTitleSize, true, kNavy));
+  cursor.insertText(QStringLiteral("Таблица открытых точек на ближайшие 10 дней"),
+                    Text(kTitleSize, true, colours::kNavy));
   StartParagraph(cursor, Spacing(0.0, 2.0));
   cursor.insertText(QStringLiteral("Метод выливания и вливания Цзы-у по «небесным стволам»"), Text(kBodySize));
   // The double-hour 23:00—1:00 opens the day, so on the calendar it begins the evening before.
@@ -89,7 +85,7 @@ void WriteTitle(QTextCursor& cursor) {
 
 void WriteDayHeading(QTextCursor& cursor, int day, Stem stem) {
   StartParagraph(cursor, Spacing(12.0, 4.0));
-  cursor.insertText(ReportPlaceholder(day), Text(kDaySize, true, kNavy));
+  cursor.insertText(ReportPlaceholder(day), Text(kDaySize, true, colours::kNavy));
   cursor.insertText(QStringLiteral(" — небесный ствол дня: "), Text(kDaySize));
   cursor.insertText(Utf8(StemName(stem)), Text(kDaySize, true));
 }
@@ -108,10 +104,7 @@ QTextCursor CellCursor(const QTextTable& table, int row, int column) {
 
 void WriteHeaderRow(QTextTable& table) {
   for (int c = 0; c < table.columns(); ++c) {
-    QTextTableCell cell = table.cellAt(0, c);
-    QTextTableCellFormat format = cell.format().toTableCellFormat();
-    format.setBackground(kTableHeaderShade);
-    cell.setFormat(format);
+    ShadeHeaderCell(table.cellAt(0, c));
     CellCursor(table, 0, c)
         .insertText(QString::fromUtf8(kColumns[static_cast<std::size_t>(c)].heading), Text(kBodySize, true));
   }
@@ -139,7 +132,7 @@ void WriteDoubleHour(QTextTable& table, int row, const ZiwuCell& cell) {
   if (!cell.hasPoint()) {
     table.mergeCells(row, kPointColumn, 1, kChannelColumn - kPointColumn + 1);
     CellCursor(table, row, kPointColumn)
-        .insertText(QStringLiteral("открытых точек нет"), Text(kBodySize, false, kNotice));
+        .insertText(QStringLiteral("открытых точек нет"), Text(kBodySize, false, colours::kNotice));
     return;
   }
   QTextCursor point = CellCursor(table, row, kPointColumn);

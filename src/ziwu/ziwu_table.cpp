@@ -189,16 +189,18 @@ const std::array<ZiwuCell, kZiwuCells>& ZiwuTable(ZiwuFill fill) {
 
 const ZiwuCell& ZiwuCellAt(int number, ZiwuFill fill) { return ZiwuTable(fill)[static_cast<std::size_t>(number - 1)]; }
 
-std::array<NextOpening, 7> ZiwuNextOpenings(int number, ZiwuFill fill) {
-  std::array<NextOpening, 7> outlook;
-  for (int k = 1; k <= 7; ++k) {
+Outlook ZiwuOutlook(int number, ZiwuFill fill) {
+  Outlook outlook;
+  for (int k = 1; k <= kOutlookRows; ++k) {
     const ZiwuCell& next = ZiwuCellAt((number - 1 + k) % kZiwuCells + 1, fill);
-    NextOpening& entry = outlook[static_cast<std::size_t>(k - 1)];
-    entry.time = DoubleHourLabel(next.hourBranch);
-    entry.noPoint = !next.hasPoint();
-    entry.filledBy = next.filledBy;
-    entry.text = entry.noPoint ? "открытых точек нет" : std::string(next.pointText);
-    if (next.passingCount() > 0) entry.text += " + ...";
+    OutlookRow& row = outlook[static_cast<std::size_t>(k - 1)];
+    row.time = DoubleHourLabel(next.hourBranch);
+    if (!next.hasPoint())
+      row.mark = OutlookMark::NoPoint;
+    else if (next.filledBy != ZiwuFill::None)
+      row.mark = OutlookMark::Filled;
+    row.point = next.hasPoint() ? std::string(next.pointText) : "открытых точек нет";
+    if (next.passingCount() > 0) row.point += " + ...";
   }
   return outlook;
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "calendar/stems_branches.h"
+#include "catalogue/outlook.h"
 #include "ziwu/ziwu_fill.h"
 
 namespace korvel {
@@ -45,15 +46,8 @@ const std::array<ZiwuCell, kZiwuCells>& ZiwuTable(ZiwuFill fill = ZiwuFill::None
 /// The cell with that number, 1..120.
 const ZiwuCell& ZiwuCellAt(int number, ZiwuFill fill = ZiwuFill::None);
 
-/// One of the following double-hours of the outlook.
-struct NextOpening {
-  std::string_view time;  ///< its double-hour label, "1:00—3:00"
-  std::string text;       ///< the open point, with " + ..." when points pass with it; or the notice
-  bool noPoint = false;
-  ZiwuFill filledBy = ZiwuFill::None;
-};
-
-/// The 1st to 7th double-hours after cell n; after cell 120 come cells 1, 2, …
-std::array<NextOpening, 7> ZiwuNextOpenings(int number, ZiwuFill fill = ZiwuFill::None);
+/// The 1st to 7th double-hours after cell n; after cell 120 come cells 1, 2, … Each row
+/// has the open point, with " + ..." when points pass with it, or the notice.
+Outlook ZiwuOutlook(int number, ZiwuFill fill = ZiwuFill::None);
 
 }  // namespace korvel

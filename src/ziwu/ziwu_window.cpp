@@ -8,16 +8,12 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "calendar/current_moment.h"
 #include "calendar/day_hour_signs.h"
-#include "calendar/double_hour_times.h"
 #include "files/error_report.h"
-#include "files/user_error.h"
+#include "styles/colours.h"
 #include "text/utf8.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
-#include "widgets/method_columns.h"
 #include "ziwu/ziwu_reads.h"
 #include "ziwu/ziwu_table.h"
 
@@ -44,8 +40,7 @@ QStringList OutlookTexts() {
   QStringList texts;
   for (const ZiwuFillRow& fill : kZiwuFills)
     for (const ZiwuCell& cell : ZiwuTable(fill.fill))
-      for (const NextOpening& entry : ZiwuNextOpenings(cell.number, fill.fill))
-        texts << QString::fromStdString(entry.text);
+      for (const OutlookRow& entry : ZiwuOutlook(cell.number, fill.fill)) texts << QString::fromStdString(entry.point);
   return texts;
 }
 
@@ -63,14 +58,9 @@ HeadedFrame* DutyGroup(QWidget* parent, QLabel* duty) {
 
 }  // namespace
 
-ZiwuWindow::ZiwuWindow(const CurrentMoment& moment, const DoubleHourTimes& times, ZiwuFill& fill)
-    : FixedDialog(QStringLiteral("Метод выливания и вливания Цзы-у по «небесным стволам»"), QSize(632, 397),
-                  TitleButtons::None, Background::Silver),
-      moment_(moment),
-      times_(times),
+ZiwuWindow::ZiwuWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times, ZiwuFill& fill)
+    : MethodWindow(title, moment, times),
       fill_(fill),
-      signs_(this),
-      outlook_(this),
       dutyLabel_(MakeLabel(this, "dutyLabel", QString(), Qt::black)),
       pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kComputed)),
       noPointLabel_(MakeLabel(this, "noPointLabel", QStringLiteral("Открытых точек нет"), colours::kNotice)),
@@ -80,38 +70,22 @@ ZiwuWindow::ZiwuWindow(const CurrentMoment& moment, const DoubleHourTimes& times
       firstPassingLabel_(MakeLabel(this, "firstPassingLabel", QString(), colours::kComputed)),
       secondPassingLabel_(MakeLabel(this, "secondPassingLabel", QString(), colours::kComputed)),
       filledByLabel_(MakeLabel(this, "filledByLabel", QString(), Qt::black)),
-      point_(this, DescriptionPlace::MethodWindow),
       fillBox_(MakeChoiceBox(this, "fillBox", FillChoices())),
-      backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
       fiveShuButton_(MakeButton(this, "fiveShuButton", QStringLiteral("Таблица Пяти шу-точек"))),
-      reportButton_(MakeButton(this, "reportButton", QStringLiteral("Расчет на 10 дней"))),
-      helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом методе"))) {
-  for (QWidget* widget :
-       std::initializer_list<QWidget*>{pointLabel_, noPointLabel_, fiveShuTypeLabel_, channelLabel_,
-                                       point_.charactersPicture(), point_.locationPicture(), point_.descriptionBox()})
+      reportButton_(MakeButton(this, "reportButton", QStringLiteral("Расчет на 10 дней"))) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{pointLabel_, noPointLabel_, fiveShuTypeLabel_, channelLabel_,
+                                                         point().charactersPicture(), point().locationPicture(),
+                                                         point().descriptionBox()})
     KeepPlaceWhenHidden(widget);
   noPointLabel_->hide();
 
-  auto* left = new QVBoxLayout;
-  left->addWidget(signs_.dayGroup());
-  left->addWidget(signs_.hourGroup());
-  left->addWidget(DutyGroup(this, dutyLabel_));
-  left->addWidget(makeOpenPointGroup());
-  left->addStretch();
-  left->addLayout(makeFillSwitch());
-  left->addWidget(fiveShuButton_);
-  left->addWidget(helpButton_);
-
+  QWidget* duty = DutyGroup(this, dutyLabel_);
+  QWidget* openPoint = makeOpenPointGroup();
+  QLayout* fillSwitch = makeFillSwitch();
   reserveTextWidths();
-  LayOutMethodColumns(this, left, PointColumn(point_, CharactersPlace::AboveLocation),
-                      OutlookColumn(outlook_.group(), {reportButton_, backButton_}));
-
-  setFocusOnShow(backButton_);
-  setCloseButton(backButton_);
-  connect(backButton_, &QPushButton::clicked, this, &ZiwuWindow::backRequested);
+  layOutColumns({duty, openPoint}, {fillSwitch, fiveShuButton_}, CharactersPlace::AboveLocation, {reportButton_});
   connect(fiveShuButton_, &QPushButton::clicked, this, &ZiwuWindow::fiveShuTableRequested);
   connect(reportButton_, &QPushButton::clicked, this, &ZiwuWindow::reportRequested);
-  connect(helpButton_, &QPushButton::clicked, this, &ZiwuWindow::helpRequested);
   connect(fillBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFill(index); }));
 }
 
@@ -168,24 +142,24 @@ void ZiwuWindow::reserveTextWidths() {
   QStringList notes;
   for (const ZiwuFillRow& row : kZiwuFills) notes << Utf8(row.note);
   ReserveWidthFor({filledByLabel_}, notes);
-  outlook_.reservePointWidth(OutlookTexts());
+  reserveOutlookWidth(OutlookTexts());
 }
 
 // The signs of a moment the date guard let through are always in range, so the cell is
-// always one of the table's. Every part is shown even when a picture of another is
-// missing, so nothing of the last refresh stays behind.
-void ZiwuWindow::refresh() {
-  const Moment& moment = moment_.get();
-  const int number = ZiwuCellNumber(DayStem(moment), HourBranch(moment));
-  const ZiwuCell& cell = ZiwuCellAt(number, fill_);
-  showCell(cell);
-  showOutlook(number);
-  outlook_.showTimes(times_, moment);
+// always one of the table's.
+int ZiwuWindow::cellNumber() const { return ZiwuCellNumber(DayStem(moment()), HourBranch(moment())); }
+
+void ZiwuWindow::showOpening() {
+  showCell(ZiwuCellAt(cellNumber(), fill_));
   fillBox_->setCurrentIndex(static_cast<int>(fill_));
-  DeferredErrors errors;
-  errors.run([&] { signs_.fill(moment); });
-  if (cell.hasPoint()) errors.run([&] { point_.show(ZiwuPointResources(cell)); });
-  errors.raise();
+}
+
+// Blue with the point, red where none opens.
+Outlook ZiwuWindow::outlook() const { return ZiwuOutlook(cellNumber(), fill_); }
+
+void ZiwuWindow::showPictures() {
+  const ZiwuCell& cell = ZiwuCellAt(cellNumber(), fill_);
+  if (cell.hasPoint()) point().show(ZiwuPointResources(cell));
 }
 
 void ZiwuWindow::showCell(const ZiwuCell& cell) {
@@ -221,17 +195,7 @@ void ZiwuWindow::showNoPoint() {
 void ZiwuWindow::setOpenPointVisible(bool visible) {
   for (QWidget* widget : std::initializer_list<QWidget*>{pointLabel_, fiveShuTypeLabel_, channelLabel_})
     widget->setVisible(visible);
-  point_.setVisible(visible);
-}
-
-// The seven following double-hours: blue with the point, red where none opens.
-void ZiwuWindow::showOutlook(int cellNumber) {
-  const auto outlook = ZiwuNextOpenings(cellNumber, fill_);
-  for (int row = 1; row <= OutlookGroup::kRows; ++row) {
-    const NextOpening& entry = outlook[static_cast<std::size_t>(row - 1)];
-    SetTextColour(outlook_.point(row), entry.noPoint ? colours::kNotice : colours::kComputed);
-    outlook_.point(row)->setText(QString::fromStdString(entry.text));
-  }
+  point().setVisible(visible);
 }
 
 }  // namespace korvel

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "calendar/stems_branches.h"
-#include "widgets/fixed_dialog.h"
-#include "widgets/outlook_group.h"
-#include "widgets/point_view.h"
-#include "widgets/signs_groups.h"
+#include "widgets/method_window.h"
 #include "ziwu/ziwu_fill.h"
 
 class QComboBox;
@@ -13,8 +9,6 @@ class QPushButton;
 
 namespace korvel {
 
-class CurrentMoment;
-class DoubleHourTimes;
 struct ZiwuCell;
 
 /// The Ziwu method by heavenly stems for the double-hour of CurrentMoment: the signs, the
@@ -22,20 +16,16 @@ struct ZiwuCell;
 /// pictures and description (or the notice that none is open), and the seven following
 /// double-hours, red where no point opens. A switch fills the closed hours for the run
 /// (ZiwuFill), which the report follows too.
-class ZiwuWindow : public FixedDialog {
+class ZiwuWindow : public MethodWindow {
   Q_OBJECT
 
  public:
   /// `fill` lasts for the run: the window's switch sets it, the report reads it.
-  ZiwuWindow(const CurrentMoment& moment, const DoubleHourTimes& times, ZiwuFill& fill);
-
-  void refresh() override;
+  ZiwuWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times, ZiwuFill& fill);
 
  signals:
   void fiveShuTableRequested();
   void reportRequested();
-  void helpRequested();
-  void backRequested();
   /// The switch filled the closed hours another way.
   void fillChanged();
 
@@ -44,17 +34,16 @@ class ZiwuWindow : public FixedDialog {
   QLayout* makeFillSwitch();
   void chooseFill(int index);
   void reserveTextWidths();
+  int cellNumber() const;
+  void showOpening() override;
+  Outlook outlook() const override;
+  void showPictures() override;
   void showCell(const ZiwuCell& cell);
   void showOpenPoint(const ZiwuCell& cell);
   void showNoPoint();
   void setOpenPointVisible(bool visible);
-  void showOutlook(int cellNumber);
 
-  const CurrentMoment& moment_;
-  const DoubleHourTimes& times_;
   ZiwuFill& fill_;
-  SignsGroups signs_;
-  OutlookGroup outlook_;
   QLabel* dutyLabel_;
   QLabel* pointLabel_;
   QLabel* noPointLabel_;
@@ -64,12 +53,9 @@ class ZiwuWindow : public FixedDialog {
   QLabel* firstPassingLabel_;
   QLabel* secondPassingLabel_;
   QLabel* filledByLabel_;
-  PointView point_;
   QComboBox* fillBox_;
-  QPushButton* backButton_;
   QPushButton* fiveShuButton_;
   QPushButton* reportButton_;
-  QPushButton* helpButton_;
 };
 
 }  // namespace korvel

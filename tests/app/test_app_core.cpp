@@ -7,10 +7,12 @@
 #include <ctime>
 #include <limits>
 #include <optional>
+#include <set>
 
 #include "app/command_line.h"
 #include "app/date_line.h"
 #include "app/json_report.h"
+#include "app/method_registry.h"
 #include "app/time_source.h"
 #include "calendar/clock.h"
 #include "calendar/moment.h"
@@ -35,6 +37,7 @@ class TestAppCore : public QObject {
   void longitudeOption_data();
   void longitudeOption();
   void jsonFollowsTheSun();
+  void everyMethodIsWhole();
 };
 
 void TestAppCore::todayText_data() {
@@ -263,6 +266,28 @@ void TestAppCore::jsonFollowsTheSun() {
   QVERIFY(!plain["ziwu"].toObject()["next"].toArray().first().toObject().contains("clock"));
   QCOMPARE(plain["hour"].toObject()["zhi"].toInt(), 1);
   QCOMPARE(plain["day"].toObject()["ganName"].toString(), "Цзи (6)");
+}
+
+// A method missing a part, or sharing a name, a button's place or a help text with
+// another, would fail somewhere far from its entry.
+void TestAppCore::everyMethodIsWhole() {
+  std::set<std::string_view> keys, names, helpFiles;
+  std::set<int> rows;
+  for (const MethodEntry& method : Methods()) {
+    QVERIFY(keys.insert(method.key).second);
+    QVERIFY(names.insert(method.planner.name).second);
+    QVERIFY(helpFiles.insert(method.help.file).second);
+    QVERIFY(rows.insert(method.buttonRow).second);
+    QVERIFY(!method.button.empty() && !method.title.empty() && !method.help.title.empty());
+    QVERIFY(!method.planner.title.empty());
+    QVERIFY(method.reads && method.json && method.planner.lookup && method.makeWindow);
+    QVERIFY2(!method.reads().modules().empty(), method.key.data());
+    QCOMPARE(&MethodOf(method.key), &method);
+  }
+  // The buttons stand one under another from the top of the frame.
+  QCOMPARE(*rows.begin(), 0);
+  QCOMPARE(*rows.rbegin(), static_cast<int>(Methods().size()) - 1);
+  QCOMPARE(PlannerMethodRows().size(), Methods().size());
 }
 
 QTEST_GUILESS_MAIN(TestAppCore)

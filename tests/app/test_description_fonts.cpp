@@ -132,7 +132,7 @@ void TestDescriptionFonts::everyCardsHanCharactersAreDrawn() {
 void TestDescriptionFonts::everyFeitengDescriptionReadsToItsEnd() {
   WindowTour tour(kPointOpen);
   MainWindow* main = tour.windows.set().main;
-  FixedDialog* window = tour.windows.set().feiteng;
+  FixedDialog* window = tour.windows.set().method("feiteng");
   for (int doubleHour = 1; doubleHour <= 10; ++doubleHour) {
     tour.clock.set({2001, 1, 1, doubleHour == 1 ? 0 : 2 * (doubleHour - 1), 30, 0});
     main->hide();

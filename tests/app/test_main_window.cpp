@@ -8,6 +8,7 @@
 
 #include "app/about_box.h"
 #include "app/main_window.h"
+#include "app/method_registry.h"
 #include "app/startup.h"
 #include "calendar/clock.h"
 #include "feiteng/feiteng_window.h"
@@ -123,7 +124,7 @@ void TestMainWindow::reshowTakesANewMoment() {
   Click(main, "ziwuButton");
   QVERIFY(!main->isVisible());
   QCOMPARE(Text(main, "todayLabel"), "29 февраля 2004 года   22:30");
-  Click(session.windows.set().ziwu, "backButton");
+  Click(session.windows.set().method("ziwu"), "backButton");
   QVERIFY(main->isVisible());
   QCOMPARE(Text(main, "todayLabel"), "29 февраля 2004 года   23:15");
   QCOMPARE(Text(main, "dayStemLabel"), "Цзи (6)");
@@ -134,22 +135,21 @@ void TestMainWindow::navigation() {
   Session session({2005, 6, 15, 10, 0, 0});
   WindowSet& set = session.windows.set();
   set.main->show();
-  Click(set.main, "ziwuButton");
-  QVERIFY(set.ziwu->isVisible() && !set.main->isVisible());
-  Click(set.ziwu, "backButton");
-  QVERIFY(!set.ziwu->isVisible() && set.main->isVisible());
-  Click(set.main, "tortoiseButton");
-  QVERIFY(set.tortoise->isVisible() && !set.main->isVisible());
-  Click(set.tortoise, "backButton");
-  QVERIFY(!set.tortoise->isVisible() && set.main->isVisible());
-  Click(set.main, "naziButton");
-  QVERIFY(set.nazi->isVisible() && !set.main->isVisible());
-  Click(set.nazi, "backButton");
-  QVERIFY(!set.nazi->isVisible() && set.main->isVisible());
-  Click(set.main, "feitengButton");
-  QVERIFY(set.feiteng->isVisible() && !set.main->isVisible());
-  Click(set.feiteng, "backButton");
-  QVERIFY(!set.feiteng->isVisible() && set.main->isVisible());
+  // Every method of the registry: its button opens its window, whose help is its own
+  // topic, and «Назад» closes both and brings the main window back.
+  for (const MethodEntry& method : Methods()) {
+    const QByteArray button = QByteArray::fromStdString(std::string(method.key)) + "Button";
+    MethodWindow* window = set.method(method.key);
+    QCOMPARE(Find<QPushButton>(set.main, button.constData())->text(), Utf8(method.button));
+    Click(set.main, button.constData());
+    QVERIFY2(window->isVisible() && !set.main->isVisible(), button.constData());
+    QCOMPARE(window->windowTitle(), Utf8(method.title));
+    Click(window, "helpButton");
+    QVERIFY(set.help->isVisible());
+    QCOMPARE(set.help->windowTitle(), Utf8(method.help.title));
+    Click(window, "backButton");
+    QVERIFY(!window->isVisible() && !set.help->isVisible() && set.main->isVisible());
+  }
   Click(set.main, "aboutButton");
   QVERIFY(set.about->isVisible() && !set.main->isVisible());
   QCOMPARE(QApplication::focusWidget() == Find(set.about, "okButton") || !set.about->isActiveWindow(), true);
@@ -188,15 +188,15 @@ void TestMainWindow::windowsHaveTheirCaptions() {
     QSize size;
   } expected[] = {
       {set.about, "О программе", {340, 240}},
-      {set.tortoise, "Восемь методов Священной черепахи", {632, 397}},
-      {set.ziwu, "Метод выливания и вливания Цзы-у по «небесным стволам»", {632, 397}},
+      {set.method("tortoise"), "Восемь методов Священной черепахи", {632, 397}},
+      {set.method("ziwu"), "Метод выливания и вливания Цзы-у по «небесным стволам»", {632, 397}},
       {set.fiveShu, "Таблица Пяти шу-точек", {632, 397}},
       {set.pointCard, "", {212, 377}},
       {set.eightVessels, "Таблица точек слияния восьми сосудов", {632, 397}},
       {set.report, "Таблица открытых точек на ближайшие 10 дней", {632, 397}},
       {set.help, "", {632, 397}},
-      {set.nazi, "Метод выливания и вливания Цзы-у по «земным ветвям»", {632, 397}},
-      {set.feiteng, "Восемь методов Фэй-тэн", {632, 397}},
+      {set.method("nazi"), "Метод выливания и вливания Цзы-у по «земным ветвям»", {632, 397}},
+      {set.method("feiteng"), "Восемь методов Фэй-тэн", {632, 397}},
   };
   for (const auto& [window, caption, size] : expected) {
     QCOMPARE(window->windowTitle(), caption);
@@ -282,7 +282,7 @@ void TestMainWindow::followsTheSunWhenAsked() {
   const Moment shared = session.windows.moment().get();
   QCOMPARE((QList<int>{shared.day, shared.hour, shared.minute}), (QList<int>{29, 22, 33}));
   session.follow({"main/ziwuButton"});
-  QCOMPARE(Text(session.set().ziwu, "hourBranchLabel"), "Хай (12)");
+  QCOMPARE(Text(session.set().method("ziwu"), "hourBranchLabel"), "Хай (12)");
 }
 
 // A screen reader reads every picture: a sign's character and reading, a point's

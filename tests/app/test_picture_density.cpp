@@ -29,7 +29,7 @@ struct Session : WindowSession {
     set().main->show();
     if (window == Window::Tortoise) {
       Click(set().main, "tortoiseButton");
-      return set().tortoise;
+      return set().method("tortoise");
     }
     if (window == Window::About) {
       Click(set().main, "aboutButton");

@@ -16,6 +16,7 @@ class TestCalendar : public QObject {
   void rangeEnds_data();
   void rangeEnds();
   void hourStemTable();
+  void dayAdvancesWhenPassingTheLastDoubleHour();
   void doubleHours_data();
   void doubleHours();
   void parseMoment_data();
@@ -173,6 +174,20 @@ void TestCalendar::simulatedClock() {
   SimulatedClock running({2004, 2, 29, 23, 15, 0});
   const Moment now = running.now();
   QVERIFY(ToWallSeconds(now) - ToWallSeconds({2004, 2, 29, 23, 15, 0}) < 60);
+}
+
+// The signs of the following double-hours, which every method's outlook reads.
+void TestCalendar::dayAdvancesWhenPassingTheLastDoubleHour() {
+  // With hour branch 12 already the first following double-hour is the next day's.
+  QCOMPARE(SignsAfter({3, 5, 2, 12}, 1), (DoubleHourSigns{4, 6, 3, 1}));
+  // From double-hour 1 none of the seven leaves the day.
+  for (int k = 1; k <= 7; ++k) QCOMPARE(SignsAfter({3, 5, 1, 1}, k).dayStem, 3);
+  // k = 7 leaves the day from branch 6 on, not before.
+  QCOMPARE(SignsAfter({3, 5, 6, 5}, 7).dayBranch, 5);
+  QCOMPARE(SignsAfter({3, 5, 7, 6}, 7).dayBranch, 6);
+  // The signs of a moment are its four signs.
+  const Moment m{2004, 2, 29, 23, 15, 0};
+  QCOMPARE(SignsOf(m), (DoubleHourSigns{DayStem(m), DayBranch(m), HourStem(m), HourBranch(m)}));
 }
 
 QTEST_GUILESS_MAIN(TestCalendar)

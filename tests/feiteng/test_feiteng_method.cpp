@@ -115,10 +115,10 @@ void TestFeitengMethod::outlook() {
   QFETCH(QStringList, times);
   QFETCH(QStringList, points);
   QStringList gotTimes, gotPoints;
-  for (const FeitengNextOpening& entry : FeitengNextOpenings(hourStem, hourBranch)) {
+  for (const OutlookRow& entry : FeitengOutlook(hourStem, hourBranch)) {
     gotTimes << Utf8(entry.time);
-    gotPoints << Utf8(entry.text);
-    QCOMPARE(Utf8(FindPoint(entry.key)->displayName), Utf8(entry.text));
+    gotPoints << QString::fromStdString(entry.point);
+    QCOMPARE(entry.mark, OutlookMark::Open);
   }
   QCOMPARE(gotTimes, times);
   QCOMPARE(gotPoints, points);

@@ -10,23 +10,17 @@
 #include "reference/help_window.h"
 #include "support/readable_text.h"
 #include "support/window_test.h"
+#include "support/window_tour.h"
 
 using namespace korvel;
 using namespace korvel::testing;
 
 namespace {
 
-struct Session : WindowSession {
-  using WindowSession::WindowSession;
-  FeitengWindow* window() { return windows.set().feiteng; }
-
-  // Opens the window from the main window, which takes the clock's moment.
-  void openAt(const Moment& moment) {
-    clock.set(moment);
-    if (window()->isVisible()) Click(window(), "backButton");
-    windows.set().main->show();
-    Click(windows.set().main, "feitengButton");
-  }
+struct Session : MethodSession<FeitengWindow> {
+  explicit Session(const Moment& start, std::optional<double> longitude = std::nullopt,
+                   const QTimeZone& zone = QTimeZone::utc())
+      : MethodSession("feiteng", start, longitude, zone) {}
 };
 
 QImage Shown(const FeitengWindow* window, const char* picture) {
@@ -55,6 +49,8 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner_data() {
   QTest::addColumn<QString>("trigram");
   QTest::addColumn<QString>("trigramPicture");
   QTest::addColumn<QString>("partner");
+  QTest::addColumn<QString>("vessel");
+  QTest::addColumn<QString>("partnerVessel");
   QTest::addColumn<QString>("module");  ///< of the point's pictures
   QTest::addColumn<QString>("location");
   QTest::addColumn<QString>("firstNext");
@@ -63,6 +59,8 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner_data() {
                                            << "Цянь"
                                            << "T_QIAN"
                                            << "Нэй-гуань (MC.6)"
+                                           << "Чун-май"
+                                           << "Инь-вэй-май"
                                            << "Klg.dll"
                                            << "B_GONGSUN"
                                            << "Шэнь-май (V.62)";
@@ -71,6 +69,8 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner_data() {
                                        << "Цянь"
                                        << "T_QIAN"
                                        << "Нэй-гуань (MC.6)"
+                                       << "Чун-май"
+                                       << "Инь-вэй-май"
                                        << "Klg.dll"
                                        << "B_GONGSUN"
                                        << "Шэнь-май (V.62)";
@@ -79,6 +79,8 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner_data() {
                                           << "Дуй"
                                           << "T_DUI"
                                           << "Ле-цюэ (P.7)"
+                                          << "Инь-цяо-май"
+                                          << "Жэнь-май"
                                           << "Klg.dll"
                                           << "B_ZHAOHAI"
                                           << "Цзу-линь-ци (VB.41)";
@@ -87,6 +89,8 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner_data() {
                                                                << "Сюнь"
                                                                << "T_XUN"
                                                                << "Шэнь-май (V.62)"
+                                                               << "Ду-май"
+                                                               << "Ян-цяо-май"
                                                                << "Kzw.dll"
                                                                << "B_HOUXI"
                                                                << "Гун-сунь (RP.4)";
@@ -98,6 +102,8 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner() {
   QFETCH(QString, trigram);
   QFETCH(QString, trigramPicture);
   QFETCH(QString, partner);
+  QFETCH(QString, vessel);
+  QFETCH(QString, partnerVessel);
   QFETCH(QString, module);
   QFETCH(QString, location);
   QFETCH(QString, firstNext);
@@ -107,6 +113,8 @@ void TestFeitengWindow::showsTheOpenPointAndItsPartner() {
   QCOMPARE(Text(window, "pointLabel"), point);
   QCOMPARE(Text(window, "trigramLabel"), trigram);
   QCOMPARE(Text(window, "partnerLabel"), partner);
+  QCOMPARE(Text(window, "vesselLabel"), vessel);
+  QCOMPARE(Text(window, "partnerVesselLabel"), partnerVessel);
   QCOMPARE(Text(window, "outlookPoint1"), firstNext);
   QCOMPARE(Shown(window, "trigramPicture"), FromModule("Klg.dll", qPrintable(trigramPicture)));
   QCOMPARE(Find<QLabel>(window, "trigramPicture")->accessibleName(), "триграмма " + trigram);

@@ -32,6 +32,7 @@ class TestErrorReport : public QObject {
   void failureStaysInTheSlot_data();
   void failureStaysInTheSlot();
   void argumentsReachTheSlot();
+  void everyPartOfARefreshRuns();
 
  private:
   QStringList messages_;
@@ -42,7 +43,7 @@ void TestErrorReport::failureStaysInTheSlot_data() {
   QTest::addColumn<QString>("message");
   QTest::newRow("a missing picture") << 0 << QStringLiteral("Не найден рисунок B_SHAOSHANG в Kzw.dll");
   QTest::newRow("memory running out") << 1 << QStringLiteral("Не хватило памяти: действие не выполнено");
-  QTest::newRow("any other failure") << 2 << QStringLiteral("vector::at");
+  QTest::newRow("any other failure: in Russian") << 2 << kUnexpectedErrorMessage;
 }
 
 void TestErrorReport::failureStaysInTheSlot() {
@@ -72,6 +73,28 @@ void TestErrorReport::argumentsReachTheSlot() {
   QObject::connect(&sender, &Sender::pointRequested, &sender, Guarded([&] { received += u'!'; }));
   emit sender.pointRequested(QStringLiteral("Zusanli"));
   QCOMPARE(received, QStringLiteral("Zusanli!"));
+  QVERIFY(messages_.isEmpty());
+}
+
+// A part that fails does not stop the parts after it, so none of them is left showing
+// the last refresh; the failures come out afterwards, together, as one error.
+void TestErrorReport::everyPartOfARefreshRuns() {
+  QStringList ran;
+  DeferredErrors errors;
+  errors.run([&] {
+    ran << "signs";
+    throw MissingPictureError(QStringLiteral("DS_1"), QStringLiteral("Kwzg.dll"));
+  });
+  errors.run([&] { ran << "point"; });
+  errors.run([&] {
+    ran << "trigram";
+    throw MissingPictureError(QStringLiteral("T_QIAN"), QStringLiteral("Klg.dll"));
+  });
+  QCOMPARE(ran, (QStringList{"signs", "point", "trigram"}));
+  ReportErrors([&] { errors.raise(); });
+  QCOMPARE(messages_, (QStringList{"Не найден рисунок DS_1 в Kwzg.dll\nНе найден рисунок T_QIAN в Klg.dll"}));
+  messages_.clear();
+  ReportErrors([] { DeferredErrors().raise(); });
   QVERIFY(messages_.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include <bit>
 
 #include "catalogue/point_catalogue.h"
+#include "nazi/nazi_hours.h"
 #include "nazi/nazi_method.h"
 #include "text/utf8.h"
 
@@ -19,6 +20,7 @@ class TestNaziMethod : public QObject {
  private slots:
   void wholeTable_data();
   void wholeTable();
+  void textbookRows();
   void pointsWithTwoRoles_data();
   void pointsWithTwoRoles();
   void roleTexts();
@@ -26,62 +28,48 @@ class TestNaziMethod : public QObject {
   void outlook();
 };
 
-// The table of the method, channel by channel: its double-hour, the child point reduced
-// then, the mother point reinforced in the next double-hour, the own and the source point.
+// The channel of each double-hour, in the order of the flow from the lungs at 寅.
 void TestNaziMethod::wholeTable_data() {
   QTest::addColumn<int>("branch");
-  QTest::addColumn<QString>("code");
   QTest::addColumn<QString>("channel");
-  QTest::addColumn<QString>("reduce");
-  QTest::addColumn<QString>("reinforceNext");
-  QTest::addColumn<QString>("own");
-  QTest::addColumn<QString>("source");
   const struct {
     const char* name;
     int branch;
-    const char* code;
     const char* channel;
-    const char* reduce;
-    const char* reinforce;
-    const char* own;
-    const char* source;
   } rows[] = {
-      {"子 23:00—1:00: gall bladder", 1, "VB", "канала желчного пузыря", "Yangfu", "Xiaxi", "Zulinqi", "Qiuxu"},
-      {"丑 1:00—3:00: liver", 2, "F", "канала печени", "Xingjian", "Ququan", "Dadun", "Taichong"},
-      {"寅 3:00—5:00: lungs", 3, "P", "канала легких", "Chize", "Taiyuan", "Jingqu", "Taiyuan"},
-      {"卯 5:00—7:00: large intestine", 4, "GI", "канала толстого кишечника", "Erjian", "Quchi", "Shangyang", "Hegu"},
-      {"辰 7:00—9:00: stomach", 5, "E", "канала желудка", "Lidui", "Jiexi", "Zusanli", "Chongyang"},
-      {"巳 9:00—11:00: spleen", 6, "RP", "канала селезенки", "Shangqiu", "Dadu", "Taibai", "Taibai"},
-      {"午 11:00—13:00: heart", 7, "C", "канала сердца", "Shenmen", "Shaochong", "Shaofu", "Shenmen"},
-      {"未 13:00—15:00: small intestine", 8, "IG", "канала тонкого кишечника", "Xiaohai", "Houxi", "Yanggu", "Wangu"},
-      {"申 15:00—17:00: bladder", 9, "V", "канала мочевого пузыря", "Shugu", "Zhiyin", "Zutonggu", "Jinggu"},
-      {"酉 17:00—19:00: kidneys", 10, "R", "канала почек", "Yongquan", "Fuliu", "Yingu", "Taixi"},
-      {"戌 19:00—21:00: pericardium", 11, "MC", "канала перикарда", "Daling", "Zhongchong", "Laogong", "Daling"},
-      {"亥 21:00—23:00: Сань-цзяо", 12, "TR", "канала Сань-цзяо", "Tianjing", "Zhongzhu", "Zhigou", "Yangchi"},
+      {"子 23:00—1:00: gall bladder", 1, "канала желчного пузыря"},
+      {"丑 1:00—3:00: liver", 2, "канала печени"},
+      {"寅 3:00—5:00: lungs", 3, "канала легких"},
+      {"卯 5:00—7:00: large intestine", 4, "канала толстого кишечника"},
+      {"辰 7:00—9:00: stomach", 5, "канала желудка"},
+      {"巳 9:00—11:00: spleen", 6, "канала селезенки"},
+      {"午 11:00—13:00: heart", 7, "канала сердца"},
+      {"未 13:00—15:00: small intestine", 8, "канала тонкого кишечника"},
+      {"申 15:00—17:00: bladder", 9, "канала мочевого пузыря"},
+      {"酉 17:00—19:00: kidneys", 10, "канала почек"},
+      {"戌 19:00—21:00: pericardium", 11, "канала перикарда"},
+      {"亥 21:00—23:00: Сань-цзяо", 12, "канала Сань-цзяо"},
   };
-  for (const auto& row : rows)
-    QTest::newRow(row.name) << row.branch << row.code << QString::fromUtf8(row.channel) << row.reduce << row.reinforce
-                            << row.own << row.source;
+  for (const auto& row : rows) QTest::newRow(row.name) << row.branch << QString::fromUtf8(row.channel);
 }
 
+// The points of each double-hour, as the table's row gives them (nazi_method.cpp checks
+// the rows against the channels' elements when it compiles): the child point reduced
+// now, the own and source points now, and the mother point in the next double-hour.
 void TestNaziMethod::wholeTable() {
   QFETCH(int, branch);
-  QFETCH(QString, code);
   QFETCH(QString, channel);
-  QFETCH(QString, reduce);
-  QFETCH(QString, reinforceNext);
-  QFETCH(QString, own);
-  QFETCH(QString, source);
+  const nazi::NaziHour& row = nazi::kNaziHours[static_cast<std::size_t>(branch - 1)];
   const NaziOpening now = NaziOpeningAt(branch);
   QCOMPARE(now.hourBranch, branch);
-  QCOMPARE(Utf8(now.channelCode), code);
+  QCOMPARE(now.channelCode, row.channelCode);
   QCOMPARE(Utf8(now.channel), channel);
-  QCOMPARE(Utf8(now.withRole(NaziRole::Reduce).key), reduce);
-  QCOMPARE(Utf8(now.withRole(NaziRole::Own).key), own);
-  QCOMPARE(Utf8(now.withRole(NaziRole::Source).key), source);
+  QCOMPARE(now.withRole(NaziRole::Reduce).key, row.reduce);
+  QCOMPARE(now.withRole(NaziRole::Own).key, row.own);
+  QCOMPARE(now.withRole(NaziRole::Source).key, row.source);
   // The mother point waits for the next double-hour, which names this channel as the one before.
   const NaziOpening next = NaziOpeningAt(BranchAfter(branch, 1));
-  QCOMPARE(Utf8(next.withRole(NaziRole::Reinforce).key), reinforceNext);
+  QCOMPARE(next.withRole(NaziRole::Reinforce).key, row.reinforce);
   QCOMPARE(Utf8(next.previousChannel), channel);
   QCOMPARE(Utf8(next.withRole(NaziRole::Reinforce).channel), channel);
   // Every point shown has its card, named as the catalogue names it, on the channel it lies on.
@@ -92,6 +80,21 @@ void TestNaziMethod::wholeTable() {
     QCOMPARE(Utf8(point.displayName), Utf8(card->displayName));
     QVERIFY(point.roles != 0);
     QCOMPARE(Utf8(point.channel), point.has(NaziRole::Reinforce) ? Utf8(now.previousChannel) : channel);
+  }
+}
+
+// Three rows as the textbooks print them, beside the rule the table is checked by: the
+// lungs reduce Чи-цзэ and reinforce Тай-юань, the stomach Ли-дуй and Цзе-си, the heart
+// Шэнь-мэнь and Шао-чун.
+void TestNaziMethod::textbookRows() {
+  const struct {
+    int branch;
+    const char* reduce;
+    const char* reinforce;
+  } rows[] = {{3, "Chize", "Taiyuan"}, {5, "Lidui", "Jiexi"}, {7, "Shenmen", "Shaochong"}};
+  for (const auto& row : rows) {
+    QCOMPARE(Utf8(NaziOpeningAt(row.branch).withRole(NaziRole::Reduce).key), row.reduce);
+    QCOMPARE(Utf8(NaziOpeningAt(BranchAfter(row.branch, 1)).withRole(NaziRole::Reinforce).key), row.reinforce);
   }
 }
 
@@ -155,11 +158,10 @@ void TestNaziMethod::outlook() {
   QFETCH(QStringList, times);
   QFETCH(QStringList, texts);
   QStringList gotTimes, gotTexts;
-  int k = 1;
-  for (const NaziNextHour& entry : NaziNextHours(branch)) {
+  for (const OutlookRow& entry : NaziOutlook(branch)) {
     gotTimes << Utf8(entry.time);
-    gotTexts << QString::fromStdString(entry.text);
-    QCOMPARE(entry.channelCode, NaziOpeningAt(BranchAfter(branch, k++)).channelCode);
+    gotTexts << QString::fromStdString(entry.point);
+    QCOMPARE(entry.mark, OutlookMark::Open);
   }
   QCOMPARE(gotTimes, times);
   QCOMPARE(gotTexts, texts);

@@ -11,23 +11,17 @@
 #include "reference/help_window.h"
 #include "support/readable_text.h"
 #include "support/window_test.h"
+#include "support/window_tour.h"
 
 using namespace korvel;
 using namespace korvel::testing;
 
 namespace {
 
-struct Session : WindowSession {
-  using WindowSession::WindowSession;
-  NaziWindow* window() { return windows.set().nazi; }
-
-  // Opens the window from the main window, which takes the clock's moment.
-  void openAt(const Moment& moment) {
-    clock.set(moment);
-    if (window()->isVisible()) Click(window(), "backButton");
-    windows.set().main->show();
-    Click(windows.set().main, "naziButton");
-  }
+struct Session : MethodSession<NaziWindow> {
+  explicit Session(const Moment& start, std::optional<double> longitude = std::nullopt,
+                   const QTimeZone& zone = QTimeZone::utc())
+      : MethodSession("nazi", start, longitude, zone) {}
 };
 
 // The role captions and points the window shows, one "caption point" a row.

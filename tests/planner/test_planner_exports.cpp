@@ -13,6 +13,7 @@
 #include <QTextTable>
 #include <QTimeZone>
 
+#include "app/method_registry.h"
 #include "calendar/double_hour_times.h"
 #include "calendar/moment.h"
 #include "files/user_error.h"
@@ -35,7 +36,7 @@ constexpr double kMoscowLongitude = 37.62;
 constexpr std::int64_t kStamp = 1078131600;  // 2004-03-01 09:00 UTC
 
 PlannerResult Houxi(int days, std::optional<double> longitude) {
-  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .days = days};
+  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .days = days, .methods = AllPlannerMethods()};
   return Plan(query, DoubleHourTimes(longitude, QTimeZone(kMoscow)));
 }
 
@@ -317,7 +318,7 @@ void TestPlannerExports::plannerPdf() {
 
 void TestPlannerExports::nothingOpens() {
   PlannerQuery query{
-      .key = "Zusanli", .year = 2004, .month = 3, .day = 1, .days = 1, .methods = MethodBit(PlannerMethod::Tortoise)};
+      .key = "Zusanli", .year = 2004, .month = 3, .day = 1, .days = 1, .methods = {&MethodOf("tortoise").planner}};
   const PlannerResult result = Plan(query, DoubleHourTimes());
   QVERIFY(result.rows.empty());
   const auto document = PlannerDocument(result);

@@ -97,7 +97,7 @@ void TestPlannerWindow::fromTheMainWindow() {
 void TestPlannerWindow::fromTheCard() {
   WindowSession session(kMorning);
   Click(session.set().main, "ziwuButton");
-  Click(session.set().ziwu, "fiveShuButton");
+  Click(session.set().method("ziwu"), "fiveShuButton");
   Click(session.set().fiveShu->cellButton(1, 1));
   PointCard* card = session.set().pointCard;
   QVERIFY(card->isVisible());

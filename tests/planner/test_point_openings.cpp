@@ -4,9 +4,11 @@
 #include <set>
 #include <tuple>
 
+#include "app/method_registry.h"
 #include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_clock.h"
 #include "calendar/moment.h"
+#include "catalogue/confluent_vessels.h"
 #include "feiteng/feiteng_method.h"
 #include "nazi/nazi_method.h"
 #include "planner/opening_rows.h"
@@ -25,44 +27,43 @@ constexpr std::int64_t kHour = 60 * 60;
 struct Forward {
   OpeningKind kind;
   std::string_view with;
-  unsigned naziRoles;
+  unsigned roles;
   friend bool operator==(const Forward&, const Forward&) = default;
 };
 
-std::optional<Forward> ForwardAt(PlannerMethod method, std::string_view key, const Moment& m, ZiwuFill fill,
+// By the method's name in the registry.
+std::optional<Forward> ForwardAt(std::string_view method, std::string_view key, const Moment& m, ZiwuFill fill,
                                  TortoiseFive five) {
-  switch (method) {
-    case PlannerMethod::Ziwu: {
-      const ZiwuCell& cell = ZiwuCellAt(ZiwuCellNumber(DayStem(m), HourBranch(m)), fill);
-      if (cell.hasPoint() && cell.point == key) return Forward{OpeningKind::Open, {}, 0};
-      for (int i = 0; i < cell.passingCount(); ++i)
-        if (cell.passingKeys[static_cast<std::size_t>(i)] == key) return Forward{OpeningKind::Passing, cell.point, 0};
-      return std::nullopt;
-    }
-    case PlannerMethod::Tortoise: {
-      const DoubleHourSigns signs = SignsOf(m);
-      const ConfluentPoint& open = OpenConfluentPoint(TortoiseRemainder(signs), signs.dayBranch, five);
-      const std::string_view partner = PairedConfluentPoint(open.key);
-      if (open.key == key) return Forward{OpeningKind::Open, partner, 0};
-      if (partner == key) return Forward{OpeningKind::Pair, open.key, 0};
-      return std::nullopt;
-    }
-    case PlannerMethod::Nazi: {
-      const NaziOpening hour = NaziOpeningAt(HourBranch(m));
-      unsigned roles = 0;
-      for (const NaziRole role : {NaziRole::Reduce, NaziRole::Reinforce, NaziRole::Own, NaziRole::Source})
-        if (hour.withRole(role).key == key) roles |= 1u << static_cast<unsigned>(role);
-      if (roles == 0) return std::nullopt;
-      return Forward{OpeningKind::Nazi, {}, roles};
-    }
-    case PlannerMethod::Feiteng: {
-      const FeitengOpening open = FeitengOpeningAt(HourStem(m));
-      if (open.key == key) return Forward{OpeningKind::Open, open.partnerKey, 0};
-      if (open.partnerKey == key) return Forward{OpeningKind::Pair, open.key, 0};
-      return std::nullopt;
-    }
+  if (method == "ziwu") {
+    const ZiwuCell& cell = ZiwuCellAt(ZiwuCellNumber(DayStem(m), HourBranch(m)), fill);
+    if (cell.hasPoint() && cell.point == key) return Forward{OpeningKind::Open, {}, 0};
+    for (int i = 0; i < cell.passingCount(); ++i)
+      if (cell.passingKeys[static_cast<std::size_t>(i)] == key) return Forward{OpeningKind::Passing, cell.point, 0};
+    return std::nullopt;
   }
-  return std::nullopt;
+  if (method == "linggui") {
+    const DoubleHourSigns signs = SignsOf(m);
+    const ConfluentPoint& open = OpenConfluentPoint(TortoiseRemainder(signs), signs.dayBranch, five);
+    const std::string_view partner = PairedConfluentPoint(open.key);
+    if (open.key == key) return Forward{OpeningKind::Open, partner, 0};
+    if (partner == key) return Forward{OpeningKind::Pair, open.key, 0};
+    return std::nullopt;
+  }
+  if (method == "nazi") {
+    const NaziOpening hour = NaziOpeningAt(HourBranch(m));
+    unsigned roles = 0;
+    for (const NaziRole role : {NaziRole::Reduce, NaziRole::Reinforce, NaziRole::Own, NaziRole::Source})
+      if (hour.withRole(role).key == key) roles |= 1u << static_cast<unsigned>(role);
+    if (roles == 0) return std::nullopt;
+    return Forward{OpeningKind::Roles, {}, roles};
+  }
+  if (method == "feiteng") {
+    const FeitengOpening open = FeitengOpeningAt(HourStem(m));
+    if (open.key == key) return Forward{OpeningKind::Open, open.partnerKey, 0};
+    if (open.partnerKey == key) return Forward{OpeningKind::Pair, open.key, 0};
+    return std::nullopt;
+  }
+  qFatal("no forward function for the method %s", method.data());
 }
 
 // The date a clock hour is listed under: the hour 0:00—1:00 belongs to the double-hour
@@ -125,14 +126,14 @@ void TestPointOpenings::equalsForwardComputation() {
                        .month = month,
                        .day = day,
                        .days = days,
+                       .methods = AllPlannerMethods(),
                        .ziwuFill = static_cast<ZiwuFill>(fill),
                        .tortoiseFive = static_cast<TortoiseFive>(five)};
-    using Listing = std::tuple<int, int, int, Branch, PlannerMethod>;
+    using Listing = std::tuple<int, int, int, Branch, const PlannerMethodRow*>;
     std::map<Listing, Forward> found;
     for (const PointOpening& o : OpeningsOf(query)) {
       const bool added =
-          found.emplace(Listing{o.year, o.month, o.day, o.branch, o.method}, Forward{o.kind, o.with, o.naziRoles})
-              .second;
+          found.emplace(Listing{o.year, o.month, o.day, o.branch, o.method}, Forward{o.kind, o.with, o.roles}).second;
       QVERIFY2(added, "one opening a method and double-hour");
     }
     const PlannerPeriod period = PeriodOf(query);
@@ -143,9 +144,9 @@ void TestPointOpenings::equalsForwardComputation() {
     for (std::int64_t at = first; at < end; at += kHour) {
       const Moment m = FromWallSeconds(at + 30 * 60);
       const Moment listed = ListingDate(m);
-      for (const PlannerMethodRow& method : kPlannerMethods) {
-        const Listing listing{listed.year, listed.month, listed.day, HourBranch(m), method.method};
-        const auto forward = ForwardAt(method.method, point.key, m, query.ziwuFill, query.tortoiseFive);
+      for (const PlannerMethodRow& method : PlannerMethodRows()) {
+        const Listing listing{listed.year, listed.month, listed.day, HourBranch(m), &method};
+        const auto forward = ForwardAt(method.name, point.key, m, query.ziwuFill, query.tortoiseFive);
         const auto it = found.find(listing);
         const QByteArray where = QByteArray(point.key.data(), static_cast<qsizetype>(point.key.size())) + " " +
                                  QByteArray::number(m.year) + "-" + QByteArray::number(m.month) + "-" +
@@ -165,7 +166,7 @@ void TestPointOpenings::equalsForwardComputation() {
 // Цзу-сань-ли opens in Ziwu cell 85, double-hour 1 of a Синь day: the evening of the
 // calendar day before it, where the planner lists it, from 23:00.
 void TestPointOpenings::fromElevenTheNextDaysSigns() {
-  PlannerQuery query{.key = "Zusanli", .year = 2004, .month = 3, .day = 1, .methods = MethodBit(PlannerMethod::Ziwu)};
+  PlannerQuery query{.key = "Zusanli", .year = 2004, .month = 3, .day = 1, .methods = {&MethodOf("ziwu").planner}};
   const std::vector<PointOpening> openings = OpeningsOf(query);
   QCOMPARE(openings.size(), std::size_t{1});
   const PointOpening& o = openings.front();
@@ -196,22 +197,22 @@ void TestPointOpenings::periodIsCut() {
   QFETCH(int, day);
   QFETCH(int, days);
   QFETCH(QString, period);
-  PlannerQuery query{.key = "Zusanli", .year = year, .month = month, .day = day, .days = days};
+  PlannerQuery query{.key = "Zusanli", .year = year, .month = month, .day = day, .days = days, .methods = {}};
   QCOMPARE(QString::fromStdString(PeriodText(query)), period);
   // The Ziwu by the branches opens Цзу-сань-ли every day, so each day has one opening.
-  query.methods = MethodBit(PlannerMethod::Nazi);
+  query.methods = {&MethodOf("nazi").planner};
   const PlannerPeriod cut = PeriodOf(query);
   QCOMPARE(static_cast<std::int64_t>(OpeningsOf(query).size()), std::max<std::int64_t>(0, cut.last - cut.first + 1));
 }
 
 void TestPointOpenings::methodsChosen() {
-  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .methods = 0};
+  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .methods = {}};
   QVERIFY(OpeningsOf(query).empty());
-  for (const PlannerMethodRow& method : kPlannerMethods) {
-    query.methods = MethodBit(method.method);
+  for (const PlannerMethodRow& method : PlannerMethodRows()) {
+    query.methods = {&method};
     const std::vector<PointOpening> openings = OpeningsOf(query);
     QVERIFY2(!openings.empty(), method.name.data());
-    for (const PointOpening& o : openings) QCOMPARE(o.method, method.method);
+    for (const PointOpening& o : openings) QCOMPARE(o.method, &method);
   }
 }
 
@@ -244,7 +245,7 @@ void TestPointOpenings::roleTexts_data() {
   QTest::newRow("pair of the open point")
       << static_cast<int>(OpeningKind::Pair) << "Houxi" << 0u << none << "в паре с открытой Хоу-си (IG.3)";
   QTest::newRow("two roles of the branches")
-      << static_cast<int>(OpeningKind::Nazi) << "" << ownAndSource << none << "собственная точка, точка-юань";
+      << static_cast<int>(OpeningKind::Roles) << "" << ownAndSource << none << "собственная точка, точка-юань";
 }
 
 void TestPointOpenings::roleTexts() {
@@ -255,9 +256,10 @@ void TestPointOpenings::roleTexts() {
   QFETCH(QString, text);
   const std::string key = with.toStdString();
   PointOpening opening;
+  opening.method = &MethodOf("nazi").planner;
   opening.kind = static_cast<OpeningKind>(kind);
   opening.with = key.empty() ? std::string_view{} : FindPoint(key)->key;
-  opening.naziRoles = roles;
+  opening.roles = roles;
   opening.filledBy = static_cast<ZiwuFill>(fill);
   QCOMPARE(QString::fromStdString(RoleText(opening)), text);
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
@@ -17,6 +18,7 @@
 #include <array>
 #include <vector>
 
+#include "app/method_registry.h"
 #include "files/error_report.h"
 #include "files/user_error.h"
 #include "formats/rtf/rich_text_file.h"
@@ -133,6 +135,7 @@ class TestHelpWindow : public QObject {
   void closeAndTabOrder();
   void helpTextSavedByWriter();
   void linkClick_data();
+  void refusedLinkStopsAtItsConnection();
   void linkClick();
   void tablesFitTheView_data();
   void tablesFitTheView();
@@ -147,7 +150,7 @@ void TestHelpWindow::richTextKeepsItsFormatting() {
   Write("Ziwu.dat", kRtf);
   HelpWindow help;
   help.show();
-  help.showTopic(kZiwuHelp);
+  help.showTopic(MethodOf("ziwu").help);
   QCOMPARE(help.windowTitle(), "Метод выливания и вливания Цзы-У по «небесным стволам»");
   QCOMPARE(TextView(help)->toPlainText(), "Метод Цзы");
   const QTextBlock block = TextView(help)->document()->firstBlock();
@@ -170,7 +173,7 @@ void TestHelpWindow::topicReplacesTopic() {
   Write("Bamai.dat", "second");
   HelpWindow help;
   help.show();
-  help.showTopic(kTortoiseHelp);
+  help.showTopic(MethodOf("tortoise").help);
   help.showTopic(kEightVesselsHelp);
   QCOMPARE(help.windowTitle(), "Восемь точек слияния с восемью сосудами");
   QCOMPARE(TextView(help)->toPlainText(), "second");
@@ -181,7 +184,7 @@ void TestHelpWindow::missingFileKeepsTheText() {
   QFile::remove("Bamai.dat");
   HelpWindow help;
   help.show();
-  help.showTopic(kTortoiseHelp);
+  help.showTopic(MethodOf("tortoise").help);
   ReportErrors([&] { help.showTopic(kEightVesselsHelp); });
   QCOMPARE(errors_->messages, QStringList{"Не удалось открыть файл Bamai.dat"});
   QCOMPARE(help.windowTitle(), "Восемь точек слияния с восемью сосудами");
@@ -218,7 +221,7 @@ void TestHelpWindow::unreadableFileKeepsTheText() {
   }
   HelpWindow help;
   help.show();
-  help.showTopic(kTortoiseHelp);
+  help.showTopic(MethodOf("tortoise").help);
   try {
     help.showTopic(kEightVesselsHelp);
     QFAIL("the file was read");
@@ -243,7 +246,7 @@ void TestHelpWindow::helpTextSavedByWriter() {
   UseCorpusFile("libreoffice_help_text.rtf", "Ziwu.dat");
   HelpWindow help;
   help.show();
-  help.showTopic(kZiwuHelp);
+  help.showTopic(MethodOf("ziwu").help);
   QCOMPARE(errors_->messages, QStringList{});
   const QTextDocument* document = TextView(help)->document();
   QStringList headings;
@@ -284,11 +287,22 @@ void TestHelpWindow::linkClick() {
   const LinkRecorder links;
   HelpWindow help;
   help.show();
-  help.showTopic(kZiwuHelp);
+  help.showTopic(MethodOf("ziwu").help);
   ClickText(help, text);
   QCOMPARE(links.opened, opened);
   QCOMPARE(errors_->messages, messages);
   QVERIFY(help.isVisible());
+}
+
+// The refusal is told by the link's own connection, not by the application's last
+// resort around every event: the signal, emitted here outside any event, returns.
+void TestHelpWindow::refusedLinkStopsAtItsConnection() {
+  const LinkRecorder links;
+  HelpWindow help;
+  emit Find<QTextBrowser>(&help, "textView")->anchorClicked(QUrl("file:///etc/passwd"));
+  QCOMPARE(links.opened, QList<QUrl>{});
+  QCOMPARE(errors_->messages,
+           QStringList{"Ссылка file:///etc/passwd не открыта: открываются только ссылки http, https и mailto"});
 }
 
 // A table as wide as a page, or nested in a cell narrower than itself, is shrunk into the
@@ -334,7 +348,7 @@ void TestHelpWindow::helpPageSavedByWriter() {
   const LinkRecorder links;
   HelpWindow help;
   help.show();
-  help.showTopic(kZiwuHelp);
+  help.showTopic(MethodOf("ziwu").help);
   QCoreApplication::processEvents();
   const QTextEdit* view = TextView(help);
   const QTextDocument* document = view->document();

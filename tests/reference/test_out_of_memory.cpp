@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "app/method_registry.h"
 #include "files/error_report.h"
 #include "files/rich_text_file.h"
 #include "files/user_error.h"
@@ -107,16 +108,16 @@ void TestOutOfMemory::theViewKeepsItsTopic() {
   ErrorRecorder errors;
   HelpWindow help;
   help.show();
-  help.showTopic(kTortoiseHelp);
+  help.showTopic(MethodOf("tortoise").help);
   const QString shown = Find<QTextEdit>(&help, "textView")->toPlainText();
   // What the window does before it reads: all of it but the reading, as with no file.
   QFile::rename(QStringLiteral("Ziwu.dat"), QStringLiteral("Ziwu.dat.away"));
-  const long beforeReading = AllocationsOf([&] { ReportErrors([&] { help.showTopic(kZiwuHelp); }); });
+  const long beforeReading = AllocationsOf([&] { ReportErrors([&] { help.showTopic(MethodOf("ziwu").help); }); });
   QFile::rename(QStringLiteral("Ziwu.dat.away"), QStringLiteral("Ziwu.dat"));
   errors.messages.clear();
   {
     const MemoryRunsOut memory(beforeReading + 100);
-    ReportErrors([&] { help.showTopic(kZiwuHelp); });
+    ReportErrors([&] { help.showTopic(MethodOf("ziwu").help); });
   }
   QCOMPARE(errors.messages, QStringList{"Не хватило памяти, чтобы прочитать файл Ziwu.dat"});
   QCOMPARE(Find<QTextEdit>(&help, "textView")->toPlainText(), shown);

@@ -33,16 +33,17 @@ struct Session : WindowSession {
     set().main->show();
     if (table == Table::FiveShu) {
       Click(set().main, "ziwuButton");
-      Click(set().ziwu, "fiveShuButton");
+      Click(set().method("ziwu"), "fiveShuButton");
       return set().fiveShu;
     }
     Click(set().main, "tortoiseButton");
-    Click(set().tortoise, "eightVesselsButton");
+    Click(set().method("tortoise"), "eightVesselsButton");
     return set().eightVessels;
   }
 
   QWidget* methodWindow(Table table) {
-    return table == Table::FiveShu ? static_cast<QWidget*>(set().ziwu) : static_cast<QWidget*>(set().tortoise);
+    return table == Table::FiveShu ? static_cast<QWidget*>(set().method("ziwu"))
+                                   : static_cast<QWidget*>(set().method("tortoise"));
   }
 
   void clickPoint(Table table, const QString& button) {

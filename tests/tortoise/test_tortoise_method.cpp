@@ -57,7 +57,6 @@ class TestTortoiseMethod : public QObject {
   void openPoint();
   void followingDoubleHours();
   void evenBranchDaysOpenOnlyTheFirstSix();
-  void dayAdvancesWhenPassingTheLastDoubleHour();
   void remainderFive_data();
   void remainderFive();
   void fiveNames();
@@ -170,16 +169,6 @@ void TestTortoiseMethod::evenBranchDaysOpenOnlyTheFirstSix() {
           const int number = OpenConfluentPoint(TortoiseRemainder(signs), dayBranch).number;
           QVERIFY(number >= 1 && number <= (dayBranch % 2 == 0 ? 6 : 9));
         }
-}
-
-void TestTortoiseMethod::dayAdvancesWhenPassingTheLastDoubleHour() {
-  // With hour branch 12 already the first following double-hour is the next day's.
-  QCOMPARE(SignsAfter({3, 5, 2, 12}, 1), (DoubleHourSigns{4, 6, 3, 1}));
-  // From double-hour 1 none of the seven leaves the day.
-  for (int k = 1; k <= 7; ++k) QCOMPARE(SignsAfter({3, 5, 1, 1}, k).dayStem, 3);
-  // k = 7 leaves the day from branch 6 on, not before.
-  QCOMPARE(SignsAfter({3, 5, 6, 5}, 7).dayBranch, 5);
-  QCOMPARE(SignsAfter({3, 5, 7, 6}, 7).dayBranch, 6);
 }
 
 // Only remainder 5 on a yin day reads differently: Нэй-гуань of Гэнь under the yin-yang

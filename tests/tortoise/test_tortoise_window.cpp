@@ -12,6 +12,7 @@
 #include "reference/help_window.h"
 #include "support/readable_text.h"
 #include "support/window_test.h"
+#include "support/window_tour.h"
 #include "tortoise/tortoise_window.h"
 
 using namespace korvel;
@@ -19,15 +20,10 @@ using namespace korvel::testing;
 
 namespace {
 
-struct Session : WindowSession {
-  using WindowSession::WindowSession;
-  TortoiseWindow* window() { return windows.set().tortoise; }
-
-  // Opens the tortoise window from the main window, with a new moment.
-  void open() {
-    windows.set().main->show();
-    Click(windows.set().main, "tortoiseButton");
-  }
+struct Session : MethodSession<TortoiseWindow> {
+  explicit Session(const Moment& start, std::optional<double> longitude = std::nullopt,
+                   const QTimeZone& zone = QTimeZone::utc())
+      : MethodSession("tortoise", start, longitude, zone) {}
 };
 
 // Everything the window shows, for comparing two refreshes.

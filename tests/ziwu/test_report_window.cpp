@@ -26,7 +26,7 @@ namespace {
 struct Session : WindowSession {
   using WindowSession::WindowSession;
   ReportWindow* report() { return windows.set().report; }
-  ZiwuWindow* ziwu() { return windows.set().ziwu; }
+  ZiwuWindow* ziwu() { return static_cast<ZiwuWindow*>(windows.set().method("ziwu")); }
 
   // The way a user gets there: the main window takes the moment, opens the Ziwu window,
   // whose «Расчет на 10 дней» opens the report.

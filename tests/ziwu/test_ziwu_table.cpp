@@ -172,11 +172,11 @@ void TestZiwuTable::outlook() {
   QFETCH(int, cell);
   QFETCH(QString, firstTime);
   QFETCH(QStringList, texts);
-  const auto entries = ZiwuNextOpenings(cell);
+  const Outlook entries = ZiwuOutlook(cell);
   QStringList got;
-  for (const NextOpening& entry : entries) {
-    got << QString::fromStdString(entry.text);
-    QCOMPARE(entry.noPoint, entry.text == "открытых точек нет");
+  for (const OutlookRow& entry : entries) {
+    got << QString::fromStdString(entry.point);
+    QCOMPARE(entry.mark == OutlookMark::NoPoint, entry.point == "открытых точек нет");
   }
   QCOMPARE(got, texts);
   QCOMPARE(Utf8(entries[0].time), firstTime);
@@ -329,35 +329,35 @@ void TestZiwuTable::filledCellTexts() {
 void TestZiwuTable::filledOutlook_data() {
   QTest::addColumn<ZiwuFill>("fill");
   QTest::addColumn<QStringList>("texts");
-  QTest::addColumn<QList<int>>("filledBy");
+  QTest::addColumn<QList<int>>("marks");
   const QString none = QStringLiteral("открытых точек нет");
-  const int open = static_cast<int>(ZiwuFill::None), partner = static_cast<int>(ZiwuFill::Partner),
-            full = static_cast<int>(ZiwuFill::Full);
+  const int open = static_cast<int>(OutlookMark::Open), filled = static_cast<int>(OutlookMark::Filled),
+            closed = static_cast<int>(OutlookMark::NoPoint);
   QTest::newRow("none") << ZiwuFill::None << QStringList{"Гуань-чун (TR.1)", none, none, none, none, none, none}
-                        << QList<int>{open, open, open, open, open, open, open};
+                        << QList<int>{open, closed, closed, closed, closed, closed, closed};
   QTest::newRow("partner") << ZiwuFill::Partner
                            << QStringList{"Гуань-чун (TR.1)", "Фу-лю (R.7)",  none, "Цюй-цюань (F.8)", none,
                                           "Да-лин (MC.7)",    "Ли-дуй (E.45)"}
-                           << QList<int>{open, partner, open, partner, open, partner, partner};
+                           << QList<int>{open, filled, closed, filled, closed, filled, filled};
   QTest::newRow("full") << ZiwuFill::Full
                         << QStringList{"Гуань-чун (TR.1)", "Фу-лю (R.7)",   "Ся-си (VB.43)", "Цюй-цюань (F.8)",
                                        "Хоу-си (IG.3)",    "Да-лин (MC.7)", "Ли-дуй (E.45)"}
-                        << QList<int>{open, partner, full, partner, full, partner, partner};
+                        << QList<int>{open, filled, filled, filled, filled, filled, filled};
 }
 
 // From cell 108 the outlook runs through the 癸 day's closed hours.
 void TestZiwuTable::filledOutlook() {
   QFETCH(ZiwuFill, fill);
   QFETCH(QStringList, texts);
-  QFETCH(QList<int>, filledBy);
+  QFETCH(QList<int>, marks);
   QStringList got;
   QList<int> by;
-  for (const NextOpening& entry : ZiwuNextOpenings(108, fill)) {
-    got << QString::fromStdString(entry.text);
-    by << static_cast<int>(entry.filledBy);
+  for (const OutlookRow& entry : ZiwuOutlook(108, fill)) {
+    got << QString::fromStdString(entry.point);
+    by << static_cast<int>(entry.mark);
   }
   QCOMPARE(got, texts);
-  QCOMPARE(by, filledBy);
+  QCOMPARE(by, marks);
 }
 
 void TestZiwuTable::fillNames() {

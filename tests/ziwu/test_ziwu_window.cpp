@@ -9,10 +9,11 @@
 #include "calendar/clock.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
+#include "styles/colours.h"
 #include "support/readable_text.h"
 #include "support/window_test.h"
+#include "support/window_tour.h"
 #include "text/utf8.h"
-#include "widgets/colours.h"
 #include "ziwu/report_window.h"
 #include "ziwu/ziwu_table.h"
 #include "ziwu/ziwu_window.h"
@@ -52,17 +53,10 @@ QStringList Geometries(const QWidget* window) {
   return places;
 }
 
-struct Session : WindowSession {
-  using WindowSession::WindowSession;
-  ZiwuWindow* window() { return windows.set().ziwu; }
-
-  // Opens the Ziwu window from the main window, which takes the clock's moment.
-  void openAt(const Moment& moment) {
-    clock.set(moment);
-    if (window()->isVisible()) Click(window(), "backButton");
-    windows.set().main->show();
-    Click(windows.set().main, "ziwuButton");
-  }
+struct Session : MethodSession<ZiwuWindow> {
+  explicit Session(const Moment& start, std::optional<double> longitude = std::nullopt,
+                   const QTimeZone& zone = QTimeZone::utc())
+      : MethodSession("ziwu", start, longitude, zone) {}
 };
 
 QLabel* Row(const ZiwuWindow* window, const char* kind, int row) {

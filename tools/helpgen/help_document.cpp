@@ -152,12 +152,7 @@ void StyleTable(QTextTable& table) {
   QTextTableFormat format = RuledTableFormat(table.format());
   table.setFormat(format);
   JoinMarkedCells(table);
-  for (int c = 0; c < table.columns(); ++c) {
-    QTextTableCell cell = table.cellAt(0, c);
-    QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-    cellFormat.setBackground(kTableHeaderShade);
-    cell.setFormat(cellFormat);
-  }
+  for (int c = 0; c < table.columns(); ++c) ShadeHeaderCell(table.cellAt(0, c));
   QList<QTextLength> widths;
   for (const double width : FitColumnWidths(table)) widths.append(QTextLength(QTextLength::FixedLength, width));
   format.setColumnWidthConstraints(widths);

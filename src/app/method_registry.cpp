@@ -1,0 +1,218 @@
+#include "app/method_registry.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/navigation.h"
+#include "app/snapshot.h"
+#include "app/window_set.h"
+#include "calendar/day_hour_signs.h"
+#include "catalogue/confluent_vessels.h"
+#include "feiteng/feiteng_json.h"
+#include "feiteng/feiteng_method.h"
+#include "feiteng/feiteng_reads.h"
+#include "feiteng/feiteng_window.h"
+#include "nazi/nazi_json.h"
+#include "nazi/nazi_method.h"
+#include "nazi/nazi_reads.h"
+#include "nazi/nazi_window.h"
+#include "planner/planner_window.h"
+#include "planner/point_openings.h"
+#include "reference/eight_vessels_window.h"
+#include "reference/five_shu_window.h"
+#include "reference/help_window.h"
+#include "reference/point_card.h"
+#include "text/utf8.h"
+#include "tortoise/tortoise_json.h"
+#include "tortoise/tortoise_reads.h"
+#include "tortoise/tortoise_window.h"
+#include "widgets/colour_button.h"
+#include "ziwu/report_window.h"
+#include "ziwu/ziwu_json.h"
+#include "ziwu/ziwu_reads.h"
+#include "ziwu/ziwu_table.h"
+#include "ziwu/ziwu_window.h"
+
+namespace korvel {
+namespace {
+
+// A method window of its entry's title, from the context its constructor takes.
+template <class Window>
+std::unique_ptr<MethodWindow> MakeWindow(const MethodEntry& entry, const MethodWindowContext& context) {
+  return std::make_unique<Window>(Utf8(entry.title), context.moment, context.times);
+}
+
+// The Ziwu by the stems: the open point of the cell, or a point passing with it.
+void ZiwuLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpening opening,
+                std::vector<PointOpening>& found) {
+  const ZiwuCell& cell = ZiwuCellAt(ZiwuCellNumber(signs.dayStem, signs.hourBranch), query.ziwuFill);
+  if (!cell.hasPoint()) return;
+  if (cell.point == query.key) {
+    opening.kind = OpeningKind::Open;
+    opening.filledBy = cell.filledBy;
+    found.push_back(opening);
+    return;
+  }
+  if (std::find(cell.passingKeys.begin(), cell.passingKeys.end(), query.key) == cell.passingKeys.end()) return;
+  opening.kind = OpeningKind::Passing;
+  opening.with = cell.point;
+  found.push_back(opening);
+}
+
+// The table of the five shu points replaces the Ziwu window; the report opens beside it
+// and follows the window's switch at once.
+void ConnectZiwuWindows(Navigation& navigation, MethodWindow* window) {
+  auto* ziwu = static_cast<ZiwuWindow*>(window);
+  WindowSet& windows = navigation.windows();
+  navigation.on(ziwu, &ZiwuWindow::fiveShuTableRequested,
+                [&navigation, ziwu] { navigation.showTableInsteadOf(ziwu, navigation.windows().fiveShu); });
+  navigation.on(windows.fiveShu, &FiveShuWindow::backRequested,
+                [&navigation, ziwu] { navigation.goBackToMethodWindow(navigation.windows().fiveShu, ziwu); });
+  navigation.on(ziwu, &ZiwuWindow::reportRequested, [&windows] {
+    ShowOrRaise(windows.report);
+    windows.report->showReport();
+  });
+  navigation.on(ziwu, &ZiwuWindow::fillChanged, [&windows] {
+    if (windows.report->isVisible()) windows.report->showReport();
+  });
+  navigation.on(windows.report, &ReportWindow::backRequested, [&windows, ziwu] {
+    windows.report->hide();
+    ShowOrRaise(ziwu);
+  });
+}
+
+// The report, the five shu table with a point's card, the card's point in the planner,
+// which «Назад» closes leaving the card, and the table's help; «Назад» of the table closes
+// the card and the help with it.
+void PhotographZiwuWindows(Camera& camera, WindowSet& windows, MethodWindow* ziwu) {
+  camera.click(ziwu, "reportButton");
+  camera.take(windows.report, "report.png");
+  camera.click(windows.report, "backButton");
+  camera.click(ziwu, "fiveShuButton");
+  camera.take(windows.fiveShu, "wushu.png");
+  camera.click(windows.fiveShu->cellButton(1, 1));
+  camera.take(windows.pointCard, "point.png");
+  camera.click(windows.pointCard, "whenOpenButton");
+  camera.take(windows.planner, "planner.png");
+  camera.click(windows.planner, "backButton");
+  camera.click(windows.fiveShu, "helpButton");
+  camera.take(windows.help, "help.png");
+  camera.click(windows.fiveShu, "backButton");
+}
+
+// The tortoise: the confluent point its remainder opens, or the other of its pair.
+void TortoiseLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpening opening,
+                    std::vector<PointOpening>& found) {
+  const ConfluentPoint& open = OpenConfluentPoint(TortoiseRemainder(signs), signs.dayBranch, query.tortoiseFive);
+  AddConfluentOpening(open.key, PairedConfluentPoint(open.key), query, opening, found);
+}
+
+// The eight vessels table replaces the tortoise window.
+void ConnectTortoiseWindows(Navigation& navigation, MethodWindow* tortoise) {
+  navigation.on(
+      static_cast<TortoiseWindow*>(tortoise), &TortoiseWindow::eightVesselsTableRequested,
+      [&navigation, tortoise] { navigation.showTableInsteadOf(tortoise, navigation.windows().eightVessels); });
+  navigation.on(navigation.windows().eightVessels, &EightVesselsWindow::backRequested, [&navigation, tortoise] {
+    navigation.goBackToMethodWindow(navigation.windows().eightVessels, tortoise);
+  });
+}
+
+void PhotographTortoiseWindows(Camera& camera, WindowSet& windows, MethodWindow* tortoise) {
+  camera.click(tortoise, "eightVesselsButton");
+  camera.take(windows.eightVessels, "bamai.png");
+  camera.click(windows.eightVessels, "backButton");
+}
+
+// The Ziwu by the branches: a point of the branch's channel, in the roles it serves.
+void NaziLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpening opening,
+                std::vector<PointOpening>& found) {
+  const NaziOpening hour = NaziOpeningAt(signs.hourBranch);
+  for (int i = 0; i < hour.pointCount; ++i) {
+    const NaziPoint& point = hour.points[static_cast<std::size_t>(i)];
+    if (point.key != query.key) continue;
+    opening.kind = OpeningKind::Roles;
+    opening.roles = point.roles;
+    found.push_back(opening);
+    return;
+  }
+}
+
+// The flying eight methods: the point of the hour stem's trigram, or its partner.
+void FeitengLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpening opening,
+                   std::vector<PointOpening>& found) {
+  const FeitengOpening open = FeitengOpeningAt(signs.hourStem);
+  AddConfluentOpening(open.key, open.partnerKey, query, opening, found);
+}
+
+// The Ziwu topic writes "Цзы-У" with a capital У, unlike the Ziwu window's caption.
+const std::array<MethodEntry, 4> kMethods{{
+    {.key = "ziwu",
+     .button = "Цзы-У по «небесным стволам»",
+     .buttonRow = 0,
+     .title = "Метод выливания и вливания Цзы-у по «небесным стволам»",
+     .help = {"Метод выливания и вливания Цзы-У по «небесным стволам»", "Ziwu.dat"},
+     .reads = ZiwuWindowReads,
+     .json = [](const Moment& m, const MethodReadings& readings) { return ZiwuJson(m, readings.ziwuFill); },
+     .planner = {"ziwu", "Цзы-у", ZiwuLookup},
+     .makeWindow = [](const MethodEntry& entry, const MethodWindowContext& context) -> std::unique_ptr<MethodWindow> {
+       return std::make_unique<ZiwuWindow>(Utf8(entry.title), context.moment, context.times, context.readings.ziwuFill);
+     },
+     .connectOwnWindows = ConnectZiwuWindows,
+     .photographOwnWindows = PhotographZiwuWindows},
+    {.key = "tortoise",
+     .button = "Метод Священной черепахи",
+     .buttonRow = 2,
+     .title = "Восемь методов Священной черепахи",
+     .help = {"Восемь методов Священной черепахи", "Linggui.dat"},
+     .reads = TortoiseWindowReads,
+     .json = [](const Moment& m, const MethodReadings& readings) { return TortoiseJson(m, readings.tortoiseFive); },
+     .planner = {"linggui", "Священная черепаха", TortoiseLookup},
+     .makeWindow = [](const MethodEntry& entry, const MethodWindowContext& context) -> std::unique_ptr<MethodWindow> {
+       return std::make_unique<TortoiseWindow>(Utf8(entry.title), context.moment, context.times,
+                                               context.readings.tortoiseFive);
+     },
+     .connectOwnWindows = ConnectTortoiseWindows,
+     .photographOwnWindows = PhotographTortoiseWindows},
+    {.key = "nazi",
+     .button = "Цзы-У по «земным ветвям»",
+     .buttonRow = 1,
+     .title = "Метод выливания и вливания Цзы-у по «земным ветвям»",
+     .help = {"Метод выливания и вливания Цзы-У по «земным ветвям»", "Nazi.dat"},
+     .reads = NaziWindowReads,
+     .json = [](const Moment& m, const MethodReadings&) { return NaziJson(m); },
+     .planner = {"nazi", "Цзы-у по ветвям", NaziLookup, NaziRolesText},
+     .makeWindow = MakeWindow<NaziWindow>},
+    {.key = "feiteng",
+     .button = "Восемь методов Фэй-тэн",
+     .buttonRow = 3,
+     .title = "Восемь методов Фэй-тэн",
+     .help = {"Восемь методов Фэй-тэн", "Feiteng.dat"},
+     .reads = FeitengWindowReads,
+     .json = [](const Moment& m, const MethodReadings&) { return FeitengJson(m); },
+     .planner = {"feiteng", "Фэй-тэн", FeitengLookup},
+     .makeWindow = MakeWindow<FeitengWindow>},
+}};
+
+const std::array<PlannerMethodRow, kMethods.size()> kPlannerRows = [] {
+  std::array<PlannerMethodRow, kMethods.size()> rows{};
+  for (std::size_t i = 0; i < kMethods.size(); ++i) rows[i] = kMethods[i].planner;
+  return rows;
+}();
+
+}  // namespace
+
+std::span<const MethodEntry> Methods() { return kMethods; }
+
+std::span<const PlannerMethodRow> PlannerMethodRows() { return kPlannerRows; }
+
+PlannerMethods AllPlannerMethods() {
+  PlannerMethods methods;
+  for (const PlannerMethodRow& row : kPlannerRows) methods.push_back(&row);
+  return methods;
+}
+
+const MethodEntry& MethodOf(std::string_view key) {
+  return *std::find_if(kMethods.begin(), kMethods.end(), [key](const MethodEntry& m) { return m.key == key; });
+}
+
+}  // namespace korvel

@@ -1,0 +1,16 @@
+#include "catalogue/point_json.h"
+
+#include "catalogue/point_catalogue.h"
+#include "text/utf8.h"
+
+namespace korvel {
+
+QJsonObject CataloguedPointJson(std::string_view key) {
+  const CataloguePoint& point = *FindPoint(key);
+  return {{"point", Utf8(point.displayName)},
+          {"key", Utf8(key)},
+          {"module", Utf8(ModuleFileName(point.module))},
+          {"descriptionId", point.descriptionId}};
+}
+
+}  // namespace korvel

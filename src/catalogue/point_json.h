@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QJsonObject>
+#include <string_view>
+
+namespace korvel {
+
+/// A catalogued point for --json, as the catalogue describes it: its display name, key,
+/// module and description id.
+QJsonObject CataloguedPointJson(std::string_view key);
+
+}  // namespace korvel

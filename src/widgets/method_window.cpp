@@ -1,0 +1,63 @@
+#include "widgets/method_window.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "calendar/current_moment.h"
+#include "files/user_error.h"
+#include "widgets/controls.h"
+#include "widgets/headed_frame.h"
+
+namespace korvel {
+
+void ColumnItem::addTo(QBoxLayout& column) const {
+  if (widget_ != nullptr) column.addWidget(widget_);
+  if (layout_ != nullptr) column.addLayout(layout_);
+}
+
+MethodWindow::MethodWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times)
+    : FixedDialog(title, QSize(632, 397), TitleButtons::None, Background::Silver),
+      moment_(moment),
+      times_(times),
+      signs_(this),
+      outlook_(this),
+      point_(this, DescriptionPlace::MethodWindow),
+      helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом методе"))),
+      backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))) {
+  setFocusOnShow(backButton_);
+  setCloseButton(backButton_);
+  connect(backButton_, &QPushButton::clicked, this, &MethodWindow::backRequested);
+  connect(helpButton_, &QPushButton::clicked, this, &MethodWindow::helpRequested);
+}
+
+const Moment& MethodWindow::moment() const { return moment_.get(); }
+
+void MethodWindow::layOutColumns(std::initializer_list<ColumnItem> groups, std::initializer_list<ColumnItem> aboveHelp,
+                                 CharactersPlace characters, std::initializer_list<QWidget*> aboveBack) {
+  auto* left = new QVBoxLayout;
+  left->addWidget(signs_.dayGroup());
+  left->addWidget(signs_.hourGroup());
+  for (const ColumnItem& group : groups) group.addTo(*left);
+  left->addStretch();
+  for (const ColumnItem& item : aboveHelp) item.addTo(*left);
+  left->addWidget(helpButton_);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(outlook_.group(), 1);
+  for (QWidget* button : aboveBack) right->addWidget(button);
+  right->addWidget(backButton_);
+
+  LayOutMethodColumns(this, left, PointColumn(point_, characters), right);
+}
+
+void MethodWindow::refresh() {
+  showOpening();
+  outlook_.show(outlook(), times_, moment());
+  DeferredErrors errors;
+  errors.run([&] { signs_.fill(moment()); });
+  errors.run([&] { showPictures(); });
+  errors.raise();
+}
+
+}  // namespace korvel
