@@ -75,7 +75,7 @@ PlannerWindow* PlannerOfZusanli(WindowSession& session) {
 
 ReportWindow* ReportOfTheMorning(WindowSession& session) {
   Click(session.set().main, "ziwuButton");
-  Click(session.set().ziwu, "reportButton");
+  Click(session.set().method("ziwu"), "reportButton");
   return session.set().report;
 }
 

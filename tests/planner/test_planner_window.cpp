@@ -17,7 +17,7 @@
 #include "support/window_test.h"
 #include "text/utf8.h"
 #include "widgets/colour_button.h"
-#include "widgets/colours.h"
+#include "styles/colours.h"
 #include "ziwu/ziwu_window.h"
 
 using namespace korvel;
