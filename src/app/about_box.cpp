@@ -60,13 +60,14 @@ QWidget* ProductName(QWidget* parent) {
   QFont font = name->font();
   font.setPointSize(kSize);
   name->setFont(font);
-  name->adjustSize();
-  box->setFixedHeight(name->height() + kShadowOffset);
-  box->setMinimumWidth(name->width() + kShadowOffset);
-  auto* layout = new QGridLayout(box);
-  layout->setContentsMargins(0, 0, kShadowOffset, kShadowOffset);
-  layout->addWidget(name, 0, 0, Qt::AlignRight);
+  // The shadow takes its offset beyond the letters, within the label.
   name->setContentsMargins(0, 0, kShadowOffset, kShadowOffset);
+  name->adjustSize();
+  box->setFixedHeight(name->height());
+  box->setMinimumWidth(name->width());
+  auto* layout = new QGridLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(name, 0, 0, Qt::AlignRight);
   return box;
 }
 

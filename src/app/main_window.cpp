@@ -95,7 +95,7 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
       exitButton_(MakeButton(this, "exitButton", QStringLiteral("Выход"))) {
   // The window grows by the planner's button and nothing else, so the rest stays where it was.
   plannerButton_->ensurePolished();
-  setFixedSize(width(), height() + plannerButton_->sizeHint().height() + kPlannerSpacing);
+  resize(width(), height() + plannerButton_->sizeHint().height() + kPlannerSpacing);
   QLabel* today = MakeLabel(this, "todayHeading", QStringLiteral("СЕГОДНЯ"), palette().color(QPalette::WindowText));
   SetBold(today);
 

@@ -43,6 +43,15 @@ QStringList EveryCaptionAndName() {
   return texts;
 }
 
+QStringList EveryName() {
+  QStringList names;
+  for (const BranchRow& branch : kBranches) {
+    const NaziOpening opening = NaziOpeningAt(branch.branch);
+    for (int i = 0; i < opening.pointCount; ++i) names << Utf8(opening.points[static_cast<std::size_t>(i)].displayName);
+  }
+  return names;
+}
+
 }  // namespace
 
 NaziWindow::NaziWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times)
@@ -68,6 +77,9 @@ QWidget* NaziWindow::makePointsGroup() {
     roleLabels_[at] = MakeLabel(group, RowName("roleLabel", row).constData(), QString(), Qt::black);
     pointButtons_[at] = MakePointButton(group, row);
     roleLabels_[at]->setBuddy(pointButtons_[at]);
+    // A double-hour of fewer points leaves the rows below empty, where they stand.
+    KeepPlaceWhenHidden(roleLabels_[at]);
+    KeepPlaceWhenHidden(pointButtons_[at]);
     points_->addButton(pointButtons_[at], row - 1);
     group->body()->addWidget(roleLabels_[at]);
     group->body()->addWidget(pointButtons_[at]);
@@ -80,6 +92,7 @@ void NaziWindow::reserveTextWidths() {
   for (const BranchRow& branch : kBranches) channels << Utf8(NaziOpeningAt(branch.branch).channel);
   ReserveWidthFor({channelLabel_}, channels);
   ReserveWidthFor(QList<QLabel*>(roleLabels_.begin(), roleLabels_.end()), EveryCaptionAndName());
+  ReserveButtonWidthFor(QList<QAbstractButton*>(pointButtons_.begin(), pointButtons_.end()), EveryName());
   QStringList outlook;
   for (const BranchRow& branch : kBranches)
     for (const OutlookRow& hour : NaziOutlook(branch.branch)) outlook << QString::fromStdString(hour.point);

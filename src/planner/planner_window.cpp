@@ -73,7 +73,8 @@ QTableWidget* MakeResultTable(QWidget* parent) {
 }  // namespace
 
 PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings& settings)
-    : FixedDialog(QStringLiteral("Когда открыта точка"), QSize(700, 480), TitleButtons::None, Background::Silver),
+    : FixedDialog(QStringLiteral("Когда открыта точка"), QSize(700, 480), TitleButtons::None, Background::Silver,
+                  Sizing::Resizable),
       moment_(moment),
       settings_(settings),
       pointEdit_(new QLineEdit(this)),

@@ -19,7 +19,7 @@
 namespace korvel {
 
 HelpWindow::HelpWindow()
-    : FixedDialog(QString(), QSize(632, 397), TitleButtons::None, Background::ToolTip),
+    : FixedDialog(QString(), QSize(632, 397), TitleButtons::None, Background::ToolTip, Sizing::Resizable),
       closeButton_(MakeButton(this, "closeButton", QStringLiteral("Закрыть"))),
       textView_(new QTextBrowser(this)) {
   textView_->setObjectName(QStringLiteral("textView"));

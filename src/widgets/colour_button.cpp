@@ -66,6 +66,9 @@ QSize ColourButton::sizeHint() const {
   return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(2 * kPadding, kPadding);
 }
 
+// A table of cells widens with its font rather than cut the names.
+QSize ColourButton::minimumSizeHint() const { return sizeHint(); }
+
 ColourButton::Face ColourButton::face(Look look) const {
   switch (look) {
     case Look::UnderPointer:

@@ -21,6 +21,7 @@ class ColourButton : public QAbstractButton {
   ColourButton(QWidget* parent, const QString& name, const QString& caption);
 
   QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
   /// The colours of a look, from the button's palette.
   Face face(Look look) const;

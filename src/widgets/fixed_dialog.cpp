@@ -4,8 +4,10 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "styles/colours.h"
 #include "widgets/screen_order.h"
@@ -13,9 +15,15 @@
 namespace korvel {
 namespace {
 
-Qt::WindowFlags FlagsFor(FixedDialog::TitleButtons buttons) {
+// What the window system's title bar and borders take around a window, which is known only
+// once the window is on the screen: a window opening no larger than the screen less this
+// keeps its title bar and its bottom row of buttons in view.
+constexpr QSize kFrameAllowance(16, 40);
+
+Qt::WindowFlags FlagsFor(FixedDialog::TitleButtons buttons, FixedDialog::Sizing sizing) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (buttons == FixedDialog::TitleButtons::Close) flags |= Qt::WindowCloseButtonHint;
+  if (sizing == FixedDialog::Sizing::Resizable) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
 }
 
@@ -40,23 +48,44 @@ void Paint(QWidget* window, FixedDialog::Background background) {
 
 }  // namespace
 
-FixedDialog::FixedDialog(const QString& caption, QSize clientSize, TitleButtons buttons, Background background)
-    : QWidget(nullptr, FlagsFor(buttons)) {
+FixedDialog::FixedDialog(const QString& caption, QSize designSize, TitleButtons buttons, Background background,
+                         Sizing sizing)
+    : QWidget(nullptr, FlagsFor(buttons, sizing)), sizing_(sizing) {
   setWindowTitle(caption);
-  setFixedSize(clientSize);
+  resize(designSize);
   Paint(this, background);
 }
 
-void FixedDialog::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  // Every control is in its place by the first showing, and stays there.
-  if (!placed_) {
+// The layout, activated, makes the window at least as large as its content needs at the
+// fonts of this desktop; below that the design size stands.
+void FixedDialog::settleSize() {
+  ensurePolished();
+  if (QLayout* layout = this->layout()) {
+    layout->activate();
+    // A text that wraps needs its lines' height at the width the window has.
+    if (layout->hasHeightForWidth()) resize(width(), std::max(height(), layout->totalHeightForWidth(width())));
+  }
+  if (sizing_ == Sizing::Fixed) return setFixedSize(size());
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    resize(size().boundedTo(screen->availableGeometry().size() - kFrameAllowance).expandedTo(minimumSize()));
+}
+
+// Every control is in its place by the first showing, and stays there. The size is settled
+// before the window system has the window, which then takes it as the window's own.
+void FixedDialog::setVisible(bool visible) {
+  if (visible && !placed_) {
     placed_ = true;
+    settleSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
       move(screen->availableGeometry().center() - rect().center());
     OrderTabsAsLaidOut(this, focusOnShow_);
     StackAsLaidOut(this);
   }
+  QWidget::setVisible(visible);
+}
+
+void FixedDialog::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
   if (focusOnShow_ != nullptr) focusOnShow_->setFocus();
   // The styles mark the focus only once it has moved by a key; a window opened from the
   // keyboard must show at once which button Enter presses.

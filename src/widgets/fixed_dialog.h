@@ -14,9 +14,12 @@ class QKeyEvent;
 
 namespace korvel {
 
-/// Every window of the program: a fixed-size dialog centred on the desktop when first
-/// shown. Its refresh runs each time it turns from hidden to visible; showing a window
-/// that is already visible only raises it (ShowOrRaise).
+/// Every window of the program: a dialog laid out by its layouts and centred on the desktop
+/// when first shown. Its design size is what it measures at the desktop's usual font; a
+/// larger font or a longer text makes it as much larger as its layout needs, so no text is
+/// cut. A window whose content can grow (Sizing::Resizable) may also be resized, and opens
+/// no larger than the screen. Its refresh runs each time it turns from hidden to visible;
+/// showing a window that is already visible only raises it (ShowOrRaise).
 ///
 /// The keyboard works in it as in any dialog: Tab goes round the controls in the order of
 /// the screen (screen_order.h), Enter or Space presses the button that has the focus, and
@@ -26,8 +29,10 @@ class FixedDialog : public QWidget {
  public:
   enum class TitleButtons { None, Close };
   enum class Background { System, Silver, Grey, ToolTip };
+  enum class Sizing { Fixed, Resizable };
 
-  FixedDialog(const QString& caption, QSize clientSize, TitleButtons buttons, Background background);
+  FixedDialog(const QString& caption, QSize designSize, TitleButtons buttons, Background background,
+              Sizing sizing = Sizing::Fixed);
 
   /// Recomputes what the window shows. Windows that never change keep the empty default.
   virtual void refresh() {}
@@ -41,6 +46,9 @@ class FixedDialog : public QWidget {
   /// so the program is never left without a window.
   void setCloseButton(QAbstractButton* button) { closeButton_ = button; }
 
+  /// The first showing settles the window's size and place and its Tab order.
+  void setVisible(bool visible) override;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -50,7 +58,10 @@ class FixedDialog : public QWidget {
  private:
   /// The button a key presses: the focused one for Enter, the close button for Esc.
   QAbstractButton* buttonFor(const QKeyEvent& key) const;
+  /// The size of the first showing, from the design size, the layout and the screen.
+  void settleSize();
 
+  Sizing sizing_;
   bool placed_ = false;
   QWidget* focusOnShow_ = nullptr;
   QAbstractButton* closeButton_ = nullptr;

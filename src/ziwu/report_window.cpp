@@ -20,7 +20,7 @@ namespace korvel {
 
 ReportWindow::ReportWindow(const Clock& clock, const DoubleHourTimes& times, const ZiwuFill& fill)
     : FixedDialog(QStringLiteral("Таблица открытых точек на ближайшие 10 дней"), QSize(632, 397), TitleButtons::None,
-                  Background::System),
+                  Background::System, Sizing::Resizable),
       clock_(clock),
       times_(times),
       fill_(fill),

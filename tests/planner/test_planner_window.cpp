@@ -14,10 +14,10 @@
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
+#include "styles/colours.h"
 #include "support/window_test.h"
 #include "text/utf8.h"
 #include "widgets/colour_button.h"
-#include "styles/colours.h"
 #include "ziwu/ziwu_window.h"
 
 using namespace korvel;
