@@ -148,6 +148,10 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 
   setFocusOnShow(pointEdit_);
   setCloseButton(backButton_);
+  pressOnKey(QKeySequence::HelpContents, helpButton_);
+  pressOnKey(QKeySequence::Copy, copyButton_);
+  pressOnKey(QKeySequence::Print, printButton_);
+  pressOnKey(QKeySequence::Save, saveButton_);
   connect(pointEdit_, &QLineEdit::textEdited, this, [this](const QString& text) { offerCompletions(text); });
   connect(pointEdit_, &QLineEdit::textChanged, this, [this] { answerQuery(); });
   connect(startDateEdit_, &QDateEdit::dateChanged, this, [this] { answerQuery(); });

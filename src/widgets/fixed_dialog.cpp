@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <algorithm>
 
@@ -92,6 +93,13 @@ void FixedDialog::showEvent(QShowEvent* event) {
   setAttribute(Qt::WA_KeyboardFocusChange);
   // A spontaneous show is the window system restoring the window, not a new showing.
   if (!event->spontaneous()) refresh();
+}
+
+void FixedDialog::pressOnKey(QKeySequence::StandardKey key, QAbstractButton* button) {
+  auto* shortcut = new QShortcut(key, this);
+  connect(shortcut, &QShortcut::activated, button, [button] {
+    if (button->isEnabled() && button->isVisible()) button->click();
+  });
 }
 
 // Only the window system's close stands for the button: the program's own closing of

@@ -7,6 +7,7 @@
 // buttons' arrows and the focus ring of the text views (focus_mark.h).
 // Windows fill these from the tables; none of them computes anything.
 
+#include <QKeySequence>
 #include <QWidget>
 
 class QAbstractButton;
@@ -45,6 +46,11 @@ class FixedDialog : public QWidget {
   /// bar's «Закрыть») and Esc stand for: the window leaves as that button makes it leave,
   /// so the program is never left without a window.
   void setCloseButton(QAbstractButton* button) { closeButton_ = button; }
+
+  /// A key that presses one of the window's buttons wherever the focus is in the window:
+  /// F1 its help, Ctrl+P, Ctrl+S and Ctrl+C its printing, saving and copying. A button
+  /// that is disabled or hidden is not pressed; a text field keeps its own copy key.
+  void pressOnKey(QKeySequence::StandardKey key, QAbstractButton* button);
 
   /// The first showing settles the window's size and place and its Tab order.
   void setVisible(bool visible) override;

@@ -27,6 +27,7 @@ MethodWindow::MethodWindow(const QString& title, const CurrentMoment& moment, co
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))) {
   setFocusOnShow(backButton_);
   setCloseButton(backButton_);
+  pressOnKey(QKeySequence::HelpContents, helpButton_);
   connect(backButton_, &QPushButton::clicked, this, &MethodWindow::backRequested);
   connect(helpButton_, &QPushButton::clicked, this, &MethodWindow::helpRequested);
 }

@@ -45,6 +45,9 @@ ReportWindow::ReportWindow(const Clock& clock, const DoubleHourTimes& times, con
   page->addWidget(reportView_, 1);
   page->addLayout(buttons);
   setCloseButton(backButton_);
+  pressOnKey(QKeySequence::Copy, copyButton_);
+  pressOnKey(QKeySequence::Print, printButton_);
+  pressOnKey(QKeySequence::Save, saveButton_);
   connect(backButton_, &QPushButton::clicked, this, &ReportWindow::backRequested);
   connect(copyButton_, &QPushButton::clicked, this, Guarded([this] { copyToClipboard(); }));
   connect(printButton_, &QPushButton::clicked, this, Guarded([this] { print(); }));

@@ -49,7 +49,8 @@ const std::vector<Way>& EveryWindow() {
 
 // The room a text takes as the widget draws it, against the room the widget gives it.
 QString LabelFault(const QLabel* label) {
-  const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+  const QRect room =
+      label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
   QSize needed;
   if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
     needed = label->minimumSizeHint();
@@ -69,7 +70,8 @@ QString LabelFault(const QLabel* label) {
 // A button draws its text within the style's margins: the least size the style gives it is
 // the least in which the whole text shows.
 QString ButtonFault(const QAbstractButton* button) {
-  const QSize needed = button->minimumSizeHint().expandedTo(button->fontMetrics().size(Qt::TextShowMnemonic, button->text()));
+  const QSize needed =
+      button->minimumSizeHint().expandedTo(button->fontMetrics().size(Qt::TextShowMnemonic, button->text()));
   if (needed.width() <= button->width() && needed.height() <= button->height()) return {};
   return QStringLiteral("%1 «%2» needs %3×%4 in %5×%6")
       .arg(button->objectName(), button->text())
@@ -123,7 +125,8 @@ void TestWindowFit::textsShowWhole_data() {
     const char* name;
     QString family;
     int points;
-  } kFonts[] = {{"the usual font", QString(), 0}, {"Cantarell 11", "Cantarell", 11}, {"DejaVu Sans 12", "DejaVu Sans", 12}};
+  } kFonts[] = {
+      {"the usual font", QString(), 0}, {"Cantarell 11", "Cantarell", 11}, {"DejaVu Sans 12", "DejaVu Sans", 12}};
   for (const auto& font : kFonts)
     for (const auto& [when, moment] : {std::pair("an open point", kPointOpen), std::pair("no point", kNoPoint)})
       QTest::addRow("%s, %s", font.name, when) << font.family << font.points << moment;
@@ -178,7 +181,8 @@ void TestWindowFit::contentWindowsResize() {
   for (const Way& way : EveryWindow()) {
     tour.follow(way.clicks);
     FixedDialog* window = tour.window(QString::fromLatin1(way.window));
-    const bool grows = window->maximumSize().width() > window->width() && window->maximumSize().height() > window->height();
+    const bool grows =
+        window->maximumSize().width() > window->width() && window->maximumSize().height() > window->height();
     QVERIFY2(grows == resizable.contains(way.window), way.window);
     for (const auto& [name, shown] : tour.namedWindows()) shown->hide();
   }
