@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "styles/colours.h"
+#include "widgets/mnemonics.h"
 #include "widgets/screen_order.h"
 
 namespace korvel {
@@ -81,6 +82,7 @@ void FixedDialog::setVisible(bool visible) {
       move(screen->availableGeometry().center() - rect().center());
     OrderTabsAsLaidOut(this, focusOnShow_);
     StackAsLaidOut(this);
+    GiveMnemonics(WidgetsAsLaidOut(this));
   }
   QWidget::setVisible(visible);
 }

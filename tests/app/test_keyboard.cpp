@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QFocusFrame>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include "support/window_tour.h"
@@ -81,6 +82,9 @@ class TestKeyboard : public QObject {
   void arrowsWalkTheTables_data();
   void arrowsWalkTheTables();
   void tabReturnsToTheCellLeft();
+  void buttonsHaveTheirOwnLetters_data();
+  void buttonsHaveTheirOwnLetters();
+  void altAndALetterPressesItsButton();
   void f1OpensTheHelp_data();
   void f1OpensTheHelp();
   void keysPrintSaveAndCopy_data();
@@ -373,6 +377,51 @@ void TestKeyboard::tabReturnsToTheCellLeft() {
   QCOMPARE(FocusName(table), "backButton");
   Press(table, Qt::Key_Tab);
   QCOMPARE(FocusName(table), "cellButton2_2");
+}
+
+// Alt and a letter, underlined, for each button: every button one, no two alike.
+void TestKeyboard::buttonsHaveTheirOwnLetters_data() {
+  QTest::addColumn<QStringList>("way");
+  QTest::addColumn<QString>("window");
+  QTest::newRow("main window") << QStringList{} << "main";
+  QTest::newRow("about box") << QStringList{"main/aboutButton"} << "about";
+  QTest::newRow("Ziwu window") << QStringList{"main/ziwuButton"} << "ziwu";
+  QTest::newRow("Ziwu by the branches") << QStringList{"main/naziButton"} << "nazi";
+  QTest::newRow("tortoise window") << kToTortoise << "tortoise";
+  QTest::newRow("the flying eight methods") << QStringList{"main/feitengButton"} << "feiteng";
+  QTest::newRow("five shu table") << kToFiveShu << "fiveShu";
+  QTest::newRow("eight vessels table") << kToEightVessels << "eightVessels";
+  QTest::newRow("point card") << kToCard << "pointCard";
+  QTest::newRow("ten-day report") << kToReport << "report";
+  QTest::newRow("help window") << kToHelp << "help";
+  QTest::newRow("planner") << kToPlanner << "planner";
+}
+
+void TestKeyboard::buttonsHaveTheirOwnLetters() {
+  QFETCH(QStringList, way);
+  QFETCH(QString, window);
+  WindowTour tour(kPointOpen);
+  tour.follow(way);
+  QStringList letters;
+  for (const QPushButton* button : tour.window(window)->findChildren<QPushButton*>()) {
+    const QKeySequence letter = QKeySequence::mnemonic(button->text());
+    QVERIFY2(!letter.isEmpty(), qPrintable(button->text()));
+    QVERIFY2(!letters.contains(letter.toString()), qPrintable(button->text()));
+    letters << letter.toString();
+  }
+}
+
+// «О программе» by Alt+О, as the window underlines it.
+void TestKeyboard::altAndALetterPressesItsButton() {
+  WindowTour tour(kPointOpen);
+  MainWindow* main = tour.windows.set().main;
+  main->show();
+  QVERIFY(Active(main));
+  QCOMPARE(Find<QPushButton>(main, "aboutButton")->text(), "&О программе");
+  QTest::sendKeyEvent(QTest::Click, main->focusWidget(), static_cast<Qt::Key>(QChar(u'О').unicode()),
+                      QStringLiteral("о"), Qt::AltModifier);
+  // The button goes down at once and clicks when it comes up again, as a mouse click does.
+  QVERIFY(Find<QPushButton>(main, "aboutButton")->isDown());
 }
 
 // F1 opens the help of the window, or of its method, wherever the focus is.

@@ -140,7 +140,7 @@ void TestMainWindow::navigation() {
   for (const MethodEntry& method : Methods()) {
     const QByteArray button = QByteArray::fromStdString(std::string(method.key)) + "Button";
     MethodWindow* window = set.method(method.key);
-    QCOMPARE(Find<QPushButton>(set.main, button.constData())->text(), Utf8(method.button));
+    QCOMPARE(Find<QPushButton>(set.main, button.constData())->text().remove(u'&'), Utf8(method.button));
     Click(set.main, button.constData());
     QVERIFY2(window->isVisible() && !set.main->isVisible(), button.constData());
     QCOMPARE(window->windowTitle(), Utf8(method.title));
