@@ -25,6 +25,7 @@
 #include "styles/colours.h"
 #include "text/utf8.h"
 #include "widgets/controls.h"
+#include "widgets/date_field.h"
 #include "widgets/focus_mark.h"
 #include "widgets/headed_frame.h"
 
@@ -32,6 +33,9 @@ namespace korvel {
 namespace {
 
 constexpr int kClockColumn = 2;
+// The days field takes up to three digits, so that a number beyond the range is told
+// rather than cut to its first digit.
+constexpr int kMostDaysTyped = 999;
 // Date, double-hour, clock, method; the role takes the rest.
 constexpr std::array<int, 4> kColumnWidths{110, 90, 90, 130};
 // The hint in the empty point field: greyer than what is typed, yet 5 : 1 on white, where
@@ -80,9 +84,10 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
       pointEdit_(new QLineEdit(this)),
       completions_(new QStringListModel(this)),
       completer_(new QCompleter(completions_, this)),
-      pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kComputed)),
-      startDateEdit_(new QDateEdit(this)),
+      pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kNotice)),
+      startDateEdit_(new DateField(this, "startDateEdit")),
       daysSpin_(new QSpinBox(this)),
+      daysLabel_(MakeLabel(this, "daysLabel", QString(), colours::kNotice)),
       resultTable_(MakeResultTable(this)),
       summaryLabel_(MakeLabel(this, "summaryLabel", QString(), colours::kComputed)),
       copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать"))),
@@ -97,12 +102,9 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   pointEdit_->setPalette(hint);
   completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   pointEdit_->setCompleter(completer_);
-  startDateEdit_->setObjectName(QStringLiteral("startDateEdit"));
-  startDateEdit_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  startDateEdit_->setCalendarPopup(true);
   startDateEdit_->setDateRange(QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));
   daysSpin_->setObjectName(QStringLiteral("daysSpin"));
-  daysSpin_->setRange(1, kMaxPlannerDays);
+  daysSpin_->setRange(0, kMostDaysTyped);
   daysSpin_->setValue(kDefaultPlannerDays);
   resultTable_->setColumnHidden(kClockColumn, !settings_.times.byClock());
 
@@ -110,6 +112,7 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   point->addWidget(Caption(this, "pointCaption", QStringLiteral("Точка:"), pointEdit_));
   point->addWidget(pointEdit_, 1);
   point->addWidget(pointLabel_, 1);
+  pointLabel_->setBuddy(pointEdit_);
 
   auto* period = new QHBoxLayout;
   period->addWidget(Caption(this, "startCaption", QStringLiteral("С даты:"), startDateEdit_));
@@ -117,6 +120,8 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   period->addSpacing(12);
   period->addWidget(Caption(this, "daysCaption", QStringLiteral("дней:"), daysSpin_));
   period->addWidget(daysSpin_);
+  period->addWidget(daysLabel_);
+  daysLabel_->setBuddy(daysSpin_);
   period->addStretch();
 
   auto* methods = new QHBoxLayout;
@@ -194,13 +199,15 @@ void PlannerWindow::answerQuery() {
     if (methodChecks_[i]->isChecked()) query.methods.push_back(&settings_.methods[i]);
   query.ziwuFill = settings_.ziwuFill;
   query.tortoiseFive = settings_.tortoiseFive;
-  result_ = search.point ? Plan(query, settings_.times) : PlannerResult{query, settings_.times, {}};
+  const bool daysAllowed = query.days >= 1 && query.days <= kMaxPlannerDays;
+  const bool answered = search.point != nullptr && daysAllowed;
+  result_ = answered ? Plan(query, settings_.times) : PlannerResult{query, settings_.times, {}};
 
   const bool empty = pointEdit_->text().trimmed().isEmpty();
-  pointLabel_->setText(search.point || empty ? QString() : SuggestionText(search));
-  SetTextColour(pointLabel_, colours::kNotice);
+  TellAboutField(pointLabel_, pointEdit_, search.point || empty ? QString() : SuggestionText(search));
+  TellAboutField(daysLabel_, daysSpin_,
+                 daysAllowed ? QString() : QStringLiteral("Число дней — от 1 до %1").arg(kMaxPlannerDays));
   fillTable();
-  const bool answered = search.point != nullptr;
   copyButton_->setEnabled(answered);
   printButton_->setEnabled(answered);
   saveButton_->setEnabled(answered);

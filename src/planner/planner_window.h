@@ -71,6 +71,7 @@ class PlannerWindow : public FixedDialog {
   QLabel* pointLabel_;
   QDateEdit* startDateEdit_;
   QSpinBox* daysSpin_;
+  QLabel* daysLabel_;                     ///< what is wrong with the number of days
   std::vector<QCheckBox*> methodChecks_;  ///< one for each of the settings' methods
   QTableWidget* resultTable_;
   QLabel* summaryLabel_;

@@ -1,6 +1,7 @@
 #include "widgets/controls.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -55,6 +56,14 @@ void KeepPlaceWhenHidden(QWidget* widget) {
   QSizePolicy policy = widget->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
   widget->setSizePolicy(policy);
+}
+
+void TellAboutField(QLabel* message, QWidget* field, const QString& text) {
+  if (message->text() == text) return;
+  message->setText(text);
+  field->setAccessibleDescription(text);
+  QAccessibleEvent changed(field, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void SetTextColour(QLabel* label, const QColor& colour) {

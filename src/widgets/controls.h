@@ -31,6 +31,11 @@ void ReserveButtonWidthFor(const QList<QAbstractButton*>& buttons, const QString
 /// never moves and the window is laid out for the most it can show.
 void KeepPlaceWhenHidden(QWidget* widget);
 
+/// Shows, in a label whose buddy is the field, what is wrong with the field (or nothing
+/// when empty). A screen reader finds the message among the field's labels and hears it as
+/// the field's description when it changes.
+void TellAboutField(QLabel* message, QWidget* field, const QString& text);
+
 /// Sets a label's text colour.
 void SetTextColour(QLabel* label, const QColor& colour);
 

@@ -1,3 +1,6 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
@@ -67,7 +70,86 @@ class TestPlannerWindow : public QObject {
   void copiesEveryForm();
   void keyboardAlone();
   void helpTopic();
+  void daysOutOfRangeAreTold_data();
+  void daysOutOfRangeAreTold();
+  void messagesAreTheFieldsLabels();
+  void calendarDropsFromTheKeyboard_data();
+  void calendarDropsFromTheKeyboard();
 };
+
+// The days are typed whole: 99 is not cut to 9 but told, and nothing is answered.
+void TestPlannerWindow::daysOutOfRangeAreTold_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("1") << "1"
+                     << "";
+  QTest::newRow("60") << "60"
+                      << "";
+  QTest::newRow("61") << "61"
+                      << "Число дней — от 1 до 60";
+  QTest::newRow("99") << "99"
+                      << "Число дней — от 1 до 60";
+  QTest::newRow("0") << "0"
+                     << "Число дней — от 1 до 60";
+}
+
+void TestPlannerWindow::daysOutOfRangeAreTold() {
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  WindowSession session(kMorning);
+  Click(session.set().main, "plannerButton");
+  PlannerWindow* planner = session.set().planner;
+  Type(planner, "E.36");
+  auto* days = Find<QSpinBox>(planner, "daysSpin");
+  days->setFocus();
+  days->selectAll();
+  TypeInto(days, typed);
+  QCOMPARE(days->text(), typed);
+  QCOMPARE(Text(planner, "daysLabel"), message);
+  QCOMPARE(days->accessibleDescription(), message);
+  const bool answered = message.isEmpty();
+  QCOMPARE(Find<QTableWidget>(planner, "resultTable")->rowCount() > 0, answered);
+  for (const char* button : {"copyButton", "printButton", "saveButton"})
+    QCOMPARE(Find<QPushButton>(planner, button)->isEnabled(), answered);
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// What is wrong with a field is one of its labels to a screen reader, beside its caption.
+void TestPlannerWindow::messagesAreTheFieldsLabels() {
+  WindowSession session(kMorning);
+  Click(session.set().main, "plannerButton");
+  PlannerWindow* planner = session.set().planner;
+  Type(planner, "ыыы");
+  QCOMPARE(Text(planner, "pointLabel"), "Точка не найдена");
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Find<QLineEdit>(planner, "pointEdit"));
+  QStringList labels;
+  for (const auto& [label, relation] : field->relations(QAccessible::Label)) labels << label->text(QAccessible::Name);
+  QVERIFY2(labels.contains("Точка не найдена") && labels.contains("Точка:"), qPrintable(labels.join(", ")));
+  QCOMPARE(field->text(QAccessible::Description), "Точка не найдена");
+}
+
+void TestPlannerWindow::calendarDropsFromTheKeyboard_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+  QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+}
+
+// As a drop-down list does, and the date stays as it was.
+void TestPlannerWindow::calendarDropsFromTheKeyboard() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  WindowSession session(kMorning);
+  Click(session.set().main, "plannerButton");
+  auto* date = Find<QDateEdit>(session.set().planner, "startDateEdit");
+  date->setFocus();
+  QTest::keyClick(date, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+  QWidget* popup = QApplication::activePopupWidget();
+  QVERIFY(popup != nullptr);
+  QVERIFY(popup->findChild<QCalendarWidget*>() != nullptr);
+  popup->close();
+  QCOMPARE(date->date(), QDate(2004, 3, 1));
+}
 
 void TestPlannerWindow::fromTheMainWindow() {
   WindowSession session(kMorning);
