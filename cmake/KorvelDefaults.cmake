@@ -42,6 +42,8 @@ function(korvel_layer_headers target)
       file(REMOVE "${linked}/${name}")
     endif()
   endforeach()
+  # Every such library has its headers checked (korvel_check_headers).
+  set_property(GLOBAL APPEND PROPERTY KORVEL_LAYER_LIBRARIES ${target})
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "INTERFACE_LIBRARY")
     target_include_directories(${target} INTERFACE "${root}")

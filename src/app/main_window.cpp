@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <string>
 
 #include "app/date_line.h"
@@ -58,15 +57,13 @@ std::vector<QPushButton*> MakeMethodButtons(QWidget* parent) {
   return buttons;
 }
 
-// The method buttons as the frame stands them, from the top.
-std::vector<QPushButton*> InFrameOrder(std::vector<QPushButton*> buttons) {
+// The method buttons as the frame stands them, from the top: each at its entry's row,
+// which the rows of all entries fill without a gap.
+std::vector<QPushButton*> InFrameOrder(const std::vector<QPushButton*>& buttons) {
   const std::span<const MethodEntry> methods = Methods();
-  std::vector<std::size_t> order(buttons.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return methods[a].buttonRow < methods[b].buttonRow; });
-  std::vector<QPushButton*> inFrame;
-  for (const std::size_t i : order) inFrame.push_back(buttons[i]);
+  std::vector<QPushButton*> inFrame(buttons.size());
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    inFrame.at(static_cast<std::size_t>(methods[i].buttonRow)) = buttons[i];
   return inFrame;
 }
 

@@ -157,11 +157,11 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   pressOnKey(QKeySequence::Copy, copyButton_);
   pressOnKey(QKeySequence::Print, printButton_);
   pressOnKey(QKeySequence::Save, saveButton_);
-  connect(pointEdit_, &QLineEdit::textEdited, this, [this](const QString& text) { offerCompletions(text); });
-  connect(pointEdit_, &QLineEdit::textChanged, this, [this] { answerQuery(); });
-  connect(startDateEdit_, &QDateEdit::dateChanged, this, [this] { answerQuery(); });
-  connect(daysSpin_, &QSpinBox::valueChanged, this, [this] { answerQuery(); });
-  for (QCheckBox* check : methodChecks_) connect(check, &QCheckBox::toggled, this, [this] { answerQuery(); });
+  connect(pointEdit_, &QLineEdit::textEdited, this, Guarded([this](const QString& text) { offerCompletions(text); }));
+  connect(pointEdit_, &QLineEdit::textChanged, this, Guarded([this] { answerQuery(); }));
+  connect(startDateEdit_, &QDateEdit::dateChanged, this, Guarded([this] { answerQuery(); }));
+  connect(daysSpin_, &QSpinBox::valueChanged, this, Guarded([this] { answerQuery(); }));
+  for (QCheckBox* check : methodChecks_) connect(check, &QCheckBox::toggled, this, Guarded([this] { answerQuery(); }));
   connect(copyButton_, &QPushButton::clicked, this, Guarded([this] { copyToClipboard(); }));
   connect(printButton_, &QPushButton::clicked, this, Guarded([this] { print(); }));
   connect(saveButton_, &QPushButton::clicked, this, Guarded([this] { save(); }));
