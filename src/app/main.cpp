@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPoint>
 #include <QStringList>
 #include <QTimeZone>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "app/date_line.h"
 #include "app/json_report.h"
 #include "app/qt_messages.h"
+#include "app/running_copy.h"
 #include "app/snapshot.h"
 #include "app/startup.h"
 #include "app/time_source.h"
@@ -24,10 +26,14 @@
 #include "calendar/solar_time.h"
 #include "files/error_report.h"
 #include "io/console.h"
+#include "widgets/fixed_dialog.h"
 
 using namespace korvel;
 
 namespace {
+
+// How far each further copy of the program opens from the one before.
+constexpr QPoint kCopyOffset(32, 32);
 
 std::unique_ptr<Clock> MakeClock(const Options& options, const QTimeZone& zone) {
   if (options.at) return std::make_unique<SimulatedClock>(*options.at);
@@ -143,6 +149,8 @@ int main(int argc, char** argv) {
     const int status = RunSnapshot(windows.set(), options.snapshotDir);
     return errorShown ? 1 : status;
   }
+  // A second copy of the program opens its windows offset from the first's.
+  OffsetCentredWindows(kCopyOffset * RunningCopyNumber());
   windows.set().main->show();
   return QApplication::exec();
 }

@@ -68,8 +68,8 @@ void ConnectZiwuWindows(Navigation& navigation, MethodWindow* window) {
                 [&navigation, ziwu] { navigation.showTableInsteadOf(ziwu, navigation.windows().fiveShu); });
   navigation.on(windows.fiveShu, &FiveShuWindow::backRequested,
                 [&navigation, ziwu] { navigation.goBackToMethodWindow(navigation.windows().fiveShu, ziwu); });
-  navigation.on(ziwu, &ZiwuWindow::reportRequested, [&windows] {
-    ShowOrRaise(windows.report);
+  navigation.on(ziwu, &ZiwuWindow::reportRequested, [&windows, ziwu] {
+    ShowBeside(windows.report, ziwu);
     windows.report->showReport();
   });
   navigation.on(ziwu, &ZiwuWindow::fillChanged, [&windows] {

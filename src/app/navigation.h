@@ -34,7 +34,8 @@ class Navigation {
   /// «Назад» of a table also closes the point card and the help window; the method window
   /// refreshes itself on showing.
   void goBackToMethodWindow(QWidget* table, QWidget* method);
-  void showHelp(const HelpTopic& topic);
+  /// The help window with the topic, beside the window that asked for it.
+  void showHelp(const HelpTopic& topic, const QWidget* from);
 
  private:
   void connectMainWindow();

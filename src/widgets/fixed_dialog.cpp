@@ -21,6 +21,10 @@ namespace {
 // once the window is on the screen: a window opening no larger than the screen less this
 // keeps its title bar and its bottom row of buttons in view.
 constexpr QSize kFrameAllowance(16, 40);
+// Between a window and the one it opens beside.
+constexpr int kGapBeside = 8;
+
+QPoint centredOffset;
 
 Qt::WindowFlags FlagsFor(FixedDialog::TitleButtons buttons, FixedDialog::Sizing sizing) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -73,18 +77,34 @@ void FixedDialog::settleSize() {
 }
 
 // Every control is in its place by the first showing, and stays there. The size is settled
-// before the window system has the window, which then takes it as the window's own.
+// before the window system has the window, which then takes it as the window's own. A
+// window not placed beside another opens in the middle of the screen.
 void FixedDialog::setVisible(bool visible) {
-  if (visible && !placed_) {
-    placed_ = true;
-    settleSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-      move(screen->availableGeometry().center() - rect().center());
-    OrderTabsAsLaidOut(this, focusOnShow_);
-    StackAsLaidOut(this);
-    GiveMnemonics(WidgetsAsLaidOut(this));
+  if (visible && !prepared_) {
+    prepare();
+    if (!testAttribute(Qt::WA_Moved))
+      if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center() + centredOffset);
   }
   QWidget::setVisible(visible);
+}
+
+void FixedDialog::prepare() {
+  prepared_ = true;
+  settleSize();
+  OrderTabsAsLaidOut(this, focusOnShow_);
+  StackAsLaidOut(this);
+  GiveMnemonics(WidgetsAsLaidOut(this));
+}
+
+// The opener's frame tells how much the window system adds around a window.
+void FixedDialog::placeBeside(const QWidget* opener) {
+  if (!prepared_) prepare();
+  const QRect frame = opener->frameGeometry();
+  const QSize margins = frame.size() - opener->size();
+  const QScreen* screen = opener->screen();
+  if (screen == nullptr) return;
+  move(PlaceBeside(frame, size() + margins, screen->availableGeometry()));
 }
 
 void FixedDialog::showEvent(QShowEvent* event) {
@@ -132,6 +152,28 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
   else
     QWidget::keyPressEvent(event);
 }
+
+void ShowBeside(FixedDialog* window, const QWidget* opener) {
+  if (!window->isVisible() && opener != nullptr && opener->isVisible()) window->placeBeside(opener);
+  ShowOrRaise(window);
+}
+
+QPoint PlaceBeside(const QRect& opener, QSize size, const QRect& screen) {
+  const int right = opener.right() + 1 + kGapBeside;
+  const int left = opener.left() - kGapBeside - size.width();
+  const int lastX = std::max(screen.left(), screen.right() + 1 - size.width());
+  const int lastY = std::max(screen.top(), screen.bottom() + 1 - size.height());
+  int x = 0;
+  if (right + size.width() <= screen.right() + 1)
+    x = right;
+  else if (left >= screen.left())
+    x = left;
+  else
+    x = screen.right() - opener.right() >= opener.left() - screen.left() ? lastX : screen.left();
+  return {std::clamp(x, screen.left(), lastX), std::clamp(opener.top(), screen.top(), lastY)};
+}
+
+void OffsetCentredWindows(QPoint offset) { centredOffset = offset; }
 
 // A window shown anew comes up in front by itself; only one already shown is raised.
 void ShowOrRaise(QWidget* window) {

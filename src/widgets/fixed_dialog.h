@@ -52,6 +52,9 @@ class FixedDialog : public QWidget {
   /// that is disabled or hidden is not pressed; a text field keeps its own copy key.
   void pressOnKey(QKeySequence::StandardKey key, QAbstractButton* button);
 
+  /// Places the window beside `opener` (ShowBeside) for its next showing.
+  void placeBeside(const QWidget* opener);
+
   /// The first showing settles the window's size and place and its Tab order.
   void setVisible(bool visible) override;
 
@@ -64,16 +67,31 @@ class FixedDialog : public QWidget {
  private:
   /// The button a key presses: the focused one for Enter, the close button for Esc.
   QAbstractButton* buttonFor(const QKeyEvent& key) const;
-  /// The size of the first showing, from the design size, the layout and the screen.
+  /// What the first showing does once: the size, from the design size, the layout and
+  /// the screen, then Tab and the mnemonics.
+  void prepare();
   void settleSize();
 
   Sizing sizing_;
-  bool placed_ = false;
+  bool prepared_ = false;
   QWidget* focusOnShow_ = nullptr;
   QAbstractButton* closeButton_ = nullptr;
 };
 
 /// Shows a hidden window (which refreshes it) or brings a visible one to the front.
 void ShowOrRaise(QWidget* window);
+
+/// Shows a hidden window beside the window it is opened from, on that window's screen and
+/// wholly on it: to its right where there is room, else to its left, else as far to the
+/// side with more room as the screen allows. A visible window is raised where it stands.
+void ShowBeside(FixedDialog* window, const QWidget* opener);
+
+/// Where a window whose frame has `size` stands beside the frame `opener` on the
+/// available area `screen`: the top left of its frame.
+QPoint PlaceBeside(const QRect& opener, QSize size, const QRect& screen);
+
+/// Moves the windows that open in the middle of the screen by `offset` from it, so that a
+/// second copy of the program does not open exactly over the first.
+void OffsetCentredWindows(QPoint offset);
 
 }  // namespace korvel

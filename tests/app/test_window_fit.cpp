@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScreen>
 
 #include "support/window_tour.h"
 
@@ -115,7 +116,66 @@ class TestWindowFit : public QObject {
   void textsShowWhole();
   void windowsFitASmallScreen();
   void contentWindowsResize();
+  void placesBesideTheOpener_data();
+  void placesBesideTheOpener();
+  void openedWindowsStandBesideTheirOpeners_data();
+  void openedWindowsStandBesideTheirOpeners();
 };
+
+// Frames on a 1280×800 screen whose task bar takes the bottom 40 pixels.
+void TestWindowFit::placesBesideTheOpener_data() {
+  QTest::addColumn<QRect>("opener");
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<QPoint>("expected");
+  QTest::newRow("room at the right") << QRect(0, 100, 600, 420) << QSize(600, 420) << QPoint(608, 100);
+  QTest::newRow("room only at the left") << QRect(600, 50, 640, 420) << QSize(400, 420) << QPoint(192, 50);
+  QTest::newRow("room at neither side: the side with more, wholly on the screen")
+      << QRect(300, 100, 640, 420) << QSize(640, 420) << QPoint(640, 100);
+  QTest::newRow("an opener low on the screen: the window rises to stay on it")
+      << QRect(0, 500, 300, 200) << QSize(300, 420) << QPoint(308, 340);
+  QTest::newRow("an opener partly off the screen's left edge")
+      << QRect(-200, 0, 640, 420) << QSize(640, 420) << QPoint(448, 0);
+}
+
+void TestWindowFit::placesBesideTheOpener() {
+  QFETCH(QRect, opener);
+  QFETCH(QSize, size);
+  QFETCH(QPoint, expected);
+  const QRect screen(0, 0, 1280, 760);
+  const QPoint place = PlaceBeside(opener, size, screen);
+  QCOMPARE(place, expected);
+  QVERIFY(screen.contains(QRect(place, size)));
+}
+
+// On the test's small screen there is seldom room beside: what is asked is that the window
+// is wholly on the screen and not over its opener's corner.
+void TestWindowFit::openedWindowsStandBesideTheirOpeners_data() {
+  QTest::addColumn<QStringList>("way");
+  QTest::addColumn<QString>("opener");
+  QTest::addColumn<QString>("opened");
+  QTest::newRow("help of a method") << QStringList{"main/ziwuButton", "ziwu/helpButton"} << "ziwu"
+                                    << "help";
+  QTest::newRow("card of a table") << QStringList{"main/ziwuButton", "ziwu/fiveShuButton", "fiveShu/cellButton1_1"}
+                                   << "fiveShu"
+                                   << "pointCard";
+  QTest::newRow("report of the Ziwu window") << QStringList{"main/ziwuButton", "ziwu/reportButton"} << "ziwu"
+                                             << "report";
+}
+
+void TestWindowFit::openedWindowsStandBesideTheirOpeners() {
+  QFETCH(QStringList, way);
+  QFETCH(QString, opener);
+  QFETCH(QString, opened);
+  WindowTour tour(kPointOpen);
+  tour.follow(way);
+  const QWidget* from = tour.window(opener);
+  const QWidget* shown = tour.window(opened);
+  QVERIFY(from->isVisible() && shown->isVisible());
+  QVERIFY(shown->screen()->availableGeometry().contains(shown->frameGeometry()));
+  QVERIFY(shown->pos() != from->pos());
+  QCOMPARE(shown->pos(),
+           PlaceBeside(from->frameGeometry(), shown->frameGeometry().size(), from->screen()->availableGeometry()));
+}
 
 void TestWindowFit::textsShowWhole_data() {
   QTest::addColumn<QString>("family");
