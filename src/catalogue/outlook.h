@@ -21,6 +21,7 @@ struct OutlookRow {
   std::string_view time;  ///< its double-hour label, "1:00—3:00"
   std::string point;      ///< what opens, as the window shows it: "Нэй-гуань (MC.6)", "печень (F)"
   OutlookMark mark = OutlookMark::Open;
+  std::string spoken{};  ///< what a screen reader reads instead, where the text abbreviates
 };
 
 inline constexpr int kOutlookRows = 7;

@@ -32,7 +32,7 @@
 namespace korvel {
 namespace {
 
-constexpr int kClockColumn = 2;
+constexpr std::size_t kClockColumn = 2;
 // The days field takes up to three digits, so that a number beyond the range is told
 // rather than cut to its first digit.
 constexpr int kMostDaysTyped = 999;
@@ -56,20 +56,32 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget*
   return label;
 }
 
-QTableWidget* MakeResultTable(QWidget* parent) {
-  auto* table = new QTableWidget(0, static_cast<int>(kOpeningColumns.size()), parent);
+// The columns of kOpeningColumns the table has: the clock's only where the double-hours
+// are solar, so differ from the clock. A column left out rather than hidden, which a
+// screen reader would still read.
+std::vector<std::size_t> ShownColumns(const DoubleHourTimes& times) {
+  std::vector<std::size_t> columns;
+  for (std::size_t c = 0; c < kOpeningColumns.size(); ++c)
+    if (c != kClockColumn || times.byClock()) columns.push_back(c);
+  return columns;
+}
+
+QTableWidget* MakeResultTable(QWidget* parent, const std::vector<std::size_t>& columns) {
+  auto* table = new QTableWidget(0, static_cast<int>(columns.size()), parent);
   table->setObjectName(QStringLiteral("resultTable"));
   table->setAccessibleName(QStringLiteral("Когда точка открыта"));
   MarkFocus(table);
   QStringList headings;
-  for (const std::string_view column : kOpeningColumns) headings << Utf8(column);
+  for (const std::size_t column : columns) headings << Utf8(kOpeningColumns[column]);
   table->setHorizontalHeaderLabels(headings);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setTabKeyNavigation(false);
   table->verticalHeader()->hide();
   table->verticalHeader()->setDefaultSectionSize(20);
-  for (std::size_t c = 0; c < kColumnWidths.size(); ++c) table->setColumnWidth(static_cast<int>(c), kColumnWidths[c]);
+  for (std::size_t shown = 0; shown < columns.size(); ++shown)
+    if (columns[shown] < kColumnWidths.size())
+      table->setColumnWidth(static_cast<int>(shown), kColumnWidths[columns[shown]]);
   table->horizontalHeader()->setStretchLastSection(true);
   return table;
 }
@@ -88,7 +100,8 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
       startDateEdit_(new DateField(this, "startDateEdit")),
       daysSpin_(new QSpinBox(this)),
       daysLabel_(MakeLabel(this, "daysLabel", QString(), colours::kNotice)),
-      resultTable_(MakeResultTable(this)),
+      columns_(ShownColumns(settings.times)),
+      resultTable_(MakeResultTable(this, columns_)),
       summaryLabel_(MakeLabel(this, "summaryLabel", QString(), colours::kComputed)),
       copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать"))),
       printButton_(MakeButton(this, "printButton", QStringLiteral("Печать…"))),
@@ -106,7 +119,6 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   daysSpin_->setObjectName(QStringLiteral("daysSpin"));
   daysSpin_->setRange(0, kMostDaysTyped);
   daysSpin_->setValue(kDefaultPlannerDays);
-  resultTable_->setColumnHidden(kClockColumn, !settings_.times.byClock());
 
   auto* point = new QHBoxLayout;
   point->addWidget(Caption(this, "pointCaption", QStringLiteral("Точка:"), pointEdit_));
@@ -227,9 +239,9 @@ void PlannerWindow::fillTable() {
   for (std::size_t r = 0; r < result_.rows.size(); ++r) {
     const OpeningRow& row = result_.rows[r];
     const std::array<const std::string*, 5> cells{&row.date, &row.label, &row.clock, &row.method, &row.role};
-    for (std::size_t c = 0; c < cells.size(); ++c)
-      resultTable_->setItem(static_cast<int>(r), static_cast<int>(c),
-                            new QTableWidgetItem(QString::fromStdString(*cells[c])));
+    for (std::size_t shown = 0; shown < columns_.size(); ++shown)
+      resultTable_->setItem(static_cast<int>(r), static_cast<int>(shown),
+                            new QTableWidgetItem(QString::fromStdString(*cells[columns_[shown]])));
   }
   resultTable_->setUpdatesEnabled(true);
 }

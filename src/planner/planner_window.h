@@ -73,6 +73,7 @@ class PlannerWindow : public FixedDialog {
   QSpinBox* daysSpin_;
   QLabel* daysLabel_;                     ///< what is wrong with the number of days
   std::vector<QCheckBox*> methodChecks_;  ///< one for each of the settings' methods
+  std::vector<std::size_t> columns_;      ///< which of kOpeningColumns the table shows
   QTableWidget* resultTable_;
   QLabel* summaryLabel_;
   QPushButton* copyButton_;

@@ -42,6 +42,7 @@ void OutlookGroup::show(const Outlook& outlook, const DoubleHourTimes& times, co
     const OutlookRow& next = outlook[static_cast<std::size_t>(row - 1)];
     SetTextColour(point(row), next.mark == OutlookMark::NoPoint ? colours::kNotice : colours::kComputed);
     point(row)->setText(QString::fromStdString(next.point));
+    point(row)->setAccessibleName(QString::fromStdString(next.spoken));
     time(row)->setText(QString::fromStdString(times.after(moment, row)));
   }
 }

@@ -36,6 +36,8 @@ class TestAccessibility : public QObject {
   Q_OBJECT
 
  private slots:
+  void windowsAreFramesOrDialogs();
+  void passingPointsAreReadByName();
   void controlsHaveNames_data();
   void controlsHaveNames();
   void everyViewIsNamed();
@@ -232,6 +234,27 @@ void TestAccessibility::headingsAreReadWithoutPadding() {
 }
 
 // The product name's grey shadow is drawn, not a second text: the box says «Ломеран» once.
+// The main window a frame, every other a dialog; none a filler.
+void TestAccessibility::windowsAreFramesOrDialogs() {
+  WindowTour tour(kPointOpen);
+  for (const auto& [name, window] : tour.namedWindows())
+    QCOMPARE(Accessible(window)->role(), name == "main" ? QAccessible::Window : QAccessible::Dialog);
+}
+
+// The outlook has room for the open point only and marks the passing ones «+ ...»; a
+// screen reader reads them by name.
+void TestAccessibility::passingPointsAreReadByName() {
+  // The double-hour before Шэнь-мэнь, whose outlook begins with it.
+  MethodSession<FixedDialog> session("ziwu", {2001, 1, 1, 3, 30, 0});
+  session.open();
+  auto* first = Find<QLabel>(session.window(), "outlookPoint1");
+  QVERIFY2(first->text().endsWith(" + ..."), qPrintable(first->text()));
+  const QString spoken = AccessibleText(first, QAccessible::Name);
+  QVERIFY2(spoken.startsWith(first->text().chopped(6) + ", проходит: ") && !spoken.contains("..."), qPrintable(spoken));
+  QCOMPARE(AccessibleText(Find<QLabel>(session.window(), "outlookTime1"), QAccessible::Name),
+           Text(session.window(), "outlookTime1"));
+}
+
 void TestAccessibility::aboutBoxReadsTheNameOnce() {
   WindowTour tour(kPointOpen);
   tour.follow({"main/aboutButton"});

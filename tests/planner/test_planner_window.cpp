@@ -232,13 +232,17 @@ void TestPlannerWindow::unknownPoint() {
 
 void TestPlannerWindow::clockColumnWithLongitude() {
   WindowSession plain(kMorning);
-  QVERIFY(Find<QTableWidget>(plain.set().planner, "resultTable")->isColumnHidden(2));
+  // Without solar time the clock column is left out, not hidden: a screen reader reads a
+  // hidden column too.
+  auto* plainTable = Find<QTableWidget>(plain.set().planner, "resultTable");
+  QCOMPARE(plainTable->columnCount(), 4);
+  QCOMPARE(plainTable->horizontalHeaderItem(2)->text(), "Метод");
   WindowSession solar(kMorning, 37.62);
   PlannerWindow* planner = solar.set().planner;
   ShowOrRaise(planner);
   Type(planner, QStringLiteral("E.36"));
   auto* table = Find<QTableWidget>(planner, "resultTable");
-  QVERIFY(!table->isColumnHidden(2));
+  QCOMPARE(table->horizontalHeaderItem(2)->text(), "Часы");
   QVERIFY2(QRegularExpression(QStringLiteral("^\\d+:\\d\\d—\\d+:\\d\\d$")).match(table->item(0, 2)->text()).hasMatch(),
            qPrintable(table->item(0, 2)->text()));
 }
