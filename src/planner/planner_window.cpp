@@ -71,6 +71,14 @@ QTableWidget* MakeResultTable(QWidget* parent, const std::vector<std::size_t>& c
   table->setObjectName(QStringLiteral("resultTable"));
   table->setAccessibleName(QStringLiteral("Когда точка открыта"));
   MarkFocus(table);
+  // The style's light blue under white text reads at under 4.5 : 1; navy reads at 14 : 1,
+  // whether the table has the focus or not.
+  QPalette selection = table->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    selection.setColor(group, QPalette::Highlight, colours::kNavy);
+    selection.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
+  table->setPalette(selection);
   QStringList headings;
   for (const std::size_t column : columns) headings << Utf8(kOpeningColumns[column]);
   table->setHorizontalHeaderLabels(headings);
