@@ -101,10 +101,9 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
   groups->addWidget(signs_.hourGroup());
 
   auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
   buttons->addWidget(aboutButton_);
-  buttons->addWidget(exitButton_);
   buttons->addStretch();
+  buttons->addWidget(exitButton_);
 
   auto* page = new QVBoxLayout(this);
   page->addWidget(today);

@@ -144,13 +144,14 @@ void FeitengLookup(const PlannerQuery& query, const DoubleHourSigns& signs, Poin
   AddConfluentOpening(open.key, open.partnerKey, query, opening, found);
 }
 
-// The Ziwu topic writes "Цзы-У" with a capital У, unlike the Ziwu window's caption.
+// A button names its window as the window's title does, shortened where the title is long;
+// «Цзы-у» is written as the program writes every Chinese name (docs/naming.md).
 const std::array<MethodEntry, 4> kMethods{{
     {.key = "ziwu",
-     .button = "Цзы-У по «небесным стволам»",
+     .button = "Цзы-у по «небесным стволам»",
      .buttonRow = 0,
      .title = "Метод выливания и вливания Цзы-у по «небесным стволам»",
-     .help = {"Метод выливания и вливания Цзы-У по «небесным стволам»", "Ziwu.dat"},
+     .help = {"Метод выливания и вливания Цзы-у по «небесным стволам»", "Ziwu.dat"},
      .reads = ZiwuWindowReads,
      .json = [](const Moment& m, const MethodReadings& readings) { return ZiwuJson(m, readings.ziwuFill); },
      .planner = {"ziwu", "Цзы-у", ZiwuLookup},
@@ -160,7 +161,7 @@ const std::array<MethodEntry, 4> kMethods{{
      .connectOwnWindows = ConnectZiwuWindows,
      .photographOwnWindows = PhotographZiwuWindows},
     {.key = "tortoise",
-     .button = "Метод Священной черепахи",
+     .button = "Восемь методов Священной черепахи",
      .buttonRow = 2,
      .title = "Восемь методов Священной черепахи",
      .help = {"Восемь методов Священной черепахи", "Linggui.dat"},
@@ -174,10 +175,10 @@ const std::array<MethodEntry, 4> kMethods{{
      .connectOwnWindows = ConnectTortoiseWindows,
      .photographOwnWindows = PhotographTortoiseWindows},
     {.key = "nazi",
-     .button = "Цзы-У по «земным ветвям»",
+     .button = "Цзы-у по «земным ветвям»",
      .buttonRow = 1,
      .title = "Метод выливания и вливания Цзы-у по «земным ветвям»",
-     .help = {"Метод выливания и вливания Цзы-У по «земным ветвям»", "Nazi.dat"},
+     .help = {"Метод выливания и вливания Цзы-у по «земным ветвям»", "Nazi.dat"},
      .reads = NaziWindowReads,
      .json = [](const Moment& m, const MethodReadings&) { return NaziJson(m); },
      .planner = {"nazi", "Цзы-у по ветвям", NaziLookup, NaziRolesText},

@@ -41,6 +41,7 @@ PointCard::PointCard()
   page->addWidget(point_.descriptionBox(), 1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(whenOpenButton_);
+  buttons->addStretch();
   buttons->addWidget(closeButton_);
   page->addLayout(buttons);
 

@@ -26,7 +26,7 @@ ReportWindow::ReportWindow(const Clock& clock, const DoubleHourTimes& times, con
       fill_(fill),
       reportView_(new QTextEdit(this)),
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
-      copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать в буфер обмена"))),
+      copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать"))),
       printButton_(MakeButton(this, "printButton", QStringLiteral("Печать…"))),
       saveButton_(MakeButton(this, "saveButton", QStringLiteral("Сохранить…"))) {
   reportView_->setObjectName(QStringLiteral("reportView"));
@@ -36,10 +36,10 @@ ReportWindow::ReportWindow(const Clock& clock, const DoubleHourTimes& times, con
   MarkFocus(reportView_);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
   buttons->addWidget(copyButton_);
   buttons->addWidget(printButton_);
   buttons->addWidget(saveButton_);
+  buttons->addStretch(1);
   buttons->addWidget(backButton_);
   auto* page = new QVBoxLayout(this);
   page->addWidget(reportView_, 1);

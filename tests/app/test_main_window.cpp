@@ -146,7 +146,7 @@ void TestMainWindow::navigation() {
     QCOMPARE(window->windowTitle(), Utf8(method.title));
     Click(window, "helpButton");
     QVERIFY(set.help->isVisible());
-    QCOMPARE(set.help->windowTitle(), Utf8(method.help.title));
+    QCOMPARE(set.help->windowTitle(), "Справка: " + Utf8(method.help.title));
     Click(window, "backButton");
     QVERIFY(!window->isVisible() && !set.help->isVisible() && set.main->isVisible());
   }

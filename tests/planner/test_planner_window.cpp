@@ -295,7 +295,7 @@ void TestPlannerWindow::helpTopic() {
   Click(session.set().main, "plannerButton");
   Click(session.set().planner, "helpButton");
   QVERIFY(session.set().help->isVisible());
-  QCOMPARE(session.set().help->windowTitle(), QStringLiteral("Когда открыта точка"));
+  QCOMPARE(session.set().help->windowTitle(), QStringLiteral("Справка: Когда открыта точка"));
   Click(session.set().planner, "backButton");
   QVERIFY(!session.set().help->isVisible());
   QVERIFY(session.errors.messages.isEmpty());
