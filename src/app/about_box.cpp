@@ -101,8 +101,17 @@ AboutBox::AboutBox()
   column->addWidget(RightAligned(this, "compilationLine", QStringLiteral("и составление программы:"), 0));
   column->addWidget(RightAligned(this, "authorLabel", Utf8(kAboutCredits.author), 0));
   column->addWidget(RightAligned(this, "placeLabel", Utf8(kAboutCredits.place), 0));
-  QLabel* remarks =
-      RightAligned(this, "contactLabel", RemarksLine(QCoreApplication::applicationDirPath()), 0, colours::kComputed);
+  // The README is a link, blue, only where there is one to open.
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  QLabel* remarks = RightAligned(this, "contactLabel", RemarksLink(programFolder), 0);
+  remarks->setTextFormat(Qt::RichText);
+  if (!ReadmeFile(programFolder).isEmpty()) {
+    remarks->setOpenExternalLinks(true);
+    remarks->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  }
+  QPalette link = remarks->palette();
+  link.setColor(QPalette::Link, colours::kComputed);
+  remarks->setPalette(link);
   remarks->setWordWrap(true);  // an installed README's path is longer than the column
   column->addWidget(remarks);
   column->addStretch();
