@@ -21,7 +21,9 @@ class NavyRing : public QFocusFrame {
   using QFocusFrame::QFocusFrame;
 
  protected:
+  // Only around a control: a ring with none, before the first focus, draws nothing.
   void paintEvent(QPaintEvent*) override {
+    if (widget() == nullptr) return;
     QPainter painter(this);
     painter.setPen(QPen(colours::kNavy, kRingWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(QRectF(rect()).adjusted(kRingWidth / 2.0, kRingWidth / 2.0, -kRingWidth / 2.0, -kRingWidth / 2.0));

@@ -142,33 +142,44 @@ void TestContrast::focusRingStandsOut_data() {
   QTest::addColumn<QStringList>("way");
   QTest::addColumn<QString>("window");
   QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("other");  // a control that holds the focus before and after
   QTest::newRow("planner's table, on silver") << QStringList{"main/plannerButton"} << "planner"
-                                              << "resultTable";
+                                              << "resultTable"
+                                              << "pointEdit";
   QTest::newRow("a method's description, on silver") << QStringList{"main/ziwuButton"} << "ziwu"
-                                                     << "descriptionBox";
+                                                     << "descriptionBox"
+                                                     << "backButton";
   QTest::newRow("the report, on the system's grey") << QStringList{"main/ziwuButton", "ziwu/reportButton"} << "report"
-                                                    << "reportView";
+                                                    << "reportView"
+                                                    << "backButton";
   QTest::newRow("the help's text") << QStringList{"main/ziwuButton", "ziwu/helpButton"} << "help"
-                                   << "textView";
+                                   << "textView"
+                                   << "closeButton";
 }
 
 void TestContrast::focusRingStandsOut() {
   QFETCH(QStringList, way);
   QFETCH(QString, window);
   QFETCH(QString, control);
+  QFETCH(QString, other);
   WindowTour tour(kPointOpen);
   tour.follow(way);
   FixedDialog* shown = tour.window(window);
   QWidget* ringed = Find<QWidget>(shown, qPrintable(control));
+  QWidget* elsewhere = Find<QWidget>(shown, qPrintable(other));
   // A desktop theme's colours, from which a style draws its own ring pale.
   QPalette theme = shown->palette();
   theme.setColor(QPalette::WindowText, QColor(0x30, 0x8C, 0xC6));
   theme.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
   shown->setPalette(theme);
-  const QImage before = shown->grab().toImage();
-  ringed->setFocus(Qt::TabFocusReason);
-  QCoreApplication::processEvents();
-  const QImage after = shown->grab().toImage();
+  const auto focusAndGrab = [shown](QWidget* focused) {
+    focused->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    return shown->grab().toImage();
+  };
+  const QImage before = focusAndGrab(elsewhere);
+  const QImage after = focusAndGrab(ringed);
+  const QImage again = focusAndGrab(elsewhere);
   const QRect inner(ringed->mapTo(shown, QPoint(0, 0)), ringed->size());
   const QRect outer = inner.adjusted(-2, -2, 2, 2);
   QStringList faint;
@@ -177,9 +188,11 @@ void TestContrast::focusRingStandsOut() {
       if (inner.contains(x, y)) continue;
       const QColor ring = after.pixelColor(x, y);
       const QPoint inside(std::clamp(x, inner.left(), inner.right()), std::clamp(y, inner.top(), inner.bottom()));
-      for (const QColor& other : {before.pixelColor(x, y), after.pixelColor(inside)})
-        if (ContrastRatio(ring, other) < 3.0)
-          faint << QStringLiteral("(%1, %2) %3 beside %4").arg(x).arg(y).arg(ring.name(), other.name());
+      for (const QColor& beside : {before.pixelColor(x, y), after.pixelColor(inside)})
+        if (ContrastRatio(ring, beside) < 3.0)
+          faint << QStringLiteral("(%1, %2) %3 beside %4").arg(x).arg(y).arg(ring.name(), beside.name());
+      // The ring goes with the focus.
+      if (again.pixelColor(x, y) != before.pixelColor(x, y)) faint << QStringLiteral("(%1, %2) stays").arg(x).arg(y);
     }
   QVERIFY2(faint.isEmpty(), qPrintable(faint.mid(0, 8).join("; ")));
 }
