@@ -27,6 +27,8 @@ FORMAT_PACKAGES=(clang-format git)
 TEST_PACKAGES=(tzdata desktop-file-utils appstream librsvg2-bin poppler-utils python3-icalendar qt6-translations-l10n)
 # cpack finds the binaries with file and their library dependencies with dpkg-shlibdeps.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
+# The start-up benchmark's display of its own, and its X client that sees a window mapped.
+BENCH_PACKAGES=(xvfb libxcb1-dev)
 # The Windows build: MinGW-w64 with posix threads and its zlib, Qt's source (unpacked by
 # dpkg-source) with the build machine's Qt tools, Wine and a display for the tests, NSIS
 # for the installer, the fonts that Wine offers under Windows names, and Qt's Russian
@@ -89,7 +91,8 @@ fuzz() {
       *fuzz_rtf) [ -d tests/formats/rtf/pass ] && cp -f tests/formats/rtf/pass/* "$corpus"/ ;;
     esac
     echo "Fuzzing $(basename "$harness") for $seconds s"
-    "$harness" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" 2>&1 |
+    # An input that takes the harness 10 s (the RTF one lays out and paints) is a finding.
+    "$harness" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 "$corpus" 2>&1 |
       tail -n 12
   done
 }
@@ -200,7 +203,7 @@ case $command in
   package) package ;;
   windows) windows "$@" ;;
   bench)
-    install_missing "${BUILD_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
     # With the tests' support, which makes the hostile files for one benchmark.
     build build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKORVEL_CHECK_HEADERS=OFF
     for benchmark in build-bench/bench/*/bench_*; do

@@ -19,15 +19,15 @@ int main(int argc, char** argv) {
 
   // Хоу-си opens under all four methods, the most rows of any point.
   PlannerQuery query{
-      .key = "Houxi", .year = 2004, .month = 3, .day = 1, .days = kMaxPlannerDays, .methods = AllPlannerMethods()};
+      .keys = {"Houxi"}, .year = 2004, .month = 3, .day = 1, .days = kMaxPlannerDays, .methods = AllPlannerMethods()};
   const DoubleHourTimes moscow(37.62, QTimeZone("Europe/Moscow"));
   bench::Measure("planner: 60 days, four methods (openings)", 200, [&] { bench::Keep(OpeningsOf(query)); });
   bench::Measure("planner: 60 days, four methods, rows, solar", 50, [&] { bench::Keep(Plan(query, moscow)); });
 
   CurrentMoment moment;
-  moment.store({2004, 3, 1, 10, 0, 0});
-  const ZiwuFill classical = ZiwuFill::None;
-  const TortoiseFive song = TortoiseFive::ZhaoHai;
+  moment.store({{2004, 3, 1, 10, 0, 0}, std::nullopt});
+  ZiwuFill classical = ZiwuFill::None;
+  TortoiseFive song = TortoiseFive::ZhaoHai;
   PlannerWindow window(moment, PlannerSettings{PlannerMethodRows(), classical, song, moscow});
   window.show();
   auto* days = window.findChild<QWidget*>(QStringLiteral("daysSpin"));

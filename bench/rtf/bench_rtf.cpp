@@ -1,7 +1,12 @@
 // Parse and build time of the RTF reader per MiB of input, for a text-heavy and a
 // table-heavy document of about 1 MiB each, generated here the way Word writes them:
-// within what the reader builds of one file, so that neither is cut.
+// within what the reader builds of one file, so that neither is cut. Then the time to
+// read, lay out at the help window's width and paint nested tables, whose layout costs
+// Qt more with each level.
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTextDocument>
 #include <algorithm>
 #include <chrono>
@@ -10,6 +15,7 @@
 
 #include "bench/support/measure.h"
 #include "formats/rtf/rich_text_file.h"
+#include "rtf_probes.h"
 
 namespace {
 
@@ -67,10 +73,35 @@ void Report(const char* name, const QByteArray& rtf) {
               static_cast<double>(rtf.size()) / (1024 * 1024), kRounds);
 }
 
+void ReportShown(const char* name, const NestedTables& shape) {
+  const QByteArray rtf = NestedTablesRtf(shape);
+  std::vector<double> times;
+  for (int round = 0; round < kRounds; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    QTextDocument document;
+    korvel::rtf::LoadBytes(rtf, document);
+    document.setTextWidth(600);
+    korvel::bench::Keep(document.size());
+    QImage screen(600, 340, QImage::Format_RGB32);
+    QPainter painter(&screen);
+    document.drawContents(&painter, QRectF(0, 0, 600, 340));
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    times.push_back(elapsed.count());
+  }
+  std::sort(times.begin(), times.end());
+  std::printf("%-44s %10.2f ms read, laid out, painted (%.1f kB, median of %d rounds)\n", name, times[times.size() / 2],
+              static_cast<double>(rtf.size()) / 1024, kRounds);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  QGuiApplication application(argc, argv);
   Report("rtf text-heavy", TextHeavy());
   Report("rtf table-heavy", TableHeavy());
+  ReportShown("rtf tables 16 deep, 6 cells each", NestedTables{.depth = 16, .cells = 6});
+  ReportShown("rtf tables 5 deep, 6 cells, a table in each", NestedTables{.depth = 5, .cells = 6, .inEveryCell = true});
+  ReportShown("rtf tables 3 deep, 4 rows of 5 cells, in each",
+              NestedTables{.depth = 3, .cells = 5, .rows = 4, .inEveryCell = true});
   return 0;
 }

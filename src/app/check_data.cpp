@@ -189,6 +189,8 @@ QString CutReason(rtf::BudgetLimit limit) {
       return QStringLiteral("больше %1 абзацев").arg(allowed);
     case rtf::BudgetLimit::TableCells:
       return QStringLiteral("больше %1 ячеек таблиц").arg(allowed);
+    case rtf::BudgetLimit::TextRuns:
+      return QStringLiteral("больше %1 смен оформления текста").arg(allowed);
     case rtf::BudgetLimit::PicturePixels:
       return QStringLiteral("в рисунках больше %1 точек").arg(allowed);
   }
@@ -205,7 +207,7 @@ std::optional<QString> LoadProblem(const rtf::LoadResult& loaded) {
     case FileProblem::TooLarge:
       return LargerThan(rtf::kMaxFileSize);
   }
-  if (loaded.empty) return QStringLiteral("файл пуст");
+  if (const std::optional<QString> damage = DamageOf(loaded)) return damage;
   if (!loaded.rtf) return QStringLiteral("не в формате RTF (не начинается с {\\rtf)");
   if (loaded.cutBy) return QStringLiteral("окно покажет файл не весь: %1").arg(CutReason(*loaded.cutBy));
   return std::nullopt;

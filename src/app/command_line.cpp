@@ -6,6 +6,7 @@
 
 #include "calendar/day_hour_signs.h"
 #include "calendar/longitude.h"
+#include "text/printable.h"
 
 namespace korvel {
 namespace {
@@ -28,8 +29,9 @@ const char kHelp[] =
     "  --tortoise-five ПРОЧТЕНИЕ остаток 5 метода черепахи: zhaohai — Чжао-хай во все дни\n"
     "                            (по умолчанию), yinyang — Нэй-гуань в инь-дни\n"
     "  --json                    вывести расчет для текущего момента в JSON и выйти\n"
-    "  --when ТОЧКА              когда открыта точка: название (Цзу-сань-ли), код (E.36),\n"
-    "                            иероглифы (足三里) или пиньинь (zusanli); с --json — в JSON\n"
+    "  --when ТОЧКИ              когда открыты точки, одна или до 20 через запятую:\n"
+    "                            название (Цзу-сань-ли), код (E.36, ST36), иероглифы\n"
+    "                            (足三里, 太淵) или пиньинь (zusanli); с --json — в JSON\n"
     "    --from ГГГГ-ММ-ДД       с этой даты (по умолчанию с сегодняшней)\n"
     "    --days N                на N дней, от 1 до 60 (по умолчанию 10)\n"
     "    --output ФАЙЛ           записать в файл: .ics, .pdf, .rtf, .csv или .html\n"
@@ -82,11 +84,13 @@ std::optional<ImmediateExit> ApplyReading(MethodReadings& readings, const QStrin
   const std::string text = value.toStdString();
   if (name == u"--ziwu-fill") {
     const auto fill = ZiwuFillNamed(text);
-    if (!fill) return Mistake(QStringLiteral("Неверный способ «%1»: нужен none, partner или full.").arg(value));
+    if (!fill)
+      return Mistake(QStringLiteral("Неверный способ «%1»: нужен none, partner или full.").arg(Printable(value)));
     readings.ziwuFill = *fill;
   } else {
     const auto five = TortoiseFiveNamed(text);
-    if (!five) return Mistake(QStringLiteral("Неверное прочтение «%1»: нужно zhaohai или yinyang.").arg(value));
+    if (!five)
+      return Mistake(QStringLiteral("Неверное прочтение «%1»: нужно zhaohai или yinyang.").arg(Printable(value)));
     readings.tortoiseFive = *five;
   }
   return std::nullopt;
@@ -109,12 +113,13 @@ std::optional<ImmediateExit> ApplyPlannerValue(Options& options, const QString& 
     if (!options.from || options.from->year < kFirstYear || options.from->year > kLastYear)
       return Mistake(QStringLiteral("Неверная дата «%1»: нужна дата 1901–2099 годов в виде ГГГГ-ММ-ДД, "
                                     "например 2004-03-01.")
-                         .arg(value));
+                         .arg(Printable(value)));
   } else {
     bool number = false;
     options.days = value.toInt(&number);
     if (!number || *options.days < 1 || *options.days > kMaxPlannerDays)
-      return Mistake(QStringLiteral("Неверное число дней «%1»: нужно от 1 до %2.").arg(value).arg(kMaxPlannerDays));
+      return Mistake(QStringLiteral("Неверное число дней «%1»: нужно от 1 до %2.")
+                         .arg(Printable(value), QString::number(kMaxPlannerDays)));
   }
   return std::nullopt;
 }
@@ -136,7 +141,7 @@ std::optional<ImmediateExit> ApplyValue(Options& options, const QString& name, c
     if (!options.at)
       return Mistake(QStringLiteral("Неверный момент «%1»: нужен существующий момент в виде "
                                     "ГГГГ-ММ-ДД ЧЧ:ММ, например 2004-02-29 23:15.")
-                         .arg(value));
+                         .arg(Printable(value)));
     // The clock's own year out of range is the date guard's; a given one is a mistake.
     if (options.at->year < kFirstYear || options.at->year > kLastYear)
       return Mistake(QStringLiteral("Дата вне диапазона программы: %1–%2.").arg(kFirstYear).arg(kLastYear));
@@ -146,19 +151,22 @@ std::optional<ImmediateExit> ApplyValue(Options& options, const QString& name, c
       return Mistake(QStringLiteral("Неверная долгота «%1»: нужно число градусов от −180 до 180, восточная "
                                     "долгота со знаком плюс или без знака, западная со знаком минус, "
                                     "например 37.62 или -74,01.")
-                         .arg(value));
+                         .arg(Printable(value)));
   }
   return std::nullopt;
 }
 
-// Reads the options into `options`; what ends the program at once, or nothing.
+// Reads the options into `options`; what ends the program at once, or nothing. An option
+// with a value may be given once: which of two values was meant, no one can tell.
 std::optional<ImmediateExit> ReadOptions(const QStringList& arguments, const QString& program, Options& options) {
+  QStringList given;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
     const QString name = argument.section(u'=', 0, 0);
     if (argument == u"--") {
       // Everything after it would be an operand, and the program takes none.
-      if (i + 1 < arguments.size()) return Mistake(QStringLiteral("Лишний аргумент «%1».").arg(arguments[i + 1]));
+      if (i + 1 < arguments.size())
+        return Mistake(QStringLiteral("Лишний аргумент «%1».").arg(Printable(arguments[i + 1])));
       break;
     }
     if (argument == u"--help" || argument == u"-h")
@@ -169,11 +177,13 @@ std::optional<ImmediateExit> ReadOptions(const QStringList& arguments, const QSt
       if (auto mistake = ChooseMode(options, mode)) return mistake;
     } else if (name == u"--at" || name == u"--longitude" || name == u"--snapshot" || name == u"--ziwu-fill" ||
                name == u"--tortoise-five" || IsPlannerOption(name)) {
+      if (given.contains(name)) return Mistake(QStringLiteral("Параметр %1 задан дважды.").arg(name));
+      given << name;
       const auto value = ValueOf(arguments, i, name);
       if (!value) return Mistake(QStringLiteral("Параметру %1 нужно значение.").arg(name));
       if (auto mistake = ApplyValue(options, name, *value)) return mistake;
     } else {
-      return Mistake(QStringLiteral("Неизвестный параметр «%1».").arg(argument));
+      return Mistake(QStringLiteral("Неизвестный параметр «%1».").arg(Printable(argument)));
     }
   }
   const bool planned = options.from || options.days || !options.output.isEmpty();

@@ -4,8 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "app/date_line.h"
 #include "app/method_registry.h"
+#include "calendar/date_line.h"
 #include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_times.h"
 #include "text/utf8.h"

@@ -3,8 +3,8 @@
 #include <QByteArray>
 
 #include "app/method_readings.h"
-#include "app/time_source.h"
 #include "calendar/double_hour_times.h"
+#include "calendar/time_source.h"
 
 namespace korvel {
 

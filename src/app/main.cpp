@@ -13,17 +13,19 @@
 #include "app/application.h"
 #include "app/check_data.h"
 #include "app/command_line.h"
-#include "app/date_line.h"
 #include "app/json_report.h"
 #include "app/qt_messages.h"
 #include "app/running_copy.h"
 #include "app/snapshot.h"
 #include "app/startup.h"
-#include "app/time_source.h"
 #include "app/when_command.h"
+#include "calendar/boundary_timer.h"
 #include "calendar/clock.h"
+#include "calendar/date_line.h"
+#include "calendar/day_hour_signs.h"
 #include "calendar/local_time.h"
 #include "calendar/solar_time.h"
+#include "calendar/time_source.h"
 #include "files/error_report.h"
 #include "io/console.h"
 #include "widgets/fixed_dialog.h"
@@ -48,6 +50,18 @@ int PrintOutput(const QString& output, int status) {
   if (failure.isEmpty()) return status;
   WriteTo(Stream::Error, QStringLiteral("Не удалось записать вывод: %1\n").arg(failure));
   return 1;
+}
+
+// A moment given with --at in the years of the program may still leave them where the
+// sun's time is counted, hours away: the mistake is the command line's, not the computer's.
+std::optional<ImmediateExit> SolarMomentOutOfRange(const Options& options, const TimeSource& time) {
+  if (!options.at || !options.longitude || !DateGuardMessage(time.read().signs().year)) return std::nullopt;
+  return ImmediateExit{2,
+                       QStringLiteral("Момент --at по солнечному времени на долготе %1 выходит за %2–%3 годы.\n")
+                           .arg(QString::number(*options.longitude))
+                           .arg(kFirstYear)
+                           .arg(kLastYear),
+                       true};
 }
 
 // Help and version are output; a mistake goes to stderr and keeps its own status.
@@ -121,6 +135,7 @@ int main(int argc, char** argv) {
   const QTimeZone zone = SystemZone();
   const std::unique_ptr<Clock> clock = MakeClock(options, zone);
   const TimeSource time(*clock, options.longitude, zone);
+  if (const auto mistake = SolarMomentOutOfRange(options, time)) return ExitAtOnce(*mistake);
   if (options.mode == Options::Mode::Json) return PrintJson(time, options);
   if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
   if (options.mode == Options::Mode::When || options.mode == Options::Mode::Report)
@@ -143,7 +158,10 @@ int main(int argc, char** argv) {
       errorShown = true;
     });
 
-  Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox, options.readings);
+  QtBoundaryTimer timer;
+  // The tour photographs every window, so it needs them all at once.
+  Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox, options.readings,
+                  snapshot ? Windows::Creation::AllAtOnce : Windows::Creation::MainWindowFirst);
   if (windows.dateRefused()) return 1;
   if (snapshot) {
     const int status = RunSnapshot(windows.set(), options.snapshotDir);
@@ -152,5 +170,7 @@ int main(int argc, char** argv) {
   // A second copy of the program opens its windows offset from the first's.
   OffsetCentredWindows(kCopyOffset * RunningCopyNumber());
   windows.set().main->show();
+  // The tour photographs one moment; a run follows the clock, --at's too.
+  windows.followClock(timer);
   return QApplication::exec();
 }

@@ -9,10 +9,8 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "app/date_line.h"
 #include "app/method_registry.h"
-#include "app/time_source.h"
-#include "calendar/current_moment.h"
+#include "calendar/date_line.h"
 #include "text/utf8.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
@@ -79,10 +77,9 @@ QHBoxLayout* PlannerRow(QPushButton* planner, const QFrame* methods) {
 
 }  // namespace
 
-MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusal refuse)
+MainWindow::MainWindow(MomentTicker& ticker, DateRefusal refuse)
     : FixedDialog(QStringLiteral("Ломеран"), QSize(540, 270), TitleButtons::Close, Background::System),
-      moment_(moment),
-      time_(time),
+      ticker_(ticker),
       refuse_(std::move(refuse)),
       signs_(this),
       todayLabel_(MakeLabel(this, "todayLabel", QString(), palette().color(QPalette::WindowText))),
@@ -125,16 +122,33 @@ MainWindow::MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusa
   connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void MainWindow::refresh() {
-  const TimeSource::Reading now = time_.read();
-  moment_.store(now.signs());
-  if (const auto message = DateGuardMessage(now.signs().year)) {
-    dateRefused_ = true;
-    refuse_(Utf8(*message));
-    return;
-  }
-  todayLabel_->setText(QString::fromStdString(DateLine(now.clock, now.solar)));
-  signs_.fill(moment_.get());
+void MainWindow::refresh() { showPresent(ticker_.take()); }
+
+void MainWindow::followClock(const MomentTicker::Tick& tick) {
+  if (tick.newDoubleHour)
+    showPresent(tick.reading);
+  else if (acceptYear(tick.reading))
+    showDateLine(tick.reading);
+}
+
+void MainWindow::showPresent(const TimeSource::Reading& reading) {
+  if (!acceptYear(reading)) return;
+  showDateLine(reading);
+  signs_.fill(reading.signs());
+}
+
+// The guard's message is told once: the program ends after it.
+bool MainWindow::acceptYear(const TimeSource::Reading& reading) {
+  if (dateRefused_) return false;
+  const auto message = DateGuardMessage(reading.signs().year);
+  if (!message) return true;
+  dateRefused_ = true;
+  refuse_(Utf8(*message));
+  return false;
+}
+
+void MainWindow::showDateLine(const TimeSource::Reading& reading) {
+  todayLabel_->setText(QString::fromStdString(DateLine(reading.clock, reading.solar)));
 }
 
 WindowReads MainWindowReads() {
@@ -147,6 +161,13 @@ WindowReads MainWindowReads() {
 void MainWindow::showEvent(QShowEvent* event) {
   FixedDialog::showEvent(event);
   plannerButton_->setFixedWidth(methodButtons_.front()->width());
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+  FixedDialog::paintEvent(event);
+  if (painted_) return;
+  painted_ = true;
+  emit firstFramePainted();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "calendar/moment_ticker.h"
 #include "catalogue/window_reads.h"
 #include "widgets/fixed_dialog.h"
 #include "widgets/signs_groups.h"
@@ -12,14 +13,11 @@ class QPushButton;
 
 namespace korvel {
 
-class CurrentMoment;
-class TimeSource;
-
 /// The main window: today's date with the signs of the day and the double-hour, the way
 /// into every method of the registry of methods, and into the planner of when a point
-/// is open. The only writer
-/// of CurrentMoment: every showing takes a new moment from the clock (solar time, when
-/// asked for) and checks its year. Closing it ends the program.
+/// is open. Every showing takes a new moment from the clock (solar time, when asked for)
+/// and checks its year; while the program runs, the date line follows the clock to the
+/// minute and the signs follow each new double-hour. Closing it ends the program.
 class MainWindow : public FixedDialog {
   Q_OBJECT
 
@@ -27,9 +25,12 @@ class MainWindow : public FixedDialog {
   /// Told the guard's message when the year is out of range; it ends the program.
   using DateRefusal = std::function<void(const QString& message)>;
 
-  MainWindow(CurrentMoment& moment, const TimeSource& time, DateRefusal refuse);
+  MainWindow(MomentTicker& ticker, DateRefusal refuse);
 
   void refresh() override;
+  /// Shows a tick of the clock: the minute in the date line, or with a new double-hour
+  /// the whole present.
+  void followClock(const MomentTicker::Tick& tick);
   bool dateRefused() const { return dateRefused_; }
 
  signals:
@@ -37,17 +38,25 @@ class MainWindow : public FixedDialog {
   void methodRequested(int method);
   void plannerRequested();
   void aboutRequested();
+  /// The window has been painted for the first time: the program is on the screen.
+  void firstFramePainted();
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
-  CurrentMoment& moment_;
-  const TimeSource& time_;
+  /// The date line and the signs of a reading; false when its year is refused.
+  void showPresent(const TimeSource::Reading& reading);
+  bool acceptYear(const TimeSource::Reading& reading);
+  void showDateLine(const TimeSource::Reading& reading);
+
+  MomentTicker& ticker_;
   DateRefusal refuse_;
   SignsGroups signs_;
   bool dateRefused_ = false;
+  bool painted_ = false;
   QLabel* todayLabel_;
   std::vector<QPushButton*> methodButtons_;  ///< "<key>Button", in the order of Methods()
   QPushButton* plannerButton_;

@@ -47,13 +47,13 @@ void ZiwuLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOp
                 std::vector<PointOpening>& found) {
   const ZiwuCell& cell = ZiwuCellAt(ZiwuCellNumber(signs.dayStem, signs.hourBranch), query.ziwuFill);
   if (!cell.hasPoint()) return;
-  if (cell.point == query.key) {
+  if (cell.point == opening.key) {
     opening.kind = OpeningKind::Open;
     opening.filledBy = cell.filledBy;
     found.push_back(opening);
     return;
   }
-  if (std::find(cell.passingKeys.begin(), cell.passingKeys.end(), query.key) == cell.passingKeys.end()) return;
+  if (std::find(cell.passingKeys.begin(), cell.passingKeys.end(), opening.key) == cell.passingKeys.end()) return;
   opening.kind = OpeningKind::Passing;
   opening.with = cell.point;
   found.push_back(opening);
@@ -100,11 +100,17 @@ void PhotographZiwuWindows(Camera& camera, WindowSet& windows, MethodWindow* ziw
   camera.click(windows.fiveShu, "backButton");
 }
 
+std::string_view ZiwuFillChoice(const PlannerQuery& query) { return ZiwuFillOf(query.ziwuFill).choice; }
+
+std::string_view TortoiseFiveChoice(const PlannerQuery& query) {
+  return kTortoiseFives[static_cast<std::size_t>(query.tortoiseFive)].choice;
+}
+
 // The tortoise: the confluent point its remainder opens, or the other of its pair.
 void TortoiseLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpening opening,
                     std::vector<PointOpening>& found) {
   const ConfluentPoint& open = OpenConfluentPoint(TortoiseRemainder(signs), signs.dayBranch, query.tortoiseFive);
-  AddConfluentOpening(open.key, PairedConfluentPoint(open.key), query, opening, found);
+  AddConfluentOpening(open.key, PairedConfluentPoint(open.key), opening, found);
 }
 
 // The eight vessels table replaces the tortoise window.
@@ -124,12 +130,12 @@ void PhotographTortoiseWindows(Camera& camera, WindowSet& windows, MethodWindow*
 }
 
 // The Ziwu by the branches: a point of the branch's channel, in the roles it serves.
-void NaziLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpening opening,
+void NaziLookup(const PlannerQuery&, const DoubleHourSigns& signs, PointOpening opening,
                 std::vector<PointOpening>& found) {
   const NaziOpening hour = NaziOpeningAt(signs.hourBranch);
   for (int i = 0; i < hour.pointCount; ++i) {
     const NaziPoint& point = hour.points[static_cast<std::size_t>(i)];
-    if (point.key != query.key) continue;
+    if (point.key != opening.key) continue;
     opening.kind = OpeningKind::Roles;
     opening.roles = point.roles;
     found.push_back(opening);
@@ -138,10 +144,10 @@ void NaziLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOp
 }
 
 // The flying eight methods: the point of the hour stem's trigram, or its partner.
-void FeitengLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpening opening,
+void FeitengLookup(const PlannerQuery&, const DoubleHourSigns& signs, PointOpening opening,
                    std::vector<PointOpening>& found) {
   const FeitengOpening open = FeitengOpeningAt(signs.hourStem);
-  AddConfluentOpening(open.key, open.partnerKey, query, opening, found);
+  AddConfluentOpening(open.key, open.partnerKey, opening, found);
 }
 
 // A button names its window as the window's title does, shortened where the title is long;
@@ -154,7 +160,7 @@ const std::array<MethodEntry, 4> kMethods{{
      .help = {"Метод выливания и вливания Цзы-у по «небесным стволам»", "Ziwu.dat"},
      .reads = ZiwuWindowReads,
      .json = [](const Moment& m, const MethodReadings& readings) { return ZiwuJson(m, readings.ziwuFill); },
-     .planner = {"ziwu", "Цзы-у", ZiwuLookup},
+     .planner = {"ziwu", "Цзы-у", ZiwuLookup, nullptr, {"Закрытые часы Цзы-у", "закрытые часы Цзы-у", ZiwuFillChoice}},
      .makeWindow = [](const MethodEntry& entry, const MethodWindowContext& context) -> std::unique_ptr<MethodWindow> {
        return std::make_unique<ZiwuWindow>(Utf8(entry.title), context.moment, context.times, context.readings.ziwuFill);
      },
@@ -167,7 +173,8 @@ const std::array<MethodEntry, 4> kMethods{{
      .help = {"Восемь методов Священной черепахи", "Linggui.dat"},
      .reads = TortoiseWindowReads,
      .json = [](const Moment& m, const MethodReadings& readings) { return TortoiseJson(m, readings.tortoiseFive); },
-     .planner = {"linggui", "Священная черепаха", TortoiseLookup},
+     .planner =
+         {"linggui", "Священная черепаха", TortoiseLookup, nullptr, {"Остаток 5", "остаток 5", TortoiseFiveChoice}},
      .makeWindow = [](const MethodEntry& entry, const MethodWindowContext& context) -> std::unique_ptr<MethodWindow> {
        return std::make_unique<TortoiseWindow>(Utf8(entry.title), context.moment, context.times,
                                                context.readings.tortoiseFive);

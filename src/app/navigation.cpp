@@ -13,8 +13,21 @@
 #include "reference/help_window.h"
 #include "reference/point_card.h"
 #include "widgets/method_window.h"
+#include "ziwu/report_window.h"
 
 namespace korvel {
+namespace {
+
+// The windows that show the present, besides the main window: the methods' double-hour,
+// the ten-day report's today and the planner's first day.
+std::vector<FixedDialog*> WindowsOfThePresent(const WindowSet& windows) {
+  std::vector<FixedDialog*> present(windows.methods.begin(), windows.methods.end());
+  present.push_back(windows.report);
+  present.push_back(windows.planner);
+  return present;
+}
+
+}  // namespace
 
 Navigation::Navigation(WindowSet& windows) : windows_(windows) {
   connectMainWindow();
@@ -33,8 +46,8 @@ void Navigation::connectMainWindow() {
   on(windows_.about, &AboutBox::backRequested, [this] { goBackToMainWindow(windows_.about); });
 }
 
-// Every method window opens its help beside it and goes back to the main window; what
-// else it opens, its entry connects.
+// Every method window opens its help and the card of a point it names beside it, and goes
+// back to the main window; what else it opens, its entry connects.
 void Navigation::connectMethodWindows() {
   const std::span<const MethodEntry> methods = Methods();
   for (std::size_t i = 0; i < methods.size(); ++i) {
@@ -42,6 +55,7 @@ void Navigation::connectMethodWindows() {
     MethodWindow* window = windows_.methods[i];
     on(window, &MethodWindow::backRequested, [this, window] { goBackToMainWindow(window); });
     on(window, &MethodWindow::helpRequested, [this, &entry, window] { showHelp(entry.help, window); });
+    on(window, &MethodWindow::pointRequested, [this](const QString& key) { windows_.pointCard->showPoint(key); });
     if (entry.connectOwnWindows != nullptr) entry.connectOwnWindows(*this, window);
   }
 }
@@ -66,7 +80,13 @@ void Navigation::connectPlanner() {
   on(windows_.main, &MainWindow::plannerRequested, [this] { openInsteadOfMainWindow(windows_.planner); });
   on(windows_.pointCard, &PointCard::whenOpenRequested, [this](const QString& key) { showPlanner(key); });
   on(windows_.planner, &PlannerWindow::helpRequested, [this] { showHelp(kPlannerHelp, windows_.planner); });
+  on(windows_.planner, &PlannerWindow::pointRequested,
+     [this](const QString& key) { windows_.pointCard->showPoint(key); });
   on(windows_.planner, &PlannerWindow::backRequested, [this] { closePlanner(); });
+  // An open report follows the planner's switch of the closed hours as it follows the Ziwu window's.
+  on(windows_.planner, &PlannerWindow::readingsChanged, [this] {
+    if (windows_.report->isVisible()) windows_.report->showReport();
+  });
 }
 
 void Navigation::openInsteadOfMainWindow(QWidget* window) {
@@ -108,6 +128,16 @@ void Navigation::closePlanner() {
   const std::vector<QWidget*> others = windows_.all();
   if (std::none_of(others.begin(), others.end(), [](const QWidget* w) { return w->isVisible(); }))
     ShowOrRaise(windows_.main);
+}
+
+// A window the user is reading is not shown anew: it changes what the moment changes,
+// and its scroll position and focus stay. A year the main window refuses goes no further.
+// A picture that is missing is told as at a showing, and the clock goes on.
+void Navigation::followClock(const MomentTicker::Tick& tick) {
+  ReportErrors([this, &tick] { windows_.main->followClock(tick); });
+  if (!tick.newDoubleHour || windows_.main->dateRefused()) return;
+  for (FixedDialog* window : WindowsOfThePresent(windows_))
+    if (window->isVisible()) ReportErrors([window] { window->followPresent(); });
 }
 
 void Navigation::showHelp(const HelpTopic& topic, const QWidget* from) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "calendar/moment_ticker.h"
 #include "files/error_report.h"
 
 class QWidget;
@@ -36,6 +37,10 @@ class Navigation {
   void goBackToMethodWindow(QWidget* table, QWidget* method);
   /// The help window with the topic, beside the window that asked for it.
   void showHelp(const HelpTopic& topic, const QWidget* from);
+
+  /// Each tick of the clock: the main window's date line; with a new double-hour, every
+  /// open window that shows the present shows the new moment in place.
+  void followClock(const MomentTicker::Tick& tick);
 
  private:
   void connectMainWindow();

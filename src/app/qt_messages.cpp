@@ -13,6 +13,10 @@ const char kNoDisplayMessage[] =
     "Ломерану нужен графический сеанс; для --snapshot без экрана задайте QT_QPA_PLATFORM=offscreen. "
     "Lomeran needs a graphical session; for --snapshot without a screen, set QT_QPA_PLATFORM=offscreen.\n";
 
+const char kThreadRefusedMessage[] =
+    "Система не дала программе нового потока (не хватает памяти или достигнут предел числа процессов): "
+    "программа закрывается.\n";
+
 namespace {
 
 // Parts of Qt's messages that a user can do nothing with.
@@ -27,10 +31,16 @@ constexpr std::array kMeaningless{
     "SetProcessDpiAwarenessContext",
 };
 
+// What Qt says, on Linux and on Windows, when the system refuses it a new thread.
+constexpr std::array kThreadRefused{
+    "QThread::start: Thread creation error",
+    "QThread::start: Failed to create thread",
+};
+
 QtMessageHandler qtHandler = nullptr;
 
-bool Meaningless(const QString& message) {
-  for (const char* part : kMeaningless)
+bool Contains(const QString& message, const auto& parts) {
+  for (const char* part : parts)
     if (message.contains(QLatin1String(part))) return true;
   return false;
 }
@@ -41,7 +51,13 @@ void Filter(QtMsgType type, const QMessageLogContext& context, const QString& me
     WriteTo(Stream::Error, QString::fromUtf8(kNoDisplayMessage));
     std::_Exit(1);
   }
-  if (type != QtFatalMsg && Meaningless(message)) return;
+  // Qt's painting hands parts of a picture to helper threads and waits for them all; a
+  // thread that never started would keep it waiting for ever, the program frozen.
+  if (Contains(message, kThreadRefused)) {
+    WriteTo(Stream::Error, QString::fromUtf8(kThreadRefusedMessage));
+    std::_Exit(1);
+  }
+  if (type != QtFatalMsg && Contains(message, kMeaningless)) return;
   qtHandler(type, context, message);
 }
 

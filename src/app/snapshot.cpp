@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
 #include <QPlainTextEdit>
@@ -15,8 +16,11 @@
 #include "app/method_registry.h"
 #include "app/window_set.h"
 #include "files/error_report.h"
+#include "files/saved_file.h"
+#include "files/user_error.h"
 #include "io/console.h"
 #include "planner/planner_window.h"
+#include "text/printable.h"
 #include "text/utf8.h"
 #include "widgets/method_window.h"
 
@@ -36,6 +40,20 @@ void FinishLayout(QWidget* window) {
   QApplication::processEvents();
 }
 
+// The pointer's place is no part of a window's picture: while the window is grabbed, no
+// widget is under it, so none is drawn in its hover colour.
+QImage WithoutHover(QWidget* window) {
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets << window;
+  QList<QWidget*> hovered;
+  for (QWidget* widget : widgets)
+    if (widget->testAttribute(Qt::WA_UnderMouse)) hovered << widget;
+  for (QWidget* widget : hovered) widget->setAttribute(Qt::WA_UnderMouse, false);
+  const QImage picture = window->grab().toImage();
+  for (QWidget* widget : hovered) widget->setAttribute(Qt::WA_UnderMouse, true);
+  return picture;
+}
+
 }  // namespace
 
 void Camera::click(QAbstractButton* button) {
@@ -53,17 +71,27 @@ void Camera::click(QWidget* window, const char* buttonName) {
 void Camera::take(QWidget* window, const QString& fileName) {
   FinishLayout(window);
   const QString path = folder_.filePath(fileName);
-  QImageWriter writer(path, "png");
+  QBuffer png;
+  png.open(QIODevice::WriteOnly);
+  QImageWriter writer(&png, "png");
   writer.setCompression(kPngCompression);
-  if (!writer.write(window->grab().toImage())) {
-    WriteTo(Stream::Error, QStringLiteral("Не удалось записать %1\n").arg(QDir::toNativeSeparators(path)));
+  if (!writer.write(WithoutHover(window))) {
+    WriteTo(Stream::Error, WriteFailureMessage(path, QStringLiteral("снимок не сжат в PNG")) + u'\n');
+    failed_ = true;
+    return;
+  }
+  try {
+    SaveFile(path, png.data());
+  } catch (const UserError& error) {
+    WriteTo(Stream::Error, error.message() + u'\n');
     failed_ = true;
   }
 }
 
 int RunSnapshot(WindowSet& windows, const QString& folder) {
   if (!QDir().mkpath(folder)) {
-    WriteTo(Stream::Error, QStringLiteral("Не удалось создать каталог %1\n").arg(QDir::toNativeSeparators(folder)));
+    WriteTo(Stream::Error,
+            QStringLiteral("Не удалось создать каталог %1\n").arg(Printable(QDir::toNativeSeparators(folder))));
     return 1;
   }
   Camera camera(folder);

@@ -2,7 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/method_registry.h"
-#include "app/time_source.h"
+#include "calendar/time_source.h"
 #include "planner/planner_window.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
@@ -27,21 +27,40 @@ Window* Windows::create(Args&&... args) {
   return own(std::make_unique<Window>(std::forward<Args>(args)...));
 }
 
-Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodReadings readings)
-    : readings_(readings), times_(time.times()) {
-  set_.main = create<MainWindow>(moment_, time, std::move(refuse));
+Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodReadings readings, Creation creation)
+    : time_(time), ticker_(time, moment_), readings_(readings), times_(time.times()) {
+  set_.main = create<MainWindow>(ticker_, std::move(refuse));
   if (dateRefused()) return;
+  if (creation == Creation::AllAtOnce)
+    createTheRest();
+  else
+    QObject::connect(
+        set_.main, &MainWindow::firstFramePainted, set_.main, [this] { createTheRest(); }, Qt::QueuedConnection);
+}
+
+void Windows::createTheRest() {
+  if (navigation_) return;
   set_.about = create<AboutBox>();
   const MethodWindowContext context{moment_, times_, readings_};
   for (const MethodEntry& method : Methods()) set_.methods.push_back(own(method.makeWindow(method, context)));
   set_.fiveShu = create<FiveShuWindow>();
   set_.pointCard = create<PointCard>();
   set_.eightVessels = create<EightVesselsWindow>();
-  set_.report = create<ReportWindow>(time.signsClock(), times_, readings_.ziwuFill);
+  set_.report = create<ReportWindow>(time_.signsClock(), times_, readings_.ziwuFill);
   set_.help = create<HelpWindow>();
   set_.planner = create<PlannerWindow>(
       moment_, PlannerSettings{PlannerMethodRows(), readings_.ziwuFill, readings_.tortoiseFive, times_});
   navigation_.emplace(set_);
+  if (timer_ != nullptr) startTicker();
+}
+
+void Windows::followClock(BoundaryTimer& timer) {
+  timer_ = &timer;
+  if (navigation_) startTicker();
+}
+
+void Windows::startTicker() {
+  ticker_.start(*timer_, [this](const MomentTicker::Tick& tick) { navigation_->followClock(tick); });
 }
 
 // Later windows may refer to earlier ones while they go, so they go first.

@@ -19,9 +19,11 @@
 #include "app/window_set.h"
 #include "calendar/current_moment.h"
 #include "calendar/double_hour_times.h"
+#include "calendar/moment_ticker.h"
 
 namespace korvel {
 
+class BoundaryTimer;
 class TimeSource;
 
 /// Creates the windows once each, in their fixed order, connects them, and owns
@@ -30,12 +32,23 @@ class TimeSource;
 /// year, nothing else is created.
 class Windows {
  public:
+  /// All at once for the snapshot tour and the tests; a run shows the main window at
+  /// once and creates the rest just after it is first painted, so that the program is
+  /// on the screen sooner. A failure of a window's first refresh is told either way.
+  enum class Creation { AllAtOnce, MainWindowFirst };
+
   /// The readings of the methods last for the run; the windows' switches change them,
   /// and the report and the planner follow them.
-  Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodReadings readings = {});
+  Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodReadings readings = {},
+          Creation creation = Creation::AllAtOnce);
   ~Windows();
   Windows(const Windows&) = delete;
   Windows& operator=(const Windows&) = delete;
+
+  /// The windows follow the clock from now, or from when they all exist, woken by
+  /// `timer` at each boundary (the event loop's, or a test's); it must not fire once the
+  /// windows are gone.
+  void followClock(BoundaryTimer& timer);
 
   bool dateRefused() const { return set_.main->dateRefused(); }
   WindowSet& set() { return set_; }
@@ -43,12 +56,18 @@ class Windows {
   const MethodReadings& readings() const { return readings_; }
 
  private:
+  /// Every window after the main window, and the navigation between them.
+  void createTheRest();
+  void startTicker();
   template <class Window>
   Window* own(std::unique_ptr<Window> window);
   template <class Window, class... Args>
   Window* create(Args&&... args);
 
+  const TimeSource& time_;
   CurrentMoment moment_;
+  MomentTicker ticker_;
+  BoundaryTimer* timer_ = nullptr;
   MethodReadings readings_;
   DoubleHourTimes times_;
   WindowSet set_;

@@ -7,15 +7,19 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "app/method_registry.h"
+#include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_times.h"
 #include "files/error_report.h"
+#include "files/saved_file.h"
 #include "files/user_error.h"
 #include "planner/opening_rows.h"
 #include "planner/planner_document.h"
 #include "planner/point_search.h"
+#include "text/printable.h"
 #include "text/utf8.h"
 #include "ziwu/report_document.h"
 
@@ -28,12 +32,13 @@ CommandResult Refused(int status, const QString& message) { return {status, {}, 
 
 QString Suggestions(const PointSearch& search) {
   QStringList names;
-  for (const CataloguePoint* point : search.suggestions) names << Utf8(point->displayName);
+  for (const StandardPoint* point : search.suggestions) names << Utf8(point->displayName);
   return names.join(QStringLiteral(", "));
 }
 
 // Status 2 with what the text may have meant.
-CommandResult UnknownPoint(const QString& typed, const PointSearch& search) {
+CommandResult UnknownPoint(const QString& point, const PointSearch& search) {
+  const QString typed = Printable(point);
   if (search.ambiguous)
     return Refused(kUsageError,
                    QStringLiteral("«%1» подходит к нескольким точкам: %2. Уточните.").arg(typed, Suggestions(search)));
@@ -48,7 +53,7 @@ QString IsoMinute(const Moment& m) {
 
 Moment RoundedToMinute(const Moment& m) { return FromWallSeconds(ToWallSeconds(m) + 30); }
 
-QJsonObject OpeningJson(const OpeningRow& row, std::string_view pointName) {
+QJsonObject OpeningJson(const OpeningRow& row) {
   const PointOpening& o = row.opening;
   const Moment start = DoubleHourStart(o.year, o.month, o.day, o.branch);
   QJsonObject object{
@@ -58,7 +63,7 @@ QJsonObject OpeningJson(const OpeningRow& row, std::string_view pointName) {
       {"label", Utf8(row.label)},
       {"method", Utf8(o.method->name)},
       {"role", Utf8(row.role)},
-      {"point", Utf8(pointName)},
+      {"point", Utf8(row.point)},
   };
   if (!row.clock.empty())
     object.insert("clock", QJsonObject{{"start", IsoMinute(RoundedToMinute(row.interval.start))},
@@ -67,26 +72,31 @@ QJsonObject OpeningJson(const OpeningRow& row, std::string_view pointName) {
   return object;
 }
 
-QByteArray Json(const PlannerResult& result, std::string_view pointName) {
+QByteArray Json(const PlannerResult& result) {
   QJsonArray openings;
-  for (const OpeningRow& row : result.rows) openings.append(OpeningJson(row, pointName));
+  for (const OpeningRow& row : result.rows) openings.append(OpeningJson(row));
   return QJsonDocument(openings).toJson(QJsonDocument::Indented);
 }
 
+// Under the table, where the days asked run past the program's years.
+QString LastYearLine(const PlannerResult& result) {
+  return PeriodOf(result.query).cutAtLastYear ? Utf8(kLastYearNote) + u'\n' : QString();
+}
+
 // Columns padded to their widest text, two spaces apart.
-QByteArray Table(const PlannerResult& result, std::string_view pointName) {
-  QString out = Utf8(pointName) + QStringLiteral(", ") + PeriodLine(result) + u'\n';
-  if (result.rows.empty()) return (out + Utf8(kNoOpenings) + u'\n').toUtf8();
-  const bool clock = result.times.byClock();
+QByteArray Table(const PlannerResult& result) {
+  QString out = Utf8(PointNames(result.query)) + QStringLiteral(", ") + PeriodLine(result) + u'\n';
+  if (result.rows.empty()) return (out + Utf8(kNoOpenings) + u'\n' + LastYearLine(result)).toUtf8();
+  std::vector<std::size_t> columns;
+  for (std::size_t c = 0; c < kOpeningColumns.size(); ++c)
+    if (ShowsColumn(result, c)) columns.push_back(c);
   std::vector<QStringList> lines;
   QStringList header;
-  for (const std::string_view column : kOpeningColumns)
-    if (clock || column != kOpeningColumns[2]) header << Utf8(column);
+  for (const std::size_t column : columns) header << Utf8(kOpeningColumns[column]);
   lines.push_back(header);
   for (const OpeningRow& row : result.rows) {
-    QStringList cells{Utf8(row.date), Utf8(row.label)};
-    if (clock) cells << Utf8(row.clock);
-    cells << Utf8(row.method) << Utf8(row.role);
+    QStringList cells;
+    for (const std::size_t column : columns) cells << Utf8(CellText(row, column));
     lines.push_back(cells);
   }
   std::vector<qsizetype> widths(static_cast<std::size_t>(header.size()), 0);
@@ -99,15 +109,18 @@ QByteArray Table(const PlannerResult& result, std::string_view pointName) {
       line += c + 1 < cells.size() ? cells[c].leftJustified(widths[static_cast<std::size_t>(c)] + 2) : cells[c];
     out += line + u'\n';
   }
-  return out.toUtf8();
+  return (out + LastYearLine(result)).toUtf8();
 }
 
-// A UserError of writing becomes status 1 with its message.
-CommandResult Written(const std::function<void()>& write) {
+// A UserError of writing becomes status 1 with its message, and so does memory running
+// out while the file is made: the old file is kept.
+CommandResult Written(const QString& path, const std::function<void()>& write) {
   try {
     write();
   } catch (const UserError& error) {
     return Refused(1, error.message());
+  } catch (const std::bad_alloc&) {
+    return Refused(1, WriteFailureMessage(path, QStringLiteral("не хватило памяти")));
   }
   return {};
 }
@@ -120,10 +133,20 @@ bool WhenWritesFile(const Options& options) {
 
 CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t stampUtc,
                       const DoubleHourTimes& times) {
-  const PointSearch search = SearchPoint(options.whenPoint.toStdString());
-  if (!search.point) return UnknownPoint(options.whenPoint, search);
+  std::vector<std::string_view> keys;
+  for (const std::string& part : PrescriptionParts(options.whenPoint.toStdString())) {
+    const PointSearch search = SearchPoint(part);
+    if (!search.point) return UnknownPoint(Utf8(part).trimmed(), search);
+    const CataloguePoint* point = CataloguedPoint(*search.point);
+    if (!point) return Refused(kUsageError, Utf8(NotOpenedText(*search.point)));
+    if (std::find(keys.begin(), keys.end(), point->key) == keys.end()) keys.push_back(point->key);
+  }
+  if (keys.empty()) return UnknownPoint(options.whenPoint, {});
+  if (keys.size() > kMaxPrescriptionPoints)
+    return Refused(kUsageError,
+                   QStringLiteral("В назначении больше %1 точек: уберите лишние.").arg(kMaxPrescriptionPoints));
   const Moment first = options.from.value_or(today);
-  const PlannerQuery query{.key = search.point->key,
+  const PlannerQuery query{.keys = keys,
                            .year = first.year,
                            .month = first.month,
                            .day = first.day,
@@ -132,22 +155,20 @@ CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t 
                            .ziwuFill = options.readings.ziwuFill,
                            .tortoiseFive = options.readings.tortoiseFive};
   const PlannerResult result = Plan(query, times);
-  if (options.output.isEmpty())
-    return {
-        0, options.whenJson ? Json(result, search.point->displayName) : Table(result, search.point->displayName), {}};
+  if (options.output.isEmpty()) return {0, options.whenJson ? Json(result) : Table(result), {}};
   const auto format = SavedFormatOf(options.output);
   if (!format)
     return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .ics, .pdf, .rtf, .csv или .html.")
-                                    .arg(QDir::toNativeSeparators(options.output)));
-  return Written([&] { SavePlanner(result, *format, options.output, stampUtc); });
+                                    .arg(Printable(QDir::toNativeSeparators(options.output))));
+  return Written(options.output, [&] { SavePlanner(result, *format, options.output, stampUtc); });
 }
 
 CommandResult RunReport(const Options& options, const Moment& now, const DoubleHourTimes& times) {
   const auto format = SavedFormatOf(options.reportFile);
   if (!format || *format == SavedFormat::Ics || *format == SavedFormat::Csv)
     return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .pdf, .rtf или .html.")
-                                    .arg(QDir::toNativeSeparators(options.reportFile)));
-  return Written([&] {
+                                    .arg(Printable(QDir::toNativeSeparators(options.reportFile))));
+  return Written(options.reportFile, [&] {
     SaveDocument(*TenDayReport(now, options.readings.ziwuFill, times), *format, options.reportFile,
                  TenDayReportPeriod(now));
   });

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "calendar/moment.h"
+#include "calendar/time_source.h"
 
 namespace korvel {
 
-/// The moment every stem and branch of the program is computed from. The main window
-/// alone stores into it, from the clock, each time it is shown; everything else reads it,
-/// so all windows agree on the double-hour however long they stay open.
+/// The moment every stem and branch of the program is computed from, with the reading of
+/// the clock it was taken from. MomentTicker alone stores into it: when the main window
+/// is shown and when a new double-hour begins; everything else reads it, so all windows
+/// agree on the double-hour.
 class CurrentMoment {
  public:
-  const Moment& get() const { return moment_; }
-  void store(const Moment& moment) { moment_ = moment; }
+  const Moment& get() const { return reading_.signs(); }
+  /// What the clock showed as the moment was taken, for a line that tells it.
+  const TimeSource::Reading& reading() const { return reading_; }
+  void store(const TimeSource::Reading& reading) { reading_ = reading; }
 
  private:
-  Moment moment_;
+  TimeSource::Reading reading_;
 };
 
 }  // namespace korvel

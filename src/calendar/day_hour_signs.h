@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "calendar/moment.h"
 #include "calendar/stems_branches.h"
 
@@ -10,6 +12,9 @@ namespace korvel {
 /// date, as they must for the day after the range (23:00 on its last day belongs to it).
 constexpr int kFirstYear = 1901;
 constexpr int kLastYear = 2099;
+
+/// The line under a table of days that the end of the years has cut short.
+inline constexpr std::string_view kLastYearNote = "Расчет действует до 31.12.2099 года";
 
 /// The stem of double-hour 1 of a day with the given stem.
 Stem ZiStartStem(Stem dayStem);

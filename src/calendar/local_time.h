@@ -17,8 +17,9 @@ namespace korvel {
 QTimeZone SystemZone();
 
 /// Seconds since 1970-01-01 00:00 UTC of what a clock in `zone` shows. A clock time that
-/// the change to or from daylight saving skips or repeats is read as one of its two
-/// possible instants.
+/// a change of the zone's offset repeats is its first occurrence (1:30 on the night New
+/// York leaves daylight saving is 1:30 EDT); one that a change skips is read with the
+/// offset before the change (2:30 as it begins is 3:30 EDT).
 std::int64_t UtcSecondsOf(const Moment& local, const QTimeZone& zone);
 
 /// What a clock in `zone` shows at `utcSeconds` since 1970-01-01 00:00 UTC.

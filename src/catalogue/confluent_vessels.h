@@ -3,29 +3,33 @@
 // of points whose vessels meet in the same places. The tortoise and the flying eight
 // methods show the vessel of the point they open and the point used with it, the eight
 // vessels table lists the pairs row by row, the planner finds a point by its partner: all
-// read them from here, so they can never disagree.
+// read them from here, so they can never disagree. Klg.dll describes each of the eight as
+// the opener of its vessel, and that card is the one both methods show, even for Хоу-си
+// and Цзу-линь-ци, whose card in the catalogue is their five shu card from Kzw.dll.
 
 #include <array>
 #include <string_view>
 
 #include "catalogue/point_catalogue.h"
+#include "catalogue/point_resources.h"
 
 namespace korvel {
 
 struct ConfluentVessel {
   std::string_view key;  ///< the point in the catalogue
   std::string_view vessel;
+  int card;  ///< the string id of its card in Klg.dll, whose pictures are named as the catalogue's
 };
 
 inline constexpr std::array<ConfluentVessel, 8> kConfluentVessels{{
-    {"ShenMai", "Ян-цяо-май"},
-    {"ZhaoHai", "Инь-цяо-май"},
-    {"WaiGuan", "Ян-вэй-май"},
-    {"Zulinqi", "Дай-май"},
-    {"GongSun", "Чун-май"},
-    {"Houxi", "Ду-май"},
-    {"NeiGuan", "Инь-вэй-май"},
-    {"LieQue", "Жэнь-май"},
+    {"ShenMai", "Ян-цяо-май", 101},
+    {"ZhaoHai", "Инь-цяо-май", 102},
+    {"WaiGuan", "Ян-вэй-май", 103},
+    {"Zulinqi", "Дай-май", 104},
+    {"GongSun", "Чун-май", 106},
+    {"Houxi", "Ду-май", 107},
+    {"NeiGuan", "Инь-вэй-май", 108},
+    {"LieQue", "Жэнь-май", 109},
 }};
 
 /// The vessel a confluent point opens, or empty for any other point.
@@ -35,9 +39,29 @@ constexpr std::string_view VesselOf(std::string_view key) {
   return {};
 }
 
-static_assert([] {
+/// The string id of a confluent point's card in Klg.dll, or 0 for any other point.
+constexpr int ConfluentCardId(std::string_view key) {
   for (const ConfluentVessel& row : kConfluentVessels)
+    if (row.key == key) return row.card;
+  return 0;
+}
+
+/// A confluent point as its card in Klg.dll shows it; the key must be one of the eight.
+PointResources ConfluentCardResources(std::string_view key);
+
+/// Whether a confluent point is also one of the five shu points, whose own card (the
+/// catalogue's) is then another than its confluent card.
+constexpr bool HasFiveShuCard(std::string_view key) {
+  const CataloguePoint* point = FindPoint(key);
+  return point != nullptr && point->module == Module::Kzw;
+}
+
+// The six points that only Klg.dll describes have their confluent card as their card.
+static_assert([] {
+  for (const ConfluentVessel& row : kConfluentVessels) {
     if (!IsCatalogued(row.key)) return false;
+    if (!HasFiveShuCard(row.key) && FindPoint(row.key)->descriptionId != row.card) return false;
+  }
   return true;
 }());
 

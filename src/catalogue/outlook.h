@@ -21,8 +21,13 @@ struct OutlookRow {
   std::string_view time;  ///< its double-hour label, "1:00—3:00"
   std::string point;      ///< what opens, as the window shows it: "Нэй-гуань (MC.6)", "печень (F)"
   OutlookMark mark = OutlookMark::Open;
-  std::string spoken{};  ///< what a screen reader reads instead, where the text abbreviates
+  /// The points that pass with it, which `point` only marks " + ...", for its tooltip and
+  /// a screen reader: "Тай-си (R.3), Да-лин (MC.7)"; empty when none does.
+  std::string passing{};
 };
+
+/// How `point` marks that points pass with it, where the row has room for the open one only.
+inline constexpr std::string_view kPassingMark = " + ...";
 
 inline constexpr int kOutlookRows = 7;
 

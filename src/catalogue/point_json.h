@@ -9,4 +9,7 @@ namespace korvel {
 /// module and description id.
 QJsonObject CataloguedPointJson(std::string_view key);
 
+/// A confluent point for --json as its card in Klg.dll describes it, with the same fields.
+QJsonObject ConfluentPointJson(std::string_view key);
+
 }  // namespace korvel

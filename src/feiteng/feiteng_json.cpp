@@ -11,12 +11,12 @@ namespace korvel {
 
 QJsonObject FeitengJson(const Moment& m) {
   const FeitengOpening open = FeitengOpeningAt(HourStem(m));
-  QJsonObject partner = CataloguedPointJson(open.partnerKey);
+  QJsonObject partner = ConfluentPointJson(open.partnerKey);
   partner.insert("vessel", Utf8(open.partnerVessel));
   QJsonArray next;
   for (const OutlookRow& entry : FeitengOutlook(HourStem(m), HourBranch(m)))
     next.append(QJsonObject{{"time", Utf8(entry.time)}, {"point", QString::fromStdString(entry.point)}});
-  QJsonObject object = CataloguedPointJson(open.key);
+  QJsonObject object = ConfluentPointJson(open.key);
   object.insert("vessel", Utf8(open.vessel));
   object.insert("trigram", Utf8(open.trigram));
   object.insert("trigramName", Utf8(open.trigramName));

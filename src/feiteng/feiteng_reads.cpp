@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "catalogue/point_catalogue.h"
+#include "catalogue/confluent_vessels.h"
 #include "catalogue/trigrams.h"
 #include "feiteng/feiteng_method.h"
 
 namespace korvel {
 
-PointResources FeitengPointResources(const FeitengOpening& opening) {
-  return CataloguedResources(*FindPoint(opening.key));
-}
+PointResources FeitengPointResources(const FeitengOpening& opening) { return ConfluentCardResources(opening.key); }
 
 WindowReads FeitengWindowReads() {
   WindowReads reads;

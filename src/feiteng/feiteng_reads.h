@@ -9,8 +9,8 @@ namespace korvel {
 
 struct FeitengOpening;
 
-/// What the window shows of the open point: the catalogue's own description and
-/// pictures of it.
+/// What the window shows of the open point: its card as a confluent point, from Klg.dll,
+/// as the tortoise shows it.
 PointResources FeitengPointResources(const FeitengOpening& opening);
 
 /// Everything the window can read: the signs' pictures, every open point's and every

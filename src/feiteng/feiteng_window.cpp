@@ -14,7 +14,9 @@
 #include "styles/colours.h"
 #include "text/utf8.h"
 #include "widgets/controls.h"
+#include "widgets/five_shu_link.h"
 #include "widgets/headed_frame.h"
+#include "widgets/point_link.h"
 
 namespace korvel {
 namespace {
@@ -35,7 +37,9 @@ FeitengWindow::FeitengWindow(const QString& title, const CurrentMoment& moment, 
       trigramLabel_(MakeLabel(this, "trigramLabel", QString(), Qt::black)),
       vesselLabel_(MakeLabel(this, "vesselLabel", QString(), colours::kComputed)),
       partnerLabel_(MakeLabel(this, "partnerLabel", QString(), colours::kComputed)),
-      partnerVesselLabel_(MakeLabel(this, "partnerVesselLabel", QString(), colours::kComputed)) {
+      partnerVesselLabel_(MakeLabel(this, "partnerVesselLabel", QString(), colours::kComputed)),
+      fiveShu_(this) {
+  connect(fiveShu_.link(), &PointLink::pointRequested, this, &MethodWindow::pointRequested);
   QWidget* openPoint = makeOpenPointGroup();
   QWidget* partner = makePartnerGroup();
   reserveTextWidths();
@@ -43,7 +47,7 @@ FeitengWindow::FeitengWindow(const QString& title, const CurrentMoment& moment, 
 }
 
 // " ОТКРЫТАЯ ТОЧКА: ": the point, its trigram by picture and name beside its characters,
-// the vessel it opens.
+// the vessel it opens; for Хоу-си and Цзу-линь-ци, a link to their card as five shu points.
 QWidget* FeitengWindow::makeOpenPointGroup() {
   auto* group = new HeadedFrame(this, QStringLiteral(" ОТКРЫТАЯ ТОЧКА: "));
   auto* pictures = new QHBoxLayout;
@@ -58,6 +62,7 @@ QWidget* FeitengWindow::makeOpenPointGroup() {
   caption->setBuddy(vesselLabel_);
   group->body()->addWidget(caption);
   group->body()->addWidget(vesselLabel_);
+  fiveShu_.addTo(*group->body());
   return group;
 }
 
@@ -73,6 +78,7 @@ QWidget* FeitengWindow::makePartnerGroup() {
 void FeitengWindow::reserveTextWidths() {
   const QStringList points = EveryOpening([](const FeitengOpening& o) { return o.displayName; });
   ReserveWidthFor({pointLabel_, partnerLabel_}, points);
+  fiveShu_.reserveWidth(points);
   ReserveWidthFor({trigramLabel_}, EveryOpening([](const FeitengOpening& o) { return o.trigramName; }));
   ReserveWidthFor({vesselLabel_, partnerVesselLabel_}, EveryOpening([](const FeitengOpening& o) { return o.vessel; }));
   reserveOutlookWidth(points);
@@ -87,11 +93,12 @@ void FeitengWindow::showOpening() {
   vesselLabel_->setText(Utf8(open.vessel));
   partnerLabel_->setText(Utf8(open.partnerName));
   partnerVesselLabel_->setText(Utf8(open.partnerVessel));
+  fiveShu_.show(open.key);
 }
 
 Outlook FeitengWindow::outlook() const { return FeitengOutlook(HourStem(moment()), HourBranch(moment())); }
 
-// The point from its own module, the trigram from the module of the trigrams.
+// The point's confluent card from Klg.dll, the trigram from the module of the trigrams.
 void FeitengWindow::showPictures() {
   const FeitengOpening open = opening();
   DeferredErrors errors;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/five_shu_link.h"
 #include "widgets/method_window.h"
 
 class QLabel;
@@ -10,7 +11,8 @@ struct FeitengOpening;
 
 /// The flying eight methods for the double-hour of CurrentMoment: the signs, the point
 /// its hour stem opens with its trigram, vessel, pictures and description, the partner
-/// it is used with, and the points of the seven following double-hours.
+/// it is used with, and the points of the seven following double-hours. The point's card is
+/// its card as a confluent point; one that is also a five shu point links to that card too.
 class FeitengWindow : public MethodWindow {
   Q_OBJECT
 
@@ -32,6 +34,7 @@ class FeitengWindow : public MethodWindow {
   QLabel* vesselLabel_;
   QLabel* partnerLabel_;
   QLabel* partnerVesselLabel_;
+  FiveShuLink fiveShu_;
 };
 
 }  // namespace korvel

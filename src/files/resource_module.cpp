@@ -81,14 +81,27 @@ void ResourceModule::open(const QString& path) {
   resources_ = std::make_unique<pe::ResourceFile>(std::move(*parsed));
 }
 
-QString ModuleText(const ResourceModule& module, int id) {
-  if (!module.isOpen() || id < 0) return {};
-  const auto text = module.file()->string(static_cast<std::uint32_t>(id));
+namespace {
+
+// What a caller receives of a string read: up to its first zero, at most the limit.
+QString Shown(const pe::Result<std::u16string>& text) {
   if (!text) return {};
   std::u16string_view view = *text;
   view = view.substr(0, view.find(u'\0'));
   view = view.substr(0, kModuleTextLimit);
   return QString(reinterpret_cast<const QChar*>(view.data()), static_cast<qsizetype>(view.size()));
+}
+
+}  // namespace
+
+QString ModuleText(const ResourceModule& module, int id, pe::Language language) {
+  if (!module.isOpen() || id < 0) return {};
+  return Shown(module.file()->string(static_cast<std::uint32_t>(id), language));
+}
+
+QString ModuleTextIn(const ResourceModule& module, int id, pe::Language language) {
+  if (!module.isOpen() || id < 0) return {};
+  return Shown(module.file()->stringIn(static_cast<std::uint32_t>(id), language));
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "formats/pe/language.h"
+
 class QImage;
 class QPixmap;
 
@@ -59,9 +61,14 @@ constexpr qint64 kMaxModuleSize = 64 * 1024 * 1024;
 /// buffer of 513 UTF-16 units that holds the terminating zero.
 constexpr int kModuleTextLimit = 512;
 
-/// The string with that id, ending at its first zero character; empty when absent or
+/// The string with that id in that language, or in Russian where the module has none in
+/// it (pe::ResourceFile::string), ending at its first zero character; empty when absent or
 /// when the module cannot be read.
-QString ModuleText(const ResourceModule& module, int id);
+QString ModuleText(const ResourceModule& module, int id, pe::Language language = pe::Language::Russian);
+
+/// The string as ModuleText shows it, but only as stored in that language, for the tools
+/// that check a translation: empty where that language lacks it.
+QString ModuleTextIn(const ResourceModule& module, int id, pe::Language language);
 
 /// The bitmap of that name. Raises MissingPictureError when the module lacks it or holds
 /// it broken, ModuleUnavailableError naming the cause when the module cannot be read, and

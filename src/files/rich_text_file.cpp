@@ -33,6 +33,13 @@ void LetGo(std::unique_ptr<QTextDocument> document) {
 
 }  // namespace
 
+std::optional<QString> DamageOf(const rtf::LoadResult& loaded) {
+  if (loaded.empty) return QStringLiteral("файл пуст");
+  if (loaded.endsEarly) return QStringLiteral("текст RTF обрывается на середине");
+  if (loaded.garbled) return QStringLiteral("вместо текста нечитаемые знаки");
+  return std::nullopt;
+}
+
 std::unique_ptr<QTextDocument> ReadRichTextFile(const QString& fileName) {
   std::unique_ptr<QTextDocument> document;
   rtf::LoadResult loaded;
@@ -52,6 +59,8 @@ std::unique_ptr<QTextDocument> ReadRichTextFile(const QString& fileName) {
       throw FileTooLargeError(fileName, rtf::kMaxFileSize);
   }
   if (loaded.empty) throw UserError(QStringLiteral("Файл %1 пуст или поврежден").arg(fileName));
+  if (const std::optional<QString> damage = DamageOf(loaded))
+    throw UserError(QStringLiteral("Файл %1 поврежден: %2").arg(fileName, *damage));
   // The views are read-only: nothing to undo.
   document->setUndoRedoEnabled(false);
   return document;

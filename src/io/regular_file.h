@@ -1,8 +1,10 @@
 #pragma once
 // Files from outside the program, opened only when they are plain files: a FIFO, a device
 // or a folder in a file's place must neither block nor stream without end, and a file is
-// measured before anything is read. The system calls behind it differ between Linux and
-// Windows (regular_file_posix.cpp, regular_file_windows.cpp); nothing else asks which.
+// measured before anything is read. Files the program writes are written whole or not at
+// all, and only where a plain file is or may be. The system calls behind it differ between
+// Linux and Windows (regular_file_posix.cpp, regular_file_windows.cpp); nothing else asks
+// which.
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -70,5 +72,33 @@ struct FileBytes {
 /// Reads a whole regular file of at most `limit` bytes; a file that changes its size
 /// while it is read fails rather than giving half of it.
 FileBytes ReadRegularFile(const QString& path, qint64 limit);
+
+/// Why a file could not be written, for a message that names the cause.
+enum class WriteFailure {
+  None,
+  NoSpace,         ///< the disk (or the user's quota) is full
+  NoAccess,        ///< the file or its folder may not be written
+  ReadOnlyDisk,    ///< the disk is mounted read-only, or write-protected
+  Busy,            ///< another program holds the file
+  NoFolder,        ///< the folder to write in does not exist
+  Folder,          ///< a folder where the file should be
+  NotRegularFile,  ///< a device, a FIFO, a socket or a link loop where the file should be
+  OutOfMemory,     ///< the system had no memory for the write
+  NameTooLong,     ///< the path is longer than the system allows
+  Unwritable,      ///< any other failure of the system
+};
+
+struct WriteResult {
+  WriteFailure failure = WriteFailure::None;
+  long systemError = 0;  ///< errno or GetLastError() of an Unwritable failure, for the message
+};
+
+/// Writes `bytes` as the whole new content of the file at `path`: into a new file beside
+/// it, every write and the flush to the disk checked, which then takes the old file's
+/// place with the old file's permissions. On any failure the old file stays as it was and
+/// nothing is left beside it. A link to a regular file writes the file it leads to; a
+/// target that is not a regular file is refused without being opened, so that a FIFO
+/// cannot block and a device is never written.
+WriteResult WriteRegularFile(const QString& path, QByteArrayView bytes);
 
 }  // namespace korvel

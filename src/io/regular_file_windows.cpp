@@ -5,6 +5,7 @@
 #include <string>
 
 #include "io/regular_file.h"
+#include "io/write_target.h"
 
 namespace korvel {
 namespace {
@@ -45,7 +46,96 @@ OpenFailure FailureOf(DWORD error, const std::wstring& path) {
   }
 }
 
+WriteResult WriteFailureOf(DWORD error) {
+  switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return {WriteFailure::NoSpace};
+    case ERROR_ACCESS_DENIED:
+      return {WriteFailure::NoAccess};
+    case ERROR_WRITE_PROTECT:
+      return {WriteFailure::ReadOnlyDisk};
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+      return {WriteFailure::Busy};
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+      return {WriteFailure::NoFolder};
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      return {WriteFailure::OutOfMemory};
+    case ERROR_FILENAME_EXCED_RANGE:
+      return {WriteFailure::NameTooLong};
+    default:
+      return {WriteFailure::Unwritable, static_cast<long>(error)};
+  }
+}
+
+// What stands at the target now: nothing, or a disk file that may be replaced. A device
+// name is refused before anything opens it.
+WriteResult CheckTarget(const std::wstring& target) {
+  if (IsDeviceName(target)) return {WriteFailure::NotRegularFile};
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND ? WriteResult{} : WriteFailureOf(error);
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return {WriteFailure::Folder};
+  // A file its owner made read-only stays so.
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return {WriteFailure::NoAccess};
+  // Opened for no access at all, which neither blocks nor disturbs another program's hold.
+  const HANDLE file = CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return WriteFailureOf(GetLastError());
+  const DWORD type = GetFileType(file);
+  CloseHandle(file);
+  return type == FILE_TYPE_DISK ? WriteResult{} : WriteResult{WriteFailure::NotRegularFile};
+}
+
+HANDLE CreateTemporary(const QString& target, std::wstring& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = NativePath(TemporaryName(target));
+    const HANDLE file =
+        CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+// Every step that may fail is checked, the flush to the disk and the close too.
+bool WriteAndClose(HANDLE file, QByteArrayView bytes) {
+  bool written = true;
+  while (written && !bytes.empty()) {
+    const DWORD wanted = static_cast<DWORD>(std::min<qsizetype>(bytes.size(), 1 << 30));
+    DWORD done = 0;
+    written = WriteFile(file, bytes.data(), wanted, &done, nullptr) && done > 0;
+    if (written) bytes = bytes.sliced(done);
+  }
+  written = written && FlushFileBuffers(file);
+  const DWORD error = GetLastError();
+  const bool closed = CloseHandle(file);
+  if (!written) SetLastError(error == ERROR_SUCCESS ? ERROR_HANDLE_DISK_FULL : error);
+  return written && closed;
+}
+
 }  // namespace
+
+WriteResult WriteRegularFile(const QString& path, QByteArrayView bytes) {
+  const QString target = WriteTarget(path);
+  const std::wstring native = NativePath(target);
+  if (const WriteResult refusal = CheckTarget(native); refusal.failure != WriteFailure::None) return refusal;
+  std::wstring temporary;
+  const HANDLE file = CreateTemporary(target, temporary);
+  if (file == INVALID_HANDLE_VALUE) return WriteFailureOf(GetLastError());
+  if (WriteAndClose(file, bytes) &&
+      MoveFileExW(temporary.c_str(), native.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return {};
+  const WriteResult failure = WriteFailureOf(GetLastError());
+  DeleteFileW(temporary.c_str());
+  return failure;
+}
 
 FileProblem RegularFile::open(const QString& path, qint64 limit) {
   close();

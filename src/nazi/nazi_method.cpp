@@ -15,13 +15,17 @@ struct RoleRow {
   std::string_view name;
   std::string_view use;
   std::string_view brief;  ///< what the point does, beside its name where room is short
+  /// Why a point of the channel before is used now; its texts then name that channel, as
+  /// without it the mother point reads as the present channel's.
+  std::string_view whyNow;
 };
 
 constexpr std::array<RoleRow, 4> kRoles{{
-    {NaziRole::Reduce, "точка-сын", "седация канала этого периода при избытке", "седация"},
-    {NaziRole::Reinforce, "точка-мать", "тонизация канала прошедшего периода при недостаточности", "тонизация"},
-    {NaziRole::Own, "собственная точка", "канал этого периода без избытка и недостаточности", ""},
-    {NaziRole::Source, "точка-юань", "канал этого периода без избытка и недостаточности", ""},
+    {NaziRole::Reduce, "точка-сын", "седация канала этого периода при избытке", "седация", ""},
+    {NaziRole::Reinforce, "точка-мать", "тонизация канала прошедшего периода при недостаточности", "тонизация",
+     "тонизация при недостаточности; канал прошедшего периода"},
+    {NaziRole::Own, "собственная точка", "канал этого периода без избытка и недостаточности", "", ""},
+    {NaziRole::Source, "точка-юань", "канал этого периода без избытка и недостаточности", "", ""},
 }};
 
 // Branch 1 (23:00—1:00) belongs to the gall bladder, the eleventh channel of the flow
@@ -54,6 +58,9 @@ constexpr std::size_t At(Branch b) { return static_cast<std::size_t>(b - 1); }
 
 const RoleRow& RoleOf(NaziRole role) { return kRoles[static_cast<std::size_t>(role)]; }
 
+// The channel a point lies on, "канала желудка".
+std::string_view ChannelOf(std::string_view key) { return ChannelOfCode(ChannelCodeOf(key)).text; }
+
 // Adds a role to the point that already has the key, or the point as a new one.
 void AddRole(NaziOpening& opening, std::string_view key, NaziRole role) {
   const unsigned bit = 1u << static_cast<unsigned>(role);
@@ -65,8 +72,7 @@ void AddRole(NaziOpening& opening, std::string_view key, NaziRole role) {
     }
   }
   const CataloguePoint& catalogued = *FindPoint(key);
-  opening.points[static_cast<std::size_t>(opening.pointCount++)] = {key, catalogued.displayName,
-                                                                    ChannelOfCode(ChannelCodeOf(key)).text, bit};
+  opening.points[static_cast<std::size_t>(opening.pointCount++)] = {key, catalogued.displayName, ChannelOf(key), bit};
 }
 
 }  // namespace
@@ -80,12 +86,14 @@ static_assert([] {
 std::string_view NaziRoleName(NaziRole role) { return RoleOf(role).name; }
 std::string_view NaziRoleUse(NaziRole role) { return RoleOf(role).use; }
 
-std::string NaziRolesText(unsigned roles) {
+std::string NaziRolesText(unsigned roles, std::string_view key) {
   std::string text;
   for (const RoleRow& row : kRoles) {
     if ((roles & (1u << static_cast<unsigned>(row.role))) == 0) continue;
     if (!text.empty()) text += ", ";
     text += row.name;
+    // Appended piece by piece: MinGW's GCC 12 takes " " + std::string(…) for an overlapping copy.
+    if (!row.whyNow.empty()) text.append(" ").append(ChannelOf(key)).append(" (").append(row.whyNow).append(")");
   }
   return text;
 }
@@ -96,7 +104,8 @@ std::string NaziRolesCaption(const NaziPoint& point) {
     if (!point.has(row.role)) continue;
     if (!caption.empty()) caption += ", ";
     caption += row.name;
-    if (!row.brief.empty()) caption += " (" + std::string(row.brief) + ")";
+    if (!row.whyNow.empty()) caption.append(" ").append(point.channel);
+    if (!row.brief.empty()) caption.append(" (").append(row.brief).append(")");
   }
   return caption + ":";
 }

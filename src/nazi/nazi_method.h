@@ -34,12 +34,15 @@ struct NaziPoint {
   bool has(NaziRole role) const { return (roles & (1u << static_cast<unsigned>(role))) != 0; }
 };
 
-/// The roles of a set of bits, one for each NaziRole, in the order of the roles:
-/// "собственная точка, точка-юань".
-std::string NaziRolesText(unsigned roles);
+/// The roles of a set of bits, one for each NaziRole, in the order of the roles, as the
+/// planner names them for the point of `key`; the mother point's also names the channel
+/// it lies on and why it is used now: "собственная точка, точка-юань", "точка-мать
+/// канала желудка (тонизация при недостаточности; канал прошедшего периода)".
+std::string NaziRolesText(unsigned roles, std::string_view key);
 
-/// The roles a point serves, for a caption above it: "точка-сын (седация):",
-/// "собственная точка, точка-юань:".
+/// The roles a point serves, for a caption above it, short enough for the window's
+/// column: "точка-сын (седация):", "собственная точка, точка-юань:", "точка-мать канала
+/// желудка (тонизация):".
 std::string NaziRolesCaption(const NaziPoint& point);
 
 /// What the method shows in one double-hour.

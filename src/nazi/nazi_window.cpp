@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calendar/day_hour_signs.h"
 #include "files/error_report.h"
@@ -37,7 +38,9 @@ QStringList EveryCaptionAndName() {
     const NaziOpening opening = NaziOpeningAt(branch.branch);
     for (int i = 0; i < opening.pointCount; ++i) {
       const NaziPoint& point = opening.points[static_cast<std::size_t>(i)];
-      texts << QString::fromStdString(NaziRolesCaption(point)) << Utf8(point.displayName);
+      // The mother point's caption wraps; the others set the column's width.
+      if (!point.has(NaziRole::Reinforce)) texts << QString::fromStdString(NaziRolesCaption(point));
+      texts << Utf8(point.displayName);
     }
   }
   return texts;
@@ -58,20 +61,24 @@ NaziWindow::NaziWindow(const QString& title, const CurrentMoment& moment, const 
     : MethodWindow(title, moment, times),
       channelLabel_(MakeLabel(this, "channelLabel", QString(), Qt::black)),
       points_(new QButtonGroup(this)) {
-  auto* hourOfChannel = new HeadedFrame(this, QStringLiteral(" ЧАС МАКСИМУМА: "));
-  hourOfChannel->body()->addWidget(channelLabel_);
-  QWidget* points = makePointsGroup();
+  QWidget* hour = makeHourGroup();
   reserveTextWidths();
-  layOutColumns({hourOfChannel, points}, {}, CharactersPlace::AboveLocation);
+  reserveCaptionHeights();
+  layOutColumns({hour}, {}, CharactersPlace::AboveLocation);
   connect(points_, &QButtonGroup::idToggled, this, Guarded([this](int, bool checked) {
             if (checked) showChosenPoint();
           }));
 }
 
-// " ТОЧКИ ЧАСА: ": each point a choice of which the view shows, under the roles it serves.
-QWidget* NaziWindow::makePointsGroup() {
-  auto* group = new HeadedFrame(this, QStringLiteral(" ТОЧКИ ЧАСА: "));
+// " ЧАС МАКСИМУМА: ": the channel, then its points, each a choice of which the view shows,
+// under the roles it serves. One frame holds both, so that the mother point's caption,
+// which also names its own channel, has room for a second line.
+QWidget* NaziWindow::makeHourGroup() {
+  auto* group = new HeadedFrame(this, QStringLiteral(" ЧАС МАКСИМУМА: "));
   group->body()->setSpacing(1);
+  channelLabel_->setParent(group);
+  group->body()->addWidget(channelLabel_);
+  group->body()->addSpacing(4);
   for (int row = 1; row <= kPointRows; ++row) {
     const auto at = static_cast<std::size_t>(row - 1);
     roleLabels_[at] = MakeLabel(group, RowName("roleLabel", row).constData(), QString(), Qt::black);
@@ -99,6 +106,24 @@ void NaziWindow::reserveTextWidths() {
   reserveOutlookWidth(outlook);
 }
 
+// Wrapping only once the widths are reserved, which then take the other captions on one
+// line; each row is as tall as the longest caption it shows takes at that width.
+void NaziWindow::reserveCaptionHeights() {
+  for (int row = 0; row < kPointRows; ++row) {
+    QLabel* caption = roleLabels_[static_cast<std::size_t>(row)];
+    caption->setWordWrap(true);
+    int tallest = 0;
+    for (const BranchRow& branch : kBranches) {
+      const NaziOpening opening = NaziOpeningAt(branch.branch);
+      if (row >= opening.pointCount) continue;
+      caption->setText(QString::fromStdString(NaziRolesCaption(opening.points[static_cast<std::size_t>(row)])));
+      tallest = std::max(tallest, caption->heightForWidth(caption->minimumWidth()));
+    }
+    caption->clear();
+    caption->setMinimumHeight(tallest);
+  }
+}
+
 void NaziWindow::showOpening() {
   const NaziOpening opening = NaziOpeningAt(HourBranch(moment()));
   channelLabel_->setText(Utf8(opening.channel));
@@ -108,8 +133,14 @@ void NaziWindow::showOpening() {
     roleLabels_[at]->setVisible(used);
     pointButtons_[at]->setVisible(used);
     if (!used) continue;
-    roleLabels_[at]->setText(QString::fromStdString(NaziRolesCaption(opening.points[at])));
-    pointButtons_[at]->setText(Utf8(opening.points[at].displayName));
+    const NaziPoint& point = opening.points[at];
+    roleLabels_[at]->setText(QString::fromStdString(NaziRolesCaption(point)));
+    // The whole of its roles, with why the mother point is used now, where the caption is short.
+    const QString roles = QString::fromStdString(NaziRolesText(point.roles, point.key));
+    roleLabels_[at]->setToolTip(roles);
+    pointButtons_[at]->setToolTip(roles);
+    pointButtons_[at]->setAccessibleDescription(roles);
+    pointButtons_[at]->setText(Utf8(point.displayName));
   }
 }
 

@@ -23,8 +23,9 @@ class NaziWindow : public MethodWindow {
   NaziWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times);
 
  private:
-  QWidget* makePointsGroup();
+  QWidget* makeHourGroup();
   void reserveTextWidths();
+  void reserveCaptionHeights();
   void showOpening() override;
   Outlook outlook() const override;
   void showPictures() override;

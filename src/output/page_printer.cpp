@@ -1,11 +1,13 @@
 #include "output/page_printer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -14,12 +16,15 @@
 #include <cmath>
 #include <memory>
 
+#include "files/saved_file.h"
 #include "files/user_error.h"
 
 namespace korvel {
 namespace {
 
 constexpr double kFooterGapPoints = 6.0;
+// What QPrinter::HighResolution gives a PDF.
+constexpr int kPdfDotsPerInch = 1200;
 
 // The height of one page's body, where the document goes, in the printer's pixels.
 struct Pages {
@@ -64,6 +69,44 @@ void DrawFooter(QPainter& painter, const Pages& pages, const QFont& font, const 
   painter.restore();
 }
 
+// Where a table's row lies in the document, from its cells' paragraphs and the padding
+// around them; nothing for a row without text.
+QRectF RowRect(const QTextTable& table, int row, double padding) {
+  QAbstractTextDocumentLayout* layout = table.document()->documentLayout();
+  QRectF rect;
+  for (int c = 0; c < table.columns(); ++c) {
+    const QTextTableCell cell = table.cellAt(row, c);
+    if (cell.row() != row) continue;
+    rect |= layout->blockBoundingRect(cell.firstCursorPosition().block());
+    rect |= layout->blockBoundingRect(cell.lastCursorPosition().block());
+  }
+  return rect.isNull() ? rect : rect.adjusted(-padding, -padding, padding, padding);
+}
+
+// Qt leaves out the line under a collapsed table's last row on a page when the rows go on
+// on the next one, and draws there the sides of the next row, whose text it moves to the
+// next page: the row is drawn closed, as the others are, and the page empty below it.
+void CloseRowsAtPageEnd(QPainter& painter, const QTextDocument& document, const Pages& pages, int page) {
+  const double scale = painter.device()->logicalDpiY() / 96.0;
+  const double pageEnd = (page + 1) * pages.body.height();
+  for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+    const auto* table = qobject_cast<const QTextTable*>(it.currentFrame());
+    if (table == nullptr || !table->format().borderCollapse() || table->format().border() <= 0) continue;
+    const double padding = table->format().cellPadding() * scale;
+    for (int r = 0; r + 1 < table->rows(); ++r) {
+      const QRectF row = RowRect(*table, r, padding);
+      const QRectF next = RowRect(*table, r + 1, padding);
+      if (row.isNull() || next.isNull() || row.bottom() > pageEnd || next.bottom() <= pageEnd) continue;
+      if (static_cast<int>(row.top() / pages.body.height()) != page) continue;
+      const double width = table->format().border() * scale;
+      painter.fillRect(
+          QRectF(row.left() - width, row.bottom() + width / 2, row.width() + 2 * width, pageEnd - row.bottom()),
+          Qt::white);
+      painter.fillRect(QRectF(row.left(), row.bottom() - width / 2, row.width(), width), table->format().borderBrush());
+    }
+  }
+}
+
 void DrawPage(QPainter& painter, QTextDocument& document, const Pages& pages, int page) {
   painter.save();
   const QRectF body(QPointF(0, page * pages.body.height()), pages.body);
@@ -74,18 +117,54 @@ void DrawPage(QPainter& painter, QTextDocument& document, const Pages& pages, in
   context.clip = body.adjusted(0, 0, 0, -1);
   painter.setClipRect(body);
   document.documentLayout()->draw(&painter, context);
+  CloseRowsAtPageEnd(painter, document, pages, page);
   painter.restore();
+}
+
+// A copy laid out at the device's resolution, so fonts and fixed widths keep their size
+// on paper; then the pages of the range.
+void PrintPages(const QTextDocument& source, QPainter& painter, QPagedPaintDevice& device, const QString& period,
+                PageRange range) {
+  const std::unique_ptr<QTextDocument> document(source.clone());
+  document->documentLayout()->setPaintDevice(&device);
+  QTextFrameFormat root = document->rootFrame()->frameFormat();
+  root.setMargin(0);
+  document->rootFrame()->setFrameFormat(root);
+
+  const QFont footerFont(document->defaultFont().family(), 9);
+  const double footerHeight =
+      QFontMetricsF(footerFont, &device).height() + kFooterGapPoints * device.logicalDpiY() / 72.0;
+  Pages pages;
+  pages.body = QSizeF(device.width(), device.height() - footerHeight);
+  pages.footerTop = device.height() - QFontMetricsF(footerFont, &device).height();
+  document->setPageSize(pages.body);
+  KeepTablesWithHeadings(*document);
+  pages.count = document->pageCount();
+
+  const int from = range.first > 0 ? range.first - 1 : 0;
+  const int to = range.last > 0 ? std::min(range.last, pages.count) - 1 : pages.count - 1;
+  for (int page = from; page <= to; ++page) {
+    if (page > from) device.newPage();
+    DrawPage(painter, *document, pages, page);
+    DrawFooter(painter, pages, footerFont, period, page);
+  }
+}
+
+// Text drawn in no face comes out as black bars: a PDF without fonts is no document.
+void RequireFonts(const QTextDocument& document, const QString& path) {
+  if (!QFontMetricsF(document.defaultFont()).inFont(QChar(u'Р')))
+    throw UserError(WriteFailureMessage(path, QStringLiteral("в системе нет шрифтов, чтобы написать текст")));
 }
 
 }  // namespace
 
-void SetUpPaper(QPrinter& printer) {
+void SetUpPaper(QPagedPaintDevice& device) {
   const bool inches = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-  printer.setPageLayout(QPageLayout(QPageSize(inches ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                                    QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter));
+  device.setPageLayout(QPageLayout(QPageSize(inches ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter));
 }
 
-void PrintDocument(const QTextDocument& source, QPrinter& printer, const QString& period) {
+void PrintDocument(const QTextDocument& document, QPrinter& printer, const QString& period) {
   QPainter painter;
   if (!painter.begin(&printer)) {
     const QString file = printer.outputFileName();
@@ -93,41 +172,28 @@ void PrintDocument(const QTextDocument& source, QPrinter& printer, const QString
                         ? QStringLiteral("Не удалось начать печать.")
                         : QStringLiteral("Не удалось записать файл %1.").arg(QDir::toNativeSeparators(file)));
   }
-  // A copy laid out at the printer's resolution, so fonts and fixed widths keep their size on paper.
-  const std::unique_ptr<QTextDocument> document(source.clone());
-  document->documentLayout()->setPaintDevice(&printer);
-  QTextFrameFormat root = document->rootFrame()->frameFormat();
-  root.setMargin(0);
-  document->rootFrame()->setFrameFormat(root);
-
-  const QFont footerFont(document->defaultFont().family(), 9);
-  const double footerHeight =
-      QFontMetricsF(footerFont, &printer).height() + kFooterGapPoints * printer.logicalDpiY() / 72.0;
-  Pages pages;
-  pages.body = QSizeF(printer.width(), printer.height() - footerHeight);
-  pages.footerTop = printer.height() - QFontMetricsF(footerFont, &printer).height();
-  document->setPageSize(pages.body);
-  KeepTablesWithHeadings(*document);
-  pages.count = document->pageCount();
-
-  const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
-  const int last = printer.toPage() > 0 ? std::min(printer.toPage(), pages.count) - 1 : pages.count - 1;
-  for (int page = first; page <= last; ++page) {
-    if (page > first) printer.newPage();
-    DrawPage(painter, *document, pages, page);
-    DrawFooter(painter, pages, footerFont, period, page);
-  }
+  PrintPages(document, painter, printer, period, {printer.fromPage(), printer.toPage()});
 }
 
-void WritePdf(const QTextDocument& document, const QString& path, const QString& period) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setCreator(QStringLiteral("Ломеран"));
-  printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
-  SetUpPaper(printer);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  PrintDocument(document, printer, period);
+QByteArray PdfOf(const QTextDocument& document, const QString& period, PageRange pages) {
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setResolution(kPdfDotsPerInch);
+    writer.setCreator(QStringLiteral("Ломеран"));
+    writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
+    SetUpPaper(writer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    PrintPages(document, painter, writer, period, pages);
+  }
+  return pdf.data();
+}
+
+void WritePdf(const QTextDocument& document, const QString& path, const QString& period, PageRange pages) {
+  RequireFonts(document, path);
+  SaveFile(path, PdfOf(document, period, pages));
 }
 
 }  // namespace korvel

@@ -4,8 +4,10 @@
 // (tabbed_text.h), or saved in the format a file name asks for (saved_document.h).
 // Every output is written from the document the window shows.
 
+#include <QByteArray>
 #include <QString>
 
+class QPagedPaintDevice;
 class QPrinter;
 class QTextDocument;
 
@@ -20,10 +22,20 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer, const QStri
 
 /// Sets up a printer as the program prints: A4, unless the system's locale measures in
 /// inches (Letter), portrait, with margins of 2 cm at the left and 1.5 cm elsewhere.
-void SetUpPaper(QPrinter& printer);
+void SetUpPaper(QPagedPaintDevice& device);
 
-/// Writes the document as PDF, printed as PrintDocument prints it, on A4 whatever the
-/// locale: a file travels.
-void WritePdf(const QTextDocument& document, const QString& path, const QString& period);
+/// Pages to print, counted from 1; 0 at either end: from the first, or to the last.
+struct PageRange {
+  int first = 0;
+  int last = 0;
+};
+
+/// The document as PDF, printed as PrintDocument prints it, on A4 whatever the locale: a
+/// file travels. Rendered in memory, so that a file is written only when it is whole.
+QByteArray PdfOf(const QTextDocument& document, const QString& period, PageRange pages = {});
+
+/// Writes PdfOf the document to a file, through SaveFile. A system without fonts, whose
+/// text would come out as black bars, raises a UserError and writes nothing.
+void WritePdf(const QTextDocument& document, const QString& path, const QString& period, PageRange pages = {});
 
 }  // namespace korvel

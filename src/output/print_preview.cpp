@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -21,6 +22,12 @@
 
 namespace korvel {
 namespace {
+
+// Printing into a PDF file, not drawing the preview, whose engine records pictures.
+bool PrintsToFile(QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+         printer.paintEngine()->type() != QPaintEngine::Picture;
+}
 
 // The preview's own action of that English text, which Qt's translation shares.
 QAction* PreviewAction(const QToolBar& toolBar, const char* text) {
@@ -99,9 +106,14 @@ void PreviewAndPrint(QWidget* parent, const QTextDocument& document, const QStri
   SetUpPaper(printer);
   QPrintPreviewDialog dialog(&printer, parent);
   // The preview draws through the same signal as the printing; a failure to begin is
-  // told, and the dialog stays.
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                   Guarded([&](QPrinter* target) { PrintDocument(document, *target, period); }));
+  // told, and the dialog stays. Printed to a PDF file, the document is written as every
+  // file is, whole or not at all, instead of by the printer straight into the file.
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, Guarded([&](QPrinter* target) {
+    if (PrintsToFile(*target))
+      WritePdf(document, target->outputFileName(), period, {target->fromPage(), target->toPage()});
+    else
+      PrintDocument(document, *target, period);
+  }));
   const PrintJob job{dialog, printer, document, period, fileName};
   if (auto* toolBar = dialog.findChild<QToolBar*>())
     if (QAction* print = MakeReachable(*toolBar)) {

@@ -1,13 +1,12 @@
 #include "output/saved_document.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <array>
 
 #include "files/user_error.h"
 #include "formats/rtf/rtf_writer.h"
+#include "output/html_document.h"
 #include "output/page_printer.h"
 
 namespace korvel {
@@ -27,7 +26,7 @@ constexpr std::array<Extension, 6> kExtensions{{
 }};
 
 [[noreturn]] void Fail(const QString& path, const QString& reason) {
-  throw UserError(QStringLiteral("Не удалось записать файл %1: %2").arg(QDir::toNativeSeparators(path), reason));
+  throw UserError(WriteFailureMessage(path, reason));
 }
 
 }  // namespace
@@ -39,21 +38,14 @@ std::optional<SavedFormat> SavedFormatOf(const QString& path) {
   return std::nullopt;
 }
 
-void SaveFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) Fail(path, file.errorString());
-  if (file.write(bytes) != bytes.size()) Fail(path, file.errorString());
-  if (!file.commit()) Fail(path, file.errorString());
-}
-
 void SaveDocument(const QTextDocument& document, SavedFormat format, const QString& path, const QString& period) {
   switch (format) {
     case SavedFormat::Pdf:
       return WritePdf(document, path, period);
     case SavedFormat::Rtf:
-      return SaveFile(path, rtf::WriteRtf(document));
+      return SaveFile(path, rtf::WriteRtf(document, period));
     case SavedFormat::Html:
-      return SaveFile(path, document.toHtml().toUtf8());
+      return SaveFile(path, HtmlOf(document));
     case SavedFormat::Ics:
     case SavedFormat::Csv:
       break;

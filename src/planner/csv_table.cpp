@@ -23,10 +23,26 @@ std::string IsoDate(int year, int month, int day) {
   return std::to_string(year) + '-' + ZeroPadded(month, 2) + '-' + ZeroPadded(day, 2);
 }
 
-std::string ClockMinute(const Moment& m) {
-  const Moment rounded = FromWallSeconds(ToWallSeconds(m) + 30);
-  return IsoDate(rounded.year, rounded.month, rounded.day) + ' ' + ZeroPadded(rounded.hour, 2) + ':' +
-         ZeroPadded(rounded.minute, 2);
+// "2026-11-01T01:40-04:00": the clock to the minute with its offset from UTC, which tells
+// the two 1:40 of a night the clock goes back apart. An offset of seconds (the local mean
+// times before 1924) goes to the nearest minute, and the clock with it.
+std::string ClockMinute(const Moment& clock, std::int64_t utc) {
+  const std::int64_t offset = ToWallSeconds(clock) - utc;
+  const std::int64_t offsetMinutes = (offset + (offset < 0 ? -30 : 30)) / 60;
+  const std::int64_t utcMinute = (utc + 30 - ((utc + 30) % 60 + 60) % 60);
+  const Moment m = FromWallSeconds(utcMinute + offsetMinutes * 60);
+  const std::int64_t size = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+  return IsoDate(m.year, m.month, m.day) + 'T' + ZeroPadded(m.hour, 2) + ':' + ZeroPadded(m.minute, 2) +
+         (offsetMinutes < 0 ? '-' : '+') + ZeroPadded(static_cast<int>(size / 60), 2) + ':' +
+         ZeroPadded(static_cast<int>(size % 60), 2);
+}
+
+// The listed date, or with a longitude the clock's date as the double-hour begins, as
+// the table has it.
+std::string DateOf(const OpeningRow& row) {
+  if (row.clock.empty()) return IsoDate(row.opening.year, row.opening.month, row.opening.day);
+  const Moment start = FromWallSeconds(ToWallSeconds(row.interval.start) + 30);
+  return IsoDate(start.year, start.month, start.day);
 }
 
 void AppendRecord(std::string& out, const std::array<std::string, kHeader.size()>& fields) {
@@ -39,15 +55,15 @@ void AppendRecord(std::string& out, const std::array<std::string, kHeader.size()
 
 }  // namespace
 
-std::string CsvOf(const std::vector<OpeningRow>& rows, std::string_view pointName) {
+std::string CsvOf(const std::vector<OpeningRow>& rows) {
   std::string out = "\xEF\xBB\xBF";
   std::array<std::string, kHeader.size()> fields;
   for (std::size_t i = 0; i < kHeader.size(); ++i) fields[i] = kHeader[i];
   AppendRecord(out, fields);
   for (const OpeningRow& row : rows) {
-    const PointOpening& o = row.opening;
-    AppendRecord(out, {IsoDate(o.year, o.month, o.day), ClockMinute(row.interval.start), ClockMinute(row.interval.end),
-                       row.label, row.clock, row.method, row.role, std::string(pointName)});
+    AppendRecord(out, {DateOf(row), ClockMinute(row.interval.start, row.interval.utcStart),
+                       ClockMinute(row.interval.end, row.interval.utcEnd), row.label, row.clock, row.method, row.role,
+                       row.point});
   }
   return out;
 }

@@ -8,10 +8,11 @@
 namespace korvel {
 
 /// The openings as CSV (RFC 4180) for a spreadsheet: a header row, then one row an
-/// opening with its date, the start and end on the computer's clock ("2004-03-01 23:27"),
+/// opening with its date, the start and end on the computer's clock with their offset
+/// from UTC (ISO 8601, "2026-11-01T01:40-04:00"),
 /// the double-hour, the clock interval (with a longitude), method, role and point. UTF-8
 /// behind a byte order mark, which spreadsheets need to read Cyrillic; CRLF line ends;
 /// a field with a comma, quote or line break is quoted.
-std::string CsvOf(const std::vector<OpeningRow>& rows, std::string_view pointName);
+std::string CsvOf(const std::vector<OpeningRow>& rows);
 
 }  // namespace korvel

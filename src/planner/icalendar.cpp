@@ -53,26 +53,56 @@ std::string Lowercase(std::string_view text) {
   return out;
 }
 
-std::string Uid(const OpeningRow& row, std::string_view key) {
+std::string Uid(const OpeningRow& row) {
   const PointOpening& opening = row.opening;
   return ZeroPadded(opening.year, 4) + ZeroPadded(opening.month, 2) + ZeroPadded(opening.day, 2) + '-' +
-         ZeroPadded(opening.branch, 2) + '-' + Lowercase(key) + '-' + std::string(opening.method->name) + "@lomeran";
+         ZeroPadded(opening.branch, 2) + '-' + Lowercase(opening.key) + '-' + std::string(opening.method->name) +
+         "@lomeran";
 }
 
+std::string ShortNameOf(std::string_view key) {
+  const CataloguePoint* point = FindPoint(key);
+  return point ? std::string(ShortName(*point)) : std::string(key);
+}
+
+// What a calendar shows of the event: the point, how it takes part, and the method, so
+// that a partner's hour is not taken for the point's own («Шэнь-май (V.62) в паре с
+// Хоу-си — Фэй-тэн»). The description has the rest of the role.
+std::string Summary(const OpeningRow& row) {
+  const PointOpening& opening = row.opening;
+  std::string text = row.point;
+  switch (opening.kind) {
+    case OpeningKind::Open:
+      text += " открыта";
+      if (!opening.with.empty()) text += ", в паре с " + ShortNameOf(opening.with);
+      break;
+    case OpeningKind::Passing:
+      text += " проходит с " + ShortNameOf(opening.with);
+      break;
+    case OpeningKind::Pair:
+      text += " в паре с " + ShortNameOf(opening.with);
+      break;
+    case OpeningKind::Roles:
+      text += ", " + row.role;
+      break;
+  }
+  return text + " \u2014 " + row.method;
+}
+
+// The role, the date, the clock's interval, and with a longitude the sun's double-hour.
 std::string Description(const OpeningRow& row) {
-  std::string text = "Роль: " + row.role + "\nДата: " + row.date + "\nДвойной час: " + row.label;
-  if (!row.clock.empty()) text += " (по часам " + row.clock + ")";
-  return text;
+  std::string text = "Роль: " + row.role + "\nДата: " + row.date;
+  if (row.clock.empty()) return text + "\nПо часам: " + row.label;
+  return text + "\nПо часам: " + row.clock + "\nПо солнцу: " + row.label;
 }
 
-void AppendEvent(std::string& out, const OpeningRow& row, std::string_view key, std::string_view pointName,
-                 const std::string& stamp) {
+void AppendEvent(std::string& out, const OpeningRow& row, const std::string& stamp) {
   AppendLine(out, "BEGIN:VEVENT");
-  AppendLine(out, "UID:" + Uid(row, key));
+  AppendLine(out, "UID:" + Uid(row));
   AppendLine(out, "DTSTAMP:" + stamp);
   AppendLine(out, "DTSTART:" + UtcStamp(ToMinute(row.interval.utcStart)));
   AppendLine(out, "DTEND:" + UtcStamp(ToMinute(row.interval.utcEnd)));
-  AppendLine(out, "SUMMARY:" + Escaped(std::string(pointName) + " \u2014 " + row.method));
+  AppendLine(out, "SUMMARY:" + Escaped(Summary(row)));
   AppendLine(out, "DESCRIPTION:" + Escaped(Description(row)));
   // An opening is a time to treat, not an appointment: it keeps the time free.
   AppendLine(out, "TRANSP:TRANSPARENT");
@@ -87,9 +117,7 @@ std::string UtcStamp(std::int64_t utcSeconds) {
          ZeroPadded(m.minute, 2) + ZeroPadded(m.second, 2) + 'Z';
 }
 
-std::string ICalendarOf(const std::vector<OpeningRow>& rows, std::string_view pointKey, std::int64_t stampUtc) {
-  const CataloguePoint* point = FindPoint(pointKey);
-  const std::string_view pointName = point ? point->displayName : pointKey;
+std::string ICalendarOf(const std::vector<OpeningRow>& rows, std::int64_t stampUtc) {
   const std::string stamp = UtcStamp(stampUtc);
   std::string out;
   AppendLine(out, "BEGIN:VCALENDAR");
@@ -97,7 +125,7 @@ std::string ICalendarOf(const std::vector<OpeningRow>& rows, std::string_view po
   AppendLine(out, "PRODID:-//Lomeran//Когда открыта точка 1.0//RU");
   AppendLine(out, "CALSCALE:GREGORIAN");
   AppendLine(out, "METHOD:PUBLISH");
-  for (const OpeningRow& row : rows) AppendEvent(out, row, pointKey, pointName, stamp);
+  for (const OpeningRow& row : rows) AppendEvent(out, row, stamp);
   AppendLine(out, "END:VCALENDAR");
   return out;
 }

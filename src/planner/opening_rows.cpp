@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
-// 1970-01-01 was a Thursday.
 constexpr std::array<std::string_view, 7> kWeekdays{"чт", "пт", "сб", "вс", "пн", "вт", "ср"};
 
 std::string DisplayName(std::string_view key) {
@@ -28,6 +27,21 @@ std::string OpenText(const PointOpening& opening) {
   return text;
 }
 
+// 1970-01-01 was a Thursday.
+std::string WeekdayOf(std::int64_t dayNumber) {
+  return std::string(kWeekdays[static_cast<std::size_t>(((dayNumber % 7) + 7) % 7)]);
+}
+
+// The date a practitioner books: the clock's as the double-hour begins, to the minute as
+// the clock interval is written; and the sun's date beside it when that is another one.
+std::string ClockDateText(const PointOpening& opening, const ClockInterval& interval) {
+  const Moment start = FromWallSeconds(ToWallSeconds(interval.start) + 30);
+  std::string text = DateText(start.year, start.month, start.day);
+  if (start.year != opening.year || start.month != opening.month || start.day != opening.day)
+    text += " (по солнцу " + ZeroPadded(opening.day, 2) + '.' + ZeroPadded(opening.month, 2) + ')';
+  return text;
+}
+
 }  // namespace
 
 std::string RoleText(const PointOpening& opening) {
@@ -39,16 +53,14 @@ std::string RoleText(const PointOpening& opening) {
     case OpeningKind::Pair:
       return "в паре с открытой " + DisplayName(opening.with);
     case OpeningKind::Roles:
-      return opening.method->rolesText(opening.roles);
+      return opening.method->rolesText(opening.roles, opening.key);
   }
   return {};
 }
 
 std::string DateText(int year, int month, int day) {
-  const std::int64_t days = DayNumber(year, month, day);
-  const auto weekday = static_cast<std::size_t>(((days % 7) + 7) % 7);
   return ZeroPadded(day, 2) + '.' + ZeroPadded(month, 2) + '.' + std::to_string(year) + ", " +
-         std::string(kWeekdays[weekday]);
+         WeekdayOf(DayNumber(year, month, day));
 }
 
 std::vector<OpeningRow> OpeningRows(const std::vector<PointOpening>& openings, const DoubleHourTimes& times) {
@@ -57,10 +69,14 @@ std::vector<OpeningRow> OpeningRows(const std::vector<PointOpening>& openings, c
   for (const PointOpening& opening : openings) {
     OpeningRow row;
     row.opening = opening;
-    row.date = DateText(opening.year, opening.month, opening.day);
     row.label = DoubleHourLabel(opening.branch);
     row.interval = times.onClock(opening.year, opening.month, opening.day, opening.branch);
-    if (times.byClock()) row.clock = ClockIntervalLabel(row.interval);
+    row.date = DateText(opening.year, opening.month, opening.day);
+    if (times.byClock()) {
+      row.clock = ClockIntervalLabel(row.interval);
+      row.date = ClockDateText(opening, row.interval);
+    }
+    row.point = DisplayName(opening.key);
     row.method = opening.method->title;
     row.role = RoleText(opening);
     rows.push_back(std::move(row));
@@ -84,6 +100,42 @@ namespace korvel {
 
 PlannerResult Plan(const PlannerQuery& query, const DoubleHourTimes& times) {
   return {query, times, OpeningRows(OpeningsOf(query), times)};
+}
+
+bool ShowsColumn(const PlannerResult& result, std::size_t column) {
+  if (column == kClockColumn) return result.times.byClock();
+  if (column == kPointColumn) return result.query.keys.size() > 1;
+  return true;
+}
+
+const std::string& CellText(const OpeningRow& row, std::size_t column) {
+  const std::array<const std::string*, kOpeningColumns.size()> cells{&row.date,  &row.label,  &row.clock,
+                                                                     &row.point, &row.method, &row.role};
+  return *cells[column];
+}
+
+std::string PointNames(const PlannerQuery& query) {
+  std::string names;
+  for (const std::string_view key : query.keys) {
+    if (!names.empty()) names += ", ";
+    names += DisplayName(key);
+  }
+  return names;
+}
+
+std::string ReadingsText(const PlannerQuery& query) {
+  std::string text;
+  for (const PlannerMethodRow* method : query.methods) {
+    const PlannerReading& reading = method->reading;
+    if (!reading.choice) continue;
+    text += text.empty() ? std::string(reading.name) : "; " + std::string(reading.nameAfter);
+    text += ": " + std::string(reading.choice(query));
+  }
+  return text;
+}
+
+std::string PlannerTitle(const PlannerQuery& query) {
+  return (query.keys.size() > 1 ? "Когда открыты точки " : "Когда открыта точка ") + PointNames(query);
 }
 
 }  // namespace korvel

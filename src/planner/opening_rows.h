@@ -9,15 +9,23 @@
 
 namespace korvel {
 
-/// The columns of the planner's table, in order.
-inline constexpr std::array<std::string_view, 5> kOpeningColumns{"Дата", "Время", "Часы", "Метод", "Роль"};
+/// The columns of the planner's table, in order; the clock column is shown with a
+/// longitude only, the point column for a prescription of several points only.
+inline constexpr std::array<std::string_view, 6> kOpeningColumns{"Дата", "Время", "Часы", "Точка", "Метод", "Роль"};
+constexpr std::size_t kClockColumn = 2;
+constexpr std::size_t kPointColumn = 3;
+constexpr std::size_t kMethodColumn = 4;
+constexpr std::size_t kRoleColumn = 5;
 
 /// One opening as the table, the exports and the command line write it.
 struct OpeningRow {
   PointOpening opening;
-  std::string date;        ///< "01.03.2004, пн": the date it is listed under
+  /// "01.03.2004, пн": the date it is listed under; with a longitude, the clock's date as
+  /// it begins, with the sun's beside it when that differs: "02.03.2026, пн (по солнцу 01.03)"
+  std::string date;
   std::string label;       ///< the double-hour, "23:00—1:00"
   std::string clock;       ///< the computer's clock over it, "23:27—1:27", with a longitude; else empty
+  std::string point;       ///< "Цзу-сань-ли (E.36)"
   std::string method;      ///< «Цзы-у»
   std::string role;        ///< «открыта», «проходит с Шэнь-мэнь (C.7)», …
   ClockInterval interval;  ///< where it lies on the clock, and as instants
@@ -32,7 +40,7 @@ std::string RoleText(const PointOpening& opening);
 std::string DateText(int year, int month, int day);
 
 /// The rows of a query's openings; the clock column is filled with a longitude only, as
-/// without one the label is the clock's own time.
+/// without one the label is the clock's own time, and so is the date the clock's.
 std::vector<OpeningRow> OpeningRows(const std::vector<PointOpening>& openings, const DoubleHourTimes& times);
 
 /// A query with its answer, as the window, the command line and the exports take it.
@@ -44,6 +52,22 @@ struct PlannerResult {
 
 /// Asks the query and writes its rows.
 PlannerResult Plan(const PlannerQuery& query, const DoubleHourTimes& times);
+
+/// Whether the table of a result has the column of kOpeningColumns.
+bool ShowsColumn(const PlannerResult& result, std::size_t column);
+
+/// A row's text in the column of kOpeningColumns.
+const std::string& CellText(const OpeningRow& row, std::size_t column);
+
+/// "Цзу-сань-ли (E.36), Хэ-гу (GI.4)": the points of the query by their display names.
+std::string PointNames(const PlannerQuery& query);
+
+/// "Когда открыта точка Цзу-сань-ли (E.36)", or for several "Когда открыты точки …".
+std::string PlannerTitle(const PlannerQuery& query);
+
+/// The readings the query was asked by, of its chosen methods that have one:
+/// «Закрытые часы Цзы-у: не заполнять; остаток 5: Чжао-хай во все дни»; empty for none.
+std::string ReadingsText(const PlannerQuery& query);
 
 /// "01.03.2004 — 10.03.2004": the period of a query, for titles and page footers; cut
 /// at the last day of the program's years, as the period is.

@@ -1,12 +1,15 @@
 #include "planner/planner_document.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLocale>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 #include <vector>
 
-#include "catalogue/point_catalogue.h"
+#include "calendar/day_hour_signs.h"
+#include "formats/rtf/qt_formats.h"
 #include "planner/csv_table.h"
 #include "planner/icalendar.h"
 #include "styles/colours.h"
@@ -16,20 +19,20 @@
 namespace korvel {
 namespace {
 
+/// The family every document of the program is written in: Arial's metric twin, which
+/// the program installs beside it on Linux and names in an RTF with Arial as its
+/// alternative, so the pages break alike everywhere.
+constexpr char kFamily[] = "Liberation Sans";
 constexpr double kTitleSize = 14.0;
 constexpr double kBodySize = 10.0;
 
 QTextCharFormat Text(double size, bool bold = false, const QColor& colour = Qt::black) {
   QTextCharFormat format;
+  format.setFontFamilies({QString::fromLatin1(kFamily)});
   format.setFontPointSize(size);
   format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
   format.setForeground(colour);
   return format;
-}
-
-QString PointName(const PlannerResult& result) {
-  const CataloguePoint* point = FindPoint(result.query.key);
-  return Utf8(point ? point->displayName : result.query.key);
 }
 
 QString MethodList(const PlannerQuery& query) {
@@ -39,14 +42,17 @@ QString MethodList(const PlannerQuery& query) {
 }
 
 void WriteHeading(QTextCursor& cursor, const PlannerResult& result) {
-  cursor.insertText(QStringLiteral("Когда открыта точка %1").arg(PointName(result)),
-                    Text(kTitleSize, true, colours::kNavy));
+  cursor.insertText(Utf8(PlannerTitle(result.query)), Text(kTitleSize, true, colours::kNavy));
   cursor.insertBlock();
   cursor.insertText(QStringLiteral("%1; методы: %2").arg(PeriodLine(result), MethodList(result.query)),
                     Text(kBodySize));
+  if (const std::string readings = ReadingsText(result.query); !readings.empty()) {
+    cursor.insertBlock();
+    cursor.insertText(Utf8(readings) + u'.', Text(kBodySize));
+  }
   if (const std::optional<double> longitude = result.times.longitudeEast()) {
     cursor.insertBlock();
-    cursor.insertText(QStringLiteral("Время — истинное солнечное на долготе %1°; «Часы» — то же время по часам "
+    cursor.insertText(QStringLiteral("Время — истинное солнечное на долготе %1°; «Дата» и «Часы» — по часам "
                                      "компьютера.")
                           .arg(QLocale(QLocale::Russian).toString(*longitude, 'f', 2)),
                       Text(kBodySize));
@@ -54,20 +60,86 @@ void WriteHeading(QTextCursor& cursor, const PlannerResult& result) {
   cursor.insertBlock();
 }
 
-std::vector<QString> Cells(const OpeningRow& row, bool clock) {
-  std::vector<QString> cells{Utf8(row.date), Utf8(row.label)};
-  if (clock) cells.push_back(Utf8(row.clock));
-  cells.push_back(Utf8(row.method));
-  cells.push_back(Utf8(row.role));
-  return cells;
+// The columns of kOpeningColumns the result shows.
+std::vector<std::size_t> Columns(const PlannerResult& result) {
+  std::vector<std::size_t> columns;
+  for (std::size_t c = 0; c < kOpeningColumns.size(); ++c)
+    if (ShowsColumn(result, c)) columns.push_back(c);
+  return columns;
+}
+
+// Each column as wide as its longest text, when the line holds them all. When it does
+// not, the method wraps between its words, down to its longest word, and the role, which
+// takes the rest of the line, between its own. Measured at 96 dpi, the document's own
+// unit, whatever the screen; the line is an A4 page's less margins of 2 cm, the
+// narrowest the program prints on.
+constexpr double kLineWidth = 642.0;
+
+QList<QTextLength> ColumnWidths(const PlannerResult& result, const std::vector<std::size_t>& columns,
+                                double cellPadding) {
+  QImage device(1, 1, QImage::Format_Mono);
+  device.setDotsPerMeterX(3780);
+  device.setDotsPerMeterY(3780);
+  QFont body(QString::fromLatin1(kFamily));
+  body.setPointSizeF(kBodySize);
+  QFont bold = body;
+  bold.setBold(true);
+  const QFontMetricsF text(body, &device);
+  const QFontMetricsF heading(bold, &device);
+  // The padding, the rule, and room for a device whose font runs a little wider.
+  const double frame = 2 * cellPadding + 10;
+  struct Width {
+    double whole = 0;  ///< the longest text on one line
+    double word = 0;   ///< the longest word
+  };
+  const auto widthOf = [&](std::size_t column) {
+    Width width{heading.horizontalAdvance(Utf8(kOpeningColumns[column])), 0};
+    width.word = width.whole;
+    for (const OpeningRow& row : result.rows) {
+      const QString cell = Utf8(CellText(row, column));
+      width.whole = std::max(width.whole, text.horizontalAdvance(cell));
+      for (const QString& word : cell.split(u' ')) width.word = std::max(width.word, text.horizontalAdvance(word));
+    }
+    return Width{width.whole + frame, width.word + frame};
+  };
+  std::vector<Width> widths;
+  double total = 0;
+  for (const std::size_t column : columns) {
+    widths.push_back(widthOf(column));
+    total += widths.back().whole;
+  }
+  const auto method = std::find(columns.begin(), columns.end(), kMethodColumn);
+  if (method != columns.end() && total > kLineWidth) {
+    Width& width = widths[static_cast<std::size_t>(method - columns.begin())];
+    width.whole -= std::min(total - kLineWidth, width.whole - width.word);
+  }
+  QList<QTextLength> lengths;
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    lengths.append(i + 1 == columns.size() ? QTextLength() : QTextLength(QTextLength::FixedLength, widths[i].whole));
+  return lengths;
+}
+
+// Every cell's paragraphs of a row that the next row continues, on one date: a word
+// processor keeps the day's rows on one page. The header row stays with the first.
+void KeepDaysTogether(QTextTable& table, const PlannerResult& result) {
+  for (int r = 0; r + 1 < table.rows(); ++r) {
+    if (r > 0 && result.rows[static_cast<std::size_t>(r - 1)].date != result.rows[static_cast<std::size_t>(r)].date)
+      continue;
+    for (int c = 0; c < table.columns(); ++c) {
+      QTextCursor cell = table.cellAt(r, c).firstCursorPosition();
+      QTextBlockFormat keep = cell.blockFormat();
+      keep.setProperty(rtf::kKeepWithNextProperty, true);
+      cell.setBlockFormat(keep);
+    }
+  }
 }
 
 void WriteTable(QTextCursor& cursor, const PlannerResult& result) {
-  const bool clock = result.times.byClock();
+  const std::vector<std::size_t> columns = Columns(result);
   std::vector<QString> header;
-  for (const std::string_view column : kOpeningColumns)
-    if (clock || column != kOpeningColumns[2]) header.push_back(Utf8(column));
+  for (const std::size_t column : columns) header.push_back(Utf8(kOpeningColumns[column]));
   QTextTableFormat format = RuledTableFormat();
+  format.setColumnWidthConstraints(ColumnWidths(result, columns, format.cellPadding()));
   format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
   QTextTable* table =
       cursor.insertTable(static_cast<int>(result.rows.size()) + 1, static_cast<int>(header.size()), format);
@@ -75,13 +147,12 @@ void WriteTable(QTextCursor& cursor, const PlannerResult& result) {
     ShadeHeaderCell(table->cellAt(0, c));
     table->cellAt(0, c).firstCursorPosition().insertText(header[static_cast<std::size_t>(c)], Text(kBodySize, true));
   }
-  for (std::size_t r = 0; r < result.rows.size(); ++r) {
-    const std::vector<QString> cells = Cells(result.rows[r], clock);
-    for (std::size_t c = 0; c < cells.size(); ++c)
+  for (std::size_t r = 0; r < result.rows.size(); ++r)
+    for (std::size_t c = 0; c < columns.size(); ++c)
       table->cellAt(static_cast<int>(r) + 1, static_cast<int>(c))
           .firstCursorPosition()
-          .insertText(cells[c], Text(kBodySize));
-  }
+          .insertText(Utf8(CellText(result.rows[r], columns[c])), Text(kBodySize));
+  KeepDaysTogether(*table, result);
 }
 
 }  // namespace
@@ -90,24 +161,27 @@ QString PeriodLine(const PlannerResult& result) { return QString::fromStdString(
 
 std::unique_ptr<QTextDocument> PlannerDocument(const PlannerResult& result) {
   auto document = std::make_unique<QTextDocument>();
-  document->setMetaInformation(QTextDocument::DocumentTitle,
-                               QStringLiteral("Когда открыта точка %1").arg(PointName(result)));
+  QFont font(QString::fromLatin1(kFamily));
+  font.setPointSizeF(kBodySize);
+  document->setDefaultFont(font);
+  document->setMetaInformation(QTextDocument::DocumentTitle, Utf8(PlannerTitle(result.query)));
   QTextCursor cursor(document.get());
   WriteHeading(cursor, result);
   if (result.rows.empty())
     cursor.insertText(Utf8(kNoOpenings), Text(kBodySize, false, colours::kNotice));
   else
     WriteTable(cursor, result);
+  if (PeriodOf(result.query).cutAtLastYear) {
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.insertText(Utf8(kLastYearNote), Text(kBodySize));
+  }
   return document;
 }
 
 void SavePlanner(const PlannerResult& result, SavedFormat format, const QString& path, std::int64_t stampUtc) {
-  if (format == SavedFormat::Ics)
-    return SaveFile(path, QByteArray::fromStdString(ICalendarOf(result.rows, result.query.key, stampUtc)));
-  if (format == SavedFormat::Csv) {
-    const CataloguePoint* point = FindPoint(result.query.key);
-    return SaveFile(path, QByteArray::fromStdString(CsvOf(result.rows, point ? point->displayName : result.query.key)));
-  }
+  if (format == SavedFormat::Ics) return SaveFile(path, QByteArray::fromStdString(ICalendarOf(result.rows, stampUtc)));
+  if (format == SavedFormat::Csv) return SaveFile(path, QByteArray::fromStdString(CsvOf(result.rows)));
   SaveDocument(*PlannerDocument(result), format, path, PeriodLine(result));
 }
 

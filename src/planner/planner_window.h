@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <span>
 #include <vector>
@@ -8,33 +9,39 @@
 #include "widgets/fixed_dialog.h"
 
 class QCheckBox;
+class QComboBox;
 class QCompleter;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QStringListModel;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace korvel {
 
 class CurrentMoment;
 
 /// How the run reads the methods and the time: the readings are the run's own, which the
-/// method windows' switches change, so the planner follows them.
+/// method windows' switches and the planner's own change alike.
 struct PlannerSettings {
   std::span<const PlannerMethodRow> methods;  ///< every method the planner may ask, in order
-  const ZiwuFill& ziwuFill;
-  const TortoiseFive& tortoiseFive;
+  ZiwuFill& ziwuFill;
+  TortoiseFive& tortoiseFive;
   DoubleHourTimes times;  ///< by the clock, with the clock column, when a longitude is given
 };
 
-/// «Когда открыта точка»: a point, a start date and a number of days, the methods to ask;
-/// the table of every double-hour in which a chosen method opens the point, by time. The
-/// answer follows each change at once. It is copied, printed and saved from the document
-/// of the same answer. The method check boxes are named "<method>Check" after the names
-/// of the methods ("ziwuCheck").
+/// «Когда открыта точка»: a point, or a prescription of several (the list beside the
+/// field: Enter adds the field's point, Delete removes the chosen one), a start date and a
+/// number of days, the methods to ask; the table of every double-hour in which a chosen
+/// method opens one of the points, by time. The answer follows each change at once. It is
+/// copied, printed and saved from the document of the same answer. The method check boxes
+/// are named "<method>Check" after the names of the methods ("ziwuCheck"). The readings it
+/// asks by (the Ziwu's closed hours, the tortoise's remainder 5) stand beneath the methods
+/// and are changed there as well.
 class PlannerWindow : public FixedDialog {
   Q_OBJECT
 
@@ -43,37 +50,66 @@ class PlannerWindow : public FixedDialog {
 
   /// Starts at today's date, as the moment has it.
   void refresh() override;
+  /// A new day moves the first day on, unless the user has chosen another one.
+  void followPresent() override;
 
   /// Puts a catalogued point into the field; the caller shows the window.
   void showPoint(const QString& key);
 
   const PlannerResult& result() const { return result_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  signals:
   void backRequested();
   void helpRequested();
+  /// A reading was changed here; what shows the Ziwu table follows it.
+  void readingsChanged();
+  /// A role's link to the point the opening passes or pairs with asks for its card.
+  void pointRequested(const QString& key);
 
  private:
   void offerCompletions(const QString& text);
+  void addPoint();
+  void removePoint();
+  void chooseFill(int index);
+  void chooseFive(int index);
+  std::vector<std::string_view> prescription(const CataloguePoint* typed) const;
   /// Asks the query the fields make and shows its answer.
   void answerQuery();
   void fillTable();
+  void setColumns(std::vector<std::size_t> columns);
+  /// Where the role stands among the shown columns.
+  int roleCell() const;
+  void makeLink(QTableWidgetItem& role, std::string_view with);
+  /// The point a row's role links to, by key; empty for a row without one.
+  QString linkedPoint(int row) const;
+  void openLinkedPoint(int row);
   void copyToClipboard();
   void print();
   void save();
 
+  QDate today() const;
+
   const CurrentMoment& moment_;
+  QDate shownToday_;  ///< the first day the window offered; the user may have chosen another
   PlannerSettings settings_;
   PlannerResult result_;
   QLineEdit* pointEdit_;
   QStringListModel* completions_;
   QCompleter* completer_;
   QLabel* pointLabel_;
+  QListWidget* prescriptionList_;
+  QPushButton* addButton_;
+  QPushButton* removeButton_;
   QDateEdit* startDateEdit_;
   QSpinBox* daysSpin_;
   QLabel* daysLabel_;                     ///< what is wrong with the number of days
   std::vector<QCheckBox*> methodChecks_;  ///< one for each of the settings' methods
-  std::vector<std::size_t> columns_;      ///< which of kOpeningColumns the table shows
+  QComboBox* fillBox_;
+  QComboBox* fiveBox_;
+  std::vector<std::size_t> columns_;  ///< which of kOpeningColumns the table shows
   QTableWidget* resultTable_;
   QLabel* summaryLabel_;
   QPushButton* copyButton_;

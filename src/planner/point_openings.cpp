@@ -14,11 +14,11 @@ constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
 }  // namespace
 
-void AddConfluentOpening(std::string_view open, std::string_view partner, const PlannerQuery& query,
-                         PointOpening opening, std::vector<PointOpening>& found) {
-  if (query.key != open && query.key != partner) return;
-  opening.kind = query.key == open ? OpeningKind::Open : OpeningKind::Pair;
-  opening.with = query.key == open ? partner : open;
+void AddConfluentOpening(std::string_view open, std::string_view partner, PointOpening opening,
+                         std::vector<PointOpening>& found) {
+  if (opening.key != open && opening.key != partner) return;
+  opening.kind = opening.key == open ? OpeningKind::Open : OpeningKind::Pair;
+  opening.with = opening.key == open ? partner : open;
   found.push_back(opening);
 }
 
@@ -27,7 +27,9 @@ PlannerPeriod PeriodOf(const PlannerQuery& query) {
       !IsValidMoment({query.year, query.month, query.day, 0, 0, 0}))
     return {};
   const std::int64_t first = DayNumber(query.year, query.month, query.day);
-  return {first, std::min(first + std::clamp(query.days, 1, kMaxPlannerDays) - 1, DayNumber(kLastYear, 12, 31))};
+  const std::int64_t asked = first + std::clamp(query.days, 1, kMaxPlannerDays) - 1;
+  const std::int64_t lastOfYears = DayNumber(kLastYear, 12, 31);
+  return {first, std::min(asked, lastOfYears), asked > lastOfYears};
 }
 
 std::vector<PointOpening> OpeningsOf(const PlannerQuery& query) {
@@ -45,7 +47,10 @@ std::vector<PointOpening> OpeningsOf(const PlannerQuery& query) {
       const DoubleHourSigns signs = SignsOf(DoubleHourStart(date.year, date.month, date.day, listing.branch));
       for (const PlannerMethodRow* method : query.methods) {
         listing.method = method;
-        method->lookup(query, signs, listing, found);
+        for (const std::string_view key : query.keys) {
+          listing.key = key;
+          method->lookup(query, signs, listing, found);
+        }
       }
     }
   }

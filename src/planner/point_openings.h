@@ -15,11 +15,14 @@ namespace korvel {
 constexpr int kMaxPlannerDays = 60;
 constexpr int kDefaultPlannerDays = 10;
 
-/// What the planner is asked: one point over a run of calendar days, under some methods
-/// read as the run chose. The days are those of the time the signs follow (the clock,
-/// or the sundial with a longitude).
+/// The most points a prescription holds.
+constexpr std::size_t kMaxPrescriptionPoints = 20;
+
+/// What the planner is asked: the points of a prescription over a run of calendar days,
+/// under some methods read as the run chose. The days are those of the time the signs
+/// follow (the clock, or the sundial with a longitude).
 struct PlannerQuery {
-  std::string_view key;  ///< the point in the catalogue
+  std::vector<std::string_view> keys;  ///< the points in the catalogue, at most kMaxPrescriptionPoints
   int year = 2000;
   int month = 1;
   int day = 1;
@@ -33,7 +36,8 @@ struct PlannerQuery {
 /// kMaxPlannerDays, and never past the last day of the program's years.
 struct PlannerPeriod {
   std::int64_t first = 0;
-  std::int64_t last = -1;  ///< before first when the start date is out of the years or no date
+  std::int64_t last = -1;      ///< before first when the start date is out of the years or no date
+  bool cutAtLastYear = false;  ///< the days asked run past the last day of the years
 };
 PlannerPeriod PeriodOf(const PlannerQuery& query);
 
@@ -48,6 +52,7 @@ enum class OpeningKind {
 /// One double-hour in which one method opens the point. It is listed under the calendar
 /// date it begins on; the double-hour from 23:00 (branch 1) has the next day's signs.
 struct PointOpening {
+  std::string_view key;  ///< the point that opens, in the catalogue
   int year = 0;
   int month = 0;
   int day = 0;
@@ -63,13 +68,14 @@ struct PointOpening {
   friend bool operator==(const PointOpening&, const PointOpening&) = default;
 };
 
-/// Every opening of the period in time order, and in the order of the query's methods
-/// within a double-hour. A start date outside the program's years gives none.
+/// Every opening of the period's points in time order; within a double-hour in the order
+/// of the query's methods, and for each method in the prescription's order. A start date
+/// outside the program's years gives none.
 std::vector<PointOpening> OpeningsOf(const PlannerQuery& query);
 
 /// The open confluent point `open`, or `partner`, the other point of its pair, which is
-/// used with it: how a method that opens a pair opens the query's point, if it does.
-void AddConfluentOpening(std::string_view open, std::string_view partner, const PlannerQuery& query,
-                         PointOpening opening, std::vector<PointOpening>& found);
+/// used with it: how a method that opens a pair opens the opening's point, if it does.
+void AddConfluentOpening(std::string_view open, std::string_view partner, PointOpening opening,
+                         std::vector<PointOpening>& found);
 
 }  // namespace korvel

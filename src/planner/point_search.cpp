@@ -14,11 +14,14 @@ struct ToneVowel {
   char32_t marked;
   char32_t plain;
 };
-constexpr std::array<ToneVowel, 25> kToneVowels{{
-    {U'ā', U'a'}, {U'á', U'a'}, {U'ǎ', U'a'}, {U'à', U'a'}, {U'ē', U'e'}, {U'é', U'e'}, {U'ě', U'e'},
-    {U'è', U'e'}, {U'ī', U'i'}, {U'í', U'i'}, {U'ǐ', U'i'}, {U'ì', U'i'}, {U'ō', U'o'}, {U'ó', U'o'},
-    {U'ǒ', U'o'}, {U'ò', U'o'}, {U'ū', U'u'}, {U'ú', U'u'}, {U'ǔ', U'u'}, {U'ù', U'u'}, {U'ǖ', U'u'},
-    {U'ǘ', U'u'}, {U'ǚ', U'u'}, {U'ǜ', U'u'}, {U'ü', U'u'},
+constexpr std::array<ToneVowel, 50> kToneVowels{{
+    {U'ā', U'a'}, {U'á', U'a'}, {U'ǎ', U'a'}, {U'à', U'a'}, {U'ē', U'e'}, {U'é', U'e'}, {U'ě', U'e'}, {U'è', U'e'},
+    {U'ī', U'i'}, {U'í', U'i'}, {U'ǐ', U'i'}, {U'ì', U'i'}, {U'ō', U'o'}, {U'ó', U'o'}, {U'ǒ', U'o'}, {U'ò', U'o'},
+    {U'ū', U'u'}, {U'ú', U'u'}, {U'ǔ', U'u'}, {U'ù', U'u'}, {U'ǖ', U'u'}, {U'ǘ', U'u'}, {U'ǚ', U'u'}, {U'ǜ', U'u'},
+    {U'ü', U'u'}, {U'Ā', U'a'}, {U'Á', U'a'}, {U'Ǎ', U'a'}, {U'À', U'a'}, {U'Ē', U'e'}, {U'É', U'e'}, {U'Ě', U'e'},
+    {U'È', U'e'}, {U'Ī', U'i'}, {U'Í', U'i'}, {U'Ǐ', U'i'}, {U'Ì', U'i'}, {U'Ō', U'o'}, {U'Ó', U'o'}, {U'Ǒ', U'o'},
+    {U'Ò', U'o'}, {U'Ū', U'u'}, {U'Ú', U'u'}, {U'Ǔ', U'u'}, {U'Ù', U'u'}, {U'Ǖ', U'u'}, {U'Ǘ', U'u'}, {U'Ǚ', U'u'},
+    {U'Ǜ', U'u'}, {U'Ü', U'u'},
 }};
 
 // Cyrillic letters that look like the Latin ones of the channel codes.
@@ -29,16 +32,25 @@ struct LookAlike {
 constexpr std::array<LookAlike, 6> kCodeLookAlikes{
     {{U'е', U'e'}, {U'с', U'c'}, {U'р', U'p'}, {U'т', U't'}, {U'м', U'm'}, {U'в', U'b'}}};
 
-// What the comparison ignores: hyphens, spaces, the dot and brackets of a code.
+// The other names of the WHO's channel codes, as English books write them: SJ3, LV3.
+struct CodeAlias {
+  std::u32string_view alias;
+  std::u32string_view who;
+};
+constexpr std::array<CodeAlias, 4> kCodeAliases{{{U"sj", U"te"}, {U"th", U"te"}, {U"lv", U"lr"}, {U"ub", U"bl"}}};
+
+// What the comparison ignores: hyphens, spaces, the dot and brackets of a code, the
+// apostrophe between pinyin syllables.
 bool Ignored(char32_t c) {
-  return c == U'-' || c == U' ' || c == U'\t' || c == U'.' || c == U'(' || c == U')' || c == U'\u2010' ||
-         c == U'\u2011' || c == U'\u2013' || c == U'\u00A0';
+  return c == U'-' || c == U' ' || c == U'\t' || c == U'.' || c == U'(' || c == U')' || c == U'\'' || c == U'\u2019' ||
+         c == U'\u2010' || c == U'\u2011' || c == U'\u2013' || c == U'\u00A0';
 }
 
+// Capitals to small letters; ё and э to е, which names are also typed with.
 char32_t FoldLetter(char32_t c) {
   if (c >= U'A' && c <= U'Z') return c - U'A' + U'a';
   if (c >= U'А' && c <= U'Я') c = c - U'А' + U'а';
-  if (c == U'Ё' || c == U'ё') return U'е';
+  if (c == U'Ё' || c == U'ё' || c == U'э') return U'е';
   for (const ToneVowel& vowel : kToneVowels)
     if (vowel.marked == c) return vowel.plain;
   return c;
@@ -81,28 +93,32 @@ std::u32string LatinLookAlikes(std::u32string text) {
   return text;
 }
 
+// The WHO code a typed code means: "st36" as typed, "te3" for "sj3".
+std::u32string WhoCode(std::u32string latin) {
+  for (const CodeAlias& code : kCodeAliases)
+    if (latin.size() > code.alias.size() && latin.starts_with(code.alias) && latin[code.alias.size()] >= U'0' &&
+        latin[code.alias.size()] <= U'9')
+      return std::u32string(code.who) + latin.substr(code.alias.size());
+  return latin;
+}
+
 // The forms of a point that a typed text is compared with, each folded.
 struct PointForms {
-  const CataloguePoint* point;
-  std::array<std::u32string, 3> names;  ///< the Russian name, the pinyin, the characters
-  std::u32string code;                  ///< "e36"
+  const StandardPoint* point;
+  std::array<std::u32string, 4> names;  ///< the Russian name, the pinyin, the characters simplified and traditional
+  std::array<std::u32string, 2> codes;  ///< "e36", "st36"
   std::u32string display;               ///< "цзусаньлиe36"
 };
-
-std::string_view CodeOf(const CataloguePoint& point) {
-  const std::string_view name = point.displayName;
-  const std::size_t open = name.find('(');
-  return name.substr(open + 1, name.size() - open - 2);
-}
 
 const std::vector<PointForms>& AllForms() {
   static const std::vector<PointForms> forms = [] {
     std::vector<PointForms> all;
-    // The catalogue's keys are the points' pinyin without tones.
-    for (const CataloguePoint& point : kPointCatalogue)
+    all.reserve(kStandardPoints.size());
+    // The pinyin with tone marks folds to the one without.
+    for (const StandardPoint& point : kStandardPoints)
       all.push_back({&point,
-                     {Fold(ShortName(point)), Fold(point.key), Fold(point.characters)},
-                     Fold(CodeOf(point)),
+                     {Fold(RussianName(point)), Fold(point.pinyin), Fold(point.simplified), Fold(point.traditional)},
+                     {Fold(RussianCode(point)), Fold(point.who)},
                      Fold(point.displayName)});
     return all;
   }();
@@ -119,14 +135,18 @@ bool NameBeginsWith(const PointForms& forms, const std::u32string& text) {
          BeginsWith(forms.display, text);
 }
 
-bool Names(const PointForms& forms, const std::u32string& text, const std::u32string& latin) {
-  return std::find(forms.names.begin(), forms.names.end(), text) != forms.names.end() || forms.display == text ||
-         forms.code == latin;
+bool CodeBeginsWith(const PointForms& forms, const std::u32string& latin) {
+  return BeginsWith(forms.codes[0], latin) || BeginsWith(forms.codes[1], WhoCode(latin));
 }
 
-std::vector<const CataloguePoint*> ByDisplayName(std::vector<const CataloguePoint*> points) {
+bool Names(const PointForms& forms, const std::u32string& text, const std::u32string& latin) {
+  return std::find(forms.names.begin(), forms.names.end(), text) != forms.names.end() || forms.display == text ||
+         forms.codes[0] == latin || forms.codes[1] == WhoCode(latin);
+}
+
+std::vector<const StandardPoint*> ByDisplayName(std::vector<const StandardPoint*> points) {
   std::sort(points.begin(), points.end(),
-            [](const CataloguePoint* a, const CataloguePoint* b) { return a->displayName < b->displayName; });
+            [](const StandardPoint* a, const StandardPoint* b) { return a->displayName < b->displayName; });
   return points;
 }
 
@@ -146,25 +166,26 @@ std::size_t EditDistance(const std::u32string& a, const std::u32string& b) {
 }
 
 // The points whose Russian name or pinyin lie within a third of the text's length of it
-// (two edits at least), closest first.
-std::vector<const CataloguePoint*> ClosestPoints(const std::u32string& text) {
-  const std::size_t allowed = std::max<std::size_t>(2, text.size() / 3);
-  std::vector<std::pair<std::size_t, const CataloguePoint*>> near;
+// (two edits at least, and fewer than the text has letters), closest first.
+std::vector<const StandardPoint*> ClosestPoints(const std::u32string& text) {
+  const std::size_t allowed = std::min(std::max<std::size_t>(2, text.size() / 3), text.size() - 1);
+  std::vector<std::pair<std::size_t, const StandardPoint*>> near;
   for (const PointForms& forms : AllForms()) {
     const std::size_t distance = std::min(EditDistance(text, forms.names[0]), EditDistance(text, forms.names[1]));
     if (distance <= allowed) near.emplace_back(distance, forms.point);
   }
   std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<const CataloguePoint*> closest;
+  std::vector<const StandardPoint*> closest;
   for (std::size_t i = 0; i < near.size() && i < kMaxSuggestions; ++i) closest.push_back(near[i].second);
   return closest;
 }
 
-PointSearch OneOrSuggestions(std::vector<const CataloguePoint*> points) {
-  if (points.size() == 1) return {points.front(), {}};
+// Several points, by display name, at most five of them.
+PointSearch Suggesting(std::vector<const StandardPoint*> points) {
   points = ByDisplayName(std::move(points));
+  const bool several = points.size() > 1;
   if (points.size() > kMaxSuggestions) points.resize(kMaxSuggestions);
-  return {nullptr, std::move(points), true};
+  return {nullptr, std::move(points), several};
 }
 
 }  // namespace
@@ -173,23 +194,54 @@ PointSearch SearchPoint(std::string_view text) {
   const std::u32string folded = Fold(text);
   if (folded.empty()) return {};
   const std::u32string latin = LatinLookAlikes(folded);
-  std::vector<const CataloguePoint*> exact;
-  std::vector<const CataloguePoint*> beginning;
+  std::vector<const StandardPoint*> exact;
+  std::vector<const StandardPoint*> beginning;
   for (const PointForms& forms : AllForms()) {
     if (Names(forms, folded, latin)) exact.push_back(forms.point);
     if (NameBeginsWith(forms, folded)) beginning.push_back(forms.point);
   }
-  if (!exact.empty()) return OneOrSuggestions(std::move(exact));
-  if (!beginning.empty()) return OneOrSuggestions(std::move(beginning));
+  if (exact.size() == 1) return {exact.front(), {}};
+  if (!exact.empty()) return Suggesting(std::move(exact));
+  if (!beginning.empty()) return Suggesting(std::move(beginning));
   return {nullptr, ClosestPoints(folded)};
 }
 
-std::vector<const CataloguePoint*> PointsBeginningWith(std::string_view text) {
+std::vector<std::string> PrescriptionParts(std::string_view text) {
+  std::vector<std::string> parts;
+  std::string part;
+  const auto finish = [&] {
+    if (!Fold(part).empty()) parts.push_back(part);
+    part.clear();
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ',' || text[i] == ';') {
+      finish();
+      continue;
+    }
+    // The full-width comma U+FF0C and semicolon U+FF1B of Chinese text.
+    if (text.substr(i, 3) == "\uFF0C" || text.substr(i, 3) == "\uFF1B") {
+      finish();
+      i += 2;
+      continue;
+    }
+    part += text[i];
+  }
+  finish();
+  return parts;
+}
+
+std::string NotOpenedText(const StandardPoint& point) {
+  return std::string(point.displayName) +
+         " не открывается ни одним из четырех методов: они открывают только пять шу-точек, точки-юань и восемь точек "
+         "слияния.";
+}
+
+std::vector<const StandardPoint*> PointsBeginningWith(std::string_view text) {
   const std::u32string folded = Fold(text);
   const std::u32string latin = LatinLookAlikes(folded);
-  std::vector<const CataloguePoint*> points;
+  std::vector<const StandardPoint*> points;
   for (const PointForms& forms : AllForms())
-    if (NameBeginsWith(forms, folded) || BeginsWith(forms.code, latin)) points.push_back(forms.point);
+    if (NameBeginsWith(forms, folded) || CodeBeginsWith(forms, latin)) points.push_back(forms.point);
   return ByDisplayName(std::move(points));
 }
 

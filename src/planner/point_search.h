@@ -1,29 +1,40 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "catalogue/point_catalogue.h"
+#include "catalogue/standard_points.h"
 
 namespace korvel {
 
 /// What a typed text names: one point, or the points it may mean.
 struct PointSearch {
-  const CataloguePoint* point = nullptr;           ///< the one point meant, when there is one
-  std::vector<const CataloguePoint*> suggestions;  ///< otherwise the closest points, best first, at most five
+  const StandardPoint* point = nullptr;           ///< the one point meant, when there is one
+  std::vector<const StandardPoint*> suggestions;  ///< otherwise the closest points, best first, at most five
   bool ambiguous = false;  ///< the text names or begins several points, and the suggestions are some of them
 };
 
-/// Finds a catalogued point by what a person types: its Russian name with or without
-/// hyphens, in any case, е for ё («цзу сань ли»); its channel code («E.36», «E36», with
-/// a Cyrillic е); its characters («足三里»); its pinyin without tones or with tone marks
-/// («zusanli», «zú sān lǐ»); or its display name. A name, pinyin or characters may be cut
-/// short as long as only one point begins so; a code must be whole. An unknown text gets
-/// the points whose names or pinyin lie closest to it.
+/// Finds one of the standard points by what a person types, in any case and spacing:
+/// its Russian name with or without hyphens, е for ё and for э («цзу сань ли», «Ле-цюе»);
+/// its code of the Russian literature («E.36», «E36», with a Cyrillic е) or the WHO's
+/// («ST36», «ST.36», «LI4», and SJ or TH for TE, LV for LR, UB for BL); its characters,
+/// simplified or traditional («足三里», «太淵»); its pinyin without tones or with tone marks
+/// («zusanli», «zú sān lǐ»); or its display name. Only a whole name or code chooses a
+/// point: a text that only begins names («Тай», «ё») gets them as suggestions, and one
+/// that names nothing the points whose names or pinyin lie closest to it.
 PointSearch SearchPoint(std::string_view text);
 
 /// Every point whose name, pinyin, characters, code or display name begins with the
 /// text, by display name: the completions of a point field.
-std::vector<const CataloguePoint*> PointsBeginningWith(std::string_view text);
+std::vector<const StandardPoint*> PointsBeginningWith(std::string_view text);
+
+/// The points a prescription lists, as typed: the text between commas or semicolons
+/// (Latin or full-width), without the empty ones: "E.36, GI.4; 太淵".
+std::vector<std::string> PrescriptionParts(std::string_view text);
+
+/// What the planner says of a real point that none of its methods opens: «Сань-инь-цзяо
+/// (RP.6) не открывается ни одним из четырех методов: …».
+std::string NotOpenedText(const StandardPoint& point);
 
 }  // namespace korvel

@@ -52,6 +52,7 @@ void HelpWindow::showTopic(const HelpTopic& topic) {
 // must not open it on a click, so only web pages and mail addresses are opened.
 void HelpWindow::openLink(const QUrl& link) {
   static const QStringList kOpened = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")};
+  if (FollowLinkWithin(*textView_, link)) return;
   const QString shown = link.toDisplayString();
   if (!kOpened.contains(link.scheme(), Qt::CaseInsensitive))
     throw UserError(QStringLiteral("Ссылка %1 не открыта: открываются только ссылки http, https и mailto").arg(shown));

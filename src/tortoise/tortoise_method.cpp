@@ -13,6 +13,9 @@ static_assert([] {
   for (int i = 0; i < 9; ++i) {
     const ConfluentPoint& point = kConfluentPoints[static_cast<std::size_t>(i)];
     if (point.number != i + 1 || VesselOf(point.key).empty() || TrigramName(point.trigram).empty()) return false;
+    // The window shows the point's card as the catalogue of confluent points gives it.
+    if (point.descriptionId != ConfluentCardId(point.key) || point.label != FindPoint(point.key)->displayName)
+      return false;
   }
   return true;
 }());

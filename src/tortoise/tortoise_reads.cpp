@@ -2,16 +2,14 @@
 
 #include <string>
 
+#include "catalogue/confluent_vessels.h"
 #include "catalogue/modules.h"
 #include "catalogue/trigrams.h"
 #include "tortoise/tortoise_method.h"
 
 namespace korvel {
 
-PointResources TortoisePointResources(const ConfluentPoint& point) {
-  return {point.label,         FindPoint(point.key)->characters, ModuleFileName(Module::Klg),
-          point.descriptionId, std::string(point.characters),    std::string(point.figure)};
-}
+PointResources TortoisePointResources(const ConfluentPoint& point) { return ConfluentCardResources(point.key); }
 
 WindowReads TortoiseWindowReads() {
   WindowReads reads;

@@ -1,11 +1,16 @@
 #include "widgets/document_view.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
 #include <numeric>
 #include <vector>
+
+#include "files/user_error.h"
 
 namespace korvel {
 
@@ -66,7 +71,45 @@ void FitTablesIn(QTextFrame& frame, double width) {
   for (QTextFrame* child : frame.childFrames()) FitTablesIn(*child, width);
 }
 
+// A stop beyond the line's end would push its text onto a line of its own, leaders lost,
+// as a table of contents written for a wider page has its page numbers: such a stop
+// stands at the line's end instead, where a right-aligned one puts its text flush.
+void PullTabStopsIn(QTextDocument& document, double width) {
+  for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+    QTextBlock block = it.currentBlock();
+    if (!block.isValid()) continue;
+    QTextBlockFormat format = block.blockFormat();
+    QList<QTextOption::Tab> tabs = format.tabPositions();
+    const double lineEnd = width - format.leftMargin() - format.rightMargin() - format.textIndent();
+    bool pulled = false;
+    for (QTextOption::Tab& tab : tabs) {
+      if (tab.position <= lineEnd || lineEnd <= 0) continue;
+      tab.position = lineEnd;
+      pulled = true;
+    }
+    if (!pulled) continue;
+    format.setTabPositions(tabs);
+    QTextCursor(block).setBlockFormat(format);
+  }
+}
+
+bool HasBookmark(const QTextDocument& document, const QString& name) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().anchorNames().contains(name)) return true;
+  return false;
+}
+
 }  // namespace
+
+bool FollowLinkWithin(QTextEdit& view, const QUrl& link) {
+  if (!link.scheme().isEmpty() || !link.path().isEmpty() || !link.hasFragment()) return false;
+  const QString name = link.fragment(QUrl::FullyDecoded);
+  if (!HasBookmark(*view.document(), name))
+    throw UserError(QStringLiteral("Закладка %1 не найдена в тексте").arg(name));
+  view.scrollToAnchor(name);
+  return true;
+}
 
 void ShowDocument(QTextEdit& view, std::unique_ptr<QTextDocument> document) {
   // The view keeps the font it gives its documents. It lays a new one out at its own
@@ -76,7 +119,9 @@ void ShowDocument(QTextEdit& view, std::unique_ptr<QTextDocument> document) {
   document->setDefaultFont(view.document()->defaultFont());
   document->setPageSize(QSizeF(0, 0));
   // A table wider than the view would need a scroll bar sideways: it is shrunk to fit.
-  FitTablesIn(*document->rootFrame(), view.viewport()->width() - 2 * document->documentMargin());
+  const double width = view.viewport()->width() - 2 * document->documentMargin();
+  FitTablesIn(*document->rootFrame(), width);
+  PullTabStopsIn(*document, width);
   document->setParent(&view);
   view.setDocument(document.release());
 }

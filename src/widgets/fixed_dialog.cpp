@@ -68,8 +68,13 @@ void FixedDialog::settleSize() {
   ensurePolished();
   if (QLayout* layout = this->layout()) {
     layout->activate();
-    // A text that wraps needs its lines' height at the width the window has.
-    if (layout->hasHeightForWidth()) resize(width(), std::max(height(), layout->totalHeightForWidth(width())));
+    // A text that wraps needs its lines' height at the width the window has: the least
+    // height, as without wrapping texts, not the one every other widget would like.
+    if (layout->hasHeightForWidth()) {
+      const QMargins margins = contentsMargins();
+      const int least = layout->minimumHeightForWidth(width() - margins.left() - margins.right());
+      resize(width(), std::max(height(), least + margins.top() + margins.bottom()));
+    }
   }
   if (sizing_ == Sizing::Fixed) return setFixedSize(size());
   if (const QScreen* screen = QGuiApplication::primaryScreen())

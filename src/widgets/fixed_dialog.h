@@ -38,6 +38,11 @@ class FixedDialog : public QWidget {
   /// Recomputes what the window shows. Windows that never change keep the empty default.
   virtual void refresh() {}
 
+  /// A new moment has begun while the window is open: it shows what the moment changes
+  /// and nothing else, so a reader keeps the place and the focus. Windows that do not
+  /// show the present keep the empty default.
+  virtual void followPresent() {}
+
   /// The control that holds the keyboard focus whenever the window opens; Tab starts its
   /// round there.
   void setFocusOnShow(QWidget* control) { focusOnShow_ = control; }

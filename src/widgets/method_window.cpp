@@ -1,10 +1,12 @@
 #include "widgets/method_window.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "calendar/current_moment.h"
+#include "calendar/date_line.h"
 #include "files/user_error.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
@@ -23,8 +25,12 @@ MethodWindow::MethodWindow(const QString& title, const CurrentMoment& moment, co
       signs_(this),
       outlook_(this),
       point_(this, DescriptionPlace::MethodWindow),
+      momentLabel_(MakeLabel(this, "momentLabel", QString(), palette().color(QPalette::WindowText))),
       helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом методе"))),
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))) {
+  // The solar time, with a longitude, goes on a line of its own rather than widen the
+  // middle column; a larger font widens it as it widens the other texts.
+  momentLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   setFocusOnShow(backButton_);
   setCloseButton(backButton_);
   pressOnKey(QKeySequence::HelpContents, helpButton_);
@@ -49,15 +55,28 @@ void MethodWindow::layOutColumns(std::initializer_list<ColumnItem> groups, std::
   for (QWidget* button : aboveBack) right->addWidget(button);
   right->addWidget(backButton_);
 
-  LayOutMethodColumns(this, left, PointColumn(point_, characters), right);
+  QVBoxLayout* middle = PointColumn(point_, characters);
+  middle->addWidget(momentLabel_);
+  LayOutMethodColumns(this, left, middle, right);
 }
 
 void MethodWindow::refresh() {
+  const TimeSource::Reading& reading = moment_.reading();
+  momentLabel_->setText(QString::fromStdString(DateLines(reading.clock, reading.solar)));
   showOpening();
   outlook_.show(outlook(), times_, moment());
   DeferredErrors errors;
   errors.run([&] { signs_.fill(moment()); });
   errors.run([&] { showPictures(); });
+  errors.raise();
+}
+
+// The place comes back even when a picture is missing, which is told after.
+void MethodWindow::followPresent() {
+  const PointView::ReadingPlace place = point_.readingPlace();
+  DeferredErrors errors;
+  errors.run([&] { refresh(); });
+  point_.returnTo(place);
   errors.raise();
 }
 

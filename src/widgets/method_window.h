@@ -11,6 +11,7 @@
 #include "widgets/signs_groups.h"
 
 class QBoxLayout;
+class QLabel;
 class QLayout;
 class QPushButton;
 
@@ -34,10 +35,10 @@ class ColumnItem {
 };
 
 /// A method window for the double-hour of CurrentMoment, of the size all four share: the
-/// signs at the top left, the point's pictures and description in the middle, the seven
-/// following double-hours at the right, «Об этом методе» at the bottom left and «Назад» at
-/// the bottom right. A method gives only what differs: its groups and switches, what its
-/// labels show, its outlook, and its pictures.
+/// signs at the top left, the point's pictures and description in the middle with the
+/// date and time of the moment under them, the seven following double-hours at the
+/// right, «Об этом методе» at the bottom left and «Назад» at the bottom right. A method gives only what differs: its
+/// groups and switches, what its labels show, its outlook, and its pictures.
 class MethodWindow : public FixedDialog {
   Q_OBJECT
 
@@ -46,10 +47,15 @@ class MethodWindow : public FixedDialog {
   /// refresh stays behind: the method's labels and outlook first, then the signs' pictures
   /// and the method's own; what could not be had is told at the end, as one error.
   void refresh() final;
+  /// The same, for a new double-hour while the window is open; a reader of a point that
+  /// is still open keeps the place in its description.
+  void followPresent() final;
 
  signals:
   void helpRequested();
   void backRequested();
+  /// A point the window names as a link asks for its card, by its key in the catalogue.
+  void pointRequested(const QString& key);
 
  protected:
   MethodWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times);
@@ -80,6 +86,7 @@ class MethodWindow : public FixedDialog {
   SignsGroups signs_;
   OutlookGroup outlook_;
   PointView point_;
+  QLabel* momentLabel_;
   QPushButton* helpButton_;
   QPushButton* backButton_;
 };

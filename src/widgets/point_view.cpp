@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "catalogue/point_resources.h"
 #include "files/picture_lookup.h"
@@ -39,6 +40,15 @@ void PointView::fill(const PointResources& point, PictureLookup& lookup) {
 void PointView::setVisible(bool visible) {
   for (QWidget* widget : std::initializer_list<QWidget*>{charactersPicture_, locationPicture_, descriptionBox_})
     widget->setVisible(visible);
+}
+
+PointView::ReadingPlace PointView::readingPlace() const {
+  return {descriptionBox_->toPlainText(), descriptionBox_->verticalScrollBar()->value()};
+}
+
+void PointView::returnTo(const ReadingPlace& place) {
+  if (descriptionBox_->isVisible() && descriptionBox_->toPlainText() == place.text)
+    descriptionBox_->verticalScrollBar()->setValue(place.scroll);
 }
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string_view>
 
 #include "widgets/description_box.h"
@@ -33,6 +34,15 @@ class PointView {
   void fill(const PointResources& point, PictureLookup& lookup);
 
   void setVisible(bool visible);
+
+  /// Where the reader is in the description. Shown again, the same description comes
+  /// back to that place rather than to its start; another one stays at its start.
+  struct ReadingPlace {
+    QString text;
+    int scroll = 0;
+  };
+  ReadingPlace readingPlace() const;
+  void returnTo(const ReadingPlace& place);
 
  private:
   QLabel* charactersPicture_;

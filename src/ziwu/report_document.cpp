@@ -2,10 +2,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <algorithm>
 #include <array>
 
 #include "calendar/day_hour_signs.h"
@@ -78,9 +80,7 @@ void WriteTitle(QTextCursor& cursor) {
   cursor.insertText(QStringLiteral("Метод выливания и вливания Цзы-у по «небесным стволам»"), Text(kBodySize));
   // The double-hour 23:00—1:00 opens the day, so on the calendar it begins the evening before.
   StartParagraph(cursor, Spacing(0.0, 0.0));
-  cursor.insertText(QStringLiteral("Сутки начинаются в 23:00: первый час каждой даты, 23:00—1:00, "
-                                   "идет с вечера предыдущего дня."),
-                    Text(kSmallSize));
+  cursor.insertText(DayStartNote(), Text(kSmallSize));
 }
 
 void WriteDayHeading(QTextCursor& cursor, int day, Stem stem) {
@@ -170,6 +170,21 @@ std::unique_ptr<QTextDocument> ReportOf(Stem firstDayStem, ZiwuFill fill) {
   return report;
 }
 
+// The days after the program's years go, from the heading of the first of them on, and a
+// line under the last table says where the computation ends: no date of 2100 is shown.
+void StopAtLastYear(QTextDocument& report, int days) {
+  if (days >= kReportDays) return;
+  QTextCursor cursor(&report);
+  if (const QTextCursor first = report.find(ReportPlaceholder(days + 1)); !first.isNull()) {
+    cursor.setPosition(first.block().position());
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+  }
+  cursor.movePosition(QTextCursor::End);
+  if (!cursor.block().text().isEmpty()) cursor.insertBlock();
+  cursor.insertText(Utf8(kLastYearNote), Text(kBodySize));
+}
+
 }  // namespace
 
 void BuildReportDocument(Stem firstDayStem, ZiwuFill fill, QTextDocument& document) {
@@ -186,15 +201,22 @@ void BuildReportDocument(Stem firstDayStem, ZiwuFill fill, QTextDocument& docume
 
 std::unique_ptr<QTextDocument> TenDayReport(const Moment& now, ZiwuFill fill, const DoubleHourTimes& times) {
   std::unique_ptr<QTextDocument> report = ReportOf(DayStem(now), fill);
-  WriteReportDates(*report, ReportDates(now));
-  WriteClockTimes(*report, ReportDates(now), times);
+  // The PDF's Title and the HTML's <title>, whatever the template holds.
+  report->setMetaInformation(QTextDocument::DocumentTitle,
+                             QStringLiteral("Таблица открытых точек на ближайшие 10 дней"));
+  const ReportDateList dates = ReportDates(now);
+  StopAtLastYear(*report, ReportDaysInYears(dates));
+  WriteReportDates(*report, dates);
+  WriteClockTimes(*report, dates, times);
   MarkHeaderRows(*report);
   return report;
 }
 
 QString TenDayReportPeriod(const Moment& now) {
   const ReportDateList dates = ReportDates(now);
-  return ReportDate(dates.front()) + QStringLiteral(" — ") + ReportDate(dates.back());
+  const int days = ReportDaysInYears(dates);
+  if (days == 0) return {};
+  return ReportDate(dates.front()) + QStringLiteral(" — ") + ReportDate(dates[static_cast<std::size_t>(days - 1)]);
 }
 
 QString TenDayReportFileName(const Moment& now) {

@@ -27,10 +27,13 @@ void BuildReportDocument(Stem firstDayStem, ZiwuFill fill, QTextDocument& docume
 /// document of a filled table, dated, its double-hours by the clock when the times follow
 /// the sun, with the first row of each day's table, the column headings, marked as its
 /// header row, so that printing repeats it on a new page and a word processor keeps it.
-/// A template that cannot be read raises a UserError.
+/// At the end of 2099 the days after it are left out and a line under the last table
+/// says where the computation ends (kLastYearNote). A template that cannot be read
+/// raises a UserError.
 std::unique_ptr<QTextDocument> TenDayReport(const Moment& now, ZiwuFill fill, const DoubleHourTimes& times);
 
-/// The ten days of that report, "01.03.2004 — 10.03.2004", for the footer of its pages.
+/// The ten days of that report, "01.03.2004 — 10.03.2004", for the footer of its pages;
+/// at the end of 2099 its days in the years, and nothing where none is.
 QString TenDayReportPeriod(const Moment& now);
 
 /// The name a file of that report is offered under: «Открытые точки на 10 дней с 01.03.2004».

@@ -56,6 +56,11 @@ ReportWindow::ReportWindow(const Clock& clock, const DoubleHourTimes& times, con
 
 void ReportWindow::showReport() { showReportFrom(clock_.now()); }
 
+void ReportWindow::followPresent() {
+  const Moment now = clock_.now();
+  if (TenDayReportPeriod(now) != period_) showReportFrom(now);
+}
+
 // One moment chooses the template and dates it: the Ziwu window may show an hour long
 // past, but the report always begins today. It is then read-only, caret at the start.
 void ReportWindow::showReportFrom(const Moment& now) {

@@ -29,6 +29,9 @@ class ReportWindow : public FixedDialog {
   /// and dates always agree; the caller shows the window first. A template that cannot
   /// be read raises a UserError and the report keeps what it showed.
   void showReport();
+  /// On a new day, the report of the ten days from it; until then the reader keeps the
+  /// place.
+  void followPresent() override;
 
  signals:
   void backRequested();

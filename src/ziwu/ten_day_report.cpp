@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_times.h"
 
 namespace korvel {
@@ -32,6 +33,11 @@ ReportDateList ReportDates(const Moment& moment) {
     day = NextDay(day);
   }
   return dates;
+}
+
+int ReportDaysInYears(const ReportDateList& dates) {
+  return static_cast<int>(
+      std::count_if(dates.begin(), dates.end(), [](const QDate& date) { return date.year() <= kLastYear; }));
 }
 
 QString ReportPlaceholder(int day) { return QStringLiteral("DAY_%1").arg(day, 2, 10, QLatin1Char('0')); }
@@ -99,6 +105,30 @@ void WriteDayTimes(QTextTable& table, const QDate& date, const DoubleHourTimes& 
     }
 }
 
+// By the sun the day still begins at 23:00, but the clock may show it the evening before
+// or already past midnight; it moves by a minute or so over the ten days.
+QString ClockDayStartNote(const QDate& first, const DoubleHourTimes& times) {
+  const QDate evening = first.addDays(-1);
+  const ClockInterval interval = times.onClock(evening.year(), evening.month(), evening.day(), 1);
+  const Moment start = FromWallSeconds(ToWallSeconds(interval.start) + 30);
+  const QString hour = QString::asprintf("%d:%02d", start.hour, start.minute);
+  return DateOf(start) < first
+             ? QStringLiteral("Сутки начинаются в 23:00 по солнцу, по часам — около %1 предыдущего дня.").arg(hour)
+             : QStringLiteral("Сутки начинаются в 23:00 по солнцу, по часам — около %1 того же дня.").arg(hour);
+}
+
+// The line of DayStartNote, where the template has it, in its own format.
+void WriteClockDayStart(QTextDocument& document, const QDate& first, const DoubleHourTimes& times) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block.text() != DayStartNote()) continue;
+    QTextCursor cursor(block);
+    const QTextCharFormat format = block.begin().fragment().charFormat();
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(ClockDayStartNote(first, times), format);
+    return;
+  }
+}
+
 // "37,62° в. д.", as a Russian reader writes a longitude.
 QString LongitudeText(double east) {
   return QLocale(QLocale::Russian).toString(std::abs(east), 'f', 2) +
@@ -107,8 +137,13 @@ QString LongitudeText(double east) {
 
 }  // namespace
 
+QString DayStartNote() {
+  return QStringLiteral("Сутки начинаются в 23:00: первый час каждой даты, 23:00—1:00, идет с вечера предыдущего дня.");
+}
+
 void WriteClockTimes(QTextDocument& document, const ReportDateList& dates, const DoubleHourTimes& times) {
   if (!times.byClock()) return;
+  WriteClockDayStart(document, dates.front(), times);
   std::size_t day = 0;
   for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd() && day < dates.size(); ++it)
     if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) WriteDayTimes(*table, dates[day++], times);

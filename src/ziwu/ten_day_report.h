@@ -27,6 +27,10 @@ using ReportDateList = std::array<QDate, kReportDays>;
 /// chose); then the nine calendar days that follow.
 ReportDateList ReportDates(const Moment& moment);
 
+/// How many of the dates lie in the program's years: fewer than ten only at the end of
+/// 2099, where the report stops.
+int ReportDaysInYears(const ReportDateList& dates);
+
 /// "DAY_01" … "DAY_10": the six characters a template holds where date `day` (1..10) goes.
 QString ReportPlaceholder(int day);
 
@@ -43,9 +47,13 @@ QString ReportDate(const QDate& date);
 /// found is skipped; a second occurrence stays as it is.
 void WriteReportDates(QTextDocument& document, const ReportDateList& dates);
 
+/// The line under the report's title that says how the days are counted.
+QString DayStartNote();
+
 /// When the times follow the sun, writes each double-hour of the day tables (the k-th
 /// table is date k) as the clock interval it covers that day, the column heading «Время»
-/// as «По часам», and says so beneath the title. Without a longitude it writes nothing.
+/// as «По часам», says so beneath the title, and has the line of DayStartNote say where
+/// the day begins on the clock. Without a longitude it writes nothing.
 /// Cells of other texts are left as they are.
 void WriteClockTimes(QTextDocument& document, const ReportDateList& dates, const DoubleHourTimes& times);
 

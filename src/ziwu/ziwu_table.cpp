@@ -200,11 +200,9 @@ Outlook ZiwuOutlook(int number, ZiwuFill fill) {
     else if (next.filledBy != ZiwuFill::None)
       row.mark = OutlookMark::Filled;
     row.point = next.hasPoint() ? std::string(next.pointText) : "открытых точек нет";
-    if (next.passingCount() == 0) continue;
-    // The row has room for the open point only; the passing ones are read by name.
-    row.spoken = row.point + ", проходит: " + std::string(next.passing[0]);
-    if (next.passingCount() > 1) row.spoken += ", " + std::string(next.passing[1]);
-    row.point += " + ...";
+    if (next.passingCount() > 0) row.point += kPassingMark;
+    for (int i = 0; i < next.passingCount(); ++i)
+      row.passing += (i > 0 ? ", " : "") + std::string(next.passing[static_cast<std::size_t>(i)]);
   }
   return outlook;
 }

@@ -47,7 +47,8 @@ const std::array<ZiwuCell, kZiwuCells>& ZiwuTable(ZiwuFill fill = ZiwuFill::None
 const ZiwuCell& ZiwuCellAt(int number, ZiwuFill fill = ZiwuFill::None);
 
 /// The 1st to 7th double-hours after cell n; after cell 120 come cells 1, 2, … Each row
-/// has the open point, with " + ..." when points pass with it, or the notice.
+/// has the open point, with " + ..." when points pass with it, which `passing` names, or
+/// the notice.
 Outlook ZiwuOutlook(int number, ZiwuFill fill = ZiwuFill::None);
 
 }  // namespace korvel

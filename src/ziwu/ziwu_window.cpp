@@ -14,6 +14,7 @@
 #include "text/utf8.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
+#include "widgets/point_link.h"
 #include "ziwu/ziwu_reads.h"
 #include "ziwu/ziwu_table.h"
 
@@ -60,8 +61,8 @@ ZiwuWindow::ZiwuWindow(const QString& title, const CurrentMoment& moment, const 
       fiveShuTypeLabel_(MakeLabel(this, "fiveShuTypeLabel", QString(), Qt::black)),
       channelLabel_(MakeLabel(this, "channelLabel", QString(), Qt::black)),
       passingCaption_(MakeLabel(this, "passingCaption", QString(), Qt::black)),
-      firstPassingLabel_(MakeLabel(this, "firstPassingLabel", QString(), colours::kComputed)),
-      secondPassingLabel_(MakeLabel(this, "secondPassingLabel", QString(), colours::kComputed)),
+      firstPassingLabel_(new PointLink(this, "firstPassingLabel")),
+      secondPassingLabel_(new PointLink(this, "secondPassingLabel")),
       filledByLabel_(MakeLabel(this, "filledByLabel", QString(), Qt::black)),
       fillBox_(MakeChoiceBox(this, "fillBox", FillChoices())),
       fiveShuButton_(MakeButton(this, "fiveShuButton", QStringLiteral("Таблица Пяти шу-точек"))),
@@ -79,6 +80,8 @@ ZiwuWindow::ZiwuWindow(const QString& title, const CurrentMoment& moment, const 
   layOutColumns({duty, openPoint}, {fillSwitch, fiveShuButton_}, CharactersPlace::AboveLocation, {reportButton_});
   connect(fiveShuButton_, &QPushButton::clicked, this, &ZiwuWindow::fiveShuTableRequested);
   connect(reportButton_, &QPushButton::clicked, this, &ZiwuWindow::reportRequested);
+  for (PointLink* passing : {firstPassingLabel_, secondPassingLabel_})
+    connect(passing, &PointLink::pointRequested, this, &MethodWindow::pointRequested);
   connect(fillBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFill(index); }));
 }
 
@@ -171,8 +174,8 @@ void ZiwuWindow::showOpenPoint(const ZiwuCell& cell) {
   fiveShuTypeLabel_->setText(Utf8(cell.fiveShuType));
   channelLabel_->setText(Utf8(cell.channel));
   passingCaption_->setText(cell.passingCount() > 0 ? QStringLiteral("Проходит:") : QString());
-  firstPassingLabel_->setText(Utf8(cell.passing[0]));
-  secondPassingLabel_->setText(Utf8(cell.passing[1]));
+  firstPassingLabel_->showPoint(Utf8(cell.passing[0]), Utf8(cell.passingKeys[0]));
+  secondPassingLabel_->showPoint(Utf8(cell.passing[1]), Utf8(cell.passingKeys[1]));
   filledByLabel_->setText(Utf8(ZiwuFillOf(cell.filledBy).note));
 }
 
@@ -180,8 +183,8 @@ void ZiwuWindow::showNoPoint() {
   noPointLabel_->show();
   setOpenPointVisible(false);
   passingCaption_->clear();
-  firstPassingLabel_->clear();
-  secondPassingLabel_->clear();
+  firstPassingLabel_->clearPoint();
+  secondPassingLabel_->clearPoint();
   filledByLabel_->clear();
 }
 

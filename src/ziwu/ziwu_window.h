@@ -9,13 +9,14 @@ class QPushButton;
 
 namespace korvel {
 
+class PointLink;
 struct ZiwuCell;
 
 /// The Ziwu method by heavenly stems for the double-hour of CurrentMoment: the signs, the
 /// channel on duty, the open point with its five shu type, channel, passing points,
 /// pictures and description (or the notice that none is open), and the seven following
-/// double-hours, red where no point opens. A switch fills the closed hours for the run
-/// (ZiwuFill), which the report follows too.
+/// double-hours, red where no point opens. Each passing point is a link to its card. A switch fills the closed hours
+/// for the run (ZiwuFill), which the report follows too.
 class ZiwuWindow : public MethodWindow {
   Q_OBJECT
 
@@ -50,8 +51,8 @@ class ZiwuWindow : public MethodWindow {
   QLabel* fiveShuTypeLabel_;
   QLabel* channelLabel_;
   QLabel* passingCaption_;
-  QLabel* firstPassingLabel_;
-  QLabel* secondPassingLabel_;
+  PointLink* firstPassingLabel_;
+  PointLink* secondPassingLabel_;
   QLabel* filledByLabel_;
   QComboBox* fillBox_;
   QPushButton* fiveShuButton_;

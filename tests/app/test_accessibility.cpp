@@ -129,7 +129,7 @@ void TestAccessibility::everyViewIsNamed() {
       if (AccessibleText(view, QAccessible::Name).isEmpty()) unnamed << name + "/" + view->objectName();
     }
   QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
-  QCOMPARE(views, 8);  // five descriptions, the report, the help, the planner's table
+  QCOMPARE(views, 9);  // five descriptions, the report, the help, the planner's table and prescription
 }
 
 // A screen reader reads a value as labelled by the caption before it.
@@ -209,8 +209,7 @@ void TestAccessibility::headingsAreReadWithoutPadding_data() {
   QTest::newRow("tortoise window") << QStringList{"main/tortoiseButton"} << "tortoise"
                                    << QStringList{"ДЕНЬ:", "ЧАС:", "Затем будут открыты:", "ОТКРЫТАЯ ТОЧКА:"};
   QTest::newRow("Ziwu by the branches") << QStringList{"main/naziButton"} << "nazi"
-                                        << QStringList{"ДЕНЬ:", "ЧАС:", "Затем будут открыты:", "ЧАС МАКСИМУМА:",
-                                                       "ТОЧКИ ЧАСА:"};
+                                        << QStringList{"ДЕНЬ:", "ЧАС:", "Затем будут открыты:", "ЧАС МАКСИМУМА:"};
   QTest::newRow("the flying eight methods")
       << QStringList{"main/feitengButton"} << "feiteng"
       << QStringList{"ДЕНЬ:", "ЧАС:", "Затем будут открыты:", "ОТКРЫТАЯ ТОЧКА:", "В ПАРЕ С:"};

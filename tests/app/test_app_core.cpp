@@ -10,12 +10,12 @@
 #include <set>
 
 #include "app/command_line.h"
-#include "app/date_line.h"
 #include "app/json_report.h"
 #include "app/method_registry.h"
-#include "app/time_source.h"
 #include "calendar/clock.h"
+#include "calendar/date_line.h"
 #include "calendar/moment.h"
+#include "calendar/time_source.h"
 
 using namespace korvel;
 
@@ -103,6 +103,14 @@ void TestAppCore::commandLine_data() {
   QTest::newRow("--json twice") << QStringList{"--json", "--json"} << int(Mode::Json) << -1 << "";
   QTest::newRow("--check-data twice") << QStringList{"--check-data", "--check-data"} << int(Mode::CheckData) << -1
                                       << "";
+  // An option with a value given twice: which value was meant, no one can tell.
+  QTest::newRow("--report twice") << QStringList{"--report", "a.html", "--report", "b.html"} << int(Mode::Run) << 2
+                                  << "";
+  QTest::newRow("--at twice") << QStringList{"--at", "2004-02-29 23:15", "--at=2004-03-01 10:00"} << int(Mode::Run) << 2
+                              << "";
+  QTest::newRow("--days twice") << QStringList{"--when", "E.36", "--days", "3", "--days", "3"} << int(Mode::Run) << 2
+                                << "";
+  QTest::newRow("--when twice") << QStringList{"--when", "E.36", "--when", "E.36"} << int(Mode::Run) << 2 << "";
   QTest::newRow("--help") << QStringList{"--help"} << int(Mode::Run) << 0 << "";
   QTest::newRow("--version") << QStringList{"--version"} << int(Mode::Run) << 0 << "";
   QTest::newRow("-- ends the options") << QStringList{"--json", "--"} << int(Mode::Json) << -1 << "";

@@ -1,10 +1,15 @@
 #include <QtGlobal>
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #endif
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +21,7 @@
 #include <utility>
 
 #include "support/installation.h"
+#include "support/small_disk.h"
 
 // The program and resdump as a user runs them from build/app.
 /// The screen a run is given: the offscreen platform, none at all, or an X display that is
@@ -63,7 +69,14 @@ class TestCli : public QObject {
   void when();
   void whenWritesFiles_data();
   void whenWritesFiles();
+  void fullDisk_data();
+  void fullDisk();
+  void nodeTargets_data();
+  void nodeTargets();
   void snapshot();
+  void threadRefused();
+  void snapshotOverAFifo();
+  void pdfWithoutFonts();
   void withoutDisplay_data();
   void withoutDisplay();
   void checkData_data();
@@ -103,10 +116,23 @@ void TestCli::jsonReadings_data() {
   const QString yinDayFive = "2004-04-14 22:00";  // 癸亥 day, 癸亥 double-hour: tortoise remainder 5
   const QString closedCell = "2004-03-01 06:00";  // 己 day, 卯: cell 64, 丁卯 as cell 4
   const QString ruleCell = "2004-03-06 12:00";    // 甲 day, 午: cell 7, 庚午
-  const QStringList yinDay{"ziwu.cell=120",       "ziwu.key=Yongquan",        "ziwu.filledBy=null",
-                           "nazi.code=TR",        "nazi.reduce.key=Tianjing", "nazi.reinforce.key=Zhongchong",
-                           "nazi.own.key=Zhigou", "nazi.source.key=Yangchi",  "nazi.reinforce.channel=канала перикарда",
-                           "feiteng.key=ShenMai", "feiteng.trigram=T_KUN",    "feiteng.partner.key=Houxi",
+  const QStringList yinDay{"ziwu.cell=120",
+                           "ziwu.key=Yongquan",
+                           "ziwu.filledBy=null",
+                           "nazi.code=TR",
+                           "nazi.reduce.key=Tianjing",
+                           "nazi.reinforce.key=Zhongchong",
+                           "nazi.own.key=Zhigou",
+                           "nazi.source.key=Yangchi",
+                           "nazi.reinforce.channel=канала перикарда",
+                           "nazi.reinforce.roles=точка-мать канала перикарда (тонизация при недостаточности; канал "
+                           "прошедшего периода)",
+                           "nazi.own.roles=собственная точка",
+                           "feiteng.key=ShenMai",
+                           "feiteng.partner.module=Klg.dll",
+                           "feiteng.partner.descriptionId=107",
+                           "feiteng.trigram=T_KUN",
+                           "feiteng.partner.key=Houxi",
                            "linggui.remainder=5"};
   QTest::newRow("remainder 5 on a yin day, by default")
       << QStringList{"--at", yinDayFive, "--json"}
@@ -149,6 +175,12 @@ void TestCli::jsonReadings_data() {
                                                                  "ziwu.descriptionId=263",
                                                                  "ziwu.next.0.text=Чи-цзэ (P.5)",
                                                                  "ziwu.next.1.text=Вэй-чжун (V.40)"};
+  // Хоу-си's card in the catalogue is its five shu card, Kzw.dll's 228; the flying eight
+  // gives its card as a confluent point, as the tortoise does.
+  QTest::newRow("the flying eight opens Хоу-си: its Klg.dll card")
+      << QStringList{"--at", "2005-06-15 10:30", "--json"}
+      << QStringList{"feiteng.key=Houxi", "feiteng.module=Klg.dll", "feiteng.descriptionId=107",
+                     "feiteng.partner.key=ShenMai", "feiteng.partner.descriptionId=101"};
   QTest::newRow("an open cell keeps its point, full")
       << QStringList{"--at", "2004-02-29 23:15", "--json", "--ziwu-fill", "full"}
       << QStringList{"ziwu.cell=61", "ziwu.key=Yangfu", "ziwu.filledBy=null", "feiteng.key=GongSun",
@@ -218,8 +250,11 @@ void TestCli::exitStatuses_data() {
                                         << "Дата вне диапазона программы: 1901–2099.";
   QTest::newRow("--at before the range") << QStringList{"--at", "1900-12-31 23:59", "--json"} << 2
                                          << "Дата вне диапазона программы: 1901–2099.";
-  QTest::newRow("the sun before the range") << QStringList{"--at", "1901-01-01 00:10", "--longitude", "-170", "--json"}
-                                            << 1 << "Дата на Вашем компьютере установлена неправильно.";
+  // The moment given is in the years; the sun's time west of it is not: the mistake is the
+  // command line's, not the computer's.
+  QTest::newRow("the sun before the range")
+      << QStringList{"--at", "1901-01-01 00:30", "--longitude", "-180", "--json"} << 2
+      << "Момент --at по солнечному времени на долготе -180 выходит за 1901–2099 годы.\n";
   QTest::newRow("impossible moment") << QStringList{"--at", "2004-02-30 10:00", "--json"} << 2 << "2004-02-30";
   QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "--bogus";
   QTest::newRow("longitude not a number") << QStringList{"--longitude", "восток", "--json"} << 2 << "«восток»";
@@ -243,7 +278,23 @@ void TestCli::exitStatuses_data() {
                                   << "Точка «zusanly» не найдена. Возможно, это: Цзу-сань-ли (E.36).";
   QTest::newRow("ambiguous point")
       << QStringList{"--when", "Тай"} << 2
-      << "«Тай» подходит к нескольким точкам: Тай-бай (RP.3), Тай-си (R.3), Тай-чун (F.3), Тай-юань (P.9). Уточните.";
+      << "«Тай» подходит к нескольким точкам: Тай-бай (RP.3), Тай-и (E.23), Тай-си (R.3), Тай-чун (F.3), Тай-юань "
+         "(P.9). Уточните.";
+  QTest::newRow("a single letter") << QStringList{"--when", "ё"} << 2
+                                   << "«ё» подходит к нескольким точкам: Е-мэнь (TR.2), Эр-мэнь (TR.21)";
+  QTest::newRow("a prescription with an unknown point")
+      << QStringList{"--when", "E.36, qwertyuiop"} << 2 << "Точка «qwertyuiop» не найдена.\n";
+  QTest::newRow("a prescription of more than twenty points")
+      << QStringList{"--when",
+                     "P.5, P.7, P.8, P.9, P.10, P.11, GI.1, GI.2, GI.3, GI.4, GI.5, GI.11, E.36, E.41, E.42, "
+                     "E.43, E.44, E.45, RP.1, RP.2, RP.3"}
+      << 2 << "В назначении больше 20 точек: уберите лишние.";
+  QTest::newRow("a point no method opens")
+      << QStringList{"--when", "RP.6"} << 2
+      << "Сань-инь-цзяо (RP.6) не открывается ни одним из четырех методов: они открывают только пять шу-точек, "
+         "точки-юань и восемь точек слияния.\n";
+  QTest::newRow("a point no method opens, by its characters")
+      << QStringList{"--when", "百会"} << 2 << "Бай-хуэй (VG.20) не открывается ни одним из четырех методов";
   QTest::newRow("too many days") << QStringList{"--when", "E.36", "--days", "61"} << 2
                                  << "Неверное число дней «61»: нужно от 1 до 60.";
   QTest::newRow("no days") << QStringList{"--when", "E.36", "--days", "0"} << 2
@@ -267,6 +318,13 @@ void TestCli::exitStatuses_data() {
                                      << "нужно расширение .ics, .pdf, .rtf, .csv или .html.";
   QTest::newRow("report of no format") << QStringList{"--report", QDir::temp().filePath("report.ics")} << 2
                                        << "нужно расширение .pdf, .rtf или .html.";
+  QTest::newRow("an option twice") << QStringList{"--report", "a.html", "--report", "b.html"} << 2
+                                   << "Параметр --report задан дважды.\nСм. Korvel --help\n";
+  // A terminal is not told to change its colours, nor a message split by a line break.
+  QTest::newRow("control characters echoed")
+      << QStringList{"--when", "E\x1B[31m.\n36"} << 2 << "Точка «E\\x1B[31m.\\x0A36» не найдена.\n";
+  QTest::newRow("a placeholder echoed") << QStringList{"--when", "E.36", "--days", "%2"} << 2
+                                        << "Неверное число дней «%2»: нужно от 1 до 60.";
   QTest::newRow("file in no folder") << QStringList{"--when", "E.36", "--output",
                                                     QDir::temp().filePath("no such folder/e36.ics")}
                                      << 1 << "Не удалось записать файл";
@@ -391,6 +449,21 @@ void TestCli::when() {
   }
   QCOMPARE(found, expected);
 
+  // A prescription: the openings of every point, each naming its point.
+  const Run both = start("Korvel", {"--when", "E.36, GI.4", "--from", "2004-03-01", "--days", "3", "--json"});
+  QCOMPARE(both.status, 0);
+  QSet<QString> points;
+  for (const QJsonValue& value : QJsonDocument::fromJson(both.out).array()) points.insert(value["point"].toString());
+  QCOMPARE(points, (QSet<QString>{"Цзу-сань-ли (E.36)", "Хэ-гу (GI.4)"}));
+
+  // The WHO's codes and the traditional characters name the same points.
+  for (const auto& [typed, point] : {std::pair{"ST36", "Цзу-сань-ли (E.36)"}, std::pair{"LI4", "Хэ-гу (GI.4)"},
+                                     std::pair{"太淵", "Тай-юань (P.9)"}}) {
+    const Run named = start("Korvel", {"--when", typed, "--from", "2004-03-01", "--days", "1"});
+    QCOMPARE(named.status, 0);
+    QVERIFY2(QString::fromUtf8(named.out).startsWith(QString::fromUtf8(point) + ", 01.03.2004"), named.out.constData());
+  }
+
   // With a longitude, each has its clock times; the readable table has the clock column.
   const Run solar =
       start("Korvel", {"--when", "足三里", "--from", "2004-03-01", "--days", "1", "--longitude", "37.62"});
@@ -431,6 +504,85 @@ void TestCli::whenWritesFiles() {
   QVERIFY2(written.readAll().startsWith(begins), qPrintable(file));
 }
 
+// Each export on a full disk: status 1 with the reason, and the file saved before kept
+// byte for byte, with nothing left beside it.
+void TestCli::fullDisk_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("file");
+  const QStringList when{"--when", "Хоу-си", "--from", "2004-03-01", "--days", "60", "--output"};
+  const QStringList report{"--at", "2004-03-01 10:00", "--report"};
+  for (const char* file : {"houxi.pdf", "houxi.rtf", "houxi.html", "houxi.csv", "houxi.ics"})
+    QTest::newRow(file) << when << QString::fromLatin1(file);
+  QTest::newRow("report.pdf") << report << "report.pdf";
+  QTest::newRow("report.html") << report << "report.html";
+}
+
+void TestCli::fullDisk() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, file);
+  const korvel::test::SmallDisk disk;
+  if (!disk.unavailable().isEmpty()) QSKIP(qPrintable(disk.unavailable()));
+  const QString path = disk.filePath(file);
+  const QByteArray old("saved before, and kept");
+  QFile previous(path);
+  QVERIFY(previous.open(QIODevice::WriteOnly) && previous.write(old) == old.size());
+  previous.close();
+  disk.fill();
+  const Run run = start("Korvel", arguments << path);
+  QCOMPARE(run.status, 1);
+  QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("Не удалось записать файл %1: на диске нет места\n").arg(path));
+  QVERIFY(previous.open(QIODevice::ReadOnly));
+  QCOMPARE(previous.readAll(), old);
+  QCOMPARE(disk.names(), QStringList{file});
+}
+
+// A device, a FIFO and a link to a device in the file's place: refused at once, the node
+// left as it was. Opened for writing, the FIFO would block the program for ever.
+void TestCli::nodeTargets_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("node");
+  const QStringList when{"--when", "Хоу-си", "--from", "2004-03-01", "--output"};
+  const QStringList report{"--at", "2004-03-01 10:00", "--report"};
+#ifdef Q_OS_WIN
+  QTest::newRow("NUL as --output") << when << "NUL.pdf";
+  QTest::newRow("NUL as --report") << report << "NUL.html";
+#else
+  for (const char* node : {"device", "FIFO", "link to a device"}) {
+    QTest::addRow("%s as --output", node) << when << QString::fromLatin1(node);
+    QTest::addRow("%s as --report", node) << report << QString::fromLatin1(node);
+  }
+#endif
+}
+
+void TestCli::nodeTargets() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, node);
+  QTemporaryDir dir;
+  QString path = QDir(dir.path()).filePath(QStringLiteral("node.pdf"));
+#ifdef Q_OS_WIN
+  path = node;
+#else
+  const QByteArray name = QFile::encodeName(path);
+  if (node == u"device" && ::mknod(name.constData(), S_IFCHR | 0644, makedev(1, 3)) != 0)
+    QSKIP("only root makes a device node");
+  if (node == u"FIFO") QVERIFY(::mkfifo(name.constData(), 0644) == 0);
+  if (node == u"link to a device") QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+  struct stat before {};
+  QVERIFY(::lstat(name.constData(), &before) == 0);
+#endif
+  const Run run = start("Korvel", arguments << path);
+  QCOMPARE(run.status, 1);
+  QVERIFY2(QString::fromUtf8(run.err).contains(QStringLiteral("это не обычный файл")), run.err.constData());
+#ifndef Q_OS_WIN
+  struct stat after {};
+  QVERIFY(::lstat(name.constData(), &after) == 0);
+  QCOMPARE(after.st_mode, before.st_mode);
+  QCOMPARE(after.st_rdev, before.st_rdev);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+           QStringList{QStringLiteral("node.pdf")});
+#endif
+}
+
 // Two tours at the same moment give the same files, byte for byte: each window is taken
 // once it is laid out whole. Each is an ordinary compressed PNG.
 void TestCli::snapshot() {
@@ -453,6 +605,84 @@ void TestCli::snapshot() {
     QVERIFY2(bytes.size() < 150 * 1024, name);
     QVERIFY2(bytes == again.readAll(), name);
   }
+}
+
+// A system that refuses every new thread: the tour ends at once with the program's line
+// and status 1, where Qt's painting would wait for ever for a helper that never started.
+// Each thread's stack is as large as the limit of the stack, here a terabyte, which no
+// system that counts its memory gives.
+void TestCli::threadRefused() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows sets no limit to the stack of a thread");
+#else
+  QTemporaryDir dir;
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  process.setProcessEnvironment(environment);
+  process.setChildProcessModifier([] {
+    const rlimit stack{rlim_t{1} << 40, rlim_t{1} << 40};
+    ::setrlimit(RLIMIT_STACK, &stack);
+  });
+  process.start(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")),
+                {"--at", "2004-02-29 23:15", "--snapshot", dir.path()});
+  QVERIFY(process.waitForFinished(60000));
+  if (process.exitCode() == 0) QSKIP("this system gives a thread a stack of a terabyte");
+  QCOMPARE(process.exitCode(), 1);
+  QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+           QStringLiteral("Система не дала программе нового потока (не хватает памяти или достигнут предел числа "
+                          "процессов): программа закрывается.\n"));
+  // What was taken before is whole.
+  for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+    QVERIFY2(!QImage(QDir(dir.path()).filePath(name), "PNG").isNull(), qPrintable(name));
+#endif
+}
+
+// A FIFO in the place of a picture: the tour goes on without it and ends with status 1;
+// opened, the FIFO would have kept it waiting for ever.
+void TestCli::snapshotOverAFifo() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows has no FIFO in a folder");
+#else
+  QTemporaryDir dir;
+  const QString fifo = QDir(dir.path()).filePath(QStringLiteral("main.png"));
+  QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+  const Run run = start("Korvel", {"--at", "2004-02-29 23:15", "--snapshot", dir.path()});
+  QCOMPARE(run.status, 1);
+  QCOMPARE(
+      QString::fromUtf8(run.err),
+      QStringLiteral("Не удалось записать файл %1: это не обычный файл, а устройство, канал или сокет\n").arg(fifo));
+  QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+  QVERIFY(!QImage(QDir(dir.path()).filePath(QStringLiteral("about.png")), "PNG").isNull());
+#endif
+}
+
+// A system without fonts would draw the text as black bars: no PDF, and a message.
+void TestCli::pdfWithoutFonts() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows always has its fonts");
+#else
+  QTemporaryDir dir;
+  const QString config = QDir(dir.path()).filePath(QStringLiteral("fonts.conf"));
+  QFile file(config);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("<?xml version=\"1.0\"?><fontconfig><dir>" + QFile::encodeName(dir.path()) + "</dir><cachedir>" +
+             QFile::encodeName(dir.path()) + "</cachedir></fontconfig>");
+  file.close();
+  const QString pdf = QDir(dir.path()).filePath(QStringLiteral("report.pdf"));
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("FONTCONFIG_FILE", config);
+  process.setProcessEnvironment(environment);
+  process.start(QDir(QStringLiteral(KORVEL_APP_DIR)).filePath(QStringLiteral("Korvel")),
+                {"--at", "2004-03-01 10:00", "--report", pdf});
+  QVERIFY(process.waitForFinished(60000));
+  QCOMPARE(process.exitCode(), 1);
+  QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+           QStringLiteral("Не удалось записать файл %1: в системе нет шрифтов, чтобы написать текст\n").arg(pdf));
+  QVERIFY(!QFile::exists(pdf));
+#endif
 }
 
 // A folder holding a copy of the program with the build's modules and help texts, so
@@ -516,6 +746,13 @@ void TestCli::resdump_data() {
   QTest::newRow("list") << QStringList{app + "/Kwzg.dll"} << 0 << "bitmap ZHI_12 24x24";
   QTest::newRow("string") << QStringList{app + "/Kzw.dll", "string", "233"} << 0 << "Цзу-сань-ли";
   QTest::newRow("absent string") << QStringList{app + "/Kzw.dll", "string", "105"} << 1 << "";
+  QTest::newRow("English string") << QStringList{app + "/Kzw.dll", "string", "233", "en"} << 0
+                                  << QStringLiteral("Zúsānlǐ (ST36), 足三里 —");
+  QTest::newRow("Russian string alone") << QStringList{app + "/Klg.dll", "string", "109", "ru"} << 0 << "Ле-цюэ";
+  QTest::newRow("the translation below its original")
+      << QStringList{app + "/Klg.dll", "string", "109", "all"} << 0 << QStringLiteral("\nen\tLièquē (LU7)");
+  QTest::newRow("absent English string") << QStringList{app + "/Kzw.dll", "string", "105", "en"} << 1 << "";
+  QTest::newRow("unknown language") << QStringList{app + "/Kzw.dll", "string", "233", "de"} << 2 << "";
   QTest::newRow("absent bitmap") << QStringList{app + "/Kwzg.dll", "bitmap", "GAN_11", "/dev/null"} << 1 << "";
   QTest::newRow("not a module") << QStringList{app + "/Korvel"} << 2 << "";
   QTest::newRow("no such file") << QStringList{app + "/nothing.dll"} << 2 << "";

@@ -132,10 +132,11 @@ void TestKeyboard::tabFollowsTheScreen_data() {
   QTest::newRow("help window") << kPointOpen << kToHelp << "help" << QStringList{"closeButton", "textView"};
   // The date field takes a Tab for each of its day, month and year.
   QTest::newRow("planner") << kPointOpen << kToPlanner << "planner"
-                           << QStringList{"pointEdit",    "startDateEdit", "startDateEdit", "startDateEdit",
-                                          "daysSpin",     "ziwuCheck",     "lingguiCheck",  "naziCheck",
-                                          "feitengCheck", "resultTable",   "copyButton",    "printButton",
-                                          "saveButton",   "helpButton",    "backButton"};
+                           << QStringList{"pointEdit",        "addButton",    "startDateEdit", "startDateEdit",
+                                          "startDateEdit",    "daysSpin",     "ziwuCheck",     "lingguiCheck",
+                                          "naziCheck",        "feitengCheck", "fillBox",       "fiveBox",
+                                          "prescriptionList", "resultTable",  "copyButton",    "printButton",
+                                          "saveButton",       "helpButton",   "backButton"};
 }
 
 void TestKeyboard::tabFollowsTheScreen() {

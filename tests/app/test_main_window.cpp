@@ -50,6 +50,7 @@ class TestMainWindow : public QObject {
   void guardAtStart();
   void guardOnLaterShowing();
   void reshowTakesANewMoment();
+  void quickStartCreatesTheRestAfterTheFirstFrame();
   void navigation();
   void brokenModuleLeavesThePicturesEmpty();
   void windowsHaveTheirCaptions();
@@ -129,6 +130,30 @@ void TestMainWindow::reshowTakesANewMoment() {
   QCOMPARE(Text(main, "todayLabel"), "29 февраля 2004 года   23:15");
   QCOMPARE(Text(main, "dayStemLabel"), "Цзи (6)");
   QCOMPARE(session.windows.moment().get(), (Moment{2004, 2, 29, 23, 15, 0}));
+}
+
+// The main window first; the rest once it is painted, whose first refresh still tells
+// what could not be had.
+void TestMainWindow::quickStartCreatesTheRestAfterTheFirstFrame() {
+  const DataFolder files;
+  QVERIFY(QFile::remove(files.path("Kzw.dll")));
+  const ErrorRecorder errors;
+  SimulatedClock clock({2026, 12, 25, 10, 59, 0}, SimulatedClock::Pace::Stopped);
+  const TimeSource time(clock, std::nullopt, QTimeZone::utc());
+  Windows windows(
+      time, [](const QString&) { QFAIL("the year is in range"); }, {}, Windows::Creation::MainWindowFirst);
+  QVERIFY(windows.set().about == nullptr && windows.set().methods.empty());
+  QCOMPARE(errors.messages, QStringList{});
+  windows.set().main->show();
+  // The first frame, then what it asked for.
+  QApplication::processEvents();
+  QApplication::processEvents();
+  QCOMPARE(windows.set().methods.size(), Methods().size());
+  QVERIFY(windows.set().planner != nullptr);
+  QVERIFY(!errors.messages.isEmpty());
+  QVERIFY2(errors.messages.join(u'\n').contains(QStringLiteral("Kzw.dll")), qPrintable(errors.messages.join(u'\n')));
+  Click(windows.set().main, "ziwuButton");
+  QVERIFY(windows.set().method("ziwu")->isVisible());
 }
 
 void TestMainWindow::navigation() {

@@ -273,6 +273,16 @@ void TestSolarTime::doubleHourOnClock_data() {
       << QByteArray("America/New_York") << "2021-11-03" << 7 << -74.01 << "11:40—13:40" << qint64{7200};
   QTest::newRow("daylight saving begins: an hour short")
       << QByteArray("America/New_York") << "2021-03-14" << 2 << byClock << "1:00—3:00" << qint64{3600};
+  QTest::newRow("New York leaves daylight saving: from the first 1:00, three hours")
+      << QByteArray("America/New_York") << "2026-11-01" << 2 << byClock << "1:00—3:00" << qint64{10800};
+  QTest::newRow("Chicago leaves daylight saving: three hours")
+      << QByteArray("America/Chicago") << "2027-11-07" << 2 << byClock << "1:00—3:00" << qint64{10800};
+  QTest::newRow("London leaves summer time: three hours")
+      << QByteArray("Europe/London") << "2026-10-25" << 2 << byClock << "1:00—3:00" << qint64{10800};
+  QTest::newRow("Berlin leaves summer time at 3:00: three hours up to it")
+      << QByteArray("Europe/Berlin") << "2026-10-25" << 2 << byClock << "1:00—3:00" << qint64{10800};
+  QTest::newRow("Berlin, the double-hour after the change: two hours")
+      << QByteArray("Europe/Berlin") << "2026-10-25" << 3 << byClock << "3:00—5:00" << qint64{7200};
 }
 
 void TestSolarTime::doubleHourOnClock() {

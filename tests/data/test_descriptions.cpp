@@ -1,3 +1,4 @@
+#include <QHash>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBoundaryFinder>
@@ -48,6 +49,83 @@ QString CodeThatBreaks(const QString& text) {
   return {};
 }
 
+// The WHO codes of the channels, by the codes the Russian texts and the catalogue use.
+struct ChannelCode {
+  const char* russian;
+  const char* who;
+};
+constexpr ChannelCode kWhoCodes[] = {{"P", "LU"}, {"GI", "LI"}, {"E", "ST"},  {"RP", "SP"}, {"C", "HT"},  {"IG", "SI"},
+                                     {"V", "BL"}, {"R", "KI"},  {"MC", "PC"}, {"TR", "TE"}, {"VB", "GB"}, {"F", "LR"}};
+
+// «E.36» as the WHO writes it, «ST36»; empty for a code of no channel.
+QString WhoCode(const QString& code) {
+  const qsizetype stop = code.indexOf(u'.');
+  for (const ChannelCode& channel : kWhoCodes)
+    if (code.left(stop) == QLatin1String(channel.russian)) return QLatin1String(channel.who) + code.mid(stop + 1);
+  return {};
+}
+
+// Every point a text names by its code, in WHO codes, sorted and once each.
+QStringList CodesNamed(const QString& text, bool russian) {
+  static const QRegularExpression kRussianCode(QStringLiteral(R"((?<![A-Za-z])([A-Z]{1,2})\.\x{2060}?(\d+))"));
+  static const QRegularExpression kWhoCode(
+      QStringLiteral(R"((?<![A-Za-z])(LU|LI|ST|SP|HT|SI|BL|KI|PC|TE|GB|LR)\d+(?!\d))"));
+  QStringList codes;
+  for (auto it = (russian ? kRussianCode : kWhoCode).globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch code = it.next();
+    codes << (russian ? WhoCode(code.captured(1) + u'.' + code.captured(2)) : code.captured());
+  }
+  codes.sort();
+  codes.removeDuplicates();
+  return codes;
+}
+
+// The figures of a text, depths, distances and minutes, with a full stop for a decimal
+// comma, in their order; not the numbers of codes nor of ordinals («5th»).
+QStringList Figures(const QString& text) {
+  static const QRegularExpression kFigure(QStringLiteral(R"((?<![\p{L}\d.,\x{2060}])\d+(?:[.,]\d+)?(?![\p{L}\d]))"));
+  QStringList figures;
+  for (auto it = kFigure.globalMatch(text); it.hasNext();) figures << it.next().captured().replace(u',', u'.');
+  return figures;
+}
+
+// How the English text begins, from the Russian one's characters and pinyin: the pinyin
+// as one word with its tone marks, the WHO code, the characters, «Zúsānlǐ (ST36), 足三里 — ».
+QString EnglishOpening(const QString& russian, const QString& code) {
+  static const QRegularExpression kName(QStringLiteral(R"(^[^(]+\((\p{Han}+), ([^)]+)\) — )"));
+  const QRegularExpressionMatch name = kName.match(russian);
+  if (!name.hasMatch()) return {};
+  QString pinyin = name.captured(2).remove(u' ');
+  pinyin[0] = pinyin[0].toUpper();
+  return QStringLiteral("%1 (%2), %3 — ").arg(pinyin, WhoCode(code), name.captured(1));
+}
+
+// The pinyin of every point that has an English description, by its WHO code, as its own
+// description begins.
+QHash<QString, QString> PinyinByCode() {
+  QHash<QString, QString> pinyin;
+  for (const PointRead& point : PointsTheProgramReads()) {
+    const ResourceModule file(ModulePath(point.module), ResourceModule::ExactPath{});
+    const QString english = ModuleTextIn(file, point.descriptionId, pe::Language::English);
+    pinyin.insert(WhoCode(point.code), english.left(english.indexOf(u' ')));
+  }
+  return pinyin;
+}
+
+// Each point an English text names as «Sānjiān (LI3)» or «Hòuxī (SI3, …)», and its name
+// where its own description spells it otherwise.
+QStringList MisnamedPoints(const QString& english, const QHash<QString, QString>& pinyin) {
+  static const QRegularExpression kNamed(
+      QStringLiteral(R"((\p{L}+) \(((?:LU|LI|ST|SP|HT|SI|BL|KI|PC|TE|GB|LR)\d+)[,)])"));
+  QStringList misnamed;
+  for (auto it = kNamed.globalMatch(english); it.hasNext();) {
+    const QRegularExpressionMatch named = it.next();
+    const auto own = pinyin.constFind(named.captured(2));
+    if (own != pinyin.cend() && *own != named.captured(1)) misnamed << named.captured(0);
+  }
+  return misnamed;
+}
+
 }  // namespace
 
 class TestDescriptions : public QObject {
@@ -56,6 +134,8 @@ class TestDescriptions : public QObject {
  private slots:
   void eachDescription_data();
   void eachDescription();
+  void eachEnglishDescription_data() { eachDescription_data(); }
+  void eachEnglishDescription();
   void noOtherStrings_data();
   void noOtherStrings();
 };
@@ -93,6 +173,35 @@ void TestDescriptions::eachDescription() {
   // would let a reader take for «точка-исток», the well point.
   for (const QString& avoided : {QStringLiteral("ё"), QStringLiteral("Ё"), QStringLiteral("точка-источник")})
     QVERIFY2(!text.contains(avoided, Qt::CaseInsensitive), qPrintable(avoided));
+}
+
+// The translation beside its original: the same point named the same way, the same
+// points referred to, the same figures; in English throughout, and read by language.
+void TestDescriptions::eachEnglishDescription() {
+  QFETCH(QString, module);
+  QFETCH(int, id);
+  QFETCH(QString, code);
+  const ResourceModule file(ModulePath(module), ResourceModule::ExactPath{});
+  QVERIFY2(file.isOpen(), qPrintable(file.fileName()));
+  const auto whole = file.file()->stringIn(static_cast<std::uint32_t>(id), pe::Language::English);
+  QVERIFY2(whole.has_value(), "no English string with this id");
+  QVERIFY2(whole->size() <= kModuleTextLimit, qPrintable(QString::number(whole->size())));
+  const QString english = ModuleText(file, id, pe::Language::English);
+  QCOMPARE(static_cast<std::size_t>(english.size()), whole->size());
+  const QString russian = ModuleText(file, id);
+  QVERIFY(HasCyrillic(russian));
+  QVERIFY2(!HasCyrillic(english), qPrintable(english));
+
+  const QString opening = EnglishOpening(russian, code);
+  QVERIFY2(!opening.isEmpty(), qPrintable(russian));
+  QVERIFY2(english.startsWith(opening), qPrintable(opening + u'\n' + english));
+  QCOMPARE(CodesNamed(english, false), CodesNamed(russian, true));
+  static const QHash<QString, QString> pinyin = PinyinByCode();
+  QCOMPARE(MisnamedPoints(english, pinyin), QStringList());
+  QCOMPARE(Figures(english), Figures(russian));
+  // The guillemets and the channel codes with a full stop are the Russian edition's.
+  for (const QString& russianOnly : {QStringLiteral("«"), QStringLiteral("»"), QStringLiteral("\u2060")})
+    QVERIFY2(!english.contains(russianOnly), qPrintable(english));
 }
 
 void TestDescriptions::noOtherStrings_data() {

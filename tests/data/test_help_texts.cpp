@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSize>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -57,11 +58,12 @@ int CountTables(const QTextDocument& document) {
 }
 
 // What a line must not split: the last part of a name with the code or number after it
-// («ци (VB.41)», «кишечника (GI)», «Цзя (1)»), and a paragraph or cell that names two
+// («ци (VB.41)», «Zúlínqì (GB41)», «кишечника (GI)», «Цзя (1)»), and a paragraph or cell that names two
 // signs («Цзя, Цзы»). The spaces may be plain or no-break, so the old texts are caught.
 QList<std::pair<qsizetype, qsizetype>> Unbreakable(const QString& text) {
   static const QRegularExpression kPatterns[] = {
-      QRegularExpression(QStringLiteral(R"([^ \x{00A0}-]+[ \x{00A0}]\((?:[A-Z]{1,2}(?:\.\x{2060}?\d+)?|\d+)\))")),
+      QRegularExpression(
+          QStringLiteral(R"([^ \x{00A0}-]+[ \x{00A0}]\((?:[A-Z]{1,2}(?:\.\x{2060}?\d+)?|[A-Z]{2}\d+|\d+)\))")),
       QRegularExpression(QStringLiteral(R"(^\p{Lu}\p{Ll}*,[ \x{00A0}]\p{Lu}\p{Ll}*$)")),
   };
   QList<std::pair<qsizetype, qsizetype>> spans;
@@ -86,6 +88,25 @@ QList<qsizetype> LineStarts(const QString& text) {
   layout.endLayout();
   return starts;
 }
+
+// The shape of each table, rows by columns, in their order.
+QList<QSize> TableShapes(const QTextDocument& document) {
+  QList<QSize> shapes;
+  for (const QTextFrame* frame : document.rootFrame()->childFrames())
+    if (const auto* table = qobject_cast<const QTextTable*>(frame))
+      shapes.append(QSize(table->columns(), table->rows()));
+  return shapes;
+}
+
+// The texts translated into English, each with its original.
+struct Translation {
+  const char* english;
+  const char* russian;
+};
+constexpr Translation kTranslations[] = {{"Ziwu.en.dat", "Ziwu.dat"},      {"Linggui.en.dat", "Linggui.dat"},
+                                         {"Wushu.en.dat", "Wushu.dat"},    {"Bamai.en.dat", "Bamai.dat"},
+                                         {"Nazi.en.dat", "Nazi.dat"},      {"Feiteng.en.dat", "Feiteng.dat"},
+                                         {"Planner.en.dat", "Planner.dat"}};
 
 qsizetype CountCyrillic(const QString& text) {
   return std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
@@ -132,6 +153,8 @@ class TestHelpTexts : public QObject {
     QTest::addColumn<QString>("path");
     QTest::newRow("Ziwu method") << AppFile("Ziwu.dat");
     QTest::newRow("tortoise method") << AppFile("Linggui.dat");
+    QTest::newRow("Ziwu method, in English") << AppFile("Ziwu.en.dat");
+    QTest::newRow("tortoise method, in English") << AppFile("Linggui.en.dat");
   }
 
   // A method's help tells for which years the program computes and how it counts by the
@@ -146,16 +169,48 @@ class TestHelpTexts : public QObject {
     QVERIFY(text.contains(QStringLiteral("--longitude")));
   }
 
+  // The English texts are RTF as the Russian ones are, with no Cyrillic letter left, and
+  // keep their original's headings and tables, each of as many rows and columns.
+  void translationsKeepTheirOriginals_data() {
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("russian");
+    for (const Translation& translation : kTranslations)
+      QTest::newRow(translation.english) << AppFile(translation.english) << AppFile(translation.russian);
+  }
+
+  void translationsKeepTheirOriginals() {
+    QFETCH(QString, english);
+    QFETCH(QString, russian);
+    QFile file(english);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(english));
+    QVERIFY(file.read(5) == "{\\rtf");
+    QTextDocument translated;
+    QCOMPARE(korvel::rtf::LoadFile(english, translated).problem, korvel::FileProblem::None);
+    QTextDocument original;
+    QCOMPARE(korvel::rtf::LoadFile(russian, original).problem, korvel::FileProblem::None);
+    const QString text = translated.toPlainText();
+    QVERIFY2(text.size() > 100, "no text");
+    QCOMPARE(CountCyrillic(text), 0);
+    QCOMPARE(CountHeadings(translated), CountHeadings(original));
+    QCOMPARE(TableShapes(translated), TableShapes(original));
+  }
+
   void endsWithItsSources_data() {
-    readsAsFormattedRussianText_data();
-    QTest::newRow("planner") << AppFile("Planner.dat");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("heading");
+    for (const char* name :
+         {"Ziwu.dat", "Linggui.dat", "Wushu.dat", "Bamai.dat", "Nazi.dat", "Feiteng.dat", "Planner.dat"})
+      QTest::newRow(name) << AppFile(name) << QStringLiteral("Источники");
+    for (const Translation& translation : kTranslations)
+      QTest::newRow(translation.english) << AppFile(translation.english) << QStringLiteral("Sources");
   }
 
   // Every text closes with the list of the sources it relies on: its last heading is
-  // «Источники», and items follow it, each a paragraph after its bullet, as helpgen
-  // writes list items.
+  // «Источники» («Sources» in English), and items follow it, each a paragraph after its
+  // bullet, as helpgen writes list items.
   void endsWithItsSources() {
     QFETCH(QString, path);
+    QFETCH(QString, heading);
     QTextDocument document;
     QCOMPARE(korvel::rtf::LoadFile(path, document).problem, korvel::FileProblem::None);
     const double bodySize = BodySize(document);
@@ -171,11 +226,17 @@ class TestHelpTexts : public QObject {
         ++listedAfter;
       }
     }
-    QCOMPARE(lastHeading, QStringLiteral("Источники"));
+    QCOMPARE(lastHeading, heading);
     QVERIFY2(listedAfter >= 1, "no source listed");
   }
 
-  void codesAndSignsStayWhole_data() { readsAsFormattedRussianText_data(); }
+  void codesAndSignsStayWhole_data() {
+    readsAsFormattedRussianText_data();
+    // The planner's text names no point with its code.
+    for (const Translation& translation : kTranslations)
+      if (qstrcmp(translation.russian, "Planner.dat") != 0)
+        QTest::newRow(translation.english) << AppFile(translation.english);
+  }
 
   // However narrow a table column or the window, no line breaks inside a channel code,
   // between it and the name before it, or between two signs named together.

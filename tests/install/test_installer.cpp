@@ -66,13 +66,21 @@ class TestInstaller : public QObject {
   void checkUninstalled(const QString& folder);
 };
 
-// What a run that failed half-way left installed goes first, as its uninstaller removes it.
+// What a run that failed half-way left installed goes first, as its uninstaller removes it;
+// where its temporary folder went with the uninstaller, its entry and shortcut go by hand.
 void TestInstaller::initTestCase() {
-  const QString uninstall =
-      QSettings(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat).value("QuietUninstallString").toString();
+  QSettings entry(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat);
+  const QString uninstall = entry.value("QuietUninstallString").toString();
   if (uninstall.isEmpty()) return;
-  const QString folder = QFileInfo(uninstall.section(u'"', 1, 1)).path();
-  Start(uninstall.section(u'"', 1, 1), uninstall.section(u'"', 2).trimmed(), QDir::tempPath());
+  const QString uninstaller = uninstall.section(u'"', 1, 1);
+  const QString folder = QFileInfo(uninstaller).path();
+  if (!QFileInfo::exists(uninstaller)) {
+    entry.remove(QString());
+    entry.sync();
+    QFile::remove(StartMenuEntry());
+  } else {
+    Start(uninstaller, uninstall.section(u'"', 2).trimmed(), QDir::tempPath());
+  }
   checkUninstalled(folder);
 }
 
@@ -89,8 +97,9 @@ void TestInstaller::installsRunsAndUninstalls() {
   checkProgramRuns(QDir(folder).filePath(QStringLiteral("Korvel.exe")), elsewhere.path());
 
   checkUninstallRefusedWhileRunning(folder, elsewhere.path());
-  if (QTest::currentTestFailed()) return;
 
+  // Uninstalled even after a failure above, so that the temporary folder's removal leaves
+  // no entry or shortcut behind.
   const QString uninstall =
       QSettings(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat).value("QuietUninstallString").toString();
   const QString uninstaller = uninstall.section(u'"', 1, 1);

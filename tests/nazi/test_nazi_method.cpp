@@ -24,6 +24,8 @@ class TestNaziMethod : public QObject {
   void pointsWithTwoRoles_data();
   void pointsWithTwoRoles();
   void roleTexts();
+  void motherPointNamesItsChannel_data();
+  void motherPointNamesItsChannel();
   void outlook_data();
   void outlook();
 };
@@ -136,6 +138,55 @@ void TestNaziMethod::roleTexts() {
   QCOMPARE(Utf8(NaziRoleName(NaziRole::Own)), "собственная точка");
   QCOMPARE(Utf8(NaziRoleName(NaziRole::Source)), "точка-юань");
   QCOMPARE(Utf8(NaziRoleUse(NaziRole::Reinforce)), "тонизация канала прошедшего периода при недостаточности");
+}
+
+// In every double-hour the mother point shown is the channel before's, and its caption
+// and the planner's text say so, the text also why it is used now, so that it cannot be
+// taken for the present channel's; the other points are the present channel's and their
+// texts name no channel.
+void TestNaziMethod::motherPointNamesItsChannel_data() {
+  QTest::addColumn<int>("branch");
+  QTest::addColumn<QString>("point");
+  QTest::addColumn<QString>("channel");
+  const struct {
+    const char* name;
+    int branch;
+    const char* point;
+    const char* channel;
+  } rows[] = {
+      {"子 23:00—1:00: Сань-цзяо's, in the gall bladder's hour", 1, "Zhongzhu", "канала Сань-цзяо"},
+      {"丑 1:00—3:00: the gall bladder's, in the liver's hour", 2, "Xiaxi", "канала желчного пузыря"},
+      {"寅 3:00—5:00: the liver's, in the lungs' hour", 3, "Ququan", "канала печени"},
+      {"卯 5:00—7:00: the lungs' Тай-юань, in the large intestine's hour", 4, "Taiyuan", "канала легких"},
+      {"辰 7:00—9:00: the large intestine's, in the stomach's hour", 5, "Quchi", "канала толстого кишечника"},
+      {"巳 9:00—11:00: the stomach's Цзе-си, in the spleen's hour", 6, "Jiexi", "канала желудка"},
+      {"午 11:00—13:00: the spleen's, in the heart's hour", 7, "Dadu", "канала селезенки"},
+      {"未 13:00—15:00: the heart's, in the small intestine's hour", 8, "Shaochong", "канала сердца"},
+      {"申 15:00—17:00: the small intestine's, in the bladder's hour", 9, "Houxi", "канала тонкого кишечника"},
+      {"酉 17:00—19:00: the bladder's, in the kidneys' hour", 10, "Zhiyin", "канала мочевого пузыря"},
+      {"戌 19:00—21:00: the kidneys', in the pericardium's hour", 11, "Fuliu", "канала почек"},
+      {"亥 21:00—23:00: the pericardium's, in Сань-цзяо's hour", 12, "Zhongchong", "канала перикарда"},
+  };
+  for (const auto& row : rows)
+    QTest::newRow(row.name) << row.branch << NameOf(row.point) << QString::fromUtf8(row.channel);
+}
+
+void TestNaziMethod::motherPointNamesItsChannel() {
+  QFETCH(int, branch);
+  QFETCH(QString, point);
+  QFETCH(QString, channel);
+  const NaziOpening opening = NaziOpeningAt(branch);
+  const NaziPoint& mother = opening.withRole(NaziRole::Reinforce);
+  QCOMPARE(Utf8(mother.displayName), point);
+  QCOMPARE(QString::fromStdString(NaziRolesCaption(mother)), "точка-мать " + channel + " (тонизация):");
+  QCOMPARE(QString::fromStdString(NaziRolesText(mother.roles, mother.key)),
+           "точка-мать " + channel + " (тонизация при недостаточности; канал прошедшего периода)");
+  for (int i = 0; i < opening.pointCount; ++i) {
+    const NaziPoint& other = opening.points[static_cast<std::size_t>(i)];
+    if (&other == &mother) continue;
+    QVERIFY(!QString::fromStdString(NaziRolesCaption(other)).contains(QStringLiteral("канала")));
+    QVERIFY(!QString::fromStdString(NaziRolesText(other.roles, other.key)).contains(QStringLiteral("канала")));
+  }
 }
 
 void TestNaziMethod::outlook_data() {

@@ -65,16 +65,19 @@ void TestNaziWindow::showsTheChannelAndItsPoints_data() {
   QTest::addColumn<QString>("channel");
   QTest::addColumn<QStringList>("points");
   QTest::addColumn<QString>("firstNext");
+  QTest::addColumn<QString>("motherRoles");
   QTest::newRow("23:15: the gall bladder, the Сань-цзяо before it")
       << Moment{2004, 2, 29, 23, 15, 0} << "канала желчного пузыря"
       << QStringList{"точка-сын (седация): Ян-фу (VB.38)", "собственная точка: Цзу-линь-ци (VB.41)",
-                     "точка-юань: Цю-сюй (VB.40)", "точка-мать (тонизация): Чжун-чжу (TR.3)"}
-      << "печень (F)";
-  QTest::newRow("9:30: the spleen, whose own point is its source")
-      << Moment{2004, 3, 1, 9, 30, 0} << "канала селезенки"
+                     "точка-юань: Цю-сюй (VB.40)", "точка-мать канала Сань-цзяо (тонизация): Чжун-чжу (TR.3)"}
+      << "печень (F)"
+      << "точка-мать канала Сань-цзяо (тонизация при недостаточности; канал прошедшего периода)";
+  QTest::newRow("10:00 on 15.06.2005: the spleen, whose own point is its source; the stomach's Цзе-си")
+      << Moment{2005, 6, 15, 10, 0, 0} << "канала селезенки"
       << QStringList{"точка-сын (седация): Шан-цю (RP.5)", "собственная точка, точка-юань: Тай-бай (RP.3)",
-                     "точка-мать (тонизация): Цзе-си (E.41)"}
-      << "сердце (C)";
+                     "точка-мать канала желудка (тонизация): Цзе-си (E.41)"}
+      << "сердце (C)"
+      << "точка-мать канала желудка (тонизация при недостаточности; канал прошедшего периода)";
 }
 
 void TestNaziWindow::showsTheChannelAndItsPoints() {
@@ -82,12 +85,17 @@ void TestNaziWindow::showsTheChannelAndItsPoints() {
   QFETCH(QString, channel);
   QFETCH(QStringList, points);
   QFETCH(QString, firstNext);
+  QFETCH(QString, motherRoles);
   Session session(moment);
   session.openAt(moment);
   const NaziWindow* window = session.window();
   QCOMPARE(Text(window, "channelLabel"), channel);
   QCOMPARE(PointRows(window), points);
   QCOMPARE(Text(window, "outlookPoint1"), firstNext);
+  // The mother point, last, tells why it is used now where its caption is too short to.
+  const QByteArray mother = "pointButton" + QByteArray::number(points.size());
+  QCOMPARE(Find<QRadioButton>(window, mother.constData())->accessibleDescription(), motherRoles);
+  QCOMPARE(Find<QRadioButton>(window, mother.constData())->toolTip(), motherRoles);
   // The reducing point is the one shown first.
   QVERIFY(Find<QRadioButton>(window, "pointButton1")->isChecked());
   QVERIFY(!Find<QPlainTextEdit>(window, "descriptionBox")->toPlainText().isEmpty());
@@ -123,6 +131,13 @@ void TestNaziWindow::everyDoubleHourShowsItsWholeText() {
     session.openAt(HourOf(branch));
     QVERIFY2(ClippedLabels(window).isEmpty(),
              qPrintable(QStringLiteral("double-hour %1: ").arg(branch) + ClippedLabels(window).join(", ")));
+    // A caption that wraps has the height of all its lines, not one squeezed by the rows below.
+    for (int row = 1; row <= NaziWindow::kPointRows; ++row) {
+      const QByteArray name = "roleLabel" + QByteArray::number(row);
+      const auto* caption = Find<QLabel>(window, name.constData());
+      if (caption->isVisibleTo(window))
+        QVERIFY2(caption->height() >= caption->heightForWidth(caption->width()), name.constData());
+    }
     QCOMPARE(Find(window, "outlookPoint7")->geometry(), outlook);
     QVERIFY(EndIsReachable(Find<QPlainTextEdit>(window, "descriptionBox")));
   }

@@ -3,6 +3,7 @@
 // printed to PDF on A4, and its text with tabs.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -14,6 +15,7 @@
 #include <QTimeZone>
 
 #include "app/method_registry.h"
+#include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_times.h"
 #include "calendar/moment.h"
 #include "files/user_error.h"
@@ -36,7 +38,8 @@ constexpr double kMoscowLongitude = 37.62;
 constexpr std::int64_t kStamp = 1078131600;  // 2004-03-01 09:00 UTC
 
 PlannerResult Houxi(int days, std::optional<double> longitude) {
-  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .days = days, .methods = AllPlannerMethods()};
+  PlannerQuery query{
+      .keys = {"Houxi"}, .year = 2004, .month = 3, .day = 1, .days = days, .methods = AllPlannerMethods()};
   return Plan(query, DoubleHourTimes(longitude, QTimeZone(kMoscow)));
 }
 
@@ -126,6 +129,8 @@ QString IsoUtc(std::int64_t utc) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(korvel::Moment)
+
 class TestPlannerExports : public QObject {
   Q_OBJECT
 
@@ -134,15 +139,26 @@ class TestPlannerExports : public QObject {
   void calendarReadBack_data();
   void calendarReadBack();
   void calendarLines();
+  void eventTitles_data();
+  void eventTitles();
+  void fallBackNight_data();
+  void fallBackNight();
   void calendarEscapes_data();
   void calendarEscapes();
   void csvReadBack();
   void csvFields_data();
   void csvFields();
+  void clockDates();
   void plannerPdf();
+  void pdfRowsClosedAtPageEnd();
+  void plannerRtf();
   void nothingOpens();
   void reportPrintsWholeRows();
+  void titlesAndHeadings_data();
+  void titlesAndHeadings();
   void reportTextHasTabs();
+  void stopAtLastYear_data();
+  void stopAtLastYear();
   void unwritableFile();
 
  private:
@@ -178,24 +194,112 @@ void TestPlannerExports::calendarReadBack() {
     uids.insert(fields[0]);
     QCOMPARE(fields[1], IsoUtc(row.interval.utcStart));
     QCOMPARE(fields[2], IsoUtc(row.interval.utcEnd));
-    QCOMPARE(fields[3], QStringLiteral("Хоу-си (IG.3) — ") + Utf8(row.method));
+    QVERIFY2(fields[3].startsWith(QStringLiteral("Хоу-си (IG.3)")), qPrintable(fields[3]));
+    QVERIFY2(fields[3].endsWith(QStringLiteral(" — ") + Utf8(row.method)), qPrintable(fields[3]));
     QVERIFY2(fields[4].startsWith(QStringLiteral("Роль: ") + Utf8(row.role) + u'/'), qPrintable(fields[4]));
-    QVERIFY(fields[4].contains(QStringLiteral("Двойной час: ") + Utf8(row.label)));
-    QCOMPARE(fields[4].contains(QStringLiteral("по часам ")), solar);
+    QVERIFY(fields[4].contains(QStringLiteral("/По часам: ") + Utf8(solar ? row.clock : row.label)));
+    QCOMPARE(fields[4].contains(QStringLiteral("/По солнцу: ") + Utf8(row.label)), solar);
     QCOMPARE(fields[5], IsoUtc(kStamp));
   }
   QCOMPARE(uids.size(), static_cast<qsizetype>(result.rows.size()));
   // By the clock in Moscow, the first opening's double-hour 1:00—3:00 is 22:00—0:00 UTC.
   if (!solar) QCOMPARE(IsoUtc(result.rows.front().interval.utcStart).mid(11, 5), QStringLiteral("22:00"));
   // Exported again later, over a longer period: the same openings keep their UIDs.
-  const std::string again = ICalendarOf(Houxi(20, std::nullopt).rows, "Houxi", kStamp + 3600);
+  const std::string again = ICalendarOf(Houxi(20, std::nullopt).rows, kStamp + 3600);
   for (const QString& uid : uids)
     QVERIFY(QString::fromStdString(again).contains(QStringLiteral("UID:") + uid + "\r\n"));
 }
 
+// On the night a zone leaves daylight saving, the double-hour 1:00—3:00 of its clock
+// begins at the first 1:00 and lasts three hours, in the file as on the clock.
+void TestPlannerExports::fallBackNight_data() {
+  QTest::addColumn<QByteArray>("zone");
+  QTest::addColumn<QString>("date");
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<QString>("end");
+  QTest::addColumn<QString>("csvStart");
+  QTest::addColumn<QString>("csvEnd");
+  QTest::newRow("New York, 1 November 2026") << QByteArray("America/New_York") << "2026-11-01"
+                                             << "Houxi"
+                                             << "20261101T050000Z"
+                                             << "20261101T080000Z"
+                                             << "2026-11-01T01:00-04:00"
+                                             << "2026-11-01T03:00-05:00";
+  QTest::newRow("Chicago, 7 November 2027") << QByteArray("America/Chicago") << "2027-11-07"
+                                            << "LieQue"
+                                            << "20271107T060000Z"
+                                            << "20271107T090000Z"
+                                            << "2027-11-07T01:00-05:00"
+                                            << "2027-11-07T03:00-06:00";
+  QTest::newRow("London, 25 October 2026") << QByteArray("Europe/London") << "2026-10-25"
+                                           << "Houxi"
+                                           << "20261025T000000Z"
+                                           << "20261025T030000Z"
+                                           << "2026-10-25T01:00+01:00"
+                                           << "2026-10-25T03:00+00:00";
+}
+
+void TestPlannerExports::fallBackNight() {
+  QFETCH(QByteArray, zone);
+  QFETCH(QString, date);
+  QFETCH(QString, key);
+  QFETCH(QString, start);
+  QFETCH(QString, end);
+  QFETCH(QString, csvStart);
+  QFETCH(QString, csvEnd);
+  const Moment day = *ParseMoment((date + " 00:00").toStdString());
+  const std::string pointKey = key.toStdString();
+  const PlannerQuery query{.keys = {pointKey},
+                           .year = day.year,
+                           .month = day.month,
+                           .day = day.day,
+                           .days = 1,
+                           .methods = AllPlannerMethods()};
+  const PlannerResult result = Plan(query, DoubleHourTimes(std::nullopt, QTimeZone(zone)));
+  QVERIFY(!result.rows.empty());
+  QCOMPARE(result.rows.front().opening.branch, 2);
+  const QString ics = QString::fromStdString(ICalendarOf(result.rows, kStamp));
+  const QString event = ics.section(QStringLiteral("BEGIN:VEVENT"), 1, 1);
+  QVERIFY2(event.contains(QStringLiteral("DTSTART:") + start + QStringLiteral("\r\n")), qPrintable(event));
+  QVERIFY2(event.contains(QStringLiteral("DTEND:") + end + QStringLiteral("\r\n")), qPrintable(event));
+  // The spreadsheet tells the two 1:00 of the night apart by their offsets.
+  const QString csv = QString::fromStdString(CsvOf(result.rows));
+  QVERIFY2(csv.contains(QStringLiteral(",") + csvStart + u',' + csvEnd + u','), qPrintable(csv.left(400)));
+}
+
+// The title says how the point takes part: open, passing with the open point, or the
+// partner of the open confluent point, with the partner's name.
+void TestPlannerExports::eventTitles_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("the partner of the open confluent point") << "ShenMai"
+                                                           << "Шэнь-май (V.62) в паре с Хоу-си — Священная черепаха";
+  QTest::newRow("the open confluent point with its partner")
+      << "Houxi"
+      << "Хоу-си (IG.3) открыта, в паре с Шэнь-май — Священная черепаха";
+  QTest::newRow("a point that passes with the open one") << "Taixi"
+                                                         << "Тай-си (R.3) проходит с Шэнь-мэнь — Цзы-у";
+  QTest::newRow("a point of the branches' method") << "Zusanli"
+                                                   << "Цзу-сань-ли (E.36), собственная точка — Цзы-у по ветвям";
+}
+
+void TestPlannerExports::eventTitles() {
+  QFETCH(QString, key);
+  QFETCH(QString, title);
+  const std::string pointKey = key.toStdString();
+  const PlannerQuery query{
+      .keys = {pointKey}, .year = 2004, .month = 3, .day = 1, .days = 10, .methods = AllPlannerMethods()};
+  const std::string ics = ICalendarOf(Plan(query, DoubleHourTimes()).rows, kStamp);
+  const QString unfolded = QString::fromStdString(ics).remove(QStringLiteral("\r\n "));
+  QVERIFY2(unfolded.contains(QStringLiteral("SUMMARY:") + QString(title).replace(u',', QStringLiteral("\\,")) +
+                             QStringLiteral("\r\n")),
+           qPrintable(unfolded.left(3000)));
+}
+
 // CRLF after every line, none longer than 75 octets, no UTF-8 character cut by a fold.
 void TestPlannerExports::calendarLines() {
-  const std::string ics = ICalendarOf(Houxi(3, kMoscowLongitude).rows, "Houxi", kStamp);
+  const std::string ics = ICalendarOf(Houxi(3, kMoscowLongitude).rows, kStamp);
   QVERIFY(ics.ends_with("END:VCALENDAR\r\n"));
   std::size_t start = 0;
   bool folded = false;
@@ -234,11 +338,12 @@ void TestPlannerExports::calendarEscapes() {
   QFETCH(QString, role);
   QFETCH(QString, escaped);
   const OpeningRow row = HouxiRowWithRole(role);
-  const std::string ics = ICalendarOf({row}, "Houxi", kStamp);
+  const std::string ics = ICalendarOf({row}, kStamp);
   QCOMPARE(
       RawProperty(ics, QStringLiteral("DESCRIPTION")),
-      QStringLiteral("DESCRIPTION:Роль: %1\\nДата: 01.03.2004\\, пн\\nДвойной час: %2").arg(escaped, Utf8(row.label)));
-  QCOMPARE(RawProperty(ics, QStringLiteral("SUMMARY")), QStringLiteral("SUMMARY:Хоу-си (IG.3) — ") + Utf8(row.method));
+      QStringLiteral("DESCRIPTION:Роль: %1\\nДата: 01.03.2004\\, пн\\nПо часам: %2").arg(escaped, Utf8(row.label)));
+  QCOMPARE(RawProperty(ics, QStringLiteral("SUMMARY")),
+           QStringLiteral("SUMMARY:Хоу-си (IG.3) в паре с Шэнь-май — ") + Utf8(row.method));
 }
 
 void TestPlannerExports::csvReadBack() {
@@ -259,7 +364,10 @@ void TestPlannerExports::csvReadBack() {
     QCOMPARE(fields[5], Utf8(row.method));
     QCOMPARE(fields[6], Utf8(row.role));  // roles hold commas: quoted, and read back whole
     QCOMPARE(fields[7], QStringLiteral("Хоу-си (IG.3)"));
-    QCOMPARE(fields[1].right(5), Utf8(row.clock).section(u'—', 0, 0).rightJustified(5, u'0'));
+    QCOMPARE(fields[1].mid(11, 5), Utf8(row.clock).section(u'—', 0, 0).rightJustified(5, u'0'));
+    // Moscow in March 2004 was three hours ahead of UTC.
+    QVERIFY2(fields[1].endsWith(QStringLiteral("+03:00")) && fields[2].endsWith(QStringLiteral("+03:00")),
+             qPrintable(fields[1]));
   }
 }
 
@@ -284,12 +392,40 @@ void TestPlannerExports::csvFields() {
   QFETCH(QString, role);
   QFETCH(QString, field);
   const OpeningRow row = HouxiRowWithRole(role);
-  const std::string csv = CsvOf({row}, "Хоу-си (IG.3)");
+  const std::string csv = CsvOf({row});
   QCOMPARE(QByteArray::fromStdString(csv),
            QStringLiteral("\uFEFFДата,Начало,Конец,Время,Часы,Метод,Роль,Точка\r\n"
-                          "2004-03-01,2004-03-01 01:00,2004-03-01 03:00,1:00—3:00,,%1,%2,Хоу-си (IG.3)\r\n")
+                          "2004-03-01,2004-03-01T01:00+03:00,2004-03-01T03:00+03:00,1:00—3:00,,%1,%2,Хоу-си (IG.3)\r\n")
                .arg(Utf8(row.method), field)
                .toUtf8());
+}
+
+// In Shanghai at 87.6° E the clock runs 2 h 22 min ahead of the sun: the double-hour
+// 23:00—1:00 listed under 1 March by the sun is 1:22—3:22 on 2 March by the clock. Every
+// row is dated by its clock start, says the sun's date where that differs, and the
+// calendar's description dates it so too.
+void TestPlannerExports::clockDates() {
+  const PlannerQuery query{
+      .keys = {"Zulinqi"}, .year = 2026, .month = 3, .day = 1, .days = 2, .methods = AllPlannerMethods()};
+  const PlannerResult result = Plan(query, DoubleHourTimes(87.6, QTimeZone("Asia/Shanghai")));
+  QVERIFY(!result.rows.empty());
+  const QString ics = QString::fromStdString(ICalendarOf(result.rows, kStamp)).remove(QStringLiteral("\r\n "));
+  qsizetype solarNotes = 0;
+  for (const OpeningRow& row : result.rows) {
+    const Moment start = FromWallSeconds(ToWallSeconds(row.interval.start) + 30);
+    const QString clockDate = QString::asprintf("%02d.%02d.%04d", start.day, start.month, start.year);
+    const QString date = Utf8(row.date);
+    QVERIFY2(date.startsWith(clockDate), qPrintable(date));
+    const PointOpening& o = row.opening;
+    const bool otherDay = start.day != o.day;
+    QCOMPARE(date.contains(QStringLiteral("(по солнцу %1)").arg(QString::asprintf("%02d.%02d", o.day, o.month))),
+             otherDay);
+    solarNotes += otherDay ? 1 : 0;
+    QVERIFY(ics.contains(QStringLiteral("Дата: ") + QString(date).replace(u',', QStringLiteral("\\,"))));
+  }
+  QVERIFY(solarNotes > 0);
+  QCOMPARE(Utf8(result.rows[4].date), QStringLiteral("02.03.2026, пн (по солнцу 01.03)"));
+  QCOMPARE(Utf8(result.rows[4].clock), QStringLiteral("1:22—3:22"));
 }
 
 // Sixty days of Хоу-си run over several pages: each has the header row, the footer and
@@ -316,15 +452,93 @@ void TestPlannerExports::plannerPdf() {
   QVERIFY(pages->front().contains(QStringLiteral("Когда открыта точка Хоу-си (IG.3)")));
 }
 
+// The RTF names its font with Arial as the alternative, numbers its pages in a footer,
+// sizes its columns by their texts, repeats its header row and keeps each day's rows
+// together: every row but a day's last keeps with the next.
+// Each page's last row is closed by its line, and nothing of the next row is drawn
+// below it: the first dark line after the table's last rule is the footer, well below.
+void TestPlannerExports::pdfRowsClosedAtPageEnd() {
+  const PlannerQuery query{.keys = {"Zusanli", "Hegu", "NeiGuan"},
+                           .year = 2004,
+                           .month = 3,
+                           .day = 1,
+                           .days = 20,
+                           .methods = AllPlannerMethods()};
+  const QString file = dir_.filePath(QStringLiteral("prescription.pdf"));
+  SavePlanner(Plan(query, DoubleHourTimes()), SavedFormat::Pdf, file, kStamp);
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    QSKIP("pdftoppm (Debian's poppler-utils) is not installed");
+  QProcess render;
+  render.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), file});
+  QVERIFY(render.waitForFinished());
+  const QImage page = QImage::fromData(render.readAllStandardOutput());
+  QVERIFY(!page.isNull());
+  std::vector<int> dark(static_cast<std::size_t>(page.height()), 0);
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) dark[static_cast<std::size_t>(y)] += qGray(page.pixel(x, y)) < 200;
+  int lastRule = -1;
+  for (int y = 0; y < page.height(); ++y)
+    if (dark[static_cast<std::size_t>(y)] > page.width() / 2) lastRule = y;
+  QVERIFY(lastRule > page.height() / 2);
+  int below = lastRule + 1;
+  while (below < page.height() && dark[static_cast<std::size_t>(below)] > page.width() / 2) ++below;
+  int next = below;
+  while (next < page.height() && dark[static_cast<std::size_t>(next)] == 0) ++next;
+  QVERIFY2(next - below >= 8, qPrintable(QStringLiteral("rule at %1, then ink at %2").arg(lastRule).arg(next)));
+}
+
+void TestPlannerExports::plannerRtf() {
+  const PlannerResult result = Houxi(10, std::nullopt);
+  const QString file = dir_.filePath(QStringLiteral("houxi.rtf"));
+  SavePlanner(result, SavedFormat::Rtf, file, kStamp);
+  QFile read(file);
+  QVERIFY(read.open(QIODevice::ReadOnly));
+  const QByteArray rtf = read.readAll();
+  QVERIFY(rtf.contains("{\\f0\\fnil\\fcharset204 Liberation Sans{\\*\\falt Arial};}"));
+  QVERIFY(rtf.contains("{\\footer"));
+  QVERIFY(rtf.contains("{\\field{\\*\\fldinst PAGE}"));
+  QVERIFY(rtf.contains("{\\field{\\*\\fldinst NUMPAGES}"));
+  QList<QByteArray> rows;
+  for (const QByteArray& line : rtf.split('\n'))
+    if (line.startsWith("\\trowd")) rows << line;
+  QCOMPARE(rows.size(), static_cast<qsizetype>(result.rows.size()) + 1);
+  QVERIFY(rows.front().contains("\\trhdr"));
+  QVERIFY(!rows[1].contains("\\trhdr"));
+  // The date is wider than the double-hour, the role the widest.
+  QList<int> edges;
+  const QRegularExpression cellx(QStringLiteral("\\\\cellx(\\d+)"));
+  for (auto it = cellx.globalMatch(QString::fromLatin1(rows[1])); it.hasNext();) edges << it.next().captured(1).toInt();
+  QCOMPARE(edges.size(), 4);
+  QVERIFY(edges[0] > edges[1] - edges[0]);
+  QVERIFY(edges[3] - edges[2] > edges[2] - edges[1]);
+  // Each row's paragraphs, as the file has them between the row definitions.
+  const QList<QByteArray> bodies = rtf.split('\n');
+  int row = -1;
+  std::vector<bool> keeps(result.rows.size() + 1, false);
+  for (const QByteArray& line : bodies) {
+    if (line.contains("\\trowd")) ++row;
+    if (row >= 0 && line.startsWith("\\pard") && line.contains("\\intbl") && line.contains("\\keepn"))
+      keeps[static_cast<std::size_t>(row)] = true;
+  }
+  QVERIFY(keeps[0]);  // the header row stays with the first
+  for (std::size_t r = 0; r + 1 < result.rows.size(); ++r)
+    QCOMPARE(keeps[r + 1], result.rows[r].date == result.rows[r + 1].date);
+  QVERIFY(!keeps.back());
+}
+
 void TestPlannerExports::nothingOpens() {
   PlannerQuery query{
-      .key = "Zusanli", .year = 2004, .month = 3, .day = 1, .days = 1, .methods = {&MethodOf("tortoise").planner}};
+      .keys = {"Zusanli"}, .year = 2004, .month = 3, .day = 1, .days = 1, .methods = {&MethodOf("tortoise").planner}};
   const PlannerResult result = Plan(query, DoubleHourTimes());
   QVERIFY(result.rows.empty());
   const auto document = PlannerDocument(result);
   const QString text = document->toPlainText();
   QVERIFY(text.endsWith(Utf8(kNoOpenings)));
-  QCOMPARE(text.count(u'\n'), 2);
+  // Title, period and methods, the reading of the tortoise's remainder 5, the notice.
+  QVERIFY(text.contains(QStringLiteral("\nОстаток 5: Чжао-хай во все дни.\n")));
+  QCOMPARE(text.count(u'\n'), 3);
   // In the windows' dark red, on paper as on screen; the openings of another point are black.
   const QColor notice(0x99, 0x00, 0x00);
   QCOMPARE(document->find(Utf8(kNoOpenings)).charFormat().foreground().color(), notice);
@@ -334,6 +548,45 @@ void TestPlannerExports::nothingOpens() {
 
 // Each day's table on one page with its heading and header row; no row away from its
 // «Проходит» line; A4; the footer with the ten days and the page.
+void TestPlannerExports::titlesAndHeadings_data() {
+  QTest::addColumn<bool>("report");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("planner") << false << "Когда открыта точка Хоу-си (IG.3)";
+  QTest::newRow("ten-day report") << true << "Таблица открытых точек на ближайшие 10 дней";
+}
+
+// Every PDF has its Title; every HTML its <title>, its language and column headings.
+void TestPlannerExports::titlesAndHeadings() {
+  QFETCH(bool, report);
+  QFETCH(QString, title);
+  QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
+  const Moment now{2004, 3, 1, 10, 0, 0};
+  const std::unique_ptr<QTextDocument> document =
+      report ? TenDayReport(now, ZiwuFill::None, DoubleHourTimes()) : PlannerDocument(Houxi(3, std::nullopt));
+  const QString html = dir_.filePath(QStringLiteral("titled.html"));
+  SaveDocument(*document, SavedFormat::Html, html, QString());
+  QFile file(html);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  QVERIFY(text.contains(QStringLiteral("<html lang=\"ru\">")));
+  QVERIFY(text.contains(QStringLiteral("<title>") + title + QStringLiteral("</title>")));
+  QVERIFY2(text.contains(QRegularExpression(QStringLiteral("<thead>\\s*<tr>\\s*<th scope=\"col\""))),
+           qPrintable(text.mid(text.indexOf(QStringLiteral("<table")), 300)));
+  QVERIFY(!text.section(QStringLiteral("<thead>"), 1, 1)
+               .section(QStringLiteral("</thead>"), 0, 0)
+               .contains(QStringLiteral("<td")));
+
+  const QString pdf = dir_.filePath(QStringLiteral("titled.pdf"));
+  SaveDocument(*document, SavedFormat::Pdf, pdf, QString());
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+    QSKIP("pdfinfo (Debian's poppler-utils) is not installed");
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  info.waitForFinished();
+  QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+              .contains(QRegularExpression(QStringLiteral("Title:\\s+") + QRegularExpression::escape(title))));
+}
+
 void TestPlannerExports::reportPrintsWholeRows() {
   QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
   const Moment now{2004, 3, 1, 10, 0, 0};
@@ -398,6 +651,39 @@ void TestPlannerExports::reportTextHasTabs() {
       report.contains(QStringLiteral("17:00—19:00\tТай-си (R.3) Проходит: Тай-бай (RP.3)\tточка-быстрина\t"
                                      "канала почек\n")));
   QCOMPARE(report.count(u'\n'), 3 + 10 * 14);
+}
+
+void TestPlannerExports::stopAtLastYear_data() {
+  QTest::addColumn<Moment>("now");
+  QTest::addColumn<int>("days");
+  QTest::addColumn<QString>("period");
+  QTest::newRow("ten days to the last") << Moment{2099, 12, 22, 10, 0, 0} << 10 << "22.12.2099 — 31.12.2099";
+  QTest::newRow("seven days") << Moment{2099, 12, 25, 10, 0, 0} << 7 << "25.12.2099 — 31.12.2099";
+  QTest::newRow("the last day from 23:00: none") << Moment{2099, 12, 31, 23, 30, 0} << 0 << "";
+}
+
+// The report and the planner stop at the last day of the years, and a line under the
+// last table says so; no date of 2100 anywhere.
+void TestPlannerExports::stopAtLastYear() {
+  QFETCH(Moment, now);
+  QFETCH(int, days);
+  QFETCH(QString, period);
+  QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
+  const QString report = TabbedText(*TenDayReport(now, ZiwuFill::None, DoubleHourTimes()));
+  QVERIFY2(!report.contains(QStringLiteral("2100")), qPrintable(report));
+  QCOMPARE(report.count(QStringLiteral("небесный ствол дня")), days);
+  QCOMPARE(report.trimmed().endsWith(Utf8(kLastYearNote)), days < 10);
+  QCOMPARE(TenDayReportPeriod(now), period);
+
+  PlannerQuery query{.keys = {"Zusanli"},
+                     .year = now.year,
+                     .month = now.month,
+                     .day = now.day,
+                     .days = 60,
+                     .methods = AllPlannerMethods()};
+  const QString planned = PlannerDocument(Plan(query, DoubleHourTimes()))->toPlainText();
+  QVERIFY(!planned.contains(QStringLiteral("2100")));
+  QVERIFY2(planned.endsWith(u'\n' + Utf8(kLastYearNote)), qPrintable(planned));
 }
 
 void TestPlannerExports::unwritableFile() {

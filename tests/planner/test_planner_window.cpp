@@ -3,16 +3,21 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTextDocument>
 
 #include "app/main_window.h"
+#include "planner/planner_document.h"
 #include "planner/planner_window.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
@@ -33,9 +38,15 @@ const Moment kMorning{2004, 3, 1, 10, 0, 0};
 
 QStringList Row(const QTableWidget* table, int row) {
   QStringList cells;
-  for (int c = 0; c < table->columnCount(); ++c)
-    if (!table->isColumnHidden(c)) cells << table->item(row, c)->text();
+  for (int c = 0; c < table->columnCount(); ++c) cells << table->item(row, c)->text();
   return cells;
+}
+
+// Where the table has the column of that heading; -1 where it leaves it out.
+int ColumnOf(const QTableWidget* table, const QString& heading) {
+  for (int c = 0; c < table->columnCount(); ++c)
+    if (table->horizontalHeaderItem(c)->text() == heading) return c;
+  return -1;
 }
 
 QColor TextColour(const QWidget* window, const char* label) {
@@ -64,8 +75,12 @@ class TestPlannerWindow : public QObject {
  private slots:
   void fromTheMainWindow();
   void fromTheCard();
+  void rolesLinkTheirPoint_data();
+  void rolesLinkTheirPoint();
   void nothingOpens();
   void unknownPoint();
+  void prescription();
+  void readingsSwitch();
   void clockColumnWithLongitude();
   void copiesEveryForm();
   void keyboardAlone();
@@ -195,6 +210,61 @@ void TestPlannerWindow::fromTheCard() {
   QVERIFY(!session.set().main->isVisible());
 }
 
+// From 15 June 2005 Хэ-гу passes with Цзу-линь-ци at 15:00—17:00; the role names it as a
+// link, blue and underlined, which opens its card by the mouse, Enter or Space, while a
+// role that names no other point (its source point role in the branches' method) links
+// nowhere and stays black.
+void TestPlannerWindow::rolesLinkTheirPoint_data() {
+  QTest::addColumn<int>("key");  // 0: the mouse
+  QTest::newRow("by the mouse") << 0;
+  QTest::newRow("by Enter") << int(Qt::Key_Return);
+  QTest::newRow("by Space") << int(Qt::Key_Space);
+}
+
+void TestPlannerWindow::rolesLinkTheirPoint() {
+  QFETCH(int, key);
+  const Moment june{2005, 6, 15, 10, 0, 0};
+  WindowSession session(june);
+  Click(session.set().main, "plannerButton");
+  PlannerWindow* planner = session.set().planner;
+  Type(planner, QStringLiteral("Хэ-гу"));
+  auto* table = Find<QTableWidget>(planner, "resultTable");
+  const int roleColumn = table->columnCount() - 1;
+  int passing = -1;
+  int own = -1;
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const QString role = table->item(row, roleColumn)->text();
+    if (passing < 0 && role == QStringLiteral("проходит с Цзу-линь-ци (VB.41)")) passing = row;
+    if (own < 0 && role == QStringLiteral("точка-юань")) own = row;
+  }
+  QVERIFY(passing >= 0 && own >= 0);
+  QTableWidgetItem* link = table->item(passing, roleColumn);
+  QCOMPARE(link->foreground().color(), colours::kComputed);
+  QVERIFY(link->font().underline());
+  QCOMPARE(link->toolTip(), "проходит с Цзу-линь-ци (VB.41)\nОткрыть карточку точки Цзу-линь-ци (VB.41)");
+  QCOMPARE(table->item(own, roleColumn)->toolTip(), "точка-юань");
+  QCOMPARE(table->item(own, roleColumn)->foreground().color(), QColor(Qt::black));
+  QVERIFY(!table->item(own, roleColumn)->font().underline());
+
+  PointCard* card = session.set().pointCard;
+  QApplication::setActiveWindow(planner);
+  table->setFocus();
+  // A role that names no other point opens no card.
+  table->setCurrentCell(own, 0);
+  if (key != 0) QTest::keyClick(table, static_cast<Qt::Key>(key));
+  QVERIFY(!card->isVisible());
+  if (key == 0) {
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(link).center());
+  } else {
+    table->setCurrentCell(passing, 0);
+    QTest::keyClick(table, static_cast<Qt::Key>(key));
+  }
+  QVERIFY(card->isVisible());
+  QCOMPARE(card->windowTitle(), "Цзу-линь-ци (VB.41)");
+  QVERIFY(planner->isVisible());
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
 void TestPlannerWindow::nothingOpens() {
   WindowSession session(kMorning);
   PlannerWindow* planner = session.set().planner;
@@ -219,15 +289,96 @@ void TestPlannerWindow::unknownPoint() {
   ShowOrRaise(planner);
   Type(planner, QStringLiteral("Тай"));
   QCOMPARE(Text(planner, "pointLabel"),
-           QStringLiteral("Подходят: Тай-бай (RP.3), Тай-си (R.3), Тай-чун (F.3), Тай-юань (P.9)"));
+           QStringLiteral("Подходят: Тай-бай (RP.3), Тай-и (E.23), Тай-си (R.3), Тай-чун (F.3), Тай-юань (P.9)"));
   QCOMPARE(TextColour(planner, "pointLabel"), colours::kNotice);
   QCOMPARE(Find<QTableWidget>(planner, "resultTable")->rowCount(), 0);
   QVERIFY(Text(planner, "summaryLabel").isEmpty());
   for (const char* button : {"copyButton", "printButton", "saveButton"})
     QVERIFY(!Find<QPushButton>(planner, button)->isEnabled());
-  Type(planner, QStringLiteral("-си"));
+  Type(planner, QStringLiteral("Тай-си"));
   QVERIFY(Text(planner, "pointLabel").isEmpty());
   QVERIFY(Find<QPushButton>(planner, "saveButton")->isEnabled());
+
+  // A real point that no method opens is told so, not taken for a typo.
+  Type(planner, QStringLiteral("SP6"));
+  QVERIFY2(Text(planner, "pointLabel").startsWith(QStringLiteral("Сань-инь-цзяо (RP.6) не открывается")),
+           qPrintable(Text(planner, "pointLabel")));
+  QVERIFY(!Find<QPushButton>(planner, "saveButton")->isEnabled());
+}
+
+// Enter puts the field's point into the prescription and empties the field; the table
+// has the openings of every point, each row naming its point; Delete takes the chosen
+// point out.
+void TestPlannerWindow::prescription() {
+  WindowSession session(kMorning);
+  PlannerWindow* planner = session.set().planner;
+  ShowOrRaise(planner);
+  auto* list = Find<QListWidget>(planner, "prescriptionList");
+  auto* table = Find<QTableWidget>(planner, "resultTable");
+  Type(planner, QStringLiteral("E.36"));
+  const int zusanli = table->rowCount();
+  QTest::keyClick(Find<QLineEdit>(planner, "pointEdit"), Qt::Key_Return);
+  QCOMPARE(list->count(), 1);
+  QCOMPARE(list->item(0)->text(), QStringLiteral("Цзу-сань-ли (E.36)"));
+  QVERIFY(Find<QLineEdit>(planner, "pointEdit")->text().isEmpty());
+  QCOMPARE(table->rowCount(), zusanli);
+  QCOMPARE(ColumnOf(table, "Точка"), -1);
+
+  Type(planner, QStringLiteral("LI4"));
+  const int pointColumn = ColumnOf(table, "Точка");
+  QCOMPARE(pointColumn, 2);
+  QSet<QString> points;
+  for (int r = 0; r < table->rowCount(); ++r) points.insert(table->item(r, pointColumn)->text());
+  QCOMPARE(points, (QSet<QString>{"Цзу-сань-ли (E.36)", "Хэ-гу (GI.4)"}));
+  QTest::keyClick(Find<QLineEdit>(planner, "pointEdit"), Qt::Key_Return);
+  QCOMPARE(list->count(), 2);
+  QVERIFY(planner->result().rows.size() > static_cast<std::size_t>(zusanli));
+
+  // Twenty at most: the field's point beyond them is told to wait.
+  for (const char* code : {"P.5", "P.7", "P.8", "P.9", "P.10", "P.11", "GI.1", "GI.2", "GI.3", "GI.5", "GI.11", "E.41",
+                           "E.42", "E.43", "E.44", "E.45", "RP.1", "RP.2"}) {
+    Type(planner, QString::fromLatin1(code));
+    QTest::keyClick(Find<QLineEdit>(planner, "pointEdit"), Qt::Key_Return);
+  }
+  QCOMPARE(list->count(), 20);
+  Type(planner, QStringLiteral("RP.3"));
+  QCOMPARE(Text(planner, "pointLabel"), QStringLiteral("В назначении уже 20 точек: уберите одну, чтобы добавить эту."));
+  QTest::keyClick(Find<QLineEdit>(planner, "pointEdit"), Qt::Key_Return);
+  QCOMPARE(list->count(), 20);
+  QCOMPARE(planner->result().query.keys.size(), std::size_t{20});
+  for (int i = 2; i < 20; ++i) delete list->takeItem(2);
+  Find<QLineEdit>(planner, "pointEdit")->clear();
+
+  list->setFocus();
+  list->setCurrentRow(0);
+  QTest::keyClick(list, Qt::Key_Delete);
+  QCOMPARE(list->count(), 1);
+  QCOMPARE(list->item(0)->text(), QStringLiteral("Хэ-гу (GI.4)"));
+  for (const OpeningRow& row : planner->result().rows) QCOMPARE(row.opening.key, std::string_view("Hegu"));
+}
+
+// The planner shows the closed hours it reads the Ziwu by, and changes them for the run:
+// the table, its document and the Ziwu window's switch follow.
+void TestPlannerWindow::readingsSwitch() {
+  WindowSession session(kMorning);
+  PlannerWindow* planner = session.set().planner;
+  ShowOrRaise(planner);
+  Type(planner, QStringLiteral("E.36"));
+  auto* fill = Find<QComboBox>(planner, "fillBox");
+  QCOMPARE(fill->currentText(), QStringLiteral("не заполнять"));
+  QCOMPARE(Find<QComboBox>(planner, "fiveBox")->currentText(), QStringLiteral("Чжао-хай во все дни"));
+  const std::size_t classical = planner->result().rows.size();
+  QTest::keyClick(fill, Qt::Key_Down);
+  QCOMPARE(fill->currentText(), QStringLiteral("по соединению дней"));
+  QCOMPARE(planner->result().query.ziwuFill, ZiwuFill::Partner);
+  QVERIFY(planner->result().rows.size() != classical);
+  QVERIFY(PlannerDocument(planner->result())
+              ->toPlainText()
+              .contains(QStringLiteral("Закрытые часы Цзы-у: по соединению дней; остаток 5: Чжао-хай во все дни.")));
+  ShowOrRaise(session.set().method("ziwu"));
+  QCOMPARE(Find<QComboBox>(session.set().method("ziwu"), "fillBox")->currentText(),
+           QStringLiteral("по соединению дней"));
+  QVERIFY(session.errors.messages.isEmpty());
 }
 
 void TestPlannerWindow::clockColumnWithLongitude() {

@@ -83,6 +83,7 @@ class TestPointOpenings : public QObject {
   void periodIsCut();
   void methodsChosen();
   void pairedPoints();
+  void prescription();
   void roleTexts_data();
   void roleTexts();
 };
@@ -121,7 +122,7 @@ void TestPointOpenings::equalsForwardComputation() {
   QFETCH(int, fill);
   QFETCH(int, five);
   for (const CataloguePoint& point : kPointCatalogue) {
-    PlannerQuery query{.key = point.key,
+    PlannerQuery query{.keys = {point.key},
                        .year = year,
                        .month = month,
                        .day = day,
@@ -166,7 +167,7 @@ void TestPointOpenings::equalsForwardComputation() {
 // Цзу-сань-ли opens in Ziwu cell 85, double-hour 1 of a Синь day: the evening of the
 // calendar day before it, where the planner lists it, from 23:00.
 void TestPointOpenings::fromElevenTheNextDaysSigns() {
-  PlannerQuery query{.key = "Zusanli", .year = 2004, .month = 3, .day = 1, .methods = {&MethodOf("ziwu").planner}};
+  PlannerQuery query{.keys = {"Zusanli"}, .year = 2004, .month = 3, .day = 1, .methods = {&MethodOf("ziwu").planner}};
   const std::vector<PointOpening> openings = OpeningsOf(query);
   QCOMPARE(openings.size(), std::size_t{1});
   const PointOpening& o = openings.front();
@@ -182,13 +183,16 @@ void TestPointOpenings::periodIsCut_data() {
   QTest::addColumn<int>("day");
   QTest::addColumn<int>("days");
   QTest::addColumn<QString>("period");
-  QTest::newRow("ten days") << 2004 << 3 << 1 << 10 << "01.03.2004 — 10.03.2004";
-  QTest::newRow("one day") << 2004 << 2 << 29 << 1 << "29.02.2004 — 29.02.2004";
-  QTest::newRow("more than sixty days: sixty") << 2004 << 1 << 1 << 100 << "01.01.2004 — 29.02.2004";
-  QTest::newRow("no days: one") << 2004 << 1 << 1 << 0 << "01.01.2004 — 01.01.2004";
-  QTest::newRow("past the last year: cut") << 2099 << 12 << 20 << 60 << "20.12.2099 — 31.12.2099";
-  QTest::newRow("before the first year: none") << 1900 << 12 << 31 << 10 << "";
-  QTest::newRow("no such date: none") << 2003 << 2 << 29 << 10 << "";
+  QTest::addColumn<bool>("cutAtLastYear");
+  QTest::newRow("ten days") << 2004 << 3 << 1 << 10 << "01.03.2004 — 10.03.2004" << false;
+  QTest::newRow("one day") << 2004 << 2 << 29 << 1 << "29.02.2004 — 29.02.2004" << false;
+  QTest::newRow("more than sixty days: sixty") << 2004 << 1 << 1 << 100 << "01.01.2004 — 29.02.2004" << false;
+  QTest::newRow("no days: one") << 2004 << 1 << 1 << 0 << "01.01.2004 — 01.01.2004" << false;
+  QTest::newRow("past the last year: cut") << 2099 << 12 << 20 << 60 << "20.12.2099 — 31.12.2099" << true;
+  QTest::newRow("the last day alone: cut") << 2099 << 12 << 31 << 60 << "31.12.2099 — 31.12.2099" << true;
+  QTest::newRow("up to the last day: whole") << 2099 << 12 << 22 << 10 << "22.12.2099 — 31.12.2099" << false;
+  QTest::newRow("before the first year: none") << 1900 << 12 << 31 << 10 << "" << false;
+  QTest::newRow("no such date: none") << 2003 << 2 << 29 << 10 << "" << false;
 }
 
 void TestPointOpenings::periodIsCut() {
@@ -197,8 +201,10 @@ void TestPointOpenings::periodIsCut() {
   QFETCH(int, day);
   QFETCH(int, days);
   QFETCH(QString, period);
-  PlannerQuery query{.key = "Zusanli", .year = year, .month = month, .day = day, .days = days, .methods = {}};
+  QFETCH(bool, cutAtLastYear);
+  PlannerQuery query{.keys = {"Zusanli"}, .year = year, .month = month, .day = day, .days = days, .methods = {}};
   QCOMPARE(QString::fromStdString(PeriodText(query)), period);
+  QCOMPARE(PeriodOf(query).cutAtLastYear, cutAtLastYear);
   // The Ziwu by the branches opens Цзу-сань-ли every day, so each day has one opening.
   query.methods = {&MethodOf("nazi").planner};
   const PlannerPeriod cut = PeriodOf(query);
@@ -206,7 +212,7 @@ void TestPointOpenings::periodIsCut() {
 }
 
 void TestPointOpenings::methodsChosen() {
-  PlannerQuery query{.key = "Houxi", .year = 2004, .month = 3, .day = 1, .methods = {}};
+  PlannerQuery query{.keys = {"Houxi"}, .year = 2004, .month = 3, .day = 1, .methods = {}};
   QVERIFY(OpeningsOf(query).empty());
   for (const PlannerMethodRow& method : PlannerMethodRows()) {
     query.methods = {&method};
@@ -214,6 +220,32 @@ void TestPointOpenings::methodsChosen() {
     QVERIFY2(!openings.empty(), method.name.data());
     for (const PointOpening& o : openings) QCOMPARE(o.method, &method);
   }
+}
+
+// Several points at once: each point's own openings, all of them, in one run by time,
+// and within a double-hour by method and then in the prescription's order.
+void TestPointOpenings::prescription() {
+  const std::vector<std::string_view> keys{"Zusanli", "Hegu", "NeiGuan"};
+  PlannerQuery query{.keys = keys, .year = 2004, .month = 3, .day = 1, .days = 10, .methods = AllPlannerMethods()};
+  const std::vector<PointOpening> together = OpeningsOf(query);
+  QVERIFY(!together.empty());
+  std::size_t alone = 0;
+  for (const std::string_view key : keys) {
+    query.keys = {key};
+    for (const PointOpening& opening : OpeningsOf(query)) {
+      QCOMPARE(opening.key, key);
+      QVERIFY(std::find(together.begin(), together.end(), opening) != together.end());
+      ++alone;
+    }
+  }
+  QCOMPARE(together.size(), alone);
+  const auto order = [&](const PointOpening& o) {
+    const std::size_t key = static_cast<std::size_t>(std::find(keys.begin(), keys.end(), o.key) - keys.begin());
+    return std::tuple(DayNumber(o.year, o.month, o.day), (o.branch + kBranchCount - 2) % kBranchCount,
+                      o.method - PlannerMethodRows().data(), key);
+  };
+  QVERIFY(std::is_sorted(together.begin(), together.end(),
+                         [&](const PointOpening& a, const PointOpening& b) { return order(a) < order(b); }));
 }
 
 void TestPointOpenings::pairedPoints() {
@@ -231,21 +263,29 @@ void TestPointOpenings::roleTexts_data() {
   QTest::addColumn<QString>("with");
   QTest::addColumn<unsigned>("roles");
   QTest::addColumn<int>("fill");
+  QTest::addColumn<QString>("point");
   QTest::addColumn<QString>("text");
   const auto open = static_cast<int>(OpeningKind::Open);
   const auto none = static_cast<int>(ZiwuFill::None);
   const unsigned ownAndSource =
       1u << static_cast<unsigned>(NaziRole::Own) | 1u << static_cast<unsigned>(NaziRole::Source);
-  QTest::newRow("open") << open << "" << 0u << none << "открыта";
-  QTest::newRow("open by the partner days")
-      << open << "" << 0u << static_cast<int>(ZiwuFill::Partner) << "открыта (по соединению дней)";
-  QTest::newRow("open confluent point") << open << "ShenMai" << 0u << none << "открыта, в паре с Шэнь-май (V.62)";
-  QTest::newRow("passing") << static_cast<int>(OpeningKind::Passing) << "Shenmen" << 0u << none
+  QTest::newRow("open") << open << "" << 0u << none << ""
+                        << "открыта";
+  QTest::newRow("open by the partner days") << open << "" << 0u << static_cast<int>(ZiwuFill::Partner) << ""
+                                            << "открыта (по соединению дней)";
+  QTest::newRow("open confluent point") << open << "ShenMai" << 0u << none << ""
+                                        << "открыта, в паре с Шэнь-май (V.62)";
+  QTest::newRow("passing") << static_cast<int>(OpeningKind::Passing) << "Shenmen" << 0u << none << ""
                            << "проходит с Шэнь-мэнь (C.7)";
-  QTest::newRow("pair of the open point")
-      << static_cast<int>(OpeningKind::Pair) << "Houxi" << 0u << none << "в паре с открытой Хоу-си (IG.3)";
+  QTest::newRow("pair of the open point") << static_cast<int>(OpeningKind::Pair) << "Houxi" << 0u << none << ""
+                                          << "в паре с открытой Хоу-си (IG.3)";
   QTest::newRow("two roles of the branches")
-      << static_cast<int>(OpeningKind::Roles) << "" << ownAndSource << none << "собственная точка, точка-юань";
+      << static_cast<int>(OpeningKind::Roles) << "" << ownAndSource << none << "Taibai"
+      << "собственная точка, точка-юань";
+  QTest::newRow("the mother point, named with its channel, the one before")
+      << static_cast<int>(OpeningKind::Roles) << "" << (1u << static_cast<unsigned>(NaziRole::Reinforce)) << none
+      << "Jiexi"
+      << "точка-мать канала желудка (тонизация при недостаточности; канал прошедшего периода)";
 }
 
 void TestPointOpenings::roleTexts() {
@@ -253,12 +293,15 @@ void TestPointOpenings::roleTexts() {
   QFETCH(QString, with);
   QFETCH(unsigned, roles);
   QFETCH(int, fill);
+  QFETCH(QString, point);
   QFETCH(QString, text);
   const std::string key = with.toStdString();
+  const std::string pointKey = point.toStdString();
   PointOpening opening;
   opening.method = &MethodOf("nazi").planner;
   opening.kind = static_cast<OpeningKind>(kind);
   opening.with = key.empty() ? std::string_view{} : FindPoint(key)->key;
+  opening.key = pointKey;
   opening.roles = roles;
   opening.filledBy = static_cast<ZiwuFill>(fill);
   QCOMPARE(QString::fromStdString(RoleText(opening)), text);

@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include "planner/point_search.h"
@@ -7,9 +9,9 @@ using namespace korvel;
 
 namespace {
 
-QStringList Names(const std::vector<const CataloguePoint*>& points) {
+QStringList Names(const std::vector<const StandardPoint*>& points) {
   QStringList names;
-  for (const CataloguePoint* point : points) names << Utf8(point->displayName);
+  for (const StandardPoint* point : points) names << Utf8(point->displayName);
   return names;
 }
 
@@ -24,6 +26,8 @@ class TestPointSearch : public QObject {
   void notOnePoint_data();
   void notOnePoint();
   void everyPointByEachForm();
+  void standardTable();
+  void notOpened();
   void completions_data();
   void completions();
 };
@@ -31,52 +35,81 @@ class TestPointSearch : public QObject {
 void TestPointSearch::onePoint_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("point");
-  QTest::newRow("display name") << "Цзу-сань-ли (E.36)"
-                                << "Цзу-сань-ли (E.36)";
-  QTest::newRow("Russian name") << "Цзу-сань-ли"
-                                << "Цзу-сань-ли (E.36)";
-  QTest::newRow("without hyphens, small letters") << "цзусаньли"
-                                                  << "Цзу-сань-ли (E.36)";
-  QTest::newRow("spaces for hyphens, capitals") << "ЦЗУ САНЬ ЛИ"
-                                                << "Цзу-сань-ли (E.36)";
+  const QString zusanli = QStringLiteral("Цзу-сань-ли (E.36)");
+  QTest::newRow("display name") << "Цзу-сань-ли (E.36)" << zusanli;
+  QTest::newRow("Russian name") << "Цзу-сань-ли" << zusanli;
+  QTest::newRow("without hyphens, small letters") << "цзусаньли" << zusanli;
+  QTest::newRow("spaces for hyphens, capitals") << "ЦЗУ САНЬ ЛИ" << zusanli;
   QTest::newRow("е where the name has е") << "е-мэнь"
                                           << "Е-мэнь (TR.2)";
   QTest::newRow("ё where the name has е") << "Ё-мэнь"
                                           << "Е-мэнь (TR.2)";
-  QTest::newRow("code") << "E.36"
-                        << "Цзу-сань-ли (E.36)";
-  QTest::newRow("code without the dot") << "E36"
-                                        << "Цзу-сань-ли (E.36)";
-  QTest::newRow("code, small letter") << "e36"
-                                      << "Цзу-сань-ли (E.36)";
-  QTest::newRow("code with a Cyrillic е") << "е36"
-                                          << "Цзу-сань-ли (E.36)";
-  QTest::newRow("code with a Cyrillic Е and a dot") << "Е.36"
-                                                    << "Цзу-сань-ли (E.36)";
+  QTest::newRow("е where the name has э") << "Ле-цюе"
+                                          << "Ле-цюэ (P.7)";
+  QTest::newRow("е for every э") << "шень мень"
+                                 << "Шэнь-мэнь (C.7)";
+  QTest::newRow("code") << "E.36" << zusanli;
+  QTest::newRow("code without the dot") << "E36" << zusanli;
+  QTest::newRow("code, small letter") << "e36" << zusanli;
+  QTest::newRow("code with a Cyrillic е") << "е36" << zusanli;
+  QTest::newRow("code with a Cyrillic Е and a dot") << "Е.36" << zusanli;
   QTest::newRow("two-letter code") << "vb41"
                                    << "Цзу-линь-ци (VB.41)";
   QTest::newRow("code with a Cyrillic Р") << "Р.7"
                                           << "Ле-цюэ (P.7)";
-  QTest::newRow("characters") << "足三里"
-                              << "Цзу-сань-ли (E.36)";
+  QTest::newRow("WHO code") << "ST36" << zusanli;
+  QTest::newRow("WHO code with a dot") << "ST.36" << zusanli;
+  QTest::newRow("WHO code, small letters and a space") << "st 36" << zusanli;
+  QTest::newRow("WHO code of the large intestine") << "LI4"
+                                                   << "Хэ-гу (GI.4)";
+  QTest::newRow("WHO code of the kidney") << "KI3"
+                                          << "Тай-си (R.3)";
+  QTest::newRow("WHO code of the liver") << "LR3"
+                                         << "Тай-чун (F.3)";
+  QTest::newRow("LV for the liver") << "LV3"
+                                    << "Тай-чун (F.3)";
+  QTest::newRow("WHO code of the triple energizer") << "TE3"
+                                                    << "Чжун-чжу (TR.3)";
+  QTest::newRow("SJ for the triple energizer") << "SJ3"
+                                               << "Чжун-чжу (TR.3)";
+  QTest::newRow("WHO code of the pericardium") << "PC6"
+                                               << "Нэй-гуань (MC.6)";
+  QTest::newRow("WHO code of the heart") << "HT7"
+                                         << "Шэнь-мэнь (C.7)";
+  QTest::newRow("WHO code in mixed case") << "Lu9"
+                                          << "Тай-юань (P.9)";
+  QTest::newRow("UB for the bladder") << "UB62"
+                                      << "Шэнь-май (V.62)";
+  QTest::newRow("characters") << "足三里" << zusanli;
   QTest::newRow("characters of a confluent point") << "列缺"
                                                    << "Ле-цюэ (P.7)";
-  QTest::newRow("pinyin") << "zusanli"
-                          << "Цзу-сань-ли (E.36)";
-  QTest::newRow("pinyin in syllables") << "Zu San Li"
-                                       << "Цзу-сань-ли (E.36)";
-  QTest::newRow("pinyin with tone marks") << "zú sān lǐ"
-                                          << "Цзу-сань-ли (E.36)";
+  QTest::newRow("traditional characters") << "太淵"
+                                          << "Тай-юань (P.9)";
+  QTest::newRow("traditional characters of the liver's source") << "太衝"
+                                                                << "Тай-чун (F.3)";
+  QTest::newRow("pinyin") << "zusanli" << zusanli;
+  QTest::newRow("pinyin in syllables") << "Zu San Li" << zusanli;
+  QTest::newRow("pinyin with tone marks") << "zú sān lǐ" << zusanli;
+  QTest::newRow("pinyin with the apostrophe") << "Fù'āi"
+                                              << "Фу-ай (RP.16)";
   QTest::newRow("pinyin of a two-part key") << "lieque"
                                             << "Ле-цюэ (P.7)";
-  QTest::newRow("name cut short, one point so") << "Цзу-сань"
-                                                << "Цзу-сань-ли (E.36)";
-  QTest::newRow("pinyin cut short, one point so") << "zusan"
-                                                  << "Цзу-сань-ли (E.36)";
   QTest::newRow("whole name that begins another") << "Да-ду"
                                                   << "Да-ду (RP.2)";
   QTest::newRow("surrounding spaces") << "  Хэ-гу  "
                                       << "Хэ-гу (GI.4)";
+  QTest::newRow("a point no method opens, by name") << "Сань-инь-цзяо"
+                                                    << "Сань-инь-цзяо (RP.6)";
+  QTest::newRow("a point no method opens, by code") << "RP.6"
+                                                    << "Сань-инь-цзяо (RP.6)";
+  QTest::newRow("a point no method opens, by characters") << "三阴交"
+                                                          << "Сань-инь-цзяо (RP.6)";
+  QTest::newRow("governor vessel, Russian code") << "VG.20"
+                                                 << "Бай-хуэй (VG.20)";
+  QTest::newRow("governor vessel, WHO code") << "GV20"
+                                             << "Бай-хуэй (VG.20)";
+  QTest::newRow("conception vessel, WHO code") << "CV12"
+                                               << "Чжун-вань (VC.12)";
 }
 
 void TestPointSearch::onePoint() {
@@ -91,19 +124,17 @@ void TestPointSearch::notOnePoint_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<bool>("ambiguous");
   QTest::addColumn<QStringList>("suggestions");
-  QTest::newRow("begins four names") << "Тай" << true
-                                     << QStringList{"Тай-бай (RP.3)", "Тай-си (R.3)", "Тай-чун (F.3)",
-                                                    "Тай-юань (P.9)"};
-  QTest::newRow("begins more than five: the first five")
-      << "Ян" << true
-      << QStringList{"Ян-гу (IG.5)", "Ян-лин-цюань (VB.34)", "Ян-си (GI.5)", "Ян-фу (VB.38)", "Ян-чи (TR.4)"};
-  QTest::newRow("pinyin begins several") << "tai" << true
-                                         << QStringList{"Тай-бай (RP.3)", "Тай-си (R.3)", "Тай-чун (F.3)",
-                                                        "Тай-юань (P.9)"};
+  QTest::newRow("begins more than five names: the first five")
+      << "Тай" << true
+      << QStringList{"Тай-бай (RP.3)", "Тай-и (E.23)", "Тай-си (R.3)", "Тай-чун (F.3)", "Тай-юань (P.9)"};
+  QTest::newRow("pinyin begun") << "taic" << false << QStringList{"Тай-чун (F.3)"};
+  QTest::newRow("a single letter suggests: ё, е and э alike")
+      << "ё" << true << QStringList{"Е-мэнь (TR.2)", "Эр-мэнь (TR.21)", "Эр-хэ-ляо (TR.22)", "Эр-цзянь (GI.2)"};
+  QTest::newRow("a name cut short suggests") << "Цзу-сань" << false << QStringList{"Цзу-сань-ли (E.36)"};
+  QTest::newRow("two points of one name") << "Фу-ту" << true << QStringList{"Фу-ту (E.32)", "Фу-ту (GI.18)"};
   QTest::newRow("misspelt pinyin") << "zusanly" << false << QStringList{"Цзу-сань-ли (E.36)"};
   QTest::newRow("misspelt name") << "Цзусонли" << false << QStringList{"Цзу-сань-ли (E.36)"};
-  QTest::newRow("code cut short is no code") << "E3" << false << QStringList{};
-  QTest::newRow("uncatalogued code") << "E.1" << false << QStringList{};
+  QTest::newRow("no such number") << "E.99" << false << QStringList{};
   QTest::newRow("nothing like a point") << "qwertyuiop" << false << QStringList{};
   QTest::newRow("empty") << "" << false << QStringList{};
   QTest::newRow("only hyphens") << "- -" << false << QStringList{};
@@ -120,17 +151,62 @@ void TestPointSearch::notOnePoint() {
   QCOMPARE(Names(search.suggestions), suggestions);
 }
 
-// No two points share a name, pinyin, characters or code, so each form finds its own point.
+// The codes and display names are each one point's; a name, pinyin or characters that
+// two points share finds both.
 void TestPointSearch::everyPointByEachForm() {
-  for (const CataloguePoint& point : kPointCatalogue) {
-    const std::string_view name = point.displayName;
-    const std::string code(name.substr(name.find('(') + 1, name.size() - name.find('(') - 2));
-    for (const std::string& typed : {std::string(point.displayName), std::string(ShortName(point)),
-                                     std::string(point.key), std::string(point.characters), code}) {
+  for (const StandardPoint& point : kStandardPoints) {
+    for (const std::string_view typed : {point.displayName, point.who, RussianCode(point)}) {
       const PointSearch search = SearchPoint(typed);
-      QVERIFY2(search.point == &point, typed.c_str());
+      QVERIFY2(search.point == &point, std::string(typed).c_str());
+    }
+    for (const std::string_view typed :
+         {RussianName(point), point.pinyin, point.pinyinTones, point.simplified, point.traditional}) {
+      const PointSearch search = SearchPoint(typed);
+      const bool found = search.point == &point ||
+                         (search.ambiguous && std::find(search.suggestions.begin(), search.suggestions.end(), &point) !=
+                                                  search.suggestions.end());
+      QVERIFY2(found, std::string(typed).c_str());
     }
   }
+}
+
+// Fourteen runs of numbers from 1, each code and display name once; the catalogue's
+// points are among them (the header checks that at compile time).
+void TestPointSearch::standardTable() {
+  QSet<QString> codes;
+  QSet<QString> names;
+  QString channel;
+  int number = 0;
+  int channels = 0;
+  for (const StandardPoint& point : kStandardPoints) {
+    const QString who = Utf8(point.who);
+    const qsizetype digits = who.indexOf(QRegularExpression(QStringLiteral("\\d")));
+    if (who.left(digits) != channel) {
+      channel = who.left(digits);
+      number = 0;
+      ++channels;
+    }
+    QCOMPARE(who.mid(digits).toInt(), ++number);
+    QCOMPARE(Utf8(RussianCode(point)).section(u'.', 1), who.mid(digits));
+    codes.insert(who);
+    names.insert(Utf8(point.displayName));
+  }
+  QCOMPARE(channels, 14);
+  QCOMPARE(codes.size(), qsizetype{361});
+  QCOMPARE(names.size(), qsizetype{361});
+  for (const CataloguePoint& point : kPointCatalogue) {
+    const StandardPoint* standard = StandardPointOf(point);
+    QVERIFY(standard != nullptr);
+    QCOMPARE(Utf8(standard->pinyin).toLower(), Utf8(point.key).toLower());
+    QCOMPARE(CataloguedPoint(*standard), &point);
+  }
+  QCOMPARE(CataloguedPoint(*SearchPoint("SP6").point), nullptr);
+}
+
+void TestPointSearch::notOpened() {
+  QCOMPARE(Utf8(NotOpenedText(*SearchPoint("RP.6").point)),
+           QStringLiteral("Сань-инь-цзяо (RP.6) не открывается ни одним из четырех методов: они открывают только "
+                          "пять шу-точек, точки-юань и восемь точек слияния."));
 }
 
 void TestPointSearch::completions_data() {
@@ -139,12 +215,11 @@ void TestPointSearch::completions_data() {
   QTest::newRow("name begun") << "шао-"
                               << QStringList{"Шао-фу (C.8)", "Шао-хай (C.3)", "Шао-цзэ (IG.1)", "Шао-чун (C.9)",
                                              "Шао-шан (P.11)"};
-  QTest::newRow("code begun") << "VB.4"
-                              << QStringList{"Ся-си (VB.43)", "Цзу-линь-ци (VB.41)", "Цзу-цяо-инь (VB.44)",
-                                             "Цю-сюй (VB.40)"};
+  QTest::newRow("code begun") << "VB.4" << QStringList{"Ди-у-хуэй (VB.42)",   "Ся-си (VB.43)",       "Хань-янь (VB.4)",
+                                                       "Цзу-линь-ци (VB.41)", "Цзу-цяо-инь (VB.44)", "Цю-сюй (VB.40)"};
   QTest::newRow("characters begun") << "足"
                                     << QStringList{"Цзу-линь-ци (VB.41)", "Цзу-сань-ли (E.36)", "Цзу-тун-гу (V.66)",
-                                                   "Цзу-цяо-инь (VB.44)"};
+                                                   "Цзу-у-ли (F.10)", "Цзу-цяо-инь (VB.44)"};
   QTest::newRow("nothing begins so") << "щ" << QStringList{};
 }
 

@@ -1,5 +1,8 @@
 // Memory that runs out while a help text is read: one allocation of the reader fails, as
 // a large one does when the machine has no memory left for it.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <atomic>
@@ -7,12 +10,16 @@
 #include <new>
 
 #include "app/method_registry.h"
+#include "calendar/double_hour_times.h"
 #include "files/error_report.h"
 #include "files/rich_text_file.h"
+#include "files/saved_file.h"
 #include "files/user_error.h"
+#include "output/saved_document.h"
 #include "reference/help_topics.h"
 #include "reference/help_window.h"
 #include "support/window_test.h"
+#include "ziwu/report_document.h"
 
 namespace {
 
@@ -76,6 +83,8 @@ class TestOutOfMemory : public QObject {
   void everyPartOfTheReading();
   void theViewKeepsItsTopic();
   void elsewhereTheMessageIsRussian();
+  void savingKeepsTheOldFile_data();
+  void savingKeepsTheOldFile();
 
  private:
   std::unique_ptr<DataFolder> folder_;
@@ -128,6 +137,43 @@ void TestOutOfMemory::elsewhereTheMessageIsRussian() {
   ErrorRecorder errors;
   ReportErrors([] { throw std::bad_alloc(); });
   QCOMPARE(errors.messages, QStringList{"Не хватило памяти: действие не выполнено"});
+}
+
+void TestOutOfMemory::savingKeepsTheOldFile_data() { everyPartOfTheReading_data(); }
+
+// Wherever in the making of a PDF the memory runs out, the file saved before stays as it
+// was, and nothing is left beside it.
+void TestOutOfMemory::savingKeepsTheOldFile() {
+  QFETCH(double, share);
+  QTemporaryDir dir;
+  const QString path = QDir(dir.path()).filePath(QStringLiteral("report.pdf"));
+  const QByteArray old("saved before");
+  SaveFile(path, old);
+  const Moment now{2004, 3, 1, 10, 0, 0};
+  const auto save = [&](const QString& file) {
+    SaveDocument(*TenDayReport(now, ZiwuFill::None, DoubleHourTimes()), SavedFormat::Pdf, file,
+                 TenDayReportPeriod(now));
+  };
+  const long total = AllocationsOf([&] { save(QDir(dir.path()).filePath(QStringLiteral("whole.pdf"))); });
+  QVERIFY(QFile::remove(QDir(dir.path()).filePath(QStringLiteral("whole.pdf"))));
+  bool failed = false;
+  try {
+    const MemoryRunsOut memory(std::min(total, static_cast<long>(share * static_cast<double>(total)) + 1));
+    save(path);
+  } catch (const std::bad_alloc&) {
+    failed = true;
+  } catch (const UserError&) {
+    failed = true;
+  }
+  QFile saved(path);
+  QVERIFY(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  if (failed)
+    QCOMPARE(bytes, old);
+  else
+    QVERIFY(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"));
+  QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+           QStringList{QStringLiteral("report.pdf")});
 }
 
 QTEST_MAIN(TestOutOfMemory)

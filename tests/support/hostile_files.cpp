@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "files/double_size_name.h"
 #include "formats/pe/limits.h"
 #include "module_builder.h"
+#include "rtf_probes.h"
 
 namespace korvel::test {
 namespace {
@@ -49,6 +51,20 @@ void AppendToRtf(const QString& path, const QString& original, const QByteArray&
 }
 
 QByteArray Repeated(const QByteArray& piece, qint64 totalSize) { return piece.repeated(totalSize / piece.size()); }
+
+// The first half of the original: an RTF file cut off mid-way.
+void FirstHalf(const QString& path, const QString& original) {
+  QFile source(original);
+  if (source.open(QIODevice::ReadOnly)) WriteBytes(path, source.read(source.size() / 2));
+}
+
+// Bytes of no format, the same on each run.
+void RandomBytes(const QString& path, const QString&) {
+  QRandomGenerator random(29);
+  QByteArray bytes(3000, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random.bounded(256));
+  WriteBytes(path, bytes);
+}
 
 QByteArray SolidPng(int side, QImage::Format format) {
   QImage image(side, side, format);
@@ -271,6 +287,21 @@ const std::array kHostileFiles = {
                               "{\\pict\\pngblip\\picw33554432\\pich1 " + WideGreyPng(33554432).toHex() + "}\\par\n");
                 },
                 "gan06.dat: рисунок 1 не читается, окно покажет вместо него рамку", nullptr},
+    // Damaged files: named, never shown as if whole.
+    HostileFile{"gan06.dat cut off mid-way", "gan06.dat", FirstHalf, "gan06.dat: текст RTF обрывается на середине",
+                "Файл gan06.dat поврежден: текст RTF обрывается на середине"},
+    HostileFile{"Wushu.dat of random bytes", "Wushu.dat", RandomBytes, "Wushu.dat: вместо текста нечитаемые знаки",
+                "Файл Wushu.dat поврежден: вместо текста нечитаемые знаки"},
+    // Qt would lay these out for minutes; deeper levels become paragraphs.
+    HostileFile{
+        "Wushu.dat of tables nested 16 deep", "Wushu.dat",
+        [](const QString& path, const QString&) { WriteBytes(path, NestedTablesRtf({.depth = 16, .cells = 6})); },
+        nullptr, nullptr},
+    HostileFile{"Wushu.dat of tables 5 deep, a table in each cell", "Wushu.dat",
+                [](const QString& path, const QString&) {
+                  WriteBytes(path, NestedTablesRtf({.depth = 5, .cells = 6, .inEveryCell = true}));
+                },
+                nullptr, nullptr},
     HostileFile{"Kwzg.dll of 31 MB, with large 8-bit pictures", "Kwzg.dll",
                 [](const QString& path, const QString&) { WriteKwzg(path, 1185, 22); }, nullptr, nullptr},
     HostileFile{"Kwzg.dll with three pictures of 4096 px", "Kwzg.dll",

@@ -14,8 +14,8 @@
 
 #include "app/application.h"
 #include "app/startup.h"
-#include "app/time_source.h"
 #include "calendar/clock.h"
+#include "calendar/time_source.h"
 #include "files/error_report.h"
 
 namespace korvel::testing {

@@ -44,16 +44,23 @@ struct Session : WindowSession {
 
 const QTextEdit* View(const ReportWindow* report) { return Find<QTextEdit>(report, "reportView"); }
 
+// The dates the report shows: those in the program's years.
 QStringList DateTexts(const Moment& moment) {
   QStringList texts;
-  for (const QDate& date : ReportDates(moment)) texts << ReportDate(date);
+  for (const QDate& date : ReportDates(moment))
+    if (date.year() <= kLastYear) texts << ReportDate(date);
   return texts;
 }
 
-// Each date once, in order, each followed on its line by the stem of its day.
-void VerifyDatedDays(const QString& text, const QStringList& dates, Stem firstDayStem) {
+// Each date once, in order, each followed on its line by the stem of its day; where the
+// years end before the tenth, the line that says so, and no date after them.
+void VerifyDatedDays(const QString& shown, const QStringList& dates, Stem firstDayStem) {
+  QCOMPARE(shown.contains(Utf8(kLastYearNote)), dates.size() < kReportDays);
+  QVERIFY(!shown.contains(QStringLiteral("2100")));
+  // The line names the last day too.
+  const QString text = QString(shown).remove(Utf8(kLastYearNote));
   qsizetype from = 0;
-  for (int k = 0; k < kReportDays; ++k) {
+  for (int k = 0; k < dates.size(); ++k) {
     const QString& date = dates[k];
     const qsizetype at = text.indexOf(date, from);
     QVERIFY2(at >= 0, qPrintable(date));
@@ -97,7 +104,7 @@ void TestReportWindow::opensTheDaysFromNow_data() {
       << Moment{2004, 3, 5, 22, 30, 0} << Moment{2004, 3, 5, 23, 30, 0} << QDate(2004, 3, 6);
   QTest::newRow("shown before midnight, report after it: from the new day")
       << Moment{2004, 3, 5, 22, 0, 0} << Moment{2004, 3, 6, 0, 30, 0} << QDate(2004, 3, 6);
-  QTest::newRow("25 Dec 2099: the last days are dates of 2100")
+  QTest::newRow("25 Dec 2099: the days to the last of the years")
       << Moment{2099, 12, 25, 12, 0, 0} << Moment{2099, 12, 25, 12, 0, 0} << QDate(2099, 12, 25);
 }
 
@@ -206,7 +213,8 @@ void TestReportWindow::followsTheFillSwitch() {
 }
 
 // With a longitude the report lists each double-hour as the clock shows it that day, and
-// says so; in Moscow on 25 December 2026, 5:00—7:00 by the sun is 5:29—7:29 by the clock.
+// says so, and where the day begins on the clock; in Moscow on 25 December 2026, 5:00—7:00
+// by the sun is 5:29—7:29 by the clock.
 // (The plain text gives the longitude's no-break spaces as spaces.)
 void TestReportWindow::timesByTheClock() {
   const Moment clock{2026, 12, 25, 5, 30, 0};
@@ -219,6 +227,9 @@ void TestReportWindow::timesByTheClock() {
   QVERIFY(
       text.contains(QStringLiteral("по часам компьютера; двойные часы — по истинному солнечному времени на долготе "
                                    "37,62° в. д.")));
+  // The day begins at 23:00 by the sun, at 23:29 of the evening before by the clock.
+  QVERIFY(text.contains(QStringLiteral("Сутки начинаются в 23:00 по солнцу, по часам — около 23:29 предыдущего дня.")));
+  QVERIFY(!text.contains(QStringLiteral("первый час каждой даты")));
   VerifyDatedDays(text, DateTexts({2026, 12, 25, 5, 0, 0}), DayStem({2026, 12, 25, 5, 0, 0}));
   QCOMPARE(session.errors.messages, QStringList{});
 }

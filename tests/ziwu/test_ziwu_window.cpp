@@ -9,11 +9,13 @@
 #include "calendar/clock.h"
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
+#include "reference/point_card.h"
 #include "styles/colours.h"
 #include "support/readable_text.h"
 #include "support/window_test.h"
 #include "support/window_tour.h"
 #include "text/utf8.h"
+#include "widgets/point_link.h"
 #include "ziwu/report_window.h"
 #include "ziwu/ziwu_table.h"
 #include "ziwu/ziwu_window.h"
@@ -79,6 +81,10 @@ class TestZiwuWindow : public QObject {
  private slots:
   void cellWithoutPoint();
   void cellWithPassingPoints();
+  void passingPointsOpenTheirCards_data();
+  void passingPointsOpenTheirCards();
+  void plainWithoutPassingPoints();
+  void outlookNamesThePassingPoints();
   void nothingLeftOver();
   void dayBeginsAt23();
   void stemTenRunsIntoTheNextDay();
@@ -129,6 +135,91 @@ void TestZiwuWindow::cellWithPassingPoints() {
   QCOMPARE(Find<QLabel>(w, "charactersPicture")->pixmap().size(), QSize(64, 24));
   QCOMPARE(Find<QLabel>(w, "locationPicture")->pixmap().size(), QSize(180, 216));
   QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// 15 June 2005, 16:00: Цзу-линь-ци opens and Хэ-гу passes with it, whose card warns of
+// pregnancy; 1 January 2001, 5:30: Шэнь-мэнь with Тай-си and Да-лин. Each passing point
+// opens its card by the mouse, Enter and Space, and the window stays open beside it.
+void TestZiwuWindow::passingPointsOpenTheirCards_data() {
+  QTest::addColumn<Moment>("moment");
+  QTest::addColumn<QString>("link");
+  QTest::addColumn<QString>("point");
+  QTest::addColumn<int>("key");  // 0: the mouse
+  const Moment hegu{2005, 6, 15, 16, 0, 0};
+  QTest::newRow("Хэ-гу by the mouse") << hegu << "firstPassingLabel"
+                                      << "Хэ-гу (GI.4)" << 0;
+  QTest::newRow("Хэ-гу by Enter") << hegu << "firstPassingLabel"
+                                  << "Хэ-гу (GI.4)" << int(Qt::Key_Return);
+  QTest::newRow("Хэ-гу by Space") << hegu << "firstPassingLabel"
+                                  << "Хэ-гу (GI.4)" << int(Qt::Key_Space);
+  QTest::newRow("Тай-си, the first of two") << kCell4 << "firstPassingLabel"
+                                            << "Тай-си (R.3)" << 0;
+  QTest::newRow("Да-лин, the second, by Enter") << kCell4 << "secondPassingLabel"
+                                                << "Да-лин (MC.7)" << int(Qt::Key_Enter);
+}
+
+void TestZiwuWindow::passingPointsOpenTheirCards() {
+  QFETCH(Moment, moment);
+  QFETCH(QString, link);
+  QFETCH(QString, point);
+  QFETCH(int, key);
+  Session session(moment);
+  session.openAt(moment);
+  ZiwuWindow* w = session.window();
+  auto* passing = Find<PointLink>(w, qPrintable(link));
+  QCOMPARE(passing->text(), point);
+  QCOMPARE(passing->focusPolicy(), Qt::StrongFocus);
+  QVERIFY(passing->font().underline());
+  PointCard* card = session.windows.set().pointCard;
+  QVERIFY(!card->isVisible());
+  if (key == 0) {
+    QTest::mouseClick(passing, Qt::LeftButton);
+  } else {
+    QApplication::setActiveWindow(w);
+    passing->setFocus();
+    QVERIFY(passing->hasFocus());
+    QTest::keyClick(passing, static_cast<Qt::Key>(key));
+  }
+  QVERIFY(card->isVisible());
+  QCOMPARE(card->windowTitle(), point);
+  QVERIFY(w->isVisible());
+  if (point.startsWith(QStringLiteral("Хэ-гу")))
+    QVERIFY(Find<QPlainTextEdit>(card, "descriptionBox")->toPlainText().contains(QStringLiteral("беремен")));
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// Without passing points the links are empty and out of the tab order, after a cell
+// that had them.
+void TestZiwuWindow::plainWithoutPassingPoints() {
+  Session session(kCell4);
+  session.openAt(kCell4);
+  session.openAt(kCell6);
+  ZiwuWindow* w = session.window();
+  for (const char* name : {"firstPassingLabel", "secondPassingLabel"}) {
+    auto* passing = Find<PointLink>(w, name);
+    QVERIFY2(passing->text().isEmpty() && passing->key().isEmpty(), name);
+    QCOMPARE(passing->focusPolicy(), Qt::NoFocus);
+  }
+  QTest::mouseClick(Find<PointLink>(w, "firstPassingLabel"), Qt::LeftButton);
+  QVERIFY(!session.windows.set().pointCard->isVisible());
+}
+
+// " + ..." only marks that points pass; the row's tooltip and its name for a screen reader
+// say which, and a row without them says nothing more, whatever the refresh before showed.
+void TestZiwuWindow::outlookNamesThePassingPoints() {
+  Session session(kCell1);
+  session.openAt(kCell1);
+  const ZiwuWindow* w = session.window();
+  QLabel* shenmen = Row(w, "Point", 3);
+  QCOMPARE(shenmen->text(), "Шэнь-мэнь (C.7) + ...");
+  QCOMPARE(shenmen->toolTip(), "Проходит: Тай-си (R.3), Да-лин (MC.7)");
+  QCOMPARE(shenmen->accessibleName(), "Шэнь-мэнь (C.7), проходит: Тай-си (R.3), Да-лин (MC.7)");
+  QCOMPARE(Row(w, "Point", 1)->toolTip(), QString());
+  QCOMPARE(Row(w, "Point", 1)->accessibleName(), "Син-цзянь (F.2)");
+  session.openAt(CellMoment(3));
+  QCOMPARE(Row(w, "Point", 1)->text(), "Шэнь-мэнь (C.7) + ...");
+  QCOMPARE(Row(w, "Point", 1)->toolTip(), "Проходит: Тай-си (R.3), Да-лин (MC.7)");
+  QCOMPARE(Row(w, "Point", 3)->toolTip(), QString());
 }
 
 // Each refresh shows exactly the current cell: the point or the notice, its own passing line.

@@ -22,8 +22,9 @@ struct Joint {
 };
 
 constexpr Joint kJoints[] = {
-    // The code or number stays with the name it belongs to.
-    {R"(( )\((?:[A-Z]{1,2}(?:\.\d+)?|\d+)\))", kNoBreakSpace},
+    // The code or number stays with the name it belongs to; the English texts give the
+    // points their WHO codes, «Zúsānlǐ (ST36)».
+    {R"(( )\((?:[A-Z]{1,2}(?:\.\d+)?|[A-Z]{2}\d+|\d+)\))", kNoBreakSpace},
     // Line breaking allows a break between a full stop and a digit, which would split «VB.41».
     {R"(\([A-Z]{1,2}\.()\d+\))", kWordJoiner},
     // A cell of two signs, the stem and branch of a day or an hour.

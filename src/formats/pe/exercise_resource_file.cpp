@@ -14,6 +14,8 @@ void ExerciseEntry(const ResourceFile& file, const ResourceEntry& entry) {
   if (entry.kind == ResourceEntry::Kind::String) {
     const auto text = file.string(entry.id);
     Require(text && text->size() == entry.length);
+    // Another language falls back to what is listed, so it cannot come back empty-handed.
+    Require(file.string(entry.id, Language::English).has_value());
     return;
   }
   const bool png = entry.kind == ResourceEntry::Kind::Png;
@@ -33,7 +35,10 @@ void ExerciseResourceFile(const std::uint8_t* data, std::size_t size) {
   }
   for (const ResourceEntry& entry : file->entries()) ExerciseEntry(*file, entry);
   // Look-ups of what is not listed must fail as cleanly.
-  for (const std::uint32_t id : {0u, 15u, 16u, 0xffffffffu}) (void)file->string(id);
+  for (const std::uint32_t id : {0u, 15u, 16u, 0xffffffffu}) {
+    (void)file->string(id);
+    (void)file->stringIn(id, Language::English);
+  }
   (void)file->bitmapFile("");
   (void)file->pngFile("");
 }

@@ -43,6 +43,14 @@ ResourceEntry PictureEntry(ResourceEntry::Kind kind, std::string name, const Res
   return entry;
 }
 
+// String `id` of its block, as a look-up returns it: an empty slot is no string.
+Result<std::u16string> TextOf(const Result<ByteView>& block, std::uint32_t id) {
+  if (!block) return block.error();
+  auto text = StringText(*block, StringIndex(id));
+  if (text && text->empty()) return Error{ErrorCode::NotFound, block->fileOffset(0)};
+  return text;
+}
+
 }  // namespace
 
 ResourceFile::ResourceFile(std::unique_ptr<const ByteSource> source, PeImage image)
@@ -66,12 +74,16 @@ ByteView ResourceFile::file() const { return ByteView(*source_, ErrorCode::Trunc
 
 ResourceTree ResourceFile::tree() const { return ResourceTree(file(), image_); }
 
-Result<std::u16string> ResourceFile::string(std::uint32_t id) const {
-  const auto block = tree().find(kStringType, StringBlockId(id));
-  if (!block) return block.error();
-  auto text = StringText(*block, StringIndex(id));
-  if (text && text->empty()) return Error{ErrorCode::NotFound, block->fileOffset(0)};
-  return text;
+Result<std::u16string> ResourceFile::string(std::uint32_t id, Language language) const {
+  if (language != Language::Russian) {
+    auto translated = stringIn(id, language);
+    if (translated) return translated;
+  }
+  return TextOf(tree().find(kStringType, StringBlockId(id)), id);
+}
+
+Result<std::u16string> ResourceFile::stringIn(std::uint32_t id, Language language) const {
+  return TextOf(tree().find(kStringType, StringBlockId(id), language), id);
 }
 
 Result<BitmapInfo> ResourceFile::bitmap(std::string_view name) const {

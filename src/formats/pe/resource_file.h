@@ -8,9 +8,9 @@
 // memory, or the files layer's file read piece by piece as each look-up needs it. PeImage checks the
 // DOS, PE, COFF and optional headers and the section table, and finds the resource
 // directory through data directory 2. ResourceTree walks type → name or id → language
-// (Russian preferred) to a data entry, whose bytes string_table (RT_STRING blocks), dib
-// (RT_BITMAP, checked and wrapped into a .bmp file) or png (PNG pictures as RT_RCDATA,
-// their header checked) interpret. Every read goes through a
+// (Russian preferred, or the one a string is asked in) to a data entry, whose bytes
+// string_table (RT_STRING blocks), dib (RT_BITMAP, checked and wrapped into a .bmp file)
+// or png (PNG pictures as RT_RCDATA, their header checked) interpret. Every read goes through a
 // ByteView that returns an Error, with the file offset, instead of leaving the file;
 // limits.h bounds what a file may claim. Errors are codes, worded in English by Describe;
 // the files layer tells the user in its own words.
@@ -25,6 +25,7 @@
 
 #include "formats/pe/byte_source.h"
 #include "formats/pe/dib.h"
+#include "formats/pe/language.h"
 #include "formats/pe/pe_image.h"
 #include "formats/pe/png.h"
 #include "formats/pe/resource_tree.h"
@@ -53,8 +54,14 @@ class ResourceFile {
   /// A temporary buffer would be gone before the first look-up.
   static Result<ResourceFile> parse(std::vector<std::uint8_t>&& bytes) = delete;
 
-  /// The whole string; NotFound when absent or empty, as Windows' LoadString sees it.
-  Result<std::u16string> string(std::uint32_t id) const;
+  /// The whole string in that language. Where the module holds none there, or cannot read
+  /// it there, the string in Russian, and without Russian in the first language its block
+  /// is stored in: a translation that lacks a string shows the original. NotFound when
+  /// absent or empty, as Windows' LoadString sees it.
+  Result<std::u16string> string(std::uint32_t id, Language language = Language::Russian) const;
+  /// The string stored in that language only, without falling back: what a translation
+  /// is checked by. NotFound when that language has no block for it or leaves it empty.
+  Result<std::u16string> stringIn(std::uint32_t id, Language language) const;
   /// The checked header of the bitmap of that name (names compare as Windows does).
   Result<BitmapInfo> bitmap(std::string_view name) const;
   /// The bitmap as a complete .bmp file, for QImage::fromData(bytes, "BMP"); with

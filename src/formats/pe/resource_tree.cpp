@@ -6,10 +6,6 @@
 namespace korvel::pe {
 namespace {
 
-// A language id keeps its primary language in the low 10 bits; LANG_RUSSIAN is 0x19.
-constexpr std::uint32_t kPrimaryLanguageMask = 0x3ff;
-constexpr std::uint32_t kRussian = 0x19;
-
 struct DirectoryHeader {
   std::uint32_t characteristics;
   std::uint32_t timeDateStamp;
@@ -36,9 +32,14 @@ ByteView ResourceWindow(const ByteView& file, const FileRange& resources) {
   return (window ? *window : file.empty()).reporting(ErrorCode::BadDirectory);
 }
 
-const DirectoryEntry* PreferredLanguage(const Directory& languages) {
+const DirectoryEntry* FindLanguage(const Directory& languages, Language language) {
   for (const DirectoryEntry& entry : languages.entries)
-    if (!entry.isNamed() && (entry.name & kPrimaryLanguageMask) == kRussian) return &entry;
+    if (!entry.isNamed() && IsLanguage(entry.name, language)) return &entry;
+  return nullptr;
+}
+
+const DirectoryEntry* PreferredLanguage(const Directory& languages) {
+  if (const DirectoryEntry* russian = FindLanguage(languages, Language::Russian)) return russian;
   return languages.entries.empty() ? nullptr : &languages.entries.front();
 }
 
@@ -66,9 +67,7 @@ Result<Directory> ResourceTree::itemsOf(std::uint32_t type) const {
 Result<ByteView> ResourceTree::dataOf(const DirectoryEntry& item) const {
   const auto languages = subdirectory(item);
   if (!languages) return languages.error();
-  const DirectoryEntry* language = PreferredLanguage(*languages);
-  if (language == nullptr) return Error{ErrorCode::NotFound, languages->fileOffset};
-  return leaf(*language);
+  return leafOf(*languages, PreferredLanguage(*languages));
 }
 
 Result<std::string> ResourceTree::nameOf(const DirectoryEntry& entry) const {
@@ -82,11 +81,15 @@ Result<std::string> ResourceTree::nameOf(const DirectoryEntry& entry) const {
 }
 
 Result<ByteView> ResourceTree::find(std::uint32_t type, std::uint32_t id) const {
-  const auto items = itemsOf(type);
-  if (!items) return items.error();
-  const DirectoryEntry* item = FindId(*items, id);
-  if (item == nullptr) return Error{ErrorCode::NotFound, items->fileOffset};
-  return dataOf(*item);
+  const auto languages = languagesOf(type, id);
+  if (!languages) return languages.error();
+  return leafOf(*languages, PreferredLanguage(*languages));
+}
+
+Result<ByteView> ResourceTree::find(std::uint32_t type, std::uint32_t id, Language language) const {
+  const auto languages = languagesOf(type, id);
+  if (!languages) return languages.error();
+  return leafOf(*languages, FindLanguage(*languages, language));
 }
 
 Result<ByteView> ResourceTree::find(std::uint32_t type, std::string_view name) const {
@@ -111,6 +114,14 @@ Result<Directory> ResourceTree::readDirectory(std::uint32_t offset) const {
   return Directory{resources_.fileOffset(offset), std::move(*entries)};
 }
 
+Result<Directory> ResourceTree::languagesOf(std::uint32_t type, std::uint32_t id) const {
+  const auto items = itemsOf(type);
+  if (!items) return items.error();
+  const DirectoryEntry* item = FindId(*items, id);
+  if (item == nullptr) return Error{ErrorCode::NotFound, items->fileOffset};
+  return subdirectory(*item);
+}
+
 Result<Directory> ResourceTree::subdirectory(const DirectoryEntry& entry) const {
   if (!entry.isDirectory()) return resources_.fail(entry.targetOffset());
   return readDirectory(entry.targetOffset());
@@ -124,6 +135,11 @@ Result<ByteView> ResourceTree::leaf(const DirectoryEntry& entry) const {
   const auto range = image_->locate(data->rva);
   if (!range || data->size > range->size) return resources_.fail(entry.targetOffset());
   return file_.sub(range->offset, data->size);
+}
+
+Result<ByteView> ResourceTree::leafOf(const Directory& languages, const DirectoryEntry* language) const {
+  if (language == nullptr) return Error{ErrorCode::NotFound, languages.fileOffset};
+  return leaf(*language);
 }
 
 }  // namespace korvel::pe

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/pe/byte_view.h"
+#include "formats/pe/language.h"
 #include "formats/pe/pe_image.h"
 #include "formats/pe/result.h"
 
@@ -49,13 +50,19 @@ class ResourceTree {
   Result<std::string> nameOf(const DirectoryEntry& entry) const;
 
   Result<ByteView> find(std::uint32_t type, std::uint32_t id) const;
+  /// In that language only; NotFound when the item is not stored in it.
+  Result<ByteView> find(std::uint32_t type, std::uint32_t id, Language language) const;
   /// By name, compared as Windows does (NamesMatch).
   Result<ByteView> find(std::uint32_t type, std::string_view name) const;
 
  private:
   Result<Directory> readDirectory(std::uint32_t offset) const;
+  /// The languages of the first item numbered `id` under `type`.
+  Result<Directory> languagesOf(std::uint32_t type, std::uint32_t id) const;
   Result<Directory> subdirectory(const DirectoryEntry& entry) const;
   Result<ByteView> leaf(const DirectoryEntry& entry) const;
+  /// The leaf of the language chosen from `languages`; NotFound when none was.
+  Result<ByteView> leafOf(const Directory& languages, const DirectoryEntry* language) const;
 
   ByteView file_;
   ByteView resources_;  ///< offsets in the tree count from its start

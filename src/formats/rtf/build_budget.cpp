@@ -14,6 +14,8 @@ std::int64_t Allowed(BudgetLimit limit) {
       return kMaxTableCells;
     case BudgetLimit::PicturePixels:
       return kMaxPicturePixels;
+    case BudgetLimit::TextRuns:
+      return kMaxTextRuns;
   }
   return 0;
 }
@@ -42,5 +44,7 @@ bool BuildBudget::takeParagraph() { return takeCharacters(1) == 1 && take(paragr
 bool BuildBudget::takeCells(std::int64_t count) { return take(cells_, count, BudgetLimit::TableCells); }
 
 bool BuildBudget::takePixels(std::int64_t count) { return take(pixels_, count, BudgetLimit::PicturePixels); }
+
+bool BuildBudget::takeRun() { return take(runs_, 1, BudgetLimit::TextRuns); }
 
 }  // namespace korvel::rtf

@@ -8,7 +8,7 @@
 namespace korvel::rtf {
 
 /// The bounds of limits.h that a document may spend.
-enum class BudgetLimit { Characters, Paragraphs, TableCells, PicturePixels };
+enum class BudgetLimit { Characters, Paragraphs, TableCells, PicturePixels, TextRuns };
 
 /// What a document read from one file has built so far, against the limits in limits.h.
 /// Each of the take functions answers whether the piece still fits; once one does not,
@@ -20,6 +20,8 @@ class BuildBudget {
   bool takeParagraph();
   bool takeCells(std::int64_t count);
   bool takePixels(std::int64_t count);
+  /// A run of text in a format other than the text before it.
+  bool takeRun();
 
   bool spent() const { return spentOn_.has_value(); }
   /// The limit that ran out first.
@@ -32,6 +34,7 @@ class BuildBudget {
   std::int64_t paragraphs_ = 0;
   std::int64_t cells_ = 0;
   std::int64_t pixels_ = 0;
+  std::int64_t runs_ = 0;
   std::optional<BudgetLimit> spentOn_;
 };
 

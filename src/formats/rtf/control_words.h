@@ -27,6 +27,11 @@ enum class Word {
   Strike,
   Caps,
   SmallCaps,
+  LetterSpacing,               ///< \expndtwN: twips between letters, N below 0 closer
+  LetterSpacingQuarterPoints,  ///< \expndN, the same in quarter points
+  WidthScale,                  ///< \charscalexN: letters N percent as wide
+  Outline,
+  Shadow,
   Hidden,
   FontSize,
   Font,
@@ -38,6 +43,9 @@ enum class Word {
   Raise,  ///< \upN: raised by N half-points
   Lower,  ///< \dnN: lowered by N half-points
   FootnoteMark,
+  Endnote,            ///< \ftnalt: the note being read is an endnote
+  FootnoteNumbering,  ///< the value is a NoteNumbering
+  EndnoteNumbering,
   // associated fonts: what the following text is, for \af and \afs
   LowAnsi,      ///< \loch, and \ltrch
   HighAnsi,     ///< \hich
@@ -63,6 +71,9 @@ enum class Word {
   Tab,
   Page,
   PageBreakBefore,
+  SectionEnd,            ///< \sect: ends the paragraph it is in, not an empty one
+  RightToLeftParagraph,  ///< \rtlpar: the text runs from the right, as Arabic and Hebrew do
+  LeftToRightParagraph,
   Style,
   OutlineLevel,
   TabCenter,
@@ -111,8 +122,14 @@ enum class Word {
   RowBorderRight,
   RowBorderInnerH,
   RowBorderInnerV,
-  ParagraphBorder,
+  ParagraphBorderTop,
+  ParagraphBorderLeft,
   ParagraphBorderBottom,
+  ParagraphBorderRight,
+  ParagraphBorderBox,   ///< \box: all four sides
+  ParagraphBackground,  ///< \cbpatN: the colour under the paragraph
+  ParagraphPattern,     ///< \cfpatN: the colour of its shading
+  ParagraphShading,     ///< \shadingN: N hundredths of a percent of that colour over the other
   BorderSingle,
   BorderThick,
   BorderDouble,
@@ -187,6 +204,9 @@ enum class Destination {
   ListTable,
   ListOverrideTable,
   FieldInstruction,  ///< \fldinst: read for the target of a link
+  BookmarkStart,     ///< \bkmkstart: the name of a bookmark that begins here
+  TextBox,           ///< \shptxt, \dptxbxtext: the text of a text box or a frame
+  DrawingObject,     ///< \do: Word 95's drawing, of which only a text box's text is read
 };
 
 struct ControlWord {

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "formats/rtf/limits.h"
 #include "formats/rtf/picture_placeholder.h"
@@ -128,9 +129,11 @@ const QTextCharFormat& DocumentBuilder::charFormat(const TextFormat& format) {
   if (cacheValid_ && format == cachedFormat_) return cachedCharFormat_;
   cachedFontName_ = format.fontName;
   cachedLink_ = format.link;
+  cachedBookmarks_ = format.bookmarks;
   cachedFormat_ = format;
   cachedFormat_.fontName = cachedFontName_;
   cachedFormat_.link = cachedLink_;
+  cachedFormat_.bookmarks = cachedBookmarks_;
   cachedCharFormat_ = ToCharFormat(format);
   cacheValid_ = true;
   return cachedCharFormat_;
@@ -138,7 +141,8 @@ const QTextCharFormat& DocumentBuilder::charFormat(const TextFormat& format) {
 
 void DocumentBuilder::write(std::function<void(BlockWriter&)> call, bool isContent) {
   if (tables_.empty()) {
-    call(writer_);
+    writeWaitingText();
+    paragraph_.push_back(std::move(call));
     return;
   }
   TableBuilder::Content& cell = tables_.back().currentCell();
@@ -146,13 +150,37 @@ void DocumentBuilder::write(std::function<void(BlockWriter&)> call, bool isConte
   cell.hasText = cell.hasText || isContent;
 }
 
+// A format other than the last text's starts a run, which the budget counts; a paragraph
+// past its runs goes on in the format of its last.
 void DocumentBuilder::text(std::u16string_view text, const TextFormat& format) {
   if (budget_.spent()) return;
+  if (!cacheValid_ || !(format == cachedFormat_)) {
+    if (paragraphRuns_ < kMaxRunsPerParagraph) {
+      if (!budget_.takeRun()) return;
+      ++paragraphRuns_;
+      runFormat_ = charFormat(format);
+      ++runNumber_;
+    }
+  }
   // The zero-width spaces that break long runs are characters of the document too.
   QString kept = run_.withBreaks(WithoutStructure(text));
   kept.truncate(static_cast<qsizetype>(budget_.takeCharacters(kept.size())));
   if (kept.isEmpty()) return;
-  write([text = std::move(kept), shown = charFormat(format)](BlockWriter& writer) { writer.text(text, shown); }, true);
+  if (tables_.empty()) {  // pieces of one run of the text's paragraph are written as one
+    if (waitingRun_ != runNumber_) writeWaitingText();
+    if (waitingText_.isEmpty()) waitingFormat_ = runFormat_;
+    waitingText_ += kept;
+    waitingRun_ = runNumber_;
+    return;
+  }
+  write([text = std::move(kept), shown = runFormat_](BlockWriter& writer) { writer.text(text, shown); }, true);
+}
+
+void DocumentBuilder::writeWaitingText() {
+  if (waitingText_.isEmpty()) return;
+  paragraph_.push_back(
+      [text = std::move(waitingText_), shown = waitingFormat_](BlockWriter& writer) { writer.text(text, shown); });
+  waitingText_.clear();
 }
 
 QString DocumentBuilder::addImage(const QImage& image) {
@@ -212,10 +240,62 @@ void DocumentBuilder::image(const Picture& picture) {
 void DocumentBuilder::paragraphEnd(const ParagraphFormat& format) {
   if (!budget_.takeParagraph()) return;
   run_.reset();
+  paragraphRuns_ = 0;
+  if (tables_.empty()) {
+    endTextParagraph(format);
+    return;
+  }
   write([blockFormat = ToBlockFormat(format)](BlockWriter& writer) { writer.endParagraph(blockFormat); }, false);
 }
 
+// A paragraph of the text with borders joins the box of those before it with the same.
+void DocumentBuilder::endTextParagraph(const ParagraphFormat& format) {
+  writeWaitingText();
+  const QTextBlockFormat blockFormat = ToBlockFormat(format);
+  if (!format.box.any()) {
+    writeWaiting();
+    writer_.endParagraph(blockFormat);
+    return;
+  }
+  if (box_ && !(box_->borders == format.box && box_->shading == format.shading)) writeBox();
+  if (!box_) box_ = Box{.borders = format.box, .shading = format.shading, .width = format.columnWidth};
+  TableBuilder::Content& content = box_->content;
+  if (box_->paragraphs++ > 0)
+    content.calls.push_back([last = content.lastFormat](BlockWriter& writer) { writer.endParagraph(last); });
+  for (auto& call : paragraph_) content.calls.push_back(std::move(call));
+  paragraph_.clear();
+  content.lastFormat = blockFormat;
+  content.hasText = true;
+}
+
+void DocumentBuilder::writeBox() {
+  if (!box_) return;
+  const CellDefinition cell{.right = std::max(box_->width, 1),
+                            .top = box_->borders.top,
+                            .left = box_->borders.left,
+                            .bottom = box_->borders.bottom,
+                            .rightBorder = box_->borders.right,
+                            .shading = box_->shading};
+  const RowDefinition row{.cells = {cell}};
+  TableBuilder table;
+  table.startRow(row);
+  const QTextBlockFormat last = box_->content.lastFormat;
+  table.currentCell() = std::move(box_->content);
+  table.endCell(last);
+  table.endRow(row);
+  table.write(writer_);
+  box_.reset();
+}
+
+void DocumentBuilder::writeWaiting() {
+  writeWaitingText();
+  writeBox();
+  for (const auto& call : paragraph_) call(writer_);
+  paragraph_.clear();
+}
+
 void DocumentBuilder::rowStart(const RowDefinition& row, int level) {
+  if (tables_.empty()) writeWaiting();
   if (level > static_cast<int>(tables_.size())) tables_.emplace_back();
   tables_.back().startRow(row);
 }
@@ -224,6 +304,7 @@ void DocumentBuilder::rowStart(const RowDefinition& row, int level) {
 void DocumentBuilder::cellEnd(const ParagraphFormat& format) {
   budget_.takeCells(1);
   run_.reset();
+  paragraphRuns_ = 0;
   if (!tables_.empty()) tables_.back().endCell(ToBlockFormat(format));
 }
 
@@ -231,28 +312,69 @@ void DocumentBuilder::rowEnd(const RowDefinition& row) {
   if (!tables_.empty()) budget_.takeCells(tables_.back().endRow(row));
 }
 
-// A nested table is written when its cell is: only then is the place for it known.
+// A nested table is written when its cell is: only then is the place for it known. One
+// nested deeper than the layout may take, or beyond the nested cells it may take, is
+// written as paragraphs in its cell.
 void DocumentBuilder::tableEnd() {
   if (tables_.empty()) return;
   auto table = std::make_shared<TableBuilder>(std::move(tables_.back()));
   tables_.pop_back();
+  bool laidOut = tables_.size() < static_cast<std::size_t>(kMaxLaidOutTableDepth);
+  if (laidOut && !tables_.empty()) {
+    laidOut = nestedCellsLaidOut_ + table->cells() <= kMaxLaidOutNestedCells;
+    if (laidOut) nestedCellsLaidOut_ += table->cells();
+  }
+  const auto writeTable = [table, laidOut](BlockWriter& writer) {
+    if (laidOut)
+      table->write(writer);
+    else
+      table->writeAsParagraphs(writer);
+  };
   if (tables_.empty())
-    table->write(writer_);
+    writeTable(writer_);
   else
-    write([table](BlockWriter& writer) { table->write(writer); }, true);
+    write(writeTable, true);
 }
 
 void DocumentBuilder::notesStart(const ParagraphFormat& format) {
   while (!tables_.empty()) tableEnd();
+  writeWaiting();
   writer_.endOpenParagraph(ToBlockFormat(format));
-  ParagraphFormat rule;  // an empty paragraph with a line under it, which Qt draws thin
+  writeRule();
+}
+
+// After the rule, if no footnotes have drawn it, a heading of their own.
+void DocumentBuilder::endnotesStart(const ParagraphFormat& format) {
+  while (!tables_.empty()) tableEnd();
+  writeWaiting();
+  writer_.endOpenParagraph(ToBlockFormat(format));
+  writeRule();
+  TextFormat heading;
+  heading.bold = true;
+  writer_.text(EndnotesHeading(), ToCharFormat(heading));
+  writer_.endParagraph(ToBlockFormat({}));
+}
+
+// An empty paragraph with a line under it, which Qt draws thin.
+void DocumentBuilder::writeRule() {
+  if (std::exchange(ruled_, true)) return;
+  ParagraphFormat rule;
   rule.bottomRule = true;
   writer_.endParagraph(ToBlockFormat(rule));
 }
 
+// The last paragraph, if still open, ends as the document does, in its box if it has one.
 void DocumentBuilder::documentEnd(const ParagraphFormat& format) {
   while (!tables_.empty()) tableEnd();
-  writer_.finish(ToBlockFormat(format));
+  writeWaitingText();
+  if (format.box.any() && !paragraph_.empty()) {
+    endTextParagraph(format);
+    writeBox();
+    writer_.finish({});
+  } else {
+    writeWaiting();
+    writer_.finish(ToBlockFormat(format));
+  }
   if (budget_.spent()) writeCutLine();
 }
 

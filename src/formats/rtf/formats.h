@@ -32,12 +32,22 @@ struct TextFormat {
   bool caps = false;
   bool smallCaps = false;
   VerticalPosition vertical = VerticalPosition::Normal;
+  int letterSpacing = 0;  ///< twips added between letters; below 0 closer
+  int widthScale = 100;   ///< the letters' width, percent
+  bool outline = false;   ///< hollow letters
+  bool shadow = false;
   int fontSize = 24;             ///< half-points, as \fs gives it
   std::u16string_view fontName;  ///< empty when the font table names none
   FontFamily family = FontFamily::Any;
+  /// East Asian text that the file gives no font of its own: drawn in a named Han face
+  /// after the font, rather than in whatever face the system would take.
+  bool hanFaces = false;
   std::optional<Rgb> foreground;  ///< none: the default text colour
   std::optional<Rgb> background;
   std::u16string_view link;  ///< the target of the link the text is; empty when it is none
+  /// The bookmarks that begin at this text, each name ending with a line feed, which no
+  /// name holds; empty when none does.
+  std::u16string_view bookmarks;
   friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };
 
@@ -54,6 +64,26 @@ struct TabStop {
   friend bool operator==(const TabStop&, const TabStop&) = default;
 };
 
+/// A thick border is a solid one of twice the width.
+enum class BorderStyle { None, Solid, Thick, Double, Dotted, Dashed };
+
+struct BorderLine {
+  BorderStyle style = BorderStyle::None;
+  int width = 0;  ///< twips, of each line of a double border; 0 with a style means a hairline
+  std::optional<Rgb> color = {};
+  friend bool operator==(const BorderLine&, const BorderLine&) = default;
+};
+
+/// A paragraph's borders: a box around it and the paragraphs after it that have the same.
+struct ParagraphBox {
+  BorderLine top = {}, left = {}, bottom = {}, right = {};
+  bool any() const {
+    return top.style != BorderStyle::None || left.style != BorderStyle::None || bottom.style != BorderStyle::None ||
+           right.style != BorderStyle::None;
+  }
+  friend bool operator==(const ParagraphBox&, const ParagraphBox&) = default;
+};
+
 struct ParagraphFormat {
   Alignment alignment = Alignment::Left;
   int leftIndent = 0;
@@ -65,19 +95,13 @@ struct ParagraphFormat {
   bool lineMultiple = false;
   bool pageBreakBefore = false;  ///< \pagebb, or a \page came before this paragraph
   int headingLevel = 0;          ///< 1 for a top heading; 0 for body text
-  bool bottomRule = false;       ///< \brdrb: a line under the paragraph
+  bool rightToLeft = false;      ///< \rtlpar; the alignment stays as written, \qr on the right
+  bool bottomRule = false;       ///< a thin line under the paragraph, as \brdrb\brdrs alone draws it
+  ParagraphBox box;              ///< borders beyond that line
+  std::optional<Rgb> shading;    ///< \cbpat, \cfpat, \shading: the colour under the paragraph
+  int columnWidth = 0;           ///< twips, the text's: how wide a box is
   std::vector<TabStop> tabs;     ///< ascending, as the file lists them
   friend bool operator==(const ParagraphFormat&, const ParagraphFormat&) = default;
-};
-
-/// A thick border is a solid one of twice the width.
-enum class BorderStyle { None, Solid, Thick, Double, Dotted, Dashed };
-
-struct BorderLine {
-  BorderStyle style = BorderStyle::None;
-  int width = 0;  ///< twips, of each line of a double border; 0 with a style means a hairline
-  std::optional<Rgb> color = {};
-  friend bool operator==(const BorderLine&, const BorderLine&) = default;
 };
 
 enum class Merge { None, First, Continue };

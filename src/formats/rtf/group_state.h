@@ -19,7 +19,11 @@ struct CharacterState {
   bool strike = false;
   bool caps = false;
   bool smallCaps = false;
-  bool hidden = false;  ///< \v text is not shown
+  bool hidden = false;    ///< \v text is not shown
+  int letterSpacing = 0;  ///< twips
+  int widthScale = 100;   ///< percent
+  bool outline = false;
+  bool shadow = false;
   VerticalPosition vertical = VerticalPosition::Normal;
   int fontSize = 24;
   int font = -1;           ///< -1: the \deff font
@@ -28,6 +32,9 @@ struct CharacterState {
   int foreground = 0;  ///< colour table index; 0 is the default colour
   int background = 0;
 };
+
+/// A side of a paragraph's box; All for \box.
+enum class BoxSide { None, Top, Left, Bottom, Right, All };
 
 struct ParagraphState {
   ParagraphFormat format;
@@ -38,6 +45,12 @@ struct ParagraphState {
   int listLevel = 0;                          ///< \ilvlN
   TabAlignment nextTab = TabAlignment::Left;  ///< \tqr, \tqc, \tqdec wait for their \tx
   TabLeader nextLeader = TabLeader::None;     ///< as do \tldot and the other leaders
+  /// The side of `format.box` that the border style words set; none for a cell's border,
+  /// which the row reader takes.
+  BoxSide border = BoxSide::None;
+  int background = 0;  ///< \cbpat, \cfpat: colour table indices; 0 the default
+  int pattern = 0;
+  int shading = 0;  ///< \shading, in hundredths of a percent
 };
 
 /// What RTF saves at { and restores at }.
@@ -49,7 +62,9 @@ struct GroupState {
   bool inNote = false;               ///< text goes to the note being read, not to the body
   bool nestedRowProperties = false;  ///< row words define the row of the paragraph's nested table
   bool inListText = false;           ///< a \pard here leaves the item's place in its table
-  bool shapeShown = false;           ///< this group's shape showed its picture: its \shprslt is not wanted
+  bool shapeShown = false;           ///< this group's shape showed its picture or text: its \shprslt is not wanted
+  int textBox = 0;                   ///< the text box this group's text is in, counted from 1; 0 for none
+  int textBoxLevel = 0;              ///< the table level of that box's frame; 0 when it has none
   /// The link of a field's result, an index into the interpreter's links; -1 for none. Not
   /// a character format, so that \plain in the result keeps it.
   int link = -1;

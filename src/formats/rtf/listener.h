@@ -28,8 +28,11 @@ class Listener {
   /// The rows of the innermost table since its start form one table.
   virtual void tableEnd() = 0;
 
-  /// The body is over and its last paragraph has this format; the notes follow.
+  /// The body is over and its last paragraph has this format; the footnotes follow.
   virtual void notesStart(const ParagraphFormat& format) = 0;
+  /// The body, or the footnotes, are over, with the last paragraph's format; the
+  /// endnotes follow.
+  virtual void endnotesStart(const ParagraphFormat& format) = 0;
   /// The input is over; the last paragraph has this format.
   virtual void documentEnd(const ParagraphFormat& format) = 0;
 

@@ -36,6 +36,7 @@ class NoteRecorder final : public Listener {
   void rowEnd(const RowDefinition& row) override;
   void tableEnd() override;
   void notesStart(const ParagraphFormat&) override {}
+  void endnotesStart(const ParagraphFormat&) override {}
   void documentEnd(const ParagraphFormat&) override {}
 
  private:

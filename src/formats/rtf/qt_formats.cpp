@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QPen>
 #include <QString>
 #include <QTextOption>
 #include <algorithm>
@@ -11,6 +12,15 @@ namespace korvel::rtf {
 namespace {
 
 double ToPixels(int twips) { return twips / kTwipsPerPixel; }
+
+/// Faces with Han characters, best first: Debian's Noto and AR PL UKai, the WenQuanYi
+/// faces of other Linux systems, SimSun and YaHei on Windows. Named one by one, since a
+/// system's own choice may space the characters out or have none of them.
+constexpr const char16_t* kHanFaces[] = {u"Noto Sans CJK SC",  u"AR PL UKai CN", u"WenQuanYi Micro Hei",
+                                         u"WenQuanYi Zen Hei", u"SimSun",        u"Microsoft YaHei"};
+
+/// The pen of hollow letters, in pixels: thin, as a word processor draws them.
+constexpr double kOutlineWidth = 0.6;
 
 QTextFrameFormat::BorderStyle ToQtBorderStyle(BorderStyle style) {
   switch (style) {
@@ -139,16 +149,37 @@ QTextCharFormat ToCharFormat(const TextFormat& format) {
   if (format.smallCaps) f.setFontCapitalization(QFont::SmallCaps);
   if (format.vertical == VerticalPosition::Subscript) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
   if (format.vertical == VerticalPosition::Superscript) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  if (format.letterSpacing != 0) {
+    f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    f.setFontLetterSpacing(ToPixels(format.letterSpacing));
+  }
+  if (format.widthScale != 100) f.setFontStretch(format.widthScale);
+  // Hollow letters are drawn as their outline alone, in the text's colour. Qt draws no
+  // shadow behind text: shadowed letters show plain.
+  if (format.outline)
+    f.setTextOutline(QPen(format.foreground ? ToQColor(*format.foreground) : QColor(Qt::black), kOutlineWidth));
+  if (format.shadow) f.setProperty(kShadowProperty, true);
   f.setFontPointSize(format.fontSize / 2.0);
+  QStringList families;
   if (!format.fontName.empty())
-    f.setFontFamilies(
-        QStringList{QString::fromUtf16(format.fontName.data(), static_cast<qsizetype>(format.fontName.size()))});
+    families << QString::fromUtf16(format.fontName.data(), static_cast<qsizetype>(format.fontName.size()));
+  if (format.hanFaces)
+    for (const char16_t* face : kHanFaces) families << QString::fromUtf16(face);
+  if (!families.isEmpty()) f.setFontFamilies(families);
   if (format.family == FontFamily::Monospace) f.setFontStyleHint(QFont::Monospace);
-  if (format.foreground) f.setForeground(ToQColor(*format.foreground));
+  if (format.outline)
+    f.setForeground(QColor(Qt::transparent));
+  else if (format.foreground)
+    f.setForeground(ToQColor(*format.foreground));
   if (format.background) f.setBackground(ToQColor(*format.background));
   if (!format.link.empty()) {
     f.setAnchor(true);
     f.setAnchorHref(QString::fromUtf16(format.link.data(), static_cast<qsizetype>(format.link.size())));
+  }
+  if (!format.bookmarks.empty()) {
+    f.setAnchor(true);
+    f.setAnchorNames(QString::fromUtf16(format.bookmarks.data(), static_cast<qsizetype>(format.bookmarks.size()))
+                         .split(u'\n', Qt::SkipEmptyParts));
   }
   return f;
 }
@@ -169,6 +200,11 @@ QTextBlockFormat ToBlockFormat(const ParagraphFormat& format) {
       f.setAlignment(Qt::AlignJustify);
       break;
   }
+  // RTF's alignment is to the page's sides; Qt's, unless absolute, to the text's start.
+  if (format.rightToLeft) {
+    f.setLayoutDirection(Qt::RightToLeft);
+    f.setAlignment(f.alignment() | Qt::AlignAbsolute);
+  }
   if (format.leftIndent != 0) f.setLeftMargin(ToPixels(format.leftIndent));
   if (format.rightIndent != 0) f.setRightMargin(ToPixels(format.rightIndent));
   if (format.firstLineIndent != 0) f.setTextIndent(ToPixels(format.firstLineIndent));
@@ -183,6 +219,7 @@ QTextBlockFormat ToBlockFormat(const ParagraphFormat& format) {
     f.setLineHeight(ToPixels(-format.lineSpacing), QTextBlockFormat::FixedHeight);
   if (format.pageBreakBefore) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   if (format.headingLevel > 0) f.setHeadingLevel(format.headingLevel);
+  if (format.shading) f.setBackground(ToQColor(*format.shading));
   // Qt draws no paragraph borders, but a rule under the paragraph, as for HTML's <hr>.
   if (format.bottomRule)
     f.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));

@@ -17,6 +17,12 @@ constexpr double kTwipsPerPixel = 15.0;
 /// tabPositions()), where one has any: Qt draws none of its own, so each is drawn as an
 /// underline of the tab that reaches its stop, and the writer writes them back.
 constexpr int kTabLeadersProperty = QTextFormat::UserProperty + 1;
+/// Shadowed text, which Qt draws plain: kept for the writer.
+constexpr int kShadowProperty = QTextFormat::UserProperty + 2;
+
+/// A paragraph kept on the page of the next one (\keepn), which Qt has no word for: in a
+/// table row, the row stays with the next, so that the rows of one day stay together.
+constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 2;
 
 QColor ToQColor(const Rgb& rgb);
 QTextCharFormat ToCharFormat(const TextFormat& format);

@@ -50,15 +50,36 @@ QString WithinBounds(const QString& text, std::optional<BudgetLimit>& cutBy) {
 
 bool BeginsAsRtf(QByteArrayView bytes) { return bytes.startsWith("{\\rtf"); }
 
-}  // namespace
+/// Text with more than one in this many characters unreadable is no text: a word
+/// processor's file holds none, a file of random bytes read as Windows-1251 one in nine.
+constexpr qsizetype kGarbledShare = 20;
 
-QString CutLine() { return QStringLiteral("… (текст обрезан)"); }
+bool IsUnreadable(QChar c) {
+  if (c == QChar::ReplacementCharacter) return true;
+  return c.category() == QChar::Other_Control && !c.isSpace();
+}
 
-std::optional<BudgetLimit> LoadBytes(QByteArrayView bytes, QTextDocument& document) {
+bool LooksGarbled(const QString& text) {
+  qsizetype shown = 0;
+  qsizetype unreadable = 0;
+  for (const QChar c : text) {
+    if (c.isSpace() || c == QChar::ObjectReplacementCharacter) continue;
+    ++shown;
+    if (IsUnreadable(c)) ++unreadable;
+  }
+  return unreadable > 0 && unreadable * kGarbledShare > shown;
+}
+
+struct Reading {
+  std::optional<BudgetLimit> cutBy;
+  bool endsEarly = false;
+};
+
+Reading Read(QByteArrayView bytes, QTextDocument& document) {
   if (!BeginsAsRtf(bytes)) {
     std::optional<BudgetLimit> cutBy;
     document.setPlainText(WithinBounds(PlainText(bytes), cutBy));
-    return cutBy;
+    return {cutBy};
   }
   // Building records no undo steps: the view is read-only and the steps would cost
   // memory in proportion to the file. It is one edit block, so that a view showing the
@@ -72,17 +93,32 @@ std::optional<BudgetLimit> LoadBytes(QByteArrayView bytes, QTextDocument& docume
   document.clear();
   DocumentBuilder builder(document);
   PlatformDecoder decoder;
-  Interpreter(builder, decoder).run(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+  Interpreter interpreter(builder, decoder);
+  interpreter.run(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
   batch.endEditBlock();
   document.setUndoRedoEnabled(undo);
-  return builder.cutBy();
+  return {builder.cutBy(), interpreter.endedInsideGroup()};
+}
+
+}  // namespace
+
+QString CutLine() { return QStringLiteral("… (текст обрезан)"); }
+
+QString EndnotesHeading() { return QStringLiteral("Концевые сноски"); }
+
+std::optional<BudgetLimit> LoadBytes(QByteArrayView bytes, QTextDocument& document) {
+  return Read(bytes, document).cutBy;
 }
 
 LoadResult LoadFile(const QString& path, QTextDocument& document) {
   const FileBytes file = ReadRegularFile(path, kMaxFileSize);
   if (file.problem != FileProblem::None) return {file.problem, false, std::nullopt};
   if (file.bytes.isEmpty()) return {FileProblem::None, false, std::nullopt, true};
-  return {FileProblem::None, BeginsAsRtf(file.bytes), LoadBytes(file.bytes, document)};
+  const Reading reading = Read(file.bytes, document);
+  return {.rtf = BeginsAsRtf(file.bytes),
+          .cutBy = reading.cutBy,
+          .endsEarly = reading.endsEarly,
+          .garbled = LooksGarbled(document.toPlainText())};
 }
 
 }  // namespace korvel::rtf

@@ -41,6 +41,11 @@ struct LoadResult {
   /// The file holds nothing at all, which no writer of a help text or a template leaves:
   /// it was cut off or damaged.
   bool empty = false;
+  /// The RTF ends inside a group it opened: the file was cut off.
+  bool endsEarly = false;
+  /// Its text is not text: many of its characters are replacement characters, where
+  /// bytes did not decode, or control characters, which random bytes read as text hold.
+  bool garbled = false;
 };
 
 /// Reads RTF into document, replacing its content; a file not beginning with "{\rtf" is
@@ -56,5 +61,7 @@ std::optional<BudgetLimit> LoadBytes(QByteArrayView bytes, QTextDocument& docume
 
 /// The last line of a document that was cut short, so that the cut is seen.
 QString CutLine();
+/// The heading the endnotes follow, after the footnotes.
+QString EndnotesHeading();
 
 }  // namespace korvel::rtf

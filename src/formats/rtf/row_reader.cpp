@@ -51,8 +51,11 @@ bool RowReader::handle(Word word, int value, const ColorTable& colors) {
     case Word::RowBorderRight:
     case Word::RowBorderInnerH:
     case Word::RowBorderInnerV:
-    case Word::ParagraphBorder:
+    case Word::ParagraphBorderTop:
+    case Word::ParagraphBorderLeft:
     case Word::ParagraphBorderBottom:
+    case Word::ParagraphBorderRight:
+    case Word::ParagraphBorderBox:
       border_ = &ignored_;
       break;
     case Word::BorderSingle:

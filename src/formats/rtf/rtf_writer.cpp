@@ -11,8 +11,10 @@
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "formats/rtf/code_pages.h"
 #include "formats/rtf/qt_formats.h"
@@ -35,6 +37,18 @@ constexpr int kRussian = 1049;
 /// Word's built-in heading styles, whose English names every word processor knows.
 constexpr int kHeadingLevels = 6;
 
+/// The metric twins that fontconfig offers for the Windows fonts, and the Windows font a
+/// word processor there takes instead (\falt), with the same widths.
+struct FontTwin {
+  const char* family;
+  const char* windows;
+};
+constexpr std::array<FontTwin, 3> kFontTwins{{
+    {"Liberation Sans", "Arial"},
+    {"Liberation Serif", "Times New Roman"},
+    {"Liberation Mono", "Courier New"},
+}};
+
 int ToTwips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
 
 bool IsTable(const QTextFrame* frame) { return qobject_cast<const QTextTable*>(frame) != nullptr; }
@@ -45,9 +59,10 @@ class RtfWriter {
     font(document.defaultFont().family());  // \f0, the \deff font
   }
 
-  QByteArray write();
+  QByteArray write(const QString& footer);
 
  private:
+  QByteArray footerGroup(const QString& footer);
   QByteArray styleSheet() const;
   void writeItems(QTextFrame::iterator it, int depth, const char* end);
   void writeTable(const QTextTable& table, int depth);
@@ -74,8 +89,9 @@ class RtfWriter {
   std::set<int> headingLevels_;
 };
 
-QByteArray RtfWriter::write() {
+QByteArray RtfWriter::write(const QString& footer) {
   writeItems(document_.rootFrame()->begin(), 0, "\\par");
+  const QByteArray footerText = footer.isNull() ? QByteArray() : footerGroup(footer);
   QByteArray out = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang" + QByteArray::number(kRussian) + "\\uc1{\\fonttbl";
   for (qsizetype i = 0; i < fonts_.size(); ++i) {
     out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset204 ";
@@ -88,6 +104,8 @@ QByteArray RtfWriter::write() {
       else
         out += "\\'" + QByteArray::number(byte, 16);
     }
+    for (const FontTwin& twin : kFontTwins)
+      if (fonts_[i] == QLatin1String(twin.family)) out += QByteArray("{\\*\\falt ") + twin.windows + '}';
     out += ";}";
   }
   out += "}{\\colortbl;";
@@ -100,9 +118,27 @@ QByteArray RtfWriter::write() {
   for (const char* margin : {"\\margl", "\\margr", "\\margt", "\\margb"})
     out += margin + QByteArray::number(kPageMargin);
   out += "\r\n";
+  out += footerText;
   out += body_;
   out += "}\r\n";
   return out;
+}
+
+// The period on the left, the page of the pages on the right, in small type: the fields
+// PAGE and NUMPAGES, which the word processor counts.
+QByteArray RtfWriter::footerGroup(const QString& footer) {
+  QByteArray body = std::exchange(body_, QByteArray());
+  body_ += "{\\footer\\pard\\plain";
+  append("\\lang", kRussian);
+  append("\\tqr\\tx", kPageTextWidth);
+  body_ += " {\\f0\\fs18 ";
+  writeText(footer);
+  body_ += "\\tab ";
+  writeText(QStringLiteral("Страница "));
+  body_ += "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
+  writeText(QStringLiteral(" из "));
+  body_ += "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}}\\par}\r\n";
+  return std::exchange(body_, std::move(body));
 }
 
 // Paragraph styles for the headings, so that a word processor lists them in its outline.
@@ -135,18 +171,29 @@ void RtfWriter::writeItems(QTextFrame::iterator it, int depth, const char* end) 
   if (!ended && depth > 0) writeEmptyParagraph(depth, end);
 }
 
-// Column edges in twips from the table's width constraints.
+// Column edges in twips from the table's width constraints; the columns without one
+// share what the others leave of the page, a tenth of it each at least.
 std::vector<int> ColumnEdges(const QTextTable& table) {
   const QList<QTextLength> widths = table.format().columnWidthConstraints();
   const int columns = table.columns();
+  std::vector<int> twips(static_cast<std::size_t>(columns), 0);
+  int given = 0;
+  int unsized = 0;
+  for (int c = 0; c < columns; ++c) {
+    const QTextLength width = c < widths.size() ? widths[c] : QTextLength();
+    int& column = twips[static_cast<std::size_t>(c)];
+    if (width.type() == QTextLength::FixedLength) column = ToTwips(width.rawValue());
+    if (width.type() == QTextLength::PercentageLength)
+      column = static_cast<int>(std::lround(kPageTextWidth * width.rawValue() / 100.0));
+    if (width.type() == QTextLength::VariableLength) ++unsized;
+    given += column;
+  }
+  const int share = unsized == 0 ? 0 : std::max((kPageTextWidth - given) / unsized, kPageTextWidth / 10);
   std::vector<int> edges{0};
   for (int c = 0; c < columns; ++c) {
     const QTextLength width = c < widths.size() ? widths[c] : QTextLength();
-    int twips = kPageTextWidth / columns;
-    if (width.type() == QTextLength::FixedLength) twips = ToTwips(width.rawValue());
-    if (width.type() == QTextLength::PercentageLength)
-      twips = static_cast<int>(std::lround(kPageTextWidth * width.rawValue() / 100.0));
-    edges.push_back(edges.back() + std::max(twips, 1));
+    const int column = width.type() == QTextLength::VariableLength ? share : twips[static_cast<std::size_t>(c)];
+    edges.push_back(edges.back() + std::max(column, 1));
   }
   return edges;
 }
@@ -266,6 +313,7 @@ void RtfWriter::writeParagraphFormat(const QTextBlockFormat& format, int depth, 
     append("\\outlinelevel", heading - 1);
     headingLevels_.insert(heading);
   }
+  if (format.layoutDirection() == Qt::RightToLeft) body_ += "\\rtlpar";
   const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
   if (alignment & Qt::AlignHCenter)
     body_ += "\\qc";
@@ -293,8 +341,10 @@ void RtfWriter::writeParagraphFormat(const QTextBlockFormat& format, int depth, 
       break;
   }
   if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) body_ += "\\pagebb";
-  if (beforeTable) body_ += "\\keepn";
+  if (beforeTable || format.boolProperty(kKeepWithNextProperty)) body_ += "\\keepn";
   if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) body_ += "\\brdrb\\brdrs\\brdrw10";
+  if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
+    append("\\cbpat", color(format.background().color()));
   writeTabStops(format);
   body_ += ' ';
 }
@@ -329,7 +379,8 @@ void RtfWriter::writeTabStops(const QTextBlockFormat& format) {
   }
 }
 
-// A link is a HYPERLINK field whose result is the text. A tab that draws a leader is
+// A link is a HYPERLINK field whose result is the text; a bookmark, the place that links
+// within the document lead to, stands before it. A tab that draws a leader is
 // underlined for that alone: the stop writes the leader.
 void RtfWriter::writeFragment(const QTextFragment& fragment, bool leaders) {
   QTextCharFormat format = fragment.charFormat();
@@ -338,6 +389,13 @@ void RtfWriter::writeFragment(const QTextFragment& fragment, bool leaders) {
   if (format.isImageFormat()) {
     writeImage(format.toImageFormat());
     return;
+  }
+  for (const QString& bookmark : format.anchorNames()) {
+    for (const char* word : {"{\\*\\bkmkstart ", "{\\*\\bkmkend "}) {
+      body_ += word;
+      writeText(bookmark);
+      body_ += '}';
+    }
   }
   const bool link = format.isAnchor() && !format.anchorHref().isEmpty();
   if (link) writeLinkStart(format.anchorHref());
@@ -388,11 +446,19 @@ void RtfWriter::writeCharFormat(const QTextCharFormat& format) {
       break;
   }
   if (format.fontStrikeOut()) body_ += "\\strike";
+  if (format.fontLetterSpacingType() == QFont::AbsoluteSpacing && format.fontLetterSpacing() != 0)
+    append("\\expndtw", ToTwips(format.fontLetterSpacing()));
+  if (format.fontStretch() != 0 && format.fontStretch() != 100) append("\\charscalex", format.fontStretch());
+  const bool hollow = format.textOutline().style() != Qt::NoPen && format.foreground().color().alpha() == 0;
+  if (hollow) body_ += "\\outl";
+  if (format.boolProperty(kShadowProperty)) body_ += "\\shad";
   if (format.fontCapitalization() == QFont::AllUppercase) body_ += "\\caps";
   if (format.fontCapitalization() == QFont::SmallCaps) body_ += "\\scaps";
   if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) body_ += "\\sub";
   if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) body_ += "\\super";
-  if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
+  if (hollow)
+    append("\\cf", color(format.textOutline().color()));
+  else if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
     append("\\cf", color(format.foreground().color()));
   if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
     append("\\chcbpat", color(format.background().color()));
@@ -490,7 +556,9 @@ int RtfWriter::color(const QColor& color) {
 
 }  // namespace
 
-QByteArray WriteRtf(const QTextDocument& document) { return RtfWriter(document).write(); }
+QByteArray WriteRtf(const QTextDocument& document) { return RtfWriter(document).write(QString()); }
+
+QByteArray WriteRtf(const QTextDocument& document, const QString& footer) { return RtfWriter(document).write(footer); }
 
 QByteArray WriteRtf(const QTextDocumentFragment& fragment) {
   QTextDocument document;

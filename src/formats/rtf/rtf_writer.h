@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+class QString;
 class QTextDocument;
 class QTextDocumentFragment;
 
@@ -18,9 +19,14 @@ namespace korvel::rtf {
 // document, of its Normal style and of every paragraph, for their spelling and
 // hyphenation; the page is A4 with margins of 2 cm; a table's rows are kept whole on a
 // page, and the paragraph before a table, its heading, on the table's page. Reading the
-// result gives the same text and formats.
+// result gives the same text and formats. A font that is a metric twin of a Windows one
+// (Liberation Sans of Arial) names that one as its alternative (\falt). A table's columns
+// without a width share what the others leave of the page.
 
 QByteArray WriteRtf(const QTextDocument& document);
+/// With a footer on every page: `footer` on the left, «Страница N из M» on the right, as
+/// the printed pages have it.
+QByteArray WriteRtf(const QTextDocument& document, const QString& footer);
 /// A selection, for copying part of a document.
 QByteArray WriteRtf(const QTextDocumentFragment& fragment);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ class ShapeReader {
 
   /// The picture shown at the size of the shape's box, which is what word processors draw.
   void sizePicture(Picture& picture) const;
+  /// The box's width in twips; 0 when it gives none.
+  int width() const { return std::max(right_ - left_, 0); }
   /// `marginLeft` and `columnWidth` are the page's, in twips.
   ShapePlacement placement(int marginLeft, int columnWidth) const;
 

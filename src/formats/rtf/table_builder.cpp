@@ -205,14 +205,30 @@ void TableBuilder::write(BlockWriter& writer) {
   after.setPosition(table->lastPosition() + 1);
   writer.continueAt(after);
   // Rows beyond what one table may hold keep their text as paragraphs.
-  for (std::size_t r = static_cast<std::size_t>(tableRows); r < layout.rows.size(); ++r) {
+  writeAsParagraphs(layout, static_cast<std::size_t>(tableRows), writer);
+  rows_.clear();
+}
+
+std::int64_t TableBuilder::cells() const {
+  std::int64_t count = 0;
+  for (const Row& row : rows_) count += static_cast<std::int64_t>(row.cells.size());
+  return count;
+}
+
+void TableBuilder::writeAsParagraphs(BlockWriter& writer) {
+  if (rows_.empty()) return;
+  writeAsParagraphs(arrange(), 0, writer);
+  rows_.clear();
+}
+
+void TableBuilder::writeAsParagraphs(const Layout& layout, std::size_t firstRow, BlockWriter& writer) {
+  for (std::size_t r = firstRow; r < layout.rows.size(); ++r) {
     for (const PlacedCell& cell : layout.rows[r]) {
       if (cell.covered || cell.contents.empty()) continue;
       Replay(cell.contents, writer);
       writer.endParagraph(cell.contents.back()->lastFormat);
     }
   }
-  rows_.clear();
 }
 
 }  // namespace korvel::rtf

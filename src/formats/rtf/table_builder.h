@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTextBlockFormat>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -30,8 +31,12 @@ class TableBuilder {
   void endCell(const QTextBlockFormat& lastFormat);
   /// Returns how many cells the row's definition adds to those its content ended.
   int endRow(const RowDefinition& row);
+  /// The cells the rows' content ended, nested tables' not counted.
+  std::int64_t cells() const;
   /// Writes the table where the writer stands; the writer continues after it.
   void write(BlockWriter& writer);
+  /// Writes the table's text as paragraphs, a cell each, where no table may stand.
+  void writeAsParagraphs(BlockWriter& writer);
 
  private:
   struct Row {
@@ -45,6 +50,7 @@ class TableBuilder {
   Layout arrange();
   int headerRows(int tableRows) const;
   std::vector<PlacedCell> place(Row& row) const;
+  static void writeAsParagraphs(const Layout& layout, std::size_t firstRow, BlockWriter& writer);
 
   std::vector<Row> rows_;
 };

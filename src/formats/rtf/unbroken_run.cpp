@@ -14,6 +14,7 @@ bool MayBreakAt(QChar c) { return c.isSpace() || c == QChar(kZeroWidthSpace); }
 QString UnbrokenRun::withBreaks(const QString& text) {
   QString broken;
   qsizetype copied = 0;
+  bool anyBreak = false;  // a break may be due before the piece's first letter
   for (qsizetype i = 0; i < text.size(); ++i) {
     if (MayBreakAt(text[i])) {
       length_ = 0;
@@ -22,9 +23,10 @@ QString UnbrokenRun::withBreaks(const QString& text) {
       broken += QChar(kZeroWidthSpace);
       copied = i;
       length_ = 1;
+      anyBreak = true;
     }
   }
-  if (copied == 0) return text;
+  if (!anyBreak) return text;
   broken += QStringView(text).sliced(copied);
   return broken;
 }

@@ -84,7 +84,10 @@ QStringList Answers(const ResourceFile& file) {
   QStringList answers;
   for (const ResourceEntry& entry : file.entries()) {
     if (entry.kind == ResourceEntry::Kind::String) {
-      answers << QStringLiteral("string %1: %2").arg(entry.id).arg(Answer(file.string(entry.id)));
+      answers << QStringLiteral("string %1: %2").arg(entry.id).arg(Answer(file.string(entry.id)))
+              << QStringLiteral("string %1 in English: %2")
+                     .arg(entry.id)
+                     .arg(Answer(file.string(entry.id, Language::English)));
     } else {
       const bool png = entry.kind == ResourceEntry::Kind::Png;
       answers << QStringLiteral("%1 %2 %3x%4 %5: %6")
@@ -115,6 +118,7 @@ class TestModuleFiles : public QObject {
   void replacedModuleIsReadAfresh();
   void changedWhileOpenFailsTheLookup_data();
   void changedWhileOpenFailsTheLookup();
+  void textsByLanguage();
 
  private:
   std::unique_ptr<QTemporaryDir> folder_;
@@ -349,6 +353,19 @@ void TestModuleFiles::changedWhileOpenFailsTheLookup() {
   const QString text = ModuleText(module, 1);
   QVERIFY2(text.isEmpty() || text == u"текст", qPrintable(text));
   if (change == Change::Grown) QCOMPARE(text, QStringLiteral("текст"));
+}
+
+// The fixture holds string 1 in Russian and English, string 17 in Russian only: a text in
+// English falls back to the Russian, and only the one-language look-up tells it is missing.
+void TestModuleFiles::textsByLanguage() {
+  const ResourceModule module(QStringLiteral(KORVEL_PE_FIXTURE), ResourceModule::ExactPath{});
+  QVERIFY(module.isOpen());
+  QCOMPARE(ModuleText(module, 1), QStringLiteral("Привет, мир"));
+  QCOMPARE(ModuleText(module, 1, Language::English), QStringLiteral("Hello, world"));
+  QCOMPARE(ModuleText(module, 17, Language::English), QStringLiteral("Семнадцать знаков"));
+  QCOMPARE(ModuleTextIn(module, 1, Language::Russian), QStringLiteral("Привет, мир"));
+  QCOMPARE(ModuleTextIn(module, 1, Language::English), QStringLiteral("Hello, world"));
+  QCOMPARE(ModuleTextIn(module, 17, Language::English), QString());
 }
 
 QTEST_GUILESS_MAIN(TestModuleFiles)

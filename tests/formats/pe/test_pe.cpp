@@ -180,6 +180,12 @@ QString Text(const Result<std::u16string>& text) {
   return text ? QString::fromStdU16String(*text) : QString::fromStdString(Describe(text.error()));
 }
 
+// The text, or the words of its error's code alone: where a look-up failed matters less
+// than why.
+QString TextOrCode(const Result<std::u16string>& text) {
+  return text ? QString::fromStdU16String(*text) : QString::fromStdString(Describe(Error{text.error().code}));
+}
+
 // The file reads `bytes` in place, so they must outlive it.
 std::optional<ResourceFile> Open(const Bytes& bytes) {
   auto file = ResourceFile::parse(bytes);
@@ -249,6 +255,8 @@ class TestPe : public QObject {
   void locate();
   void strings_data();
   void strings();
+  void stringsByLanguage_data();
+  void stringsByLanguage();
   void pictures_data();
   void pictures();
   void pngs_data();
@@ -342,6 +350,70 @@ void TestPe::strings() {
   const auto file = Open(module);
   QVERIFY(file);
   QCOMPARE(Text(file->string(id)), expected);
+}
+
+void TestPe::stringsByLanguage_data() {
+  QTest::addColumn<Bytes>("module");
+  QTest::addColumn<std::uint32_t>("id");
+  QTest::addColumn<QString>("russian");
+  QTest::addColumn<QString>("english");
+  QTest::addColumn<QString>("englishOnly");  // what stringIn finds in English, or why not
+
+  const QString none = QString::fromStdString(Describe(Error{ErrorCode::NotFound}));
+  // Block 1 in both languages, the English one stored first as a resource compiler sorts it;
+  // its second string is missing from the English block, and block 2 has no English at all.
+  const Bytes both = BuildModule({{kStringType, "", 1, kEnglish, StringBlock({u"first", u""})},
+                                  {kStringType, "", 1, kRussian, StringBlock({u"первый", u"второй"})},
+                                  {kStringType, "", 2, kRussian, StringBlock({u"шестнадцатый"})}})
+                         .bytes;
+  QTest::newRow("both languages") << both << 0u << "первый"
+                                  << "first"
+                                  << "first";
+  QTest::newRow("empty English slot: Russian") << both << 1u << "второй"
+                                               << "второй" << none;
+  QTest::newRow("no English block: Russian") << both << 16u << "шестнадцатый"
+                                             << "шестнадцатый" << none;
+  QTest::newRow("absent in both") << both << 2u << none << none << none;
+  QTest::newRow("English of Britain is English")
+      << BuildModule({{kStringType, "", 1, kRussian, StringBlock({u"первый"})},
+                      {kStringType, "", 1, 0x809, StringBlock({u"first"})}})
+             .bytes
+      << 0u << "первый"
+      << "first"
+      << "first";
+  QTest::newRow("neither Russian nor English: the first language, as by default")
+      << BuildModule({{kStringType, "", 1, kGerman, StringBlock({u"erster"})},
+                      {kStringType, "", 1, 0x40c, StringBlock({u"premier"})}})
+             .bytes
+      << 0u << "erster"
+      << "erster" << none;
+
+  // An English block whose first length runs past its end cannot be read: the Russian shows.
+  Bytes broken = StringBlock({u"first"});
+  Put16(broken, 0, 0xffff);
+  const QString badString = QString::fromStdString(Describe(Error{ErrorCode::BadString}));
+  QTest::newRow("broken English block: Russian")
+      << BuildModule({{kStringType, "", 1, kEnglish, broken}, {kStringType, "", 1, kRussian, StringBlock({u"первый"})}})
+             .bytes
+      << 0u << "первый"
+      << "первый" << badString;
+}
+
+// A string is read in the language asked for, and where that language lacks it, as the
+// default look-up reads it; the default stays Russian whatever else the module holds.
+void TestPe::stringsByLanguage() {
+  QFETCH(Bytes, module);
+  QFETCH(std::uint32_t, id);
+  QFETCH(QString, russian);
+  QFETCH(QString, english);
+  QFETCH(QString, englishOnly);
+  const auto file = Open(module);
+  QVERIFY(file);
+  QCOMPARE(TextOrCode(file->string(id)), russian);
+  QCOMPARE(TextOrCode(file->string(id, Language::Russian)), russian);
+  QCOMPARE(TextOrCode(file->string(id, Language::English)), english);
+  QCOMPARE(TextOrCode(file->stringIn(id, Language::English)), englishOnly);
+  ExerciseResourceFile(module.data(), module.size());
 }
 
 void TestPe::pictures_data() {
@@ -662,6 +734,9 @@ void TestPe::fixtureModule() {
   QVERIFY(file);
   QCOMPARE(Text(file->string(1)), "Привет, мир");
   QCOMPARE(Text(file->string(17)), "Семнадцать знаков");
+  // As windres stores two languages: string 1 has an English copy, string 17 none.
+  QCOMPARE(Text(file->string(1, Language::English)), "Hello, world");
+  QCOMPARE(Text(file->string(17, Language::English)), "Семнадцать знаков");
   const QStringList expected = {"string 1: 11 units", "string 17: 17 units", "bitmap W_FIXTURE: 5x3, 4 bits"};
   QCOMPARE(Listing(*file), expected);
   VerifyPicture(*file, "W_FIXTURE", kFixtureFormat);

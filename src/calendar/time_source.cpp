@@ -1,4 +1,4 @@
-#include "app/time_source.h"
+#include "calendar/time_source.h"
 
 #include "calendar/local_time.h"
 
