@@ -17,6 +17,8 @@
 #include "reference/help_topics.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
+#include "settings/kept_settings.h"
+#include "settings/settings_storage.h"
 #include "tortoise/tortoise_window.h"
 #include "ziwu/ziwu_window.h"
 
@@ -28,9 +30,13 @@ int main(int argc, char** argv) {
   QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
 
   SimulatedClock clock({2004, 2, 29, 23, 15, 0}, SimulatedClock::Pace::Stopped);
-  const TimeSource time(clock);
+  TimeSource time(clock);
+  // The benchmark keeps nothing it chooses.
+  KeptSettings settings{SettingsStorage()};
+  settings.neverWrite();
   {
-    Windows windows(time, [](const QString&) {});
+    Windows windows(
+        time, [](const QString&) {}, settings);
     windows.set().main->show();
     QApplication::processEvents();
     const std::chrono::duration<double, std::milli> toShown = std::chrono::steady_clock::now() - startedAt;
@@ -68,7 +74,8 @@ int main(int argc, char** argv) {
     bench::Keep(ModulePixmap(module, "GAN_01", QSize(24, 24), 2));
   });
   {
-    Windows windows(time, [](const QString&) {});
+    Windows windows(
+        time, [](const QString&) {}, settings);
     bench::Measure("main window refresh", 200, [&] { windows.set().main->refresh(); });
     bench::Measure("tortoise window refresh", 200, [&] { windows.set().method("tortoise")->refresh(); });
     bench::Measure("Ziwu window refresh", 200, [&] { windows.set().method("ziwu")->refresh(); });
@@ -79,7 +86,8 @@ int main(int argc, char** argv) {
     bench::Measure("help window opened (Ziwu.dat)", 50, [&] { windows.set().help->showTopic(MethodOf("ziwu").help); });
   }
   bench::Measure("all windows created, main shown", 5, [&] {
-    Windows windows(time, [](const QString&) {});
+    Windows windows(
+        time, [](const QString&) {}, settings);
     windows.set().main->show();
     QApplication::processEvents();
   });

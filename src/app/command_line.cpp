@@ -20,9 +20,15 @@ const char kHelp[] =
     "\n"
     "Расчет действует для 1901–2099 годов.\n"
     "\n"
+    "Место для истинного солнечного времени и способы методов по умолчанию выбирают\n"
+    "в окне «Настройки» (кнопка «Настройки…» главного окна или Ctrl+,); программа\n"
+    "их запоминает. Параметры ниже меняют их только на этот запуск.\n"
+    "\n"
     "  --at \"ГГГГ-ММ-ДД ЧЧ:ММ\"  часы программы идут от этого местного момента\n"
     "  --longitude ГРАДУСЫ       считать по истинному солнечному времени на этой долготе\n"
     "                            (восточной; западная со знаком минус), например 37.62\n"
+    "  --clock                   считать по часам компьютера, даже если в настройках\n"
+    "                            выбрано место\n"
     "  --ziwu-fill СПОСОБ        закрытые часы Цзы-у: none — не заполнять (по умолчанию),\n"
     "                            partner — по соединению дней, full — по соединению дней\n"
     "                            и по правилу 1-4-2-5-3-0\n"
@@ -80,18 +86,18 @@ std::optional<ImmediateExit> ChooseMode(Options& options, Options::Mode mode) {
 }
 
 // The value of --ziwu-fill or --tortoise-five, one of the names its table lists.
-std::optional<ImmediateExit> ApplyReading(MethodReadings& readings, const QString& name, const QString& value) {
+std::optional<ImmediateExit> ApplyReading(Options& options, const QString& name, const QString& value) {
   const std::string text = value.toStdString();
   if (name == u"--ziwu-fill") {
     const auto fill = ZiwuFillNamed(text);
     if (!fill)
       return Mistake(QStringLiteral("Неверный способ «%1»: нужен none, partner или full.").arg(Printable(value)));
-    readings.ziwuFill = *fill;
+    options.ziwuFill = *fill;
   } else {
     const auto five = TortoiseFiveNamed(text);
     if (!five)
       return Mistake(QStringLiteral("Неверное прочтение «%1»: нужно zhaohai или yinyang.").arg(Printable(value)));
-    readings.tortoiseFive = *five;
+    options.tortoiseFive = *five;
   }
   return std::nullopt;
 }
@@ -130,7 +136,7 @@ bool IsPlannerOption(const QString& name) {
 
 // The value of an option that takes one; a mistake when it cannot be read.
 std::optional<ImmediateExit> ApplyValue(Options& options, const QString& name, const QString& value) {
-  if (name == u"--ziwu-fill" || name == u"--tortoise-five") return ApplyReading(options.readings, name, value);
+  if (name == u"--ziwu-fill" || name == u"--tortoise-five") return ApplyReading(options, name, value);
   if (IsPlannerOption(name)) return ApplyPlannerValue(options, name, value);
   if (name == u"--snapshot") {
     options.snapshotDir = value;
@@ -172,7 +178,9 @@ std::optional<ImmediateExit> ReadOptions(const QStringList& arguments, const QSt
     if (argument == u"--help" || argument == u"-h")
       return ImmediateExit{0, QString::fromUtf8(kHelp).arg(program), false};
     if (argument == u"--version") return ImmediateExit{0, QStringLiteral("Ломеран 1.0\n"), false};
-    if (argument == u"--json" || argument == u"--check-data") {
+    if (argument == u"--clock") {
+      options.clock = true;
+    } else if (argument == u"--json" || argument == u"--check-data") {
       const auto mode = argument == u"--json" ? Options::Mode::Json : Options::Mode::CheckData;
       if (auto mistake = ChooseMode(options, mode)) return mistake;
     } else if (name == u"--at" || name == u"--longitude" || name == u"--snapshot" || name == u"--ziwu-fill" ||
@@ -186,6 +194,8 @@ std::optional<ImmediateExit> ReadOptions(const QStringList& arguments, const QSt
       return Mistake(QStringLiteral("Неизвестный параметр «%1».").arg(Printable(argument)));
     }
   }
+  if (options.clock && options.longitude)
+    return Mistake(QStringLiteral("Параметры --clock и --longitude нельзя указывать вместе."));
   const bool planned = options.from || options.days || !options.output.isEmpty();
   if (planned && options.mode != Options::Mode::When)
     return Mistake(QStringLiteral("Параметры --from, --days и --output действуют только вместе с --when."));
@@ -197,6 +207,15 @@ std::optional<ImmediateExit> ReadOptions(const QStringList& arguments, const QSt
 QString ProgramName(const QString& path) {
   const QString name = QFileInfo(path).completeBaseName();
   return name.isEmpty() ? QStringLiteral("Korvel") : name;
+}
+
+RunChoices ChoicesFor(const Options& options, const UserSettings& settings) {
+  RunChoices choices{settings.longitude, {settings.ziwuFill, settings.tortoiseFive}};
+  if (options.clock) choices.longitude.reset();
+  if (options.longitude) choices.longitude = options.longitude;
+  if (options.ziwuFill) choices.readings.ziwuFill = *options.ziwuFill;
+  if (options.tortoiseFive) choices.readings.tortoiseFive = *options.tortoiseFive;
+  return choices;
 }
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& program) {

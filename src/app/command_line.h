@@ -6,6 +6,7 @@
 #include "app/method_readings.h"
 #include "calendar/moment.h"
 #include "planner/point_openings.h"
+#include "settings/user_settings.h"
 
 namespace korvel {
 
@@ -15,14 +16,16 @@ struct Options {
   Mode mode = Mode::Run;
   std::optional<Moment> at;         ///< start the clock here instead of now
   std::optional<double> longitude;  ///< degrees east: count the double-hours by the sun there
+  bool clock = false;               ///< --clock: by the clock, whatever longitude is stored
   QString snapshotDir;
-  MethodReadings readings;
-  QString whenPoint;           ///< --when: the point as typed
-  bool whenJson = false;       ///< --when with --json
-  std::optional<Moment> from;  ///< --from: the first day, at 0:00; today without it
-  std::optional<int> days;     ///< --days: how many days; kDefaultPlannerDays without it
-  QString output;              ///< --output: the file --when writes, in the format of its extension
-  QString reportFile;          ///< --report: the file the ten-day report is written to
+  std::optional<ZiwuFill> ziwuFill;          ///< --ziwu-fill: for this run, instead of the stored one
+  std::optional<TortoiseFive> tortoiseFive;  ///< --tortoise-five: likewise
+  QString whenPoint;                         ///< --when: the point as typed
+  bool whenJson = false;                     ///< --when with --json
+  std::optional<Moment> from;                ///< --from: the first day, at 0:00; today without it
+  std::optional<int> days;                   ///< --days: how many days; kDefaultPlannerDays without it
+  QString output;                            ///< --output: the file --when writes, in the format of its extension
+  QString reportFile;                        ///< --report: the file the ten-day report is written to
 };
 
 /// A command line that ends the program at once: help, version, or a mistake.
@@ -36,6 +39,14 @@ struct ParsedCommandLine {
   Options options;
   std::optional<ImmediateExit> exit;
 };
+
+/// What the run counts by: the stored settings, each one an option gives overridden for
+/// this run only.
+struct RunChoices {
+  std::optional<double> longitude;  ///< degrees east; nothing: by the clock
+  MethodReadings readings;
+};
+RunChoices ChoicesFor(const Options& options, const UserSettings& settings);
 
 /// The name the program was started by, from the path of its start: "lomeran" for the
 /// command a package installs, "Korvel" for the program itself.

@@ -16,6 +16,7 @@
 #include "app/json_report.h"
 #include "app/qt_messages.h"
 #include "app/running_copy.h"
+#include "app/settings_problem.h"
 #include "app/snapshot.h"
 #include "app/startup.h"
 #include "app/when_command.h"
@@ -28,6 +29,8 @@
 #include "calendar/time_source.h"
 #include "files/error_report.h"
 #include "io/console.h"
+#include "settings/kept_settings.h"
+#include "settings/settings_storage.h"
 #include "widgets/fixed_dialog.h"
 
 using namespace korvel;
@@ -54,11 +57,12 @@ int PrintOutput(const QString& output, int status) {
 
 // A moment given with --at in the years of the program may still leave them where the
 // sun's time is counted, hours away: the mistake is the command line's, not the computer's.
-std::optional<ImmediateExit> SolarMomentOutOfRange(const Options& options, const TimeSource& time) {
-  if (!options.at || !options.longitude || !DateGuardMessage(time.read().signs().year)) return std::nullopt;
+std::optional<ImmediateExit> SolarMomentOutOfRange(const Options& options, std::optional<double> longitude,
+                                                   const TimeSource& time) {
+  if (!options.at || !longitude || !DateGuardMessage(time.read().signs().year)) return std::nullopt;
   return ImmediateExit{2,
                        QStringLiteral("Момент --at по солнечному времени на долготе %1 выходит за %2–%3 годы.\n")
-                           .arg(QString::number(*options.longitude))
+                           .arg(QString::number(*longitude))
                            .arg(kFirstYear)
                            .arg(kLastYear),
                        true};
@@ -72,13 +76,13 @@ int ExitAtOnce(const ImmediateExit& exit) {
 }
 
 // The guard looks at the moment the signs are computed from, as the main window does.
-int PrintJson(const TimeSource& time, const Options& options) {
+int PrintJson(const TimeSource& time, const MethodReadings& readings) {
   const TimeSource::Reading now = time.read();
   if (const auto refusal = DateGuardMessage(now.signs().year)) {
     WriteTo(Stream::Error, QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())) + u'\n');
     return 1;
   }
-  return PrintOutput(QString::fromUtf8(MomentJson(now, time.times(), options.readings)), 0);
+  return PrintOutput(QString::fromUtf8(MomentJson(now, time.times(), readings)), 0);
 }
 
 // Looks at the data only, so it needs no windows and no display.
@@ -98,7 +102,8 @@ void RefuseInMessageBox(const QString& message) {
 
 // --when and --report. Writing a file needs Qt's fonts and printing, which need a
 // platform: without a display, the one that draws off screen.
-int RunWithoutWindows(int argc, char** argv, const TimeSource& time, const Options& options) {
+int RunWithoutWindows(int argc, char** argv, const TimeSource& time, const Options& options,
+                      const MethodReadings& readings) {
   const TimeSource::Reading now = time.read();
   if (const auto refusal = DateGuardMessage(now.signs().year)) {
     WriteTo(Stream::Error, QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())) + u'\n');
@@ -109,9 +114,10 @@ int RunWithoutWindows(int argc, char** argv, const TimeSource& time, const Optio
     if (!ScreenAvailable()) qputenv("QT_QPA_PLATFORM", "offscreen");
     app.emplace(argc, argv);
   }
-  const CommandResult result = options.mode == Options::Mode::Report
-                                   ? RunReport(options, now.signs(), time.times())
-                                   : RunWhen(options, now.signs(), UtcSecondsOf(now.clock, time.zone()), time.times());
+  const CommandResult result =
+      options.mode == Options::Mode::Report
+          ? RunReport(options, readings, now.signs(), time.times())
+          : RunWhen(options, readings, now.signs(), UtcSecondsOf(now.clock, time.zone()), time.times());
   if (!result.message.isEmpty()) WriteTo(Stream::Error, result.message);
   return result.output.isEmpty() ? result.status : PrintOutput(QString::fromUtf8(result.output), result.status);
 }
@@ -131,15 +137,24 @@ int main(int argc, char** argv) {
       ParseCommandLine(CommandLineArguments(argc, argv), ProgramName(QString::fromLocal8Bit(argv[0])));
   if (parsed.exit) return ExitAtOnce(*parsed.exit);
   const Options& options = parsed.options;
+  if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
+  // The stored settings, each overridden by its option for this run; the store is only
+  // read here, and written only from the windows.
+  KeptSettings settings{SettingsStorage()};
+  const RunChoices choices = ChoicesFor(options, settings.settings());
   // The clock and the solar time read the one zone.
   const QTimeZone zone = SystemZone();
   const std::unique_ptr<Clock> clock = MakeClock(options, zone);
-  const TimeSource time(*clock, options.longitude, zone);
-  if (const auto mistake = SolarMomentOutOfRange(options, time)) return ExitAtOnce(*mistake);
-  if (options.mode == Options::Mode::Json) return PrintJson(time, options);
-  if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
-  if (options.mode == Options::Mode::When || options.mode == Options::Mode::Report)
-    return RunWithoutWindows(argc, argv, time, options);
+  TimeSource time(*clock, choices.longitude, zone);
+  if (const auto mistake = SolarMomentOutOfRange(options, choices.longitude, time)) return ExitAtOnce(*mistake);
+  const bool withoutWindows = options.mode == Options::Mode::Json || options.mode == Options::Mode::When ||
+                              options.mode == Options::Mode::Report;
+  const bool snapshot = options.mode == Options::Mode::Snapshot;
+  // Nobody answers a message box without windows or during the tour; the run goes on.
+  if (!settings.readProblem().isEmpty() && (withoutWindows || snapshot))
+    WriteTo(Stream::Error, settings.readProblem() + u'\n');
+  if (options.mode == Options::Mode::Json) return PrintJson(time, choices.readings);
+  if (withoutWindows) return RunWithoutWindows(argc, argv, time, options, choices.readings);
 
   if (!ScreenAvailable()) {
     WriteTo(Stream::Error, QString::fromUtf8(kNoDisplayMessage));
@@ -148,7 +163,6 @@ int main(int argc, char** argv) {
   Application app(argc, argv);
   // Windows hide rather than close; the program ends with the main window alone.
   QApplication::setQuitOnLastWindowClosed(false);
-  const bool snapshot = options.mode == Options::Mode::Snapshot;
   // Nobody reads a message box during the tour: each message goes to stderr, and a tour
   // that met one ends with status 1.
   bool errorShown = false;
@@ -159,8 +173,10 @@ int main(int argc, char** argv) {
     });
 
   QtBoundaryTimer timer;
+  // The tour photographs the windows and keeps nothing of what it clicks.
+  if (snapshot) settings.neverWrite();
   // The tour photographs every window, so it needs them all at once.
-  Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox, options.readings,
+  Windows windows(time, snapshot ? RefuseOnStandardError : RefuseInMessageBox, settings, choices.readings,
                   snapshot ? Windows::Creation::AllAtOnce : Windows::Creation::MainWindowFirst);
   if (windows.dateRefused()) return 1;
   if (snapshot) {
@@ -170,6 +186,7 @@ int main(int argc, char** argv) {
   // A second copy of the program opens its windows offset from the first's.
   OffsetCentredWindows(kCopyOffset * RunningCopyNumber());
   windows.set().main->show();
+  if (!settings.readProblem().isEmpty()) ShowSettingsProblem(windows.set().main, settings.readProblem());
   // The tour photographs one moment; a run follows the clock, --at's too.
   windows.followClock(timer);
   return QApplication::exec();

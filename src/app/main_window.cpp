@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <string>
 
@@ -85,6 +86,7 @@ MainWindow::MainWindow(MomentTicker& ticker, DateRefusal refuse)
       todayLabel_(MakeLabel(this, "todayLabel", QString(), palette().color(QPalette::WindowText))),
       methodButtons_(MakeMethodButtons(this)),
       plannerButton_(MakeButton(this, "plannerButton", QStringLiteral("Когда открыта точка"))),
+      settingsButton_(MakeButton(this, "settingsButton", QStringLiteral("Настройки…"))),
       aboutButton_(MakeButton(this, "aboutButton", QStringLiteral("О программе"))),
       exitButton_(MakeButton(this, "exitButton", QStringLiteral("Выход"))) {
   // The window grows by the planner's button and nothing else, so the rest stays where it was.
@@ -98,6 +100,7 @@ MainWindow::MainWindow(MomentTicker& ticker, DateRefusal refuse)
   groups->addWidget(signs_.hourGroup());
 
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(settingsButton_);
   buttons->addWidget(aboutButton_);
   buttons->addStretch();
   buttons->addWidget(exitButton_);
@@ -118,6 +121,10 @@ MainWindow::MainWindow(MomentTicker& ticker, DateRefusal refuse)
   for (std::size_t i = 0; i < methodButtons_.size(); ++i)
     connect(methodButtons_[i], &QPushButton::clicked, this, [this, i] { emit methodRequested(static_cast<int>(i)); });
   connect(plannerButton_, &QPushButton::clicked, this, &MainWindow::plannerRequested);
+  connect(settingsButton_, &QPushButton::clicked, this, &MainWindow::settingsRequested);
+  // Ctrl+, opens the settings, as in most programs of both systems.
+  auto* settingsShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
+  connect(settingsShortcut, &QShortcut::activated, this, &MainWindow::settingsRequested);
   connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::aboutRequested);
   connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 }

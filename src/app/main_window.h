@@ -28,6 +28,7 @@ class MainWindow : public FixedDialog {
   MainWindow(MomentTicker& ticker, DateRefusal refuse);
 
   void refresh() override;
+  bool isProgramWindow() const override { return true; }
   /// Shows a tick of the clock: the minute in the date line, or with a new double-hour
   /// the whole present.
   void followClock(const MomentTicker::Tick& tick);
@@ -37,6 +38,7 @@ class MainWindow : public FixedDialog {
   /// The method of that place in Methods().
   void methodRequested(int method);
   void plannerRequested();
+  void settingsRequested();
   void aboutRequested();
   /// The window has been painted for the first time: the program is on the screen.
   void firstFramePainted();
@@ -60,6 +62,7 @@ class MainWindow : public FixedDialog {
   QLabel* todayLabel_;
   std::vector<QPushButton*> methodButtons_;  ///< "<key>Button", in the order of Methods()
   QPushButton* plannerButton_;
+  QPushButton* settingsButton_;
   QPushButton* aboutButton_;
   QPushButton* exitButton_;
 };

@@ -72,7 +72,7 @@ void ConnectZiwuWindows(Navigation& navigation, MethodWindow* window) {
     ShowBeside(windows.report, ziwu);
     windows.report->showReport();
   });
-  navigation.on(ziwu, &ZiwuWindow::fillChanged, [&windows] {
+  navigation.on(ziwu, &MethodWindow::readingChanged, [&windows] {
     if (windows.report->isVisible()) windows.report->showReport();
   });
   navigation.on(windows.report, &ReportWindow::backRequested, [&windows, ziwu] {

@@ -14,6 +14,7 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/method_registry.h"
+#include "app/settings_window.h"
 #include "app/window_set.h"
 #include "files/error_report.h"
 #include "files/saved_file.h"
@@ -97,6 +98,9 @@ int RunSnapshot(WindowSet& windows, const QString& folder) {
   Camera camera(folder);
   windows.main->show();
   camera.take(windows.main, "main.png");
+  camera.click(windows.main, "settingsButton");
+  camera.take(windows.settings, "settings.png");
+  camera.click(windows.settings, "cancelButton");
   camera.click(windows.main, "aboutButton");
   camera.take(windows.about, "about.png");
   camera.click(windows.about, "okButton");

@@ -2,6 +2,8 @@
 
 #include "app/about_box.h"
 #include "app/method_registry.h"
+#include "app/settings_keeping.h"
+#include "app/settings_window.h"
 #include "calendar/time_source.h"
 #include "planner/planner_window.h"
 #include "reference/eight_vessels_window.h"
@@ -27,8 +29,9 @@ Window* Windows::create(Args&&... args) {
   return own(std::make_unique<Window>(std::forward<Args>(args)...));
 }
 
-Windows::Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodReadings readings, Creation creation)
-    : time_(time), ticker_(time, moment_), readings_(readings), times_(time.times()) {
+Windows::Windows(TimeSource& time, MainWindow::DateRefusal refuse, KeptSettings& settings, MethodReadings readings,
+                 Creation creation)
+    : time_(time), settings_(settings), ticker_(time, moment_), readings_(readings), times_(time.times()) {
   set_.main = create<MainWindow>(ticker_, std::move(refuse));
   if (dateRefused()) return;
   if (creation == Creation::AllAtOnce)
@@ -50,7 +53,9 @@ void Windows::createTheRest() {
   set_.help = create<HelpWindow>();
   set_.planner = create<PlannerWindow>(
       moment_, PlannerSettings{PlannerMethodRows(), readings_.ziwuFill, readings_.tortoiseFive, times_});
+  set_.settings = create<SettingsWindow>(time_);
   navigation_.emplace(set_);
+  keeping_ = std::make_unique<SettingsKeeping>(set_, settings_, time_, readings_, times_, *navigation_, ticker_);
   if (timer_ != nullptr) startTicker();
 }
 
@@ -65,6 +70,7 @@ void Windows::startTicker() {
 
 // Later windows may refer to earlier ones while they go, so they go first.
 Windows::~Windows() {
+  keeping_.reset();
   navigation_.reset();
   while (!owned_.empty()) owned_.pop_back();
 }

@@ -24,6 +24,8 @@
 namespace korvel {
 
 class BoundaryTimer;
+class KeptSettings;
+class SettingsKeeping;
 class TimeSource;
 
 /// Creates the windows once each, in their fixed order, connects them, and owns
@@ -38,8 +40,9 @@ class Windows {
   enum class Creation { AllAtOnce, MainWindowFirst };
 
   /// The readings of the methods last for the run; the windows' switches change them,
-  /// and the report and the planner follow them.
-  Windows(const TimeSource& time, MainWindow::DateRefusal refuse, MethodReadings readings = {},
+  /// and the report and the planner follow them. «OK» in «Настройки» sets the time's
+  /// longitude and the readings anew, and keeps them in `settings`.
+  Windows(TimeSource& time, MainWindow::DateRefusal refuse, KeptSettings& settings, MethodReadings readings = {},
           Creation creation = Creation::AllAtOnce);
   ~Windows();
   Windows(const Windows&) = delete;
@@ -64,7 +67,8 @@ class Windows {
   template <class Window, class... Args>
   Window* create(Args&&... args);
 
-  const TimeSource& time_;
+  TimeSource& time_;
+  KeptSettings& settings_;
   CurrentMoment moment_;
   MomentTicker ticker_;
   BoundaryTimer* timer_ = nullptr;
@@ -73,6 +77,7 @@ class Windows {
   WindowSet set_;
   std::vector<std::unique_ptr<QWidget>> owned_;
   std::optional<Navigation> navigation_;
+  std::unique_ptr<SettingsKeeping> keeping_;
 };
 
 }  // namespace korvel

@@ -131,8 +131,8 @@ bool WhenWritesFile(const Options& options) {
   return options.mode == Options::Mode::Report || (options.mode == Options::Mode::When && !options.output.isEmpty());
 }
 
-CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t stampUtc,
-                      const DoubleHourTimes& times) {
+CommandResult RunWhen(const Options& options, const MethodReadings& readings, const Moment& today,
+                      std::int64_t stampUtc, const DoubleHourTimes& times) {
   std::vector<std::string_view> keys;
   for (const std::string& part : PrescriptionParts(options.whenPoint.toStdString())) {
     const PointSearch search = SearchPoint(part);
@@ -152,8 +152,8 @@ CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t 
                            .day = first.day,
                            .days = options.days.value_or(kDefaultPlannerDays),
                            .methods = AllPlannerMethods(),
-                           .ziwuFill = options.readings.ziwuFill,
-                           .tortoiseFive = options.readings.tortoiseFive};
+                           .ziwuFill = readings.ziwuFill,
+                           .tortoiseFive = readings.tortoiseFive};
   const PlannerResult result = Plan(query, times);
   if (options.output.isEmpty()) return {0, options.whenJson ? Json(result) : Table(result), {}};
   const auto format = SavedFormatOf(options.output);
@@ -163,14 +163,14 @@ CommandResult RunWhen(const Options& options, const Moment& today, std::int64_t 
   return Written(options.output, [&] { SavePlanner(result, *format, options.output, stampUtc); });
 }
 
-CommandResult RunReport(const Options& options, const Moment& now, const DoubleHourTimes& times) {
+CommandResult RunReport(const Options& options, const MethodReadings& readings, const Moment& now,
+                        const DoubleHourTimes& times) {
   const auto format = SavedFormatOf(options.reportFile);
   if (!format || *format == SavedFormat::Ics || *format == SavedFormat::Csv)
     return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .pdf, .rtf или .html.")
                                     .arg(Printable(QDir::toNativeSeparators(options.reportFile))));
   return Written(options.reportFile, [&] {
-    SaveDocument(*TenDayReport(now, options.readings.ziwuFill, times), *format, options.reportFile,
-                 TenDayReportPeriod(now));
+    SaveDocument(*TenDayReport(now, readings.ziwuFill, times), *format, options.reportFile, TenDayReportPeriod(now));
   });
 }
 

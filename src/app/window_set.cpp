@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/method_registry.h"
+#include "app/settings_window.h"
 #include "planner/planner_window.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
@@ -23,7 +24,7 @@ MethodWindow* WindowSet::method(std::string_view key) const {
 std::vector<QWidget*> WindowSet::all() const {
   std::vector<QWidget*> windows{main, about};
   windows.insert(windows.end(), methods.begin(), methods.end());
-  windows.insert(windows.end(), {fiveShu, pointCard, eightVessels, report, help, planner});
+  windows.insert(windows.end(), {fiveShu, pointCard, eightVessels, report, help, planner, settings});
   return windows;
 }
 

@@ -15,10 +15,11 @@ class EightVesselsWindow;
 class ReportWindow;
 class HelpWindow;
 class PlannerWindow;
+class SettingsWindow;
 
 /// The windows, each created once at start-up and kept until the end: the main window
 /// and the about box, the method windows in the order of the registry of methods, then
-/// the tables, the card, the report, the help and the planner.
+/// the tables, the card, the report, the help, the planner and «Настройки».
 struct WindowSet {
   MainWindow* main = nullptr;
   AboutBox* about = nullptr;
@@ -29,6 +30,7 @@ struct WindowSet {
   ReportWindow* report = nullptr;
   HelpWindow* help = nullptr;
   PlannerWindow* planner = nullptr;
+  SettingsWindow* settings = nullptr;
 
   /// The window of the method with that key ("tortoise").
   MethodWindow* method(std::string_view key) const;

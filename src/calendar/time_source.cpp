@@ -7,8 +7,14 @@ namespace korvel {
 TimeSource::TimeSource(const Clock& clock) : TimeSource(clock, std::nullopt, SystemZone()) {}
 
 TimeSource::TimeSource(const Clock& clock, std::optional<double> longitudeEast, const QTimeZone& zone)
-    : clock_(clock), longitude_(longitudeEast), zone_(zone) {
-  if (longitudeEast) solar_.emplace(clock, *longitudeEast, zone);
+    : clock_(clock), zone_(zone) {
+  setLongitude(longitudeEast);
+}
+
+void TimeSource::setLongitude(std::optional<double> longitudeEast) {
+  longitude_ = longitudeEast;
+  solar_.reset();
+  if (longitudeEast) solar_.emplace(clock_, *longitudeEast, zone_);
 }
 
 TimeSource::Reading TimeSource::read() const {
@@ -16,7 +22,5 @@ TimeSource::Reading TimeSource::read() const {
   const SolarClock::Reading reading = solar_->read();
   return {reading.clock, reading.solar};
 }
-
-const Clock& TimeSource::signsClock() const { return solar_ ? static_cast<const Clock&>(*solar_) : clock_; }
 
 }  // namespace korvel

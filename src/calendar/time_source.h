@@ -28,17 +28,32 @@ class TimeSource {
   TimeSource& operator=(const TimeSource&) = delete;
 
   Reading read() const;
-  const Clock& signsClock() const;
+  /// The clock the signs follow, the same object for the whole run.
+  const Clock& signsClock() const { return signsClock_; }
+  /// From now on the signs follow the sun at this longitude, or the clock without one.
+  void setLongitude(std::optional<double> longitudeEast);
   /// The zone the clock shows local time of.
   const QTimeZone& zone() const { return zone_; }
   /// How double-hours are written: by the clock with a longitude, else by their labels.
   DoubleHourTimes times() const { return {longitude_, zone_}; }
 
  private:
+  // What signsClock() gives: the solar clock while there is one, else the clock itself,
+  // so that a window that keeps it follows a longitude set later.
+  class SignsClock final : public Clock {
+   public:
+    explicit SignsClock(const TimeSource& source) : source_(source) {}
+    Moment now() const override { return source_.read().signs(); }
+
+   private:
+    const TimeSource& source_;
+  };
+
   const Clock& clock_;
   std::optional<double> longitude_;
   QTimeZone zone_;
   std::optional<SolarClock> solar_;
+  SignsClock signsClock_{*this};
 };
 
 }  // namespace korvel

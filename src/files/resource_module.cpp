@@ -10,6 +10,7 @@
 
 #include "files/double_size_name.h"
 #include "files/module_file.h"
+#include "files/open_failure_reason.h"
 #include "files/user_error.h"
 #include "formats/pe/limits.h"
 #include "formats/pe/resource_file.h"
@@ -27,23 +28,6 @@ QString FindModule(const QString& fileName) {
     if (QFile::exists(path)) return path;
   }
   return {};
-}
-
-QString Reason(OpenFailure failure) {
-  switch (failure) {
-    case OpenFailure::None:
-    case OpenFailure::NotFound:
-      return QStringLiteral("нет такого файла");
-    case OpenFailure::Folder:
-      return QStringLiteral("это папка, а не файл");
-    case OpenFailure::NotRegularFile:
-      return QStringLiteral("это не обычный файл");
-    case OpenFailure::NoAccess:
-      return QStringLiteral("нет доступа к файлу");
-    case OpenFailure::Unreadable:
-      break;
-  }
-  return QStringLiteral("файл не читается");
 }
 
 QString Utf8Name(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
@@ -64,7 +48,7 @@ void ResourceModule::open(const QString& path) {
     return;
   }
   if (opened != FileProblem::None) {
-    problem_ = Reason(file->openFailure());
+    problem_ = OpenFailureReason(file->openFailure());
     return;
   }
   if (file->size() == 0) {

@@ -256,6 +256,7 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 }
 
 void PlannerWindow::refresh() {
+  resultTable_->setColumnHidden(kClockColumn, !settings_.times.byClock());
   fillBox_->setCurrentIndex(static_cast<int>(settings_.ziwuFill));
   fiveBox_->setCurrentIndex(static_cast<int>(settings_.tortoiseFive));
   shownToday_ = today();
@@ -277,6 +278,20 @@ QDate PlannerWindow::today() const {
 
 void PlannerWindow::showPoint(const QString& key) {
   if (const CataloguePoint* point = FindPoint(key.toStdString())) pointEdit_->setText(Utf8(point->displayName));
+}
+
+PlannerFields PlannerWindow::fields() const {
+  QStringList checked;
+  for (std::size_t i = 0; i < methodChecks_.size(); ++i)
+    if (methodChecks_[i]->isChecked()) checked << Utf8(settings_.methods[i].name);
+  return {pointEdit_->text(), checked, daysSpin_->value()};
+}
+
+void PlannerWindow::showFields(const PlannerFields& fields) {
+  pointEdit_->setText(fields.point);
+  daysSpin_->setValue(fields.days);
+  for (std::size_t i = 0; i < methodChecks_.size(); ++i)
+    methodChecks_[i]->setChecked(!fields.methods || fields.methods->contains(Utf8(settings_.methods[i].name)));
 }
 
 // The completions come from the point search, so the list offers what the field accepts.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "planner/opening_rows.h"
+#include "planner/planner_fields.h"
 #include "widgets/fixed_dialog.h"
 
 class QCheckBox;
@@ -31,7 +32,7 @@ struct PlannerSettings {
   std::span<const PlannerMethodRow> methods;  ///< every method the planner may ask, in order
   ZiwuFill& ziwuFill;
   TortoiseFive& tortoiseFive;
-  DoubleHourTimes times;  ///< by the clock, with the clock column, when a longitude is given
+  const DoubleHourTimes& times;  ///< by the clock, with the clock column, when a longitude is given
 };
 
 /// «Когда открыта точка»: a point, or a prescription of several (the list beside the
@@ -55,6 +56,10 @@ class PlannerWindow : public FixedDialog {
 
   /// Puts a catalogued point into the field; the caller shows the window.
   void showPoint(const QString& key);
+
+  /// The point as typed, the methods and the number of days, as the user left them.
+  PlannerFields fields() const;
+  void showFields(const PlannerFields& fields);
 
   const PlannerResult& result() const { return result_; }
 

@@ -77,6 +77,7 @@ QLayout* TortoiseWindow::makeFiveSwitch() {
 void TortoiseWindow::chooseFive(int index) {
   five_ = kTortoiseFives[static_cast<std::size_t>(index)].five;
   refresh();
+  emit readingChanged();
 }
 
 // Every point and vessel the method can open, so the columns never move.

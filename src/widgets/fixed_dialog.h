@@ -43,6 +43,10 @@ class FixedDialog : public QWidget {
   /// show the present keep the empty default.
   virtual void followPresent() {}
 
+  /// Whether this is the program's own window, which a screen reader announces as a
+  /// window; every other one is a dialog of it, however many buttons its title bar has.
+  virtual bool isProgramWindow() const { return false; }
+
   /// The control that holds the keyboard focus whenever the window opens; Tab starts its
   /// round there.
   void setFocusOnShow(QWidget* control) { focusOnShow_ = control; }

@@ -12,8 +12,7 @@ namespace {
 QAccessibleInterface* WindowInterface(const QString&, QObject* object) {
   auto* window = dynamic_cast<FixedDialog*>(object);
   if (window == nullptr) return nullptr;
-  const bool main = window->windowFlags() & Qt::WindowCloseButtonHint;
-  return new QAccessibleWidget(window, main ? QAccessible::Window : QAccessible::Dialog);
+  return new QAccessibleWidget(window, window->isProgramWindow() ? QAccessible::Window : QAccessible::Dialog);
 }
 
 }  // namespace

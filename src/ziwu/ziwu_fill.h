@@ -2,7 +2,7 @@
 // How the Ziwu table may fill the 60 double-hours its classical table leaves closed: not
 // at all, as the classical table stands; by the combined days, whose stems lie five apart;
 // or in full, the combined days first and the rule 1-4-2-5-3-0 for the rest. An open cell
-// of the classical table keeps its point in every mode. The mode lasts for the run.
+// of the classical table keeps its point in every mode. The run counts by one mode at a time.
 
 #include <array>
 #include <optional>

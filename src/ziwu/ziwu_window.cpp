@@ -123,7 +123,7 @@ QLayout* ZiwuWindow::makeFillSwitch() {
 void ZiwuWindow::chooseFill(int index) {
   fill_ = kZiwuFills[static_cast<std::size_t>(index)].fill;
   refresh();
-  emit fillChanged();
+  emit readingChanged();
 }
 
 // Every text of the table, so the columns never move with the cell shown.

@@ -27,8 +27,6 @@ class ZiwuWindow : public MethodWindow {
  signals:
   void fiveShuTableRequested();
   void reportRequested();
-  /// The switch filled the closed hours another way.
-  void fillChanged();
 
  private:
   QWidget* makeOpenPointGroup();

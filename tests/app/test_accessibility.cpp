@@ -129,7 +129,7 @@ void TestAccessibility::everyViewIsNamed() {
       if (AccessibleText(view, QAccessible::Name).isEmpty()) unnamed << name + "/" + view->objectName();
     }
   QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
-  QCOMPARE(views, 9);  // five descriptions, the report, the help, the planner's table and prescription
+  QCOMPARE(views, 10);  // five descriptions, the report, the help, the planner's table and prescription, the places
 }
 
 // A screen reader reads a value as labelled by the caption before it.

@@ -103,8 +103,15 @@ void TestKeyboard::tabFollowsTheScreen_data() {
   QTest::addColumn<QString>("window");
   QTest::addColumn<QStringList>("round");
   QTest::newRow("main window") << kPointOpen << QStringList{} << "main"
-                               << QStringList{"ziwuButton",    "naziButton",  "tortoiseButton", "feitengButton",
-                                              "plannerButton", "aboutButton", "exitButton"};
+                               << QStringList{"ziwuButton",    "naziButton",     "tortoiseButton", "feitengButton",
+                                              "plannerButton", "settingsButton", "aboutButton",    "exitButton"};
+  QTest::newRow("settings, by the clock")
+      << kPointOpen << QStringList{"main/settingsButton"} << "settings"
+      << QStringList{"clockRadio", "fillBox", "fiveBox", "okButton", "cancelButton"};
+  QTest::newRow("settings, by the sun") << kPointOpen << QStringList{"main/settingsButton", "settings/solarRadio"}
+                                        << "settings"
+                                        << QStringList{"solarRadio", "placeSearchEdit", "placeList", "longitudeEdit",
+                                                       "fillBox",    "fiveBox",         "okButton",  "cancelButton"};
   QTest::newRow("about box") << kPointOpen << QStringList{"main/aboutButton"} << "about" << QStringList{"okButton"};
   QTest::newRow("Ziwu window, a point open")
       << kPointOpen << kToZiwu << "ziwu"
@@ -274,6 +281,9 @@ void TestKeyboard::escLeavesAsTheWindowsOwnButton_data() {
   QTest::newRow("planner from the main window, from the point field")
       << kPointOpen << QStringList{"main/plannerButton"} << "planner"
       << "pointEdit" << QStringList{"main"};
+  QTest::newRow("settings, from the search field")
+      << kPointOpen << QStringList{"main/settingsButton", "settings/solarRadio"} << "settings"
+      << "placeSearchEdit" << QStringList{"main"};
   // The main window's «Выход» ends the program: a stray Esc must not.
   QTest::newRow("main window: Esc does not end the program") << kPointOpen << QStringList{} << "main"
                                                              << "tortoiseButton" << QStringList{"main"};

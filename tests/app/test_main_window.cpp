@@ -139,9 +139,11 @@ void TestMainWindow::quickStartCreatesTheRestAfterTheFirstFrame() {
   QVERIFY(QFile::remove(files.path("Kzw.dll")));
   const ErrorRecorder errors;
   SimulatedClock clock({2026, 12, 25, 10, 59, 0}, SimulatedClock::Pace::Stopped);
-  const TimeSource time(clock, std::nullopt, QTimeZone::utc());
+  TimeSource time(clock, std::nullopt, QTimeZone::utc());
+  const QTemporaryDir settingsFolder;
+  KeptSettings settings{SettingsStorage(settingsFolder.filePath(QStringLiteral("Lomeran.conf")))};
   Windows windows(
-      time, [](const QString&) { QFAIL("the year is in range"); }, {}, Windows::Creation::MainWindowFirst);
+      time, [](const QString&) { QFAIL("the year is in range"); }, settings, {}, Windows::Creation::MainWindowFirst);
   QVERIFY(windows.set().about == nullptr && windows.set().methods.empty());
   QCOMPARE(errors.messages, QStringList{});
   windows.set().main->show();

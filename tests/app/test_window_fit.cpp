@@ -44,6 +44,7 @@ const std::vector<Way>& EveryWindow() {
       {"report", {"main/ziwuButton", "ziwu/reportButton"}},
       {"help", {"main/ziwuButton", "ziwu/helpButton"}},
       {"planner", {"main/plannerButton"}},
+      {"settings", {"main/settingsButton"}},
   };
   return kWays;
 }
@@ -160,6 +161,8 @@ void TestWindowFit::openedWindowsStandBesideTheirOpeners_data() {
                                    << "pointCard";
   QTest::newRow("report of the Ziwu window") << QStringList{"main/ziwuButton", "ziwu/reportButton"} << "ziwu"
                                              << "report";
+  QTest::newRow("settings") << QStringList{"main/settingsButton"} << "main"
+                            << "settings";
 }
 
 void TestWindowFit::openedWindowsStandBesideTheirOpeners() {
@@ -233,11 +236,11 @@ void TestWindowFit::windowsFitASmallScreen() {
   }
 }
 
-// The windows whose text can be long may be made larger, and smaller down to their layout's
+// The windows whose text or list can be long may be made larger, and smaller down to their layout's
 // least; the others keep the size they open at.
 void TestWindowFit::contentWindowsResize() {
   WindowTour tour(kPointOpen);
-  const QStringList resizable{"planner", "help", "report", "pointCard"};
+  const QStringList resizable{"planner", "help", "report", "pointCard", "settings"};
   for (const Way& way : EveryWindow()) {
     tour.follow(way.clicks);
     FixedDialog* window = tour.window(QString::fromLatin1(way.window));

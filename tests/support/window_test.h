@@ -17,6 +17,8 @@
 #include "calendar/clock.h"
 #include "calendar/time_source.h"
 #include "files/error_report.h"
+#include "settings/kept_settings.h"
+#include "settings/settings_storage.h"
 
 namespace korvel::testing {
 
@@ -88,7 +90,9 @@ struct WindowSession {
                          const QTimeZone& zone = QTimeZone::utc())
       : clock(start, SimulatedClock::Pace::Stopped),
         time(clock, longitude, zone),
-        windows(time, [this](const QString& message) { refusals << message; }) {}
+        settings(SettingsStorage(settingsFolder.filePath(QStringLiteral("Lomeran.conf")))),
+        windows(
+            time, [this](const QString& message) { refusals << message; }, settings) {}
 
   WindowSet& set() { return windows.set(); }
 
@@ -96,6 +100,8 @@ struct WindowSession {
   ErrorRecorder errors;
   SimulatedClock clock;
   TimeSource time;
+  QTemporaryDir settingsFolder;  ///< the settings the windows keep, never the user's
+  KeptSettings settings;
   QStringList refusals;
   Windows windows;
 };

@@ -12,6 +12,7 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/method_registry.h"
+#include "app/settings_window.h"
 #include "planner/planner_window.h"
 #include "reference/eight_vessels_window.h"
 #include "reference/five_shu_window.h"
@@ -38,7 +39,8 @@ struct WindowTour : WindowSession {
                                {"eightVessels", set.eightVessels},
                                {"report", set.report},
                                {"help", set.help},
-                               {"planner", set.planner}});
+                               {"planner", set.planner},
+                               {"settings", set.settings}});
     return named;
   }
 

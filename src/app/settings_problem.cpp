@@ -1,0 +1,16 @@
+#include "app/settings_problem.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+namespace korvel {
+
+void ShowSettingsProblem(QWidget* parent, const QString& problem) {
+  QTimer::singleShot(0, parent, [parent, problem] {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Настройки"), problem, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("settingsProblemBox"));
+    box.exec();
+  });
+}
+
+}  // namespace korvel

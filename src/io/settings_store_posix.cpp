@@ -1,0 +1,7 @@
+#include "io/settings_store.h"
+
+namespace korvel {
+
+SettingsStore SystemSettingsStore() { return SettingsStore::IniFile; }
+
+}  // namespace korvel

@@ -1,0 +1,83 @@
+#include "places/place_search.h"
+
+#include <QChar>
+#include <algorithm>
+#include <cmath>
+
+#include "places/place_table.h"
+#include "text/utf8.h"
+
+namespace korvel {
+namespace {
+
+// How well a place answers a query; a smaller rank comes first.
+enum class Match { NameStart, WordStart, InName, Country, None };
+
+bool JoinsWords(QChar c) { return c.isSpace() || c == u'-' || c == u'.' || c == u'\'' || c == u'’'; }
+
+Match MatchOfName(const QString& name, const QString& query) {
+  const qsizetype at = name.indexOf(query);
+  if (at < 0) return Match::None;
+  if (at == 0) return Match::NameStart;
+  if (name.contains(u' ' + query)) return Match::WordStart;
+  return Match::InName;
+}
+
+Match MatchOf(const Place& place, const QString& query) {
+  const Match match = std::min(MatchOfName(PlaceSearchKey(Utf8(place.russian)), query),
+                               MatchOfName(PlaceSearchKey(Utf8(place.english)), query));
+  if (match != Match::None) return match;
+  return PlaceSearchKey(Utf8(place.country)).contains(query) ? Match::Country : Match::None;
+}
+
+}  // namespace
+
+std::span<const Place> AllPlaces() { return kPlaces; }
+
+QString PlaceSearchKey(QStringView text) {
+  const QString letters = text.toString().normalized(QString::NormalizationForm_D).toCaseFolded();
+  QString key;
+  key.reserve(letters.size());
+  for (const QChar c : letters) {
+    if (c.category() == QChar::Mark_NonSpacing) continue;  // the accents NFD split off
+    if (JoinsWords(c)) {
+      if (!key.isEmpty() && !key.endsWith(u' ')) key += u' ';
+      continue;
+    }
+    key += c == u'ё' ? u'е' : c;
+  }
+  if (key.endsWith(u' ')) key.chop(1);
+  return key;
+}
+
+std::vector<const Place*> FindPlaces(QStringView query) {
+  const QString key = PlaceSearchKey(query);
+  struct Found {
+    Match match;
+    const Place* place;
+  };
+  std::vector<Found> found;
+  for (const Place& place : kPlaces) {
+    const Match match = key.isEmpty() ? Match::NameStart : MatchOf(place, key);
+    if (match != Match::None) found.push_back({match, &place});
+  }
+  if (!key.isEmpty())
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+      if (a.match != b.match) return a.match < b.match;
+      return a.place->population > b.place->population;
+    });
+  std::vector<const Place*> places;
+  places.reserve(found.size());
+  for (const Found& f : found) places.push_back(f.place);
+  return places;
+}
+
+const Place* PlaceAt(QStringView russian, double longitude) {
+  // The settings write the table's longitude back as text, which may round its last digit.
+  constexpr double kSamePlace = 1e-6;
+  for (const Place& place : kPlaces)
+    if (Utf8(place.russian) == russian && std::abs(place.longitude - longitude) < kSamePlace) return &place;
+  return nullptr;
+}
+
+}  // namespace korvel
