@@ -87,7 +87,7 @@ AboutBox::AboutBox()
   // QIcon takes banner@2x.png beside banner.png on a screen of twice the density.
   bannerPicture_->setPixmap(
       QIcon(QStringLiteral(":/about/banner.png")).pixmap(bannerPicture_->size(), devicePixelRatioF()));
-  bannerPicture_->setAccessibleName(QStringLiteral("子午流注, Цзы-у лю-чжу"));
+  bannerPicture_->setAccessibleName(QStringLiteral("子午流注, Цзы-У лю-чжу"));
   okButton_->setDefault(true);
   setFocusOnShow(okButton_);
   setCloseButton(okButton_);

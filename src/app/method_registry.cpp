@@ -151,16 +151,17 @@ void FeitengLookup(const PlannerQuery&, const DoubleHourSigns& signs, PointOpeni
 }
 
 // A button names its window as the window's title does, shortened where the title is long;
-// «Цзы-у» is written as the program writes every Chinese name (docs/naming.md).
+// «Цзы-У», with its second syllable capital, as the program names the method everywhere
+// (docs/naming.md).
 const std::array<MethodEntry, 4> kMethods{{
     {.key = "ziwu",
-     .button = "Цзы-у по «небесным стволам»",
+     .button = "Цзы-У по «небесным стволам»",
      .buttonRow = 0,
-     .title = "Метод выливания и вливания Цзы-у по «небесным стволам»",
-     .help = {"Метод выливания и вливания Цзы-у по «небесным стволам»", "Ziwu.dat"},
+     .title = "Метод выливания и вливания Цзы-У по «небесным стволам»",
+     .help = {"Метод выливания и вливания Цзы-У по «небесным стволам»", "Ziwu.dat"},
      .reads = ZiwuWindowReads,
      .json = [](const Moment& m, const MethodReadings& readings) { return ZiwuJson(m, readings.ziwuFill); },
-     .planner = {"ziwu", "Цзы-у", ZiwuLookup, nullptr, {"Закрытые часы Цзы-у", "закрытые часы Цзы-у", ZiwuFillChoice}},
+     .planner = {"ziwu", "Цзы-У", ZiwuLookup, nullptr, {"Закрытые часы Цзы-У", "закрытые часы Цзы-У", ZiwuFillChoice}},
      .makeWindow = [](const MethodEntry& entry, const MethodWindowContext& context) -> std::unique_ptr<MethodWindow> {
        return std::make_unique<ZiwuWindow>(Utf8(entry.title), context.moment, context.times, context.readings.ziwuFill);
      },
@@ -182,13 +183,13 @@ const std::array<MethodEntry, 4> kMethods{{
      .connectOwnWindows = ConnectTortoiseWindows,
      .photographOwnWindows = PhotographTortoiseWindows},
     {.key = "nazi",
-     .button = "Цзы-у по «земным ветвям»",
+     .button = "Цзы-У по «земным ветвям»",
      .buttonRow = 1,
-     .title = "Метод выливания и вливания Цзы-у по «земным ветвям»",
-     .help = {"Метод выливания и вливания Цзы-у по «земным ветвям»", "Nazi.dat"},
+     .title = "Метод выливания и вливания Цзы-У по «земным ветвям»",
+     .help = {"Метод выливания и вливания Цзы-У по «земным ветвям»", "Nazi.dat"},
      .reads = NaziWindowReads,
      .json = [](const Moment& m, const MethodReadings&) { return NaziJson(m); },
-     .planner = {"nazi", "Цзы-у по ветвям", NaziLookup, NaziRolesText},
+     .planner = {"nazi", "Цзы-У по ветвям", NaziLookup, NaziRolesText},
      .makeWindow = MakeWindow<NaziWindow>},
     {.key = "feiteng",
      .button = "Восемь методов Фэй-тэн",

@@ -82,7 +82,7 @@ void TestAccessibility::controlsHaveNames_data() {
                                    << "";
   QTest::newRow("banner, with its reading") << QStringList{"main/aboutButton"} << "about"
                                             << "bannerPicture"
-                                            << "子午流注, Цзы-у лю-чжу"
+                                            << "子午流注, Цзы-У лю-чжу"
                                             << "";
   QTest::newRow("five shu cell: the whole name, then its column and row") << kToCard.mid(0, 2) << "fiveShu"
                                                                           << "cellButton1_1"
@@ -260,7 +260,7 @@ void TestAccessibility::aboutBoxReadsTheNameOnce() {
   QStringList names;
   CollectNames(Accessible(tour.window("about")), names);
   QCOMPARE(names.count(QStringLiteral("Ломеран")), 1);
-  QVERIFY2(names.contains(QStringLiteral("子午流注, Цзы-у лю-чжу")), qPrintable(names.join(", ")));
+  QVERIFY2(names.contains(QStringLiteral("子午流注, Цзы-У лю-чжу")), qPrintable(names.join(", ")));
 }
 
 // A screen reader walks a window's widgets in their order among their parents: that is
@@ -276,14 +276,14 @@ void TestAccessibility::readInTheOrderOfTheScreen_data() {
                                               "Небесный ствол:",
                                               "Цзи (6)",
                                               "ЧАС:",
-                                              "Цзы-у по «небесным стволам»",
-                                              "Цзы-у по «земным ветвям»",
+                                              "Цзы-У по «небесным стволам»",
+                                              "Цзы-У по «земным ветвям»",
                                               "Восемь методов Священной черепахи",
                                               "Когда открыта точка",
                                               "О программе",
                                               "Выход"};
   QTest::newRow("about box") << QStringList{"main/aboutButton"} << "about"
-                             << QStringList{"子午流注, Цзы-у лю-чжу", "Ломеран", "Версия 1.0", "Перевод с китайского",
+                             << QStringList{"子午流注, Цзы-У лю-чжу", "Ломеран", "Версия 1.0", "Перевод с китайского",
                                             "OK"};
   QTest::newRow("Ziwu window: left column, pictures and description, outlook")
       << QStringList{"main/ziwuButton"} << "ziwu"
@@ -308,7 +308,7 @@ void TestAccessibility::readInTheOrderOfTheScreen_data() {
                      "мочевого пузыря",     "Вэй-чжун (V.40)", "Об этом типе точек", "Назад"};
   QTest::newRow("planner: each caption before its field")
       << QStringList{"main/plannerButton"} << "planner"
-      << QStringList{"Точка:",     "С даты:", "дней:", "Методы:", "Цзы-у", "Фэй-тэн", "Когда точка открыта",
+      << QStringList{"Точка:",     "С даты:", "дней:", "Методы:", "Цзы-У", "Фэй-тэн", "Когда точка открыта",
                      "Копировать", "Назад"};
 }
 

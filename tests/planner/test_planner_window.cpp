@@ -179,8 +179,8 @@ void TestPlannerWindow::fromTheMainWindow() {
   Type(planner, QStringLiteral("zusanli"));
   auto* table = Find<QTableWidget>(planner, "resultTable");
   QCOMPARE(table->rowCount(), 11);
-  QCOMPARE(Row(table, 0), (QStringList{"01.03.2004, пн", "7:00—9:00", "Цзы-у по ветвям", "собственная точка"}));
-  QCOMPARE(Row(table, 2), (QStringList{"02.03.2004, вт", "23:00—1:00", "Цзы-у", "открыта"}));
+  QCOMPARE(Row(table, 0), (QStringList{"01.03.2004, пн", "7:00—9:00", "Цзы-У по ветвям", "собственная точка"}));
+  QCOMPARE(Row(table, 2), (QStringList{"02.03.2004, вт", "23:00—1:00", "Цзы-У", "открыта"}));
   QCOMPARE(Text(planner, "summaryLabel"), QStringLiteral("Открытий: 11"));
   QCOMPARE(TextColour(planner, "summaryLabel"), colours::kComputed);
   QVERIFY(Text(planner, "pointLabel").isEmpty());
@@ -374,7 +374,7 @@ void TestPlannerWindow::readingsSwitch() {
   QVERIFY(planner->result().rows.size() != classical);
   QVERIFY(PlannerDocument(planner->result())
               ->toPlainText()
-              .contains(QStringLiteral("Закрытые часы Цзы-у: по соединению дней; остаток 5: Чжао-хай во все дни.")));
+              .contains(QStringLiteral("Закрытые часы Цзы-У: по соединению дней; остаток 5: Чжао-хай во все дни.")));
   ShowOrRaise(session.set().method("ziwu"));
   QCOMPARE(Find<QComboBox>(session.set().method("ziwu"), "fillBox")->currentText(),
            QStringLiteral("по соединению дней"));
@@ -411,7 +411,7 @@ void TestPlannerWindow::copiesEveryForm() {
   const QString text = copied->text();
   QVERIFY(text.startsWith(QStringLiteral("Когда открыта точка Цзу-сань-ли (E.36)\n")));
   QVERIFY(text.contains(QStringLiteral("Дата\tВремя\tМетод\tРоль\n")));
-  QVERIFY(text.contains(QStringLiteral("02.03.2004, вт\t23:00—1:00\tЦзы-у\tоткрыта\n")));
+  QVERIFY(text.contains(QStringLiteral("02.03.2004, вт\t23:00—1:00\tЦзы-У\tоткрыта\n")));
 }
 
 // Typed into from the start, Tab through every control to «Назад», and back.

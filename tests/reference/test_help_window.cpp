@@ -151,7 +151,7 @@ void TestHelpWindow::richTextKeepsItsFormatting() {
   HelpWindow help;
   help.show();
   help.showTopic(MethodOf("ziwu").help);
-  QCOMPARE(help.windowTitle(), "Справка: Метод выливания и вливания Цзы-у по «небесным стволам»");
+  QCOMPARE(help.windowTitle(), "Справка: Метод выливания и вливания Цзы-У по «небесным стволам»");
   QCOMPARE(TextView(help)->toPlainText(), "Метод Цзы");
   const QTextBlock block = TextView(help)->document()->firstBlock();
   QVERIFY(block.begin().fragment().charFormat().font().bold());

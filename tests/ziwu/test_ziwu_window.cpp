@@ -297,7 +297,7 @@ void TestZiwuWindow::buttons() {
   QCOMPARE(w->focusWidget(), static_cast<QWidget*>(Find<QPushButton>(w, "backButton")));
   Click(w, "helpButton");
   QVERIFY(set.help->isVisible());
-  QCOMPARE(set.help->windowTitle(), "Справка: Метод выливания и вливания Цзы-у по «небесным стволам»");
+  QCOMPARE(set.help->windowTitle(), "Справка: Метод выливания и вливания Цзы-У по «небесным стволам»");
   Click(w, "reportButton");
   QVERIFY(set.report->isVisible() && w->isVisible() && set.help->isVisible());
   Click(w, "fiveShuButton");
