@@ -256,7 +256,6 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 }
 
 void PlannerWindow::refresh() {
-  resultTable_->setColumnHidden(kClockColumn, !settings_.times.byClock());
   fillBox_->setCurrentIndex(static_cast<int>(settings_.ziwuFill));
   fiveBox_->setCurrentIndex(static_cast<int>(settings_.tortoiseFive));
   shownToday_ = today();

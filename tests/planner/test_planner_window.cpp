@@ -388,6 +388,10 @@ void TestPlannerWindow::clockColumnWithLongitude() {
   auto* plainTable = Find<QTableWidget>(plain.set().planner, "resultTable");
   QCOMPARE(plainTable->columnCount(), 4);
   QCOMPARE(plainTable->horizontalHeaderItem(2)->text(), "Метод");
+  // Shown, the window still hides none of them.
+  ShowOrRaise(plain.set().planner);
+  Type(plain.set().planner, QStringLiteral("E.36"));
+  for (int c = 0; c < plainTable->columnCount(); ++c) QVERIFY(!plainTable->isColumnHidden(c));
   WindowSession solar(kMorning, 37.62);
   PlannerWindow* planner = solar.set().planner;
   ShowOrRaise(planner);
