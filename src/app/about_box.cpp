@@ -60,13 +60,14 @@ QWidget* ProductName(QWidget* parent) {
   QFont font = name->font();
   font.setPointSize(kSize);
   name->setFont(font);
-  name->adjustSize();
-  box->setFixedHeight(name->height() + kShadowOffset);
-  box->setMinimumWidth(name->width() + kShadowOffset);
-  auto* layout = new QGridLayout(box);
-  layout->setContentsMargins(0, 0, kShadowOffset, kShadowOffset);
-  layout->addWidget(name, 0, 0, Qt::AlignRight);
+  // The shadow takes its offset beyond the letters, within the label.
   name->setContentsMargins(0, 0, kShadowOffset, kShadowOffset);
+  name->adjustSize();
+  box->setFixedHeight(name->height());
+  box->setMinimumWidth(name->width());
+  auto* layout = new QGridLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(name, 0, 0, Qt::AlignRight);
   return box;
 }
 
@@ -86,7 +87,7 @@ AboutBox::AboutBox()
   // QIcon takes banner@2x.png beside banner.png on a screen of twice the density.
   bannerPicture_->setPixmap(
       QIcon(QStringLiteral(":/about/banner.png")).pixmap(bannerPicture_->size(), devicePixelRatioF()));
-  bannerPicture_->setAccessibleName(QStringLiteral("子午流注, Цзы-у лю-чжу"));
+  bannerPicture_->setAccessibleName(QStringLiteral("子午流注, Цзы-У лю-чжу"));
   okButton_->setDefault(true);
   setFocusOnShow(okButton_);
   setCloseButton(okButton_);
@@ -100,8 +101,17 @@ AboutBox::AboutBox()
   column->addWidget(RightAligned(this, "compilationLine", QStringLiteral("и составление программы:"), 0));
   column->addWidget(RightAligned(this, "authorLabel", Utf8(kAboutCredits.author), 0));
   column->addWidget(RightAligned(this, "placeLabel", Utf8(kAboutCredits.place), 0));
-  QLabel* remarks =
-      RightAligned(this, "contactLabel", RemarksLine(QCoreApplication::applicationDirPath()), 0, colours::kComputed);
+  // The README is a link, blue, only where there is one to open.
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  QLabel* remarks = RightAligned(this, "contactLabel", RemarksLink(programFolder), 0);
+  remarks->setTextFormat(Qt::RichText);
+  if (!ReadmeFile(programFolder).isEmpty()) {
+    remarks->setOpenExternalLinks(true);
+    remarks->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  }
+  QPalette link = remarks->palette();
+  link.setColor(QPalette::Link, colours::kComputed);
+  remarks->setPalette(link);
   remarks->setWordWrap(true);  // an installed README's path is longer than the column
   column->addWidget(remarks);
   column->addStretch();

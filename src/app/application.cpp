@@ -8,6 +8,7 @@
 #include "app/qt_translation.h"
 #include "files/error_report.h"
 #include "widgets/han_faces.h"
+#include "widgets/window_role.h"
 
 namespace korvel {
 namespace {
@@ -31,6 +32,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // windows' class and the menu entry's StartupWMClass share.
   setApplicationDisplayName(QStringLiteral("Ломеран"));
   NameApplicationToScreenReaders();
+  AnnounceWindowRoles();
   setWindowIcon(ProgramIcon());
   // The menu entry lomeran.desktop: a Wayland compositor and a dock match the windows to it.
   setDesktopFileName(QStringLiteral("lomeran"));

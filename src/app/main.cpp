@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPoint>
 #include <QStringList>
 #include <QTimeZone>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "app/command_line.h"
 #include "app/json_report.h"
 #include "app/qt_messages.h"
+#include "app/running_copy.h"
 #include "app/settings_problem.h"
 #include "app/snapshot.h"
 #include "app/startup.h"
@@ -29,10 +31,14 @@
 #include "io/console.h"
 #include "settings/kept_settings.h"
 #include "settings/settings_storage.h"
+#include "widgets/fixed_dialog.h"
 
 using namespace korvel;
 
 namespace {
+
+// How far each further copy of the program opens from the one before.
+constexpr QPoint kCopyOffset(32, 32);
 
 std::unique_ptr<Clock> MakeClock(const Options& options, const QTimeZone& zone) {
   if (options.at) return std::make_unique<SimulatedClock>(*options.at);
@@ -177,6 +183,8 @@ int main(int argc, char** argv) {
     const int status = RunSnapshot(windows.set(), options.snapshotDir);
     return errorShown ? 1 : status;
   }
+  // A second copy of the program opens its windows offset from the first's.
+  OffsetCentredWindows(kCopyOffset * RunningCopyNumber());
   windows.set().main->show();
   if (!settings.readProblem().isEmpty()) ShowSettingsProblem(windows.set().main, settings.readProblem());
   // The tour photographs one moment; a run follows the clock, --at's too.

@@ -91,7 +91,7 @@ MainWindow::MainWindow(MomentTicker& ticker, DateRefusal refuse)
       exitButton_(MakeButton(this, "exitButton", QStringLiteral("Выход"))) {
   // The window grows by the planner's button and nothing else, so the rest stays where it was.
   plannerButton_->ensurePolished();
-  setFixedSize(width(), height() + plannerButton_->sizeHint().height() + kPlannerSpacing);
+  resize(width(), height() + plannerButton_->sizeHint().height() + kPlannerSpacing);
   QLabel* today = MakeLabel(this, "todayHeading", QStringLiteral("СЕГОДНЯ"), palette().color(QPalette::WindowText));
   SetBold(today);
 
@@ -100,11 +100,10 @@ MainWindow::MainWindow(MomentTicker& ticker, DateRefusal refuse)
   groups->addWidget(signs_.hourGroup());
 
   auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
   buttons->addWidget(settingsButton_);
   buttons->addWidget(aboutButton_);
-  buttons->addWidget(exitButton_);
   buttons->addStretch();
+  buttons->addWidget(exitButton_);
 
   auto* page = new QVBoxLayout(this);
   page->addWidget(today);

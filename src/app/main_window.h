@@ -28,6 +28,7 @@ class MainWindow : public FixedDialog {
   MainWindow(MomentTicker& ticker, DateRefusal refuse);
 
   void refresh() override;
+  bool isProgramWindow() const override { return true; }
   /// Shows a tick of the clock: the minute in the date line, or with a new double-hour
   /// the whole present.
   void followClock(const MomentTicker::Tick& tick);

@@ -68,8 +68,8 @@ void ConnectZiwuWindows(Navigation& navigation, MethodWindow* window) {
                 [&navigation, ziwu] { navigation.showTableInsteadOf(ziwu, navigation.windows().fiveShu); });
   navigation.on(windows.fiveShu, &FiveShuWindow::backRequested,
                 [&navigation, ziwu] { navigation.goBackToMethodWindow(navigation.windows().fiveShu, ziwu); });
-  navigation.on(ziwu, &ZiwuWindow::reportRequested, [&windows] {
-    ShowOrRaise(windows.report);
+  navigation.on(ziwu, &ZiwuWindow::reportRequested, [&windows, ziwu] {
+    ShowBeside(windows.report, ziwu);
     windows.report->showReport();
   });
   navigation.on(ziwu, &MethodWindow::readingChanged, [&windows] {
@@ -150,23 +150,25 @@ void FeitengLookup(const PlannerQuery&, const DoubleHourSigns& signs, PointOpeni
   AddConfluentOpening(open.key, open.partnerKey, opening, found);
 }
 
-// The Ziwu topic writes "Цзы-У" with a capital У, unlike the Ziwu window's caption.
+// A button names its window as the window's title does, shortened where the title is long;
+// «Цзы-У», with its second syllable capital, as the program names the method everywhere
+// (docs/naming.md).
 const std::array<MethodEntry, 4> kMethods{{
     {.key = "ziwu",
      .button = "Цзы-У по «небесным стволам»",
      .buttonRow = 0,
-     .title = "Метод выливания и вливания Цзы-у по «небесным стволам»",
+     .title = "Метод выливания и вливания Цзы-У по «небесным стволам»",
      .help = {"Метод выливания и вливания Цзы-У по «небесным стволам»", "Ziwu.dat"},
      .reads = ZiwuWindowReads,
      .json = [](const Moment& m, const MethodReadings& readings) { return ZiwuJson(m, readings.ziwuFill); },
-     .planner = {"ziwu", "Цзы-у", ZiwuLookup, nullptr, {"Закрытые часы Цзы-у", "закрытые часы Цзы-у", ZiwuFillChoice}},
+     .planner = {"ziwu", "Цзы-У", ZiwuLookup, nullptr, {"Закрытые часы Цзы-У", "закрытые часы Цзы-У", ZiwuFillChoice}},
      .makeWindow = [](const MethodEntry& entry, const MethodWindowContext& context) -> std::unique_ptr<MethodWindow> {
        return std::make_unique<ZiwuWindow>(Utf8(entry.title), context.moment, context.times, context.readings.ziwuFill);
      },
      .connectOwnWindows = ConnectZiwuWindows,
      .photographOwnWindows = PhotographZiwuWindows},
     {.key = "tortoise",
-     .button = "Метод Священной черепахи",
+     .button = "Восемь методов Священной черепахи",
      .buttonRow = 2,
      .title = "Восемь методов Священной черепахи",
      .help = {"Восемь методов Священной черепахи", "Linggui.dat"},
@@ -183,11 +185,11 @@ const std::array<MethodEntry, 4> kMethods{{
     {.key = "nazi",
      .button = "Цзы-У по «земным ветвям»",
      .buttonRow = 1,
-     .title = "Метод выливания и вливания Цзы-у по «земным ветвям»",
+     .title = "Метод выливания и вливания Цзы-У по «земным ветвям»",
      .help = {"Метод выливания и вливания Цзы-У по «земным ветвям»", "Nazi.dat"},
      .reads = NaziWindowReads,
      .json = [](const Moment& m, const MethodReadings&) { return NaziJson(m); },
-     .planner = {"nazi", "Цзы-у по ветвям", NaziLookup, NaziRolesText},
+     .planner = {"nazi", "Цзы-У по ветвям", NaziLookup, NaziRolesText},
      .makeWindow = MakeWindow<NaziWindow>},
     {.key = "feiteng",
      .button = "Восемь методов Фэй-тэн",

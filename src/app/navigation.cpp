@@ -54,7 +54,7 @@ void Navigation::connectMethodWindows() {
     const MethodEntry& entry = methods[i];
     MethodWindow* window = windows_.methods[i];
     on(window, &MethodWindow::backRequested, [this, window] { goBackToMainWindow(window); });
-    on(window, &MethodWindow::helpRequested, [this, &entry] { showHelp(entry.help); });
+    on(window, &MethodWindow::helpRequested, [this, &entry, window] { showHelp(entry.help, window); });
     on(window, &MethodWindow::pointRequested, [this](const QString& key) { windows_.pointCard->showPoint(key); });
     if (entry.connectOwnWindows != nullptr) entry.connectOwnWindows(*this, window);
   }
@@ -63,20 +63,23 @@ void Navigation::connectMethodWindows() {
 // Both tables open the one point card and their own help topic; their «Назад» leads to
 // the method they belong to, which its entry connects.
 void Navigation::connectTables() {
-  const auto showCard = [this](const QString& key) { windows_.pointCard->showPoint(key); };
+  const auto showCard = [this](const QString& key, const QWidget* table) {
+    ShowBeside(windows_.pointCard, table);
+    windows_.pointCard->showPoint(key);
+  };
   FiveShuWindow* fiveShu = windows_.fiveShu;
-  on(fiveShu, &FiveShuWindow::pointRequested, showCard);
-  on(fiveShu, &FiveShuWindow::helpRequested, [this] { showHelp(kFiveShuHelp); });
+  on(fiveShu, &FiveShuWindow::pointRequested, [showCard, fiveShu](const QString& key) { showCard(key, fiveShu); });
+  on(fiveShu, &FiveShuWindow::helpRequested, [this, fiveShu] { showHelp(kFiveShuHelp, fiveShu); });
   EightVesselsWindow* vessels = windows_.eightVessels;
-  on(vessels, &EightVesselsWindow::pointRequested, showCard);
-  on(vessels, &EightVesselsWindow::helpRequested, [this] { showHelp(kEightVesselsHelp); });
+  on(vessels, &EightVesselsWindow::pointRequested, [showCard, vessels](const QString& key) { showCard(key, vessels); });
+  on(vessels, &EightVesselsWindow::helpRequested, [this, vessels] { showHelp(kEightVesselsHelp, vessels); });
 }
 
 // The planner opens instead of the main window, or beside the card for the card's point.
 void Navigation::connectPlanner() {
   on(windows_.main, &MainWindow::plannerRequested, [this] { openInsteadOfMainWindow(windows_.planner); });
   on(windows_.pointCard, &PointCard::whenOpenRequested, [this](const QString& key) { showPlanner(key); });
-  on(windows_.planner, &PlannerWindow::helpRequested, [this] { showHelp(kPlannerHelp); });
+  on(windows_.planner, &PlannerWindow::helpRequested, [this] { showHelp(kPlannerHelp, windows_.planner); });
   on(windows_.planner, &PlannerWindow::pointRequested,
      [this](const QString& key) { windows_.pointCard->showPoint(key); });
   on(windows_.planner, &PlannerWindow::backRequested, [this] { closePlanner(); });
@@ -112,7 +115,7 @@ void Navigation::goBackToMethodWindow(QWidget* table, QWidget* method) {
 
 // Shown first, so that its refresh sets today's date, then given the point.
 void Navigation::showPlanner(const QString& key) {
-  ShowOrRaise(windows_.planner);
+  ShowBeside(windows_.planner, windows_.pointCard);
   windows_.planner->showPoint(key);
 }
 
@@ -137,8 +140,8 @@ void Navigation::followClock(const MomentTicker::Tick& tick) {
     if (window->isVisible()) ReportErrors([window] { window->followPresent(); });
 }
 
-void Navigation::showHelp(const HelpTopic& topic) {
-  ShowOrRaise(windows_.help);
+void Navigation::showHelp(const HelpTopic& topic, const QWidget* from) {
+  ShowBeside(windows_.help, from);
   windows_.help->showTopic(topic);
 }
 

@@ -35,7 +35,8 @@ class Navigation {
   /// «Назад» of a table also closes the point card and the help window; the method window
   /// refreshes itself on showing.
   void goBackToMethodWindow(QWidget* table, QWidget* method);
-  void showHelp(const HelpTopic& topic);
+  /// The help window with the topic, beside the window that asked for it.
+  void showHelp(const HelpTopic& topic, const QWidget* from);
 
   /// Each tick of the clock: the main window's date line; with a new double-hour, every
   /// open window that shows the present shows the new moment in place.

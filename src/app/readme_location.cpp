@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 #include "app/about_credits.h"
 #include "text/utf8.h"
@@ -16,6 +17,12 @@ QString ShortenedHome(const QString& path) {
   return u'~' + path.mid(home.size());
 }
 
+// The README as the line names it: the installed one by its path, else by name.
+QString ShownReadme(const QString& programFolder) {
+  const QString installed = InstalledReadme(programFolder);
+  return installed.isEmpty() ? Utf8(kReadmeName) : ShortenedHome(installed);
+}
+
 }  // namespace
 
 QString InstalledReadme(const QString& programFolder) {
@@ -24,9 +31,21 @@ QString InstalledReadme(const QString& programFolder) {
   return QFileInfo(readme).isFile() ? readme : QString();
 }
 
-QString RemarksLine(const QString& programFolder) {
-  const QString installed = InstalledReadme(programFolder);
-  return Utf8(kRemarksLead) + u' ' + (installed.isEmpty() ? Utf8(kReadmeName) : ShortenedHome(installed));
+QString ReadmeFile(const QString& programFolder) {
+  if (QString installed = InstalledReadme(programFolder); !installed.isEmpty()) return installed;
+  const QString beside = QDir(programFolder).filePath(QStringLiteral("README.md"));
+  return QFileInfo(beside).isFile() ? beside : QString();
 }
+
+QString RemarksLink(const QString& programFolder) {
+  const QString lead = Utf8(kRemarksLead).toHtmlEscaped();
+  const QString shown = ShownReadme(programFolder).toHtmlEscaped();
+  const QString readme = ReadmeFile(programFolder);
+  if (readme.isEmpty()) return lead + u' ' + shown;
+  return QStringLiteral("%1 <a href=\"%2\">%3</a>")
+      .arg(lead, QUrl::fromLocalFile(readme).toString(QUrl::FullyEncoded), shown);
+}
+
+QString RemarksLine(const QString& programFolder) { return Utf8(kRemarksLead) + u' ' + ShownReadme(programFolder); }
 
 }  // namespace korvel

@@ -47,7 +47,7 @@ SettingsKeeping::SettingsKeeping(WindowSet& windows, KeptSettings& kept, TimeSou
 // chose for this run.
 void SettingsKeeping::open() {
   if (!windows_.settings->isVisible()) windows_.settings->showSettings(kept_.settings());
-  ShowOrRaise(windows_.settings);
+  ShowBeside(windows_.settings, windows_.main);
 }
 
 // The run follows the settings at once: the moment is taken anew, the main window and

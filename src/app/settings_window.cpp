@@ -72,7 +72,8 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget*
 }  // namespace
 
 SettingsWindow::SettingsWindow(const TimeSource& time)
-    : FixedDialog(QStringLiteral("Настройки"), QSize(480, 490), TitleButtons::Close, Background::System),
+    : FixedDialog(QStringLiteral("Настройки"), QSize(480, 490), TitleButtons::Close, Background::System,
+                  Sizing::Resizable),
       time_(time),
       clockRadio_(new QRadioButton(QStringLiteral("по &часам компьютера"), this)),
       solarRadio_(new QRadioButton(QStringLiteral("по &истинному солнечному времени"), this)),

@@ -27,10 +27,23 @@ std::string TodayText(int day, int month, int year, int hour, int minute) {
   return text;
 }
 
-std::string DateLine(const Moment& clock, const std::optional<Moment>& solar) {
+namespace {
+
+// The clock's date and time, and the solar time after the given gap.
+std::string DateLineWith(const Moment& clock, const std::optional<Moment>& solar, std::string_view beforeSolar) {
   std::string line = TodayText(clock.day, clock.month, clock.year, clock.hour, clock.minute);
-  if (solar) line += "   солнечное время " + TimeText(solar->hour, solar->minute);
+  if (solar) line += std::string(beforeSolar) + "солнечное время " + TimeText(solar->hour, solar->minute);
   return line;
+}
+
+}  // namespace
+
+std::string DateLine(const Moment& clock, const std::optional<Moment>& solar) {
+  return DateLineWith(clock, solar, "   ");
+}
+
+std::string DateLines(const Moment& clock, const std::optional<Moment>& solar) {
+  return DateLineWith(clock, solar, "\n");
 }
 
 std::optional<std::string_view> DateGuardMessage(int year) {

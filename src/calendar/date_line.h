@@ -16,6 +16,9 @@ std::string TodayText(int day, int month, int year, int hour, int minute);
 /// follow the sun, "   солнечное время 13:07" in the same form.
 std::string DateLine(const Moment& clock, const std::optional<Moment>& solar);
 
+/// The same for a narrow column: the solar time, when there is one, on a line of its own.
+std::string DateLines(const Moment& clock, const std::optional<Moment>& solar);
+
 /// Why the program refuses a year, or nothing for a year of kFirstYear..kLastYear.
 std::optional<std::string_view> DateGuardMessage(int year);
 

@@ -26,6 +26,9 @@ struct OutlookRow {
   std::string passing{};
 };
 
+/// How `point` marks that points pass with it, where the row has room for the open one only.
+inline constexpr std::string_view kPassingMark = " + ...";
+
 inline constexpr int kOutlookRows = 7;
 
 /// The 1st to 7th double-hours after the current one.

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calendar/day_hour_signs.h"
 #include "files/error_report.h"
@@ -45,6 +46,15 @@ QStringList EveryCaptionAndName() {
   return texts;
 }
 
+QStringList EveryName() {
+  QStringList names;
+  for (const BranchRow& branch : kBranches) {
+    const NaziOpening opening = NaziOpeningAt(branch.branch);
+    for (int i = 0; i < opening.pointCount; ++i) names << Utf8(opening.points[static_cast<std::size_t>(i)].displayName);
+  }
+  return names;
+}
+
 }  // namespace
 
 NaziWindow::NaziWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times)
@@ -53,6 +63,7 @@ NaziWindow::NaziWindow(const QString& title, const CurrentMoment& moment, const 
       points_(new QButtonGroup(this)) {
   QWidget* hour = makeHourGroup();
   reserveTextWidths();
+  reserveCaptionHeights();
   layOutColumns({hour}, {}, CharactersPlace::AboveLocation);
   connect(points_, &QButtonGroup::idToggled, this, Guarded([this](int, bool checked) {
             if (checked) showChosenPoint();
@@ -71,9 +82,11 @@ QWidget* NaziWindow::makeHourGroup() {
   for (int row = 1; row <= kPointRows; ++row) {
     const auto at = static_cast<std::size_t>(row - 1);
     roleLabels_[at] = MakeLabel(group, RowName("roleLabel", row).constData(), QString(), Qt::black);
-    roleLabels_[at]->setWordWrap(true);
     pointButtons_[at] = MakePointButton(group, row);
     roleLabels_[at]->setBuddy(pointButtons_[at]);
+    // A double-hour of fewer points leaves the rows below empty, where they stand.
+    KeepPlaceWhenHidden(roleLabels_[at]);
+    KeepPlaceWhenHidden(pointButtons_[at]);
     points_->addButton(pointButtons_[at], row - 1);
     group->body()->addWidget(roleLabels_[at]);
     group->body()->addWidget(pointButtons_[at]);
@@ -86,10 +99,29 @@ void NaziWindow::reserveTextWidths() {
   for (const BranchRow& branch : kBranches) channels << Utf8(NaziOpeningAt(branch.branch).channel);
   ReserveWidthFor({channelLabel_}, channels);
   ReserveWidthFor(QList<QLabel*>(roleLabels_.begin(), roleLabels_.end()), EveryCaptionAndName());
+  ReserveButtonWidthFor(QList<QAbstractButton*>(pointButtons_.begin(), pointButtons_.end()), EveryName());
   QStringList outlook;
   for (const BranchRow& branch : kBranches)
     for (const OutlookRow& hour : NaziOutlook(branch.branch)) outlook << QString::fromStdString(hour.point);
   reserveOutlookWidth(outlook);
+}
+
+// Wrapping only once the widths are reserved, which then take the other captions on one
+// line; each row is as tall as the longest caption it shows takes at that width.
+void NaziWindow::reserveCaptionHeights() {
+  for (int row = 0; row < kPointRows; ++row) {
+    QLabel* caption = roleLabels_[static_cast<std::size_t>(row)];
+    caption->setWordWrap(true);
+    int tallest = 0;
+    for (const BranchRow& branch : kBranches) {
+      const NaziOpening opening = NaziOpeningAt(branch.branch);
+      if (row >= opening.pointCount) continue;
+      caption->setText(QString::fromStdString(NaziRolesCaption(opening.points[static_cast<std::size_t>(row)])));
+      tallest = std::max(tallest, caption->heightForWidth(caption->minimumWidth()));
+    }
+    caption->clear();
+    caption->setMinimumHeight(tallest);
+  }
 }
 
 void NaziWindow::showOpening() {

@@ -25,6 +25,7 @@ class NaziWindow : public MethodWindow {
  private:
   QWidget* makeHourGroup();
   void reserveTextWidths();
+  void reserveCaptionHeights();
   void showOpening() override;
   Outlook outlook() const override;
   void showPictures() override;

@@ -26,7 +26,7 @@ struct OpeningRow {
   std::string label;       ///< the double-hour, "23:00—1:00"
   std::string clock;       ///< the computer's clock over it, "23:27—1:27", with a longitude; else empty
   std::string point;       ///< "Цзу-сань-ли (E.36)"
-  std::string method;      ///< «Цзы-у»
+  std::string method;      ///< «Цзы-У»
   std::string role;        ///< «открыта», «проходит с Шэнь-мэнь (C.7)», …
   ClockInterval interval;  ///< where it lies on the clock, and as instants
 };
@@ -66,7 +66,7 @@ std::string PointNames(const PlannerQuery& query);
 std::string PlannerTitle(const PlannerQuery& query);
 
 /// The readings the query was asked by, of its chosen methods that have one:
-/// «Закрытые часы Цзы-у: не заполнять; остаток 5: Чжао-хай во все дни»; empty for none.
+/// «Закрытые часы Цзы-У: не заполнять; остаток 5: Чжао-хай во все дни»; empty for none.
 std::string ReadingsText(const PlannerQuery& query);
 
 /// "01.03.2004 — 10.03.2004": the period of a query, for titles and page footers; cut

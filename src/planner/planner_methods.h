@@ -22,8 +22,8 @@ struct PointOpening;
 
 /// A reading a method is asked by, as the planner's documents name it beside its choice.
 struct PlannerReading {
-  std::string_view name;       ///< as it opens the line: «Закрытые часы Цзы-у»
-  std::string_view nameAfter;  ///< as it follows a semicolon: «закрытые часы Цзы-у»
+  std::string_view name;       ///< as it opens the line: «Закрытые часы Цзы-У»
+  std::string_view nameAfter;  ///< as it follows a semicolon: «закрытые часы Цзы-У»
   /// The query's choice, as the method window's switch writes it; none for a method without a reading.
   std::string_view (*choice)(const PlannerQuery& query) = nullptr;
 };
@@ -31,7 +31,7 @@ struct PlannerReading {
 /// One method as the planner asks it.
 struct PlannerMethodRow {
   std::string_view name;   ///< on the command line, in --json and iCalendar, as --json names the methods: "linggui"
-  std::string_view title;  ///< in the table, the check box and the calendar: «Цзы-у»
+  std::string_view title;  ///< in the table, the check box and the calendar: «Цзы-У»
   /// Adds to `found` how the method opens the point of `opening` in the double-hour of
   /// `signs`, if it does: `opening` carries the point, the listing and the method, and
   /// gets the kind of opening and the point it goes with.

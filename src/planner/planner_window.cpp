@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calendar/current_moment.h"
 #include "calendar/day_hour_signs.h"
@@ -29,16 +30,20 @@
 #include "styles/colours.h"
 #include "text/utf8.h"
 #include "widgets/controls.h"
+#include "widgets/date_field.h"
 #include "widgets/focus_mark.h"
 #include "widgets/headed_frame.h"
 
 namespace korvel {
 namespace {
 
+// The days field takes up to three digits, so that a number beyond the range is told
+// rather than cut to its first digit.
+constexpr int kMostDaysTyped = 999;
 // Date, double-hour, clock, point, method; the role takes the rest.
 constexpr std::array<int, 5> kColumnWidths{110, 90, 90, 140, 130};
-// The role's column, as the table widget counts its columns.
-constexpr int kRoleCell = static_cast<int>(kRoleColumn);
+// The prescription's list shows this many points before it scrolls.
+constexpr int kListedLines = 5;
 // Where a point of the prescription keeps its catalogue key.
 constexpr int kKeyRole = Qt::UserRole;
 // The hint in the empty point field: greyer than what is typed, yet 5 : 1 on white, where
@@ -67,20 +72,33 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget*
   return label;
 }
 
+// The columns of kOpeningColumns the table has for a result. A column left out rather
+// than hidden, which a screen reader would still read.
+std::vector<std::size_t> ShownColumns(const PlannerResult& result) {
+  std::vector<std::size_t> columns;
+  for (std::size_t c = 0; c < kOpeningColumns.size(); ++c)
+    if (ShowsColumn(result, c)) columns.push_back(c);
+  return columns;
+}
+
 QTableWidget* MakeResultTable(QWidget* parent) {
-  auto* table = new QTableWidget(0, static_cast<int>(kOpeningColumns.size()), parent);
+  auto* table = new QTableWidget(0, 0, parent);
   table->setObjectName(QStringLiteral("resultTable"));
   table->setAccessibleName(QStringLiteral("Когда точка открыта"));
   MarkFocus(table);
-  QStringList headings;
-  for (const std::string_view column : kOpeningColumns) headings << Utf8(column);
-  table->setHorizontalHeaderLabels(headings);
+  // The style's light blue under white text reads at under 4.5 : 1; navy reads at 14 : 1,
+  // whether the table has the focus or not.
+  QPalette selection = table->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    selection.setColor(group, QPalette::Highlight, colours::kNavy);
+    selection.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
+  table->setPalette(selection);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setTabKeyNavigation(false);
   table->verticalHeader()->hide();
   table->verticalHeader()->setDefaultSectionSize(20);
-  for (std::size_t c = 0; c < kColumnWidths.size(); ++c) table->setColumnWidth(static_cast<int>(c), kColumnWidths[c]);
   table->horizontalHeader()->setStretchLastSection(true);
   return table;
 }
@@ -88,18 +106,20 @@ QTableWidget* MakeResultTable(QWidget* parent) {
 }  // namespace
 
 PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings& settings)
-    : FixedDialog(QStringLiteral("Когда открыта точка"), QSize(700, 480), TitleButtons::None, Background::Silver),
+    : FixedDialog(QStringLiteral("Когда открыта точка"), QSize(700, 480), TitleButtons::None, Background::Silver,
+                  Sizing::Resizable),
       moment_(moment),
       settings_(settings),
       pointEdit_(new QLineEdit(this)),
       completions_(new QStringListModel(this)),
       completer_(new QCompleter(completions_, this)),
-      pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kComputed)),
+      pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kNotice)),
       prescriptionList_(new QListWidget(this)),
       addButton_(MakeButton(this, "addButton", QStringLiteral("Добавить"))),
       removeButton_(MakeButton(this, "removeButton", QStringLiteral("Убрать"))),
-      startDateEdit_(new QDateEdit(this)),
+      startDateEdit_(new DateField(this, "startDateEdit")),
       daysSpin_(new QSpinBox(this)),
+      daysLabel_(MakeLabel(this, "daysLabel", QString(), colours::kNotice)),
       fillBox_(MakeChoiceBox(this, "fillBox", Choices(kZiwuFills))),
       fiveBox_(MakeChoiceBox(this, "fiveBox", Choices(kTortoiseFives))),
       resultTable_(MakeResultTable(this)),
@@ -116,23 +136,24 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   pointEdit_->setPalette(hint);
   completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   pointEdit_->setCompleter(completer_);
-  startDateEdit_->setObjectName(QStringLiteral("startDateEdit"));
-  startDateEdit_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  startDateEdit_->setCalendarPopup(true);
   startDateEdit_->setDateRange(QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));
   daysSpin_->setObjectName(QStringLiteral("daysSpin"));
-  daysSpin_->setRange(1, kMaxPlannerDays);
+  daysSpin_->setRange(0, kMostDaysTyped);
   daysSpin_->setValue(kDefaultPlannerDays);
   prescriptionList_->setObjectName(QStringLiteral("prescriptionList"));
   prescriptionList_->setAccessibleName(QStringLiteral("Назначение"));
   MarkFocus(prescriptionList_);
-  prescriptionList_->setFixedSize(210, 96);
+  // Room for the longest names and a few of them, at whatever font the desktop has.
+  const QFontMetrics metrics = prescriptionList_->fontMetrics();
+  prescriptionList_->setMinimumSize(metrics.horizontalAdvance(QStringLiteral("Шэнь-тин (VG.24)")) * 3 / 2,
+                                    metrics.lineSpacing() * kListedLines + 2 * prescriptionList_->frameWidth());
   pointLabel_->setWordWrap(true);
 
   auto* point = new QHBoxLayout;
   point->addWidget(Caption(this, "pointCaption", QStringLiteral("Точка:"), pointEdit_));
   point->addWidget(pointEdit_, 1);
   point->addWidget(addButton_);
+  pointLabel_->setBuddy(pointEdit_);
 
   auto* list = new QVBoxLayout;
   list->addWidget(Caption(this, "prescriptionCaption", QStringLiteral("Назначение:"), prescriptionList_));
@@ -146,6 +167,8 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   period->addSpacing(12);
   period->addWidget(Caption(this, "daysCaption", QStringLiteral("дней:"), daysSpin_));
   period->addWidget(daysSpin_);
+  period->addWidget(daysLabel_);
+  daysLabel_->setBuddy(daysSpin_);
   period->addStretch();
 
   // Two a row, beside the prescription's list.
@@ -195,8 +218,15 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   page->addWidget(summaryLabel_);
   page->addLayout(buttons);
 
+  // The columns of an empty answer until the first one.
+  setColumns(ShownColumns(PlannerResult{{}, settings_.times, {}}));
+
   setFocusOnShow(pointEdit_);
   setCloseButton(backButton_);
+  pressOnKey(QKeySequence::HelpContents, helpButton_);
+  pressOnKey(QKeySequence::Copy, copyButton_);
+  pressOnKey(QKeySequence::Print, printButton_);
+  pressOnKey(QKeySequence::Save, saveButton_);
   connect(pointEdit_, &QLineEdit::textEdited, this, Guarded([this](const QString& text) { offerCompletions(text); }));
   connect(pointEdit_, &QLineEdit::textChanged, this, Guarded([this] { answerQuery(); }));
   connect(pointEdit_, &QLineEdit::returnPressed, this, Guarded([this] { addPoint(); }));
@@ -216,17 +246,16 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   resultTable_->installEventFilter(this);
   resultTable_->setMouseTracking(true);
   connect(resultTable_, &QTableWidget::cellClicked, this, Guarded([this](int row, int column) {
-            if (column == kRoleCell) openLinkedPoint(row);
+            if (column == roleCell()) openLinkedPoint(row);
           }));
   // The pointing hand over a link, as over the links of the other windows.
   connect(resultTable_, &QTableWidget::cellEntered, this, [this](int row, int column) {
-    const bool link = column == kRoleCell && !linkedPoint(row).isEmpty();
+    const bool link = column == roleCell() && !linkedPoint(row).isEmpty();
     resultTable_->viewport()->setCursor(link ? Qt::PointingHandCursor : Qt::ArrowCursor);
   });
 }
 
 void PlannerWindow::refresh() {
-  resultTable_->setColumnHidden(kClockColumn, !settings_.times.byClock());
   fillBox_->setCurrentIndex(static_cast<int>(settings_.ziwuFill));
   fiveBox_->setCurrentIndex(static_cast<int>(settings_.tortoiseFive));
   shownToday_ = today();
@@ -328,18 +357,18 @@ void PlannerWindow::answerQuery() {
     if (methodChecks_[i]->isChecked()) query.methods.push_back(&settings_.methods[i]);
   query.ziwuFill = settings_.ziwuFill;
   query.tortoiseFive = settings_.tortoiseFive;
-  result_ = query.keys.empty() ? PlannerResult{query, settings_.times, {}} : Plan(query, settings_.times);
+  const bool daysAllowed = query.days >= 1 && query.days <= kMaxPlannerDays;
+  const bool answered = !query.keys.empty() && daysAllowed;
+  result_ = answered ? Plan(query, settings_.times) : PlannerResult{query, settings_.times, {}};
 
   const bool empty = pointEdit_->text().trimmed().isEmpty();
   const bool left = point && std::find(query.keys.begin(), query.keys.end(), point->key) == query.keys.end();
-  if (left)
-    pointLabel_->setText(
-        QStringLiteral("В назначении уже %1 точек: уберите одну, чтобы добавить эту.").arg(kMaxPrescriptionPoints));
-  else
-    pointLabel_->setText(point || empty ? QString() : SuggestionText(search));
-  SetTextColour(pointLabel_, colours::kNotice);
+  const QString full =
+      QStringLiteral("В назначении уже %1 точек: уберите одну, чтобы добавить эту.").arg(kMaxPrescriptionPoints);
+  TellAboutField(pointLabel_, pointEdit_, left ? full : point || empty ? QString() : SuggestionText(search));
+  TellAboutField(daysLabel_, daysSpin_,
+                 daysAllowed ? QString() : QStringLiteral("Число дней — от 1 до %1").arg(kMaxPlannerDays));
   fillTable();
-  const bool answered = !query.keys.empty();
   addButton_->setEnabled(point != nullptr && !left);
   removeButton_->setEnabled(prescriptionList_->count() > 0);
   copyButton_->setEnabled(answered);
@@ -356,21 +385,40 @@ void PlannerWindow::answerQuery() {
 void PlannerWindow::fillTable() {
   resultTable_->setUpdatesEnabled(false);
   resultTable_->clearContents();
+  setColumns(ShownColumns(result_));
   resultTable_->setRowCount(static_cast<int>(result_.rows.size()));
   for (std::size_t r = 0; r < result_.rows.size(); ++r) {
     const OpeningRow& row = result_.rows[r];
-    for (std::size_t c = 0; c < kOpeningColumns.size(); ++c)
-      resultTable_->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(Utf8(CellText(row, c))));
-    QTableWidgetItem& role = *resultTable_->item(static_cast<int>(r), kRoleCell);
+    for (std::size_t shown = 0; shown < columns_.size(); ++shown)
+      resultTable_->setItem(static_cast<int>(r), static_cast<int>(shown),
+                            new QTableWidgetItem(Utf8(CellText(row, columns_[shown]))));
+    QTableWidgetItem& role = *resultTable_->item(static_cast<int>(r), roleCell());
     // The whole role where the column cuts it short, as the mother point's long one.
     role.setToolTip(role.text());
     if (!row.opening.with.empty()) makeLink(role, row.opening.with);
   }
-  for (std::size_t c = 0; c < kOpeningColumns.size(); ++c)
-    resultTable_->setColumnHidden(static_cast<int>(c), !ShowsColumn(result_, c));
   // By the clock a date may carry the sun's beside it.
   if (settings_.times.byClock()) resultTable_->resizeColumnToContents(0);
   resultTable_->setUpdatesEnabled(true);
+}
+
+// The headings and widths change only with the columns, so that widths the user has
+// dragged stay while the answer changes within the same columns.
+void PlannerWindow::setColumns(std::vector<std::size_t> columns) {
+  if (columns == columns_) return;
+  columns_ = std::move(columns);
+  resultTable_->setColumnCount(static_cast<int>(columns_.size()));
+  QStringList headings;
+  for (const std::size_t column : columns_) headings << Utf8(kOpeningColumns[column]);
+  resultTable_->setHorizontalHeaderLabels(headings);
+  for (std::size_t shown = 0; shown < columns_.size(); ++shown)
+    if (columns_[shown] < kColumnWidths.size())
+      resultTable_->setColumnWidth(static_cast<int>(shown), kColumnWidths[columns_[shown]]);
+}
+
+int PlannerWindow::roleCell() const {
+  const auto role = std::find(columns_.begin(), columns_.end(), kRoleColumn);
+  return role == columns_.end() ? -1 : static_cast<int>(role - columns_.begin());
 }
 
 // A role that names the point it passes or pairs with opens that point's card: blue and
@@ -385,7 +433,7 @@ void PlannerWindow::makeLink(QTableWidgetItem& role, std::string_view with) {
 }
 
 QString PlannerWindow::linkedPoint(int row) const {
-  const QTableWidgetItem* role = row < 0 ? nullptr : resultTable_->item(row, kRoleCell);
+  const QTableWidgetItem* role = row < 0 || roleCell() < 0 ? nullptr : resultTable_->item(row, roleCell());
   return role == nullptr ? QString() : role->data(Qt::UserRole).toString();
 }
 

@@ -84,6 +84,9 @@ class PlannerWindow : public FixedDialog {
   /// Asks the query the fields make and shows its answer.
   void answerQuery();
   void fillTable();
+  void setColumns(std::vector<std::size_t> columns);
+  /// Where the role stands among the shown columns.
+  int roleCell() const;
   void makeLink(QTableWidgetItem& role, std::string_view with);
   /// The point a row's role links to, by key; empty for a row without one.
   QString linkedPoint(int row) const;
@@ -107,9 +110,11 @@ class PlannerWindow : public FixedDialog {
   QPushButton* removeButton_;
   QDateEdit* startDateEdit_;
   QSpinBox* daysSpin_;
+  QLabel* daysLabel_;                     ///< what is wrong with the number of days
   std::vector<QCheckBox*> methodChecks_;  ///< one for each of the settings' methods
   QComboBox* fillBox_;
   QComboBox* fiveBox_;
+  std::vector<std::size_t> columns_;  ///< which of kOpeningColumns the table shows
   QTableWidget* resultTable_;
   QLabel* summaryLabel_;
   QPushButton* copyButton_;

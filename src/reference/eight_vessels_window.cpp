@@ -65,6 +65,7 @@ EightVesselsWindow::EightVesselsWindow()
 
   setFocusOnShow(backButton_);
   setCloseButton(backButton_);
+  pressOnKey(QKeySequence::HelpContents, helpButton_);
   connect(backButton_, &QPushButton::clicked, this, &EightVesselsWindow::backRequested);
   connect(helpButton_, &QPushButton::clicked, this, &EightVesselsWindow::helpRequested);
 }

@@ -91,6 +91,7 @@ FiveShuWindow::FiveShuWindow()
 
   setFocusOnShow(backButton_);
   setCloseButton(backButton_);
+  pressOnKey(QKeySequence::HelpContents, helpButton_);
   connect(backButton_, &QPushButton::clicked, this, &FiveShuWindow::backRequested);
   connect(helpButton_, &QPushButton::clicked, this, &FiveShuWindow::helpRequested);
 }

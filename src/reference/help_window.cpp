@@ -19,7 +19,7 @@
 namespace korvel {
 
 HelpWindow::HelpWindow()
-    : FixedDialog(QString(), QSize(632, 397), TitleButtons::None, Background::ToolTip),
+    : FixedDialog(QString(), QSize(632, 397), TitleButtons::None, Background::ToolTip, Sizing::Resizable),
       closeButton_(MakeButton(this, "closeButton", QStringLiteral("Закрыть"))),
       textView_(new QTextBrowser(this)) {
   textView_->setObjectName(QStringLiteral("textView"));
@@ -35,7 +35,7 @@ HelpWindow::HelpWindow()
 
   auto* page = new QVBoxLayout(this);
   page->addWidget(textView_, 1);
-  page->addWidget(closeButton_, 0, Qt::AlignHCenter);
+  page->addWidget(closeButton_, 0, Qt::AlignRight);
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
   // A refused link throws, and no exception may unwind through the browser's mouse event.
   connect(textView_, &QTextBrowser::anchorClicked, this, Guarded([this](const QUrl& link) { openLink(link); }));
@@ -43,7 +43,8 @@ HelpWindow::HelpWindow()
 
 // The title changes first, so a file that cannot be read leaves the new title over the old text.
 void HelpWindow::showTopic(const HelpTopic& topic) {
-  setWindowTitle(Utf8(topic.title));
+  // Said as help, so that it is not taken for the window it tells about, whose title it shares.
+  setWindowTitle(QStringLiteral("Справка: ") + Utf8(topic.title));
   ShowDocument(*textView_, ReadRichTextFile(Utf8(topic.file)));
 }
 

@@ -28,7 +28,7 @@ QFrame* FrameAround(QWidget* parent, QLabel* picture) {
 }  // namespace
 
 PointCard::PointCard()
-    : FixedDialog(QString(), QSize(212, 377), TitleButtons::None, Background::ToolTip),
+    : FixedDialog(QString(), QSize(212, 377), TitleButtons::None, Background::ToolTip, Sizing::Resizable),
       point_(this, DescriptionPlace::PointCard),
       charactersFrame_(FrameAround(this, point_.charactersPicture())),
       whenOpenButton_(MakeButton(this, "whenOpenButton", QStringLiteral("Когда открыта…"))),
@@ -41,6 +41,7 @@ PointCard::PointCard()
   page->addWidget(point_.descriptionBox(), 1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(whenOpenButton_);
+  buttons->addStretch();
   buttons->addWidget(closeButton_);
   page->addLayout(buttons);
 

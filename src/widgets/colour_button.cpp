@@ -1,5 +1,6 @@
 #include "widgets/colour_button.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <cstdlib>
@@ -66,6 +67,9 @@ QSize ColourButton::sizeHint() const {
   return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(2 * kPadding, kPadding);
 }
 
+// A table of cells widens with its font rather than cut the names.
+QSize ColourButton::minimumSizeHint() const { return sizeHint(); }
+
 ColourButton::Face ColourButton::face(Look look) const {
   switch (look) {
     case Look::UnderPointer:
@@ -106,14 +110,59 @@ void ColourButton::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
-      if (ColourButton* next = neighbour(key))
+      if (ColourButton* next = neighbour(key)) {
+        next->makeCurrent();
         next->setFocus(key == Qt::Key_Left || key == Qt::Key_Up ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-      else
+      } else {
         event->ignore();
+      }
       return;
     default:
       return QAbstractButton::keyPressEvent(event);
   }
+}
+
+// Coming from outside by Tab or Shift+Tab, the focus goes on to the table's current cell.
+void ColourButton::focusInEvent(QFocusEvent* event) {
+  const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  if (ColourButton* current = currentCell(); byTab && !current_ && current != nullptr && current != this) {
+    current->makeCurrent();
+    current->setFocus(event->reason());
+    return;
+  }
+  makeCurrent();
+  QAbstractButton::focusInEvent(event);
+}
+
+// Tab passes over the rest of the table to the next control of the window that takes it.
+bool ColourButton::focusNextPrevChild(bool next) {
+  const QList<ColourButton*> cells = table();
+  QWidget* widget = this;
+  do {
+    widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain();
+  } while (widget != this && (cells.contains(widget) || widget->window() != window() ||
+                              !(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible() || !widget->isEnabled()));
+  if (widget != this) widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+QList<ColourButton*> ColourButton::table() const {
+  if (parentWidget() == nullptr) return {const_cast<ColourButton*>(this)};
+  return parentWidget()->findChildren<ColourButton*>(Qt::FindDirectChildrenOnly);
+}
+
+ColourButton* ColourButton::currentCell() const {
+  ColourButton* first = nullptr;
+  for (ColourButton* cell : table()) {
+    if (!cell->isVisible() || !cell->isEnabled()) continue;
+    if (cell->current_) return cell;
+    if (first == nullptr) first = cell;
+  }
+  return first;
+}
+
+void ColourButton::makeCurrent() {
+  for (ColourButton* cell : table()) cell->current_ = cell == this;
 }
 
 // The nearest cell of the same table in that direction, if any.

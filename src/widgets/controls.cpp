@@ -1,5 +1,7 @@
 #include "widgets/controls.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,11 +20,15 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
   return label;
 }
 
-void ReserveWidthFor(const QList<QLabel*>& labels, const QStringList& texts) {
-  if (labels.isEmpty() || texts.isEmpty()) return;
-  // The widest text by the labels' font, each text measured once; then each label's own
-  // size hint for it counts the margins and indent as the label will draw them.
-  const QFontMetrics metrics = labels.front()->fontMetrics();
+namespace {
+
+// The widest text by the widgets' font, each text measured once; then each widget's own
+// size hint for it counts the margins, indent or indicator as the widget will draw them,
+// and its height the line a widget still empty would not have.
+template <class TextWidget>
+void ReserveRoom(const QList<TextWidget*>& widgets, const QStringList& texts) {
+  if (widgets.isEmpty() || texts.isEmpty()) return;
+  const QFontMetrics metrics = widgets.front()->fontMetrics();
   QString widest;
   int widestAdvance = -1;
   for (const QString& text : QSet<QString>(texts.begin(), texts.end()))
@@ -30,12 +36,34 @@ void ReserveWidthFor(const QList<QLabel*>& labels, const QStringList& texts) {
       widest = text;
       widestAdvance = advance;
     }
-  for (QLabel* label : labels) {
-    const QString shown = label->text();
-    label->setText(widest);
-    label->setMinimumWidth(std::max(label->minimumWidth(), label->sizeHint().width()));
-    label->setText(shown);
+  for (TextWidget* widget : widgets) {
+    const QString shown = widget->text();
+    widget->setText(widest);
+    widget->setMinimumSize(widget->minimumSize().expandedTo(widget->sizeHint()));
+    widget->setText(shown);
   }
+}
+
+}  // namespace
+
+void ReserveWidthFor(const QList<QLabel*>& labels, const QStringList& texts) { ReserveRoom(labels, texts); }
+
+void ReserveButtonWidthFor(const QList<QAbstractButton*>& buttons, const QStringList& texts) {
+  ReserveRoom(buttons, texts);
+}
+
+void KeepPlaceWhenHidden(QWidget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
+}
+
+void TellAboutField(QLabel* message, QWidget* field, const QString& text) {
+  if (message->text() == text) return;
+  message->setText(text);
+  field->setAccessibleDescription(text);
+  QAccessibleEvent changed(field, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void SetTextColour(QLabel* label, const QColor& colour) {

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <string_view>
 
+class QAbstractButton;
 class QColor;
 class QComboBox;
 class QLabel;
@@ -18,9 +19,22 @@ class PictureLookup;
 /// A label with the given objectName, text and text colour.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour);
 
-/// Keeps labels of one font wide enough for the widest of the texts they may show, so
-/// that no text is clipped and the layout around them never moves with what they show.
+/// Keeps labels of one font wide enough for the widest of the texts they may show, and as
+/// tall as a line of it while still empty, so that no text is clipped, the window is laid
+/// out for them before it first shows them, and the layout never moves with what they show.
 void ReserveWidthFor(const QList<QLabel*>& labels, const QStringList& texts);
+
+/// The same for buttons that carry the texts, such as a list of choices.
+void ReserveButtonWidthFor(const QList<QAbstractButton*>& buttons, const QStringList& texts);
+
+/// Keeps a widget's place in its layout while it is hidden, so that what the window shows
+/// never moves and the window is laid out for the most it can show.
+void KeepPlaceWhenHidden(QWidget* widget);
+
+/// Shows, in a label whose buddy is the field, what is wrong with the field (or nothing
+/// when empty). A screen reader finds the message among the field's labels and hears it as
+/// the field's description when it changes.
+void TellAboutField(QLabel* message, QWidget* field, const QString& text);
 
 /// Sets a label's text colour.
 void SetTextColour(QLabel* label, const QColor& colour);

@@ -4,18 +4,32 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "styles/colours.h"
+#include "widgets/mnemonics.h"
 #include "widgets/screen_order.h"
 
 namespace korvel {
 namespace {
 
-Qt::WindowFlags FlagsFor(FixedDialog::TitleButtons buttons) {
+// What the window system's title bar and borders take around a window, which is known only
+// once the window is on the screen: a window opening no larger than the screen less this
+// keeps its title bar and its bottom row of buttons in view.
+constexpr QSize kFrameAllowance(16, 40);
+// Between a window and the one it opens beside.
+constexpr int kGapBeside = 8;
+
+QPoint centredOffset;
+
+Qt::WindowFlags FlagsFor(FixedDialog::TitleButtons buttons, FixedDialog::Sizing sizing) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (buttons == FixedDialog::TitleButtons::Close) flags |= Qt::WindowCloseButtonHint;
+  if (sizing == FixedDialog::Sizing::Resizable) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
 }
 
@@ -40,29 +54,79 @@ void Paint(QWidget* window, FixedDialog::Background background) {
 
 }  // namespace
 
-FixedDialog::FixedDialog(const QString& caption, QSize clientSize, TitleButtons buttons, Background background)
-    : QWidget(nullptr, FlagsFor(buttons)) {
+FixedDialog::FixedDialog(const QString& caption, QSize designSize, TitleButtons buttons, Background background,
+                         Sizing sizing)
+    : QWidget(nullptr, FlagsFor(buttons, sizing)), sizing_(sizing) {
   setWindowTitle(caption);
-  setFixedSize(clientSize);
+  resize(designSize);
   Paint(this, background);
+}
+
+// The layout, activated, makes the window at least as large as its content needs at the
+// fonts of this desktop; below that the design size stands.
+void FixedDialog::settleSize() {
+  ensurePolished();
+  if (QLayout* layout = this->layout()) {
+    layout->activate();
+    // A text that wraps needs its lines' height at the width the window has: the least
+    // height, as without wrapping texts, not the one every other widget would like.
+    if (layout->hasHeightForWidth()) {
+      const QMargins margins = contentsMargins();
+      const int least = layout->minimumHeightForWidth(width() - margins.left() - margins.right());
+      resize(width(), std::max(height(), least + margins.top() + margins.bottom()));
+    }
+  }
+  if (sizing_ == Sizing::Fixed) return setFixedSize(size());
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    resize(size().boundedTo(screen->availableGeometry().size() - kFrameAllowance).expandedTo(minimumSize()));
+}
+
+// Every control is in its place by the first showing, and stays there. The size is settled
+// before the window system has the window, which then takes it as the window's own. A
+// window not placed beside another opens in the middle of the screen.
+void FixedDialog::setVisible(bool visible) {
+  if (visible && !prepared_) {
+    prepare();
+    if (!testAttribute(Qt::WA_Moved))
+      if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center() + centredOffset);
+  }
+  QWidget::setVisible(visible);
+}
+
+void FixedDialog::prepare() {
+  prepared_ = true;
+  settleSize();
+  OrderTabsAsLaidOut(this, focusOnShow_);
+  StackAsLaidOut(this);
+  GiveMnemonics(WidgetsAsLaidOut(this));
+}
+
+// The opener's frame tells how much the window system adds around a window.
+void FixedDialog::placeBeside(const QWidget* opener) {
+  if (!prepared_) prepare();
+  const QRect frame = opener->frameGeometry();
+  const QSize margins = frame.size() - opener->size();
+  const QScreen* screen = opener->screen();
+  if (screen == nullptr) return;
+  move(PlaceBeside(frame, size() + margins, screen->availableGeometry()));
 }
 
 void FixedDialog::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // Every control is in its place by the first showing, and stays there.
-  if (!placed_) {
-    placed_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-      move(screen->availableGeometry().center() - rect().center());
-    OrderTabsAsLaidOut(this, focusOnShow_);
-    StackAsLaidOut(this);
-  }
   if (focusOnShow_ != nullptr) focusOnShow_->setFocus();
   // The styles mark the focus only once it has moved by a key; a window opened from the
   // keyboard must show at once which button Enter presses.
   setAttribute(Qt::WA_KeyboardFocusChange);
   // A spontaneous show is the window system restoring the window, not a new showing.
   if (!event->spontaneous()) refresh();
+}
+
+void FixedDialog::pressOnKey(QKeySequence::StandardKey key, QAbstractButton* button) {
+  auto* shortcut = new QShortcut(key, this);
+  connect(shortcut, &QShortcut::activated, button, [button] {
+    if (button->isEnabled() && button->isVisible()) button->click();
+  });
 }
 
 // Only the window system's close stands for the button: the program's own closing of
@@ -93,6 +157,28 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
   else
     QWidget::keyPressEvent(event);
 }
+
+void ShowBeside(FixedDialog* window, const QWidget* opener) {
+  if (!window->isVisible() && opener != nullptr && opener->isVisible()) window->placeBeside(opener);
+  ShowOrRaise(window);
+}
+
+QPoint PlaceBeside(const QRect& opener, QSize size, const QRect& screen) {
+  const int right = opener.right() + 1 + kGapBeside;
+  const int left = opener.left() - kGapBeside - size.width();
+  const int lastX = std::max(screen.left(), screen.right() + 1 - size.width());
+  const int lastY = std::max(screen.top(), screen.bottom() + 1 - size.height());
+  int x = 0;
+  if (right + size.width() <= screen.right() + 1)
+    x = right;
+  else if (left >= screen.left())
+    x = left;
+  else
+    x = screen.right() - opener.right() >= opener.left() - screen.left() ? lastX : screen.left();
+  return {std::clamp(x, screen.left(), lastX), std::clamp(opener.top(), screen.top(), lastY)};
+}
+
+void OffsetCentredWindows(QPoint offset) { centredOffset = offset; }
 
 // A window shown anew comes up in front by itself; only one already shown is raised.
 void ShowOrRaise(QWidget* window) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "styles/colours.h"
 #include "widgets/controls.h"
@@ -26,6 +27,12 @@ HeadedFrame::HeadedFrame(QWidget* parent, const QString& heading, const char* he
   heading_->adjustSize();
   body_->setContentsMargins(8, heading_->height() + 2, 8, 6);
   body_->setSpacing(4);
+}
+
+// The heading stands on the frame's line, from its indent: the frame is never narrower.
+QSize HeadedFrame::minimumSizeHint() const {
+  const QSize content = QWidget::minimumSizeHint();
+  return {std::max(content.width(), heading_->width() + kHeadingIndent), content.height()};
 }
 
 void HeadedFrame::resizeEvent(QResizeEvent* event) {

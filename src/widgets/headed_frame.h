@@ -18,6 +18,8 @@ class HeadedFrame : public QWidget {
   QVBoxLayout* body() const { return body_; }
   QLabel* heading() const { return heading_; }
 
+  QSize minimumSizeHint() const override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

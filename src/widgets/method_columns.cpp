@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 #include "widgets/point_view.h"
 
@@ -43,7 +44,9 @@ void LayOutMethodColumns(QWidget* window, QLayout* left, QLayout* middle, QLayou
   const int leftWidth = left->minimumSize().width();
   const int rightWidth = right->minimumSize().width();
   const int room = window->width() - kMargins.left() - kMargins.right() - 2 * kSpacing - middle->minimumSize().width();
-  const int spare = room - leftWidth - rightWidth;
+  // What the design size leaves over goes to the side columns; a larger font that needs
+  // more than it has makes the window wider instead.
+  const int spare = std::max(room - leftWidth - rightWidth, 0);
   leftColumn->setFixedWidth(leftWidth + spare / 2);
   rightColumn->setFixedWidth(rightWidth + spare - spare / 2);
 }

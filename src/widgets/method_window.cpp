@@ -28,12 +28,12 @@ MethodWindow::MethodWindow(const QString& title, const CurrentMoment& moment, co
       momentLabel_(MakeLabel(this, "momentLabel", QString(), palette().color(QPalette::WindowText))),
       helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом методе"))),
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))) {
-  // The line never widens the middle column; a long one, with solar time, wraps.
+  // The solar time, with a longitude, goes on a line of its own rather than widen the
+  // middle column; a larger font widens it as it widens the other texts.
   momentLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  momentLabel_->setWordWrap(true);
-  momentLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   setFocusOnShow(backButton_);
   setCloseButton(backButton_);
+  pressOnKey(QKeySequence::HelpContents, helpButton_);
   connect(backButton_, &QPushButton::clicked, this, &MethodWindow::backRequested);
   connect(helpButton_, &QPushButton::clicked, this, &MethodWindow::helpRequested);
 }
@@ -62,7 +62,7 @@ void MethodWindow::layOutColumns(std::initializer_list<ColumnItem> groups, std::
 
 void MethodWindow::refresh() {
   const TimeSource::Reading& reading = moment_.reading();
-  momentLabel_->setText(QString::fromStdString(DateLine(reading.clock, reading.solar)));
+  momentLabel_->setText(QString::fromStdString(DateLines(reading.clock, reading.solar)));
   showOpening();
   outlook_.show(outlook(), times_, moment());
   DeferredErrors errors;

@@ -16,6 +16,13 @@ namespace {
 
 QByteArray RowName(const char* name, int row) { return QByteArray(name) + QByteArray::number(row); }
 
+// The row's open point, without the mark of the passing ones.
+QString OpenPoint(const OutlookRow& row) {
+  std::string_view point = row.point;
+  if (point.ends_with(kPassingMark)) point.remove_suffix(kPassingMark.size());
+  return Utf8(point);
+}
+
 }  // namespace
 
 OutlookGroup::OutlookGroup(QWidget* parent)
@@ -42,10 +49,11 @@ void OutlookGroup::show(const Outlook& outlook, const DoubleHourTimes& times, co
     const OutlookRow& next = outlook[static_cast<std::size_t>(row - 1)];
     SetTextColour(point(row), next.mark == OutlookMark::NoPoint ? colours::kNotice : colours::kComputed);
     point(row)->setText(QString::fromStdString(next.point));
-    // " + ..." says only that points pass; the tooltip and a screen reader name them.
-    const QString passing = next.passing.empty() ? QString() : "Проходит: " + QString::fromStdString(next.passing);
-    point(row)->setToolTip(passing);
-    point(row)->setAccessibleName(passing.isEmpty() ? point(row)->text() : point(row)->text() + u' ' + passing);
+    // The mark says only that points pass; the tooltip and a screen reader name them.
+    const QString passing = QString::fromStdString(next.passing);
+    point(row)->setToolTip(passing.isEmpty() ? QString() : QStringLiteral("Проходит: ") + passing);
+    point(row)->setAccessibleName(passing.isEmpty() ? point(row)->text()
+                                                    : OpenPoint(next) + QStringLiteral(", проходит: ") + passing);
     time(row)->setText(QString::fromStdString(times.after(moment, row)));
   }
 }

@@ -77,7 +77,7 @@ void WriteTitle(QTextCursor& cursor) {
   cursor.insertText(QStringLiteral("Таблица открытых точек на ближайшие 10 дней"),
                     Text(kTitleSize, true, colours::kNavy));
   StartParagraph(cursor, Spacing(0.0, 2.0));
-  cursor.insertText(QStringLiteral("Метод выливания и вливания Цзы-у по «небесным стволам»"), Text(kBodySize));
+  cursor.insertText(QStringLiteral("Метод выливания и вливания Цзы-У по «небесным стволам»"), Text(kBodySize));
   // The double-hour 23:00—1:00 opens the day, so on the calendar it begins the evening before.
   StartParagraph(cursor, Spacing(0.0, 0.0));
   cursor.insertText(DayStartNote(), Text(kSmallSize));

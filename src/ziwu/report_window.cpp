@@ -20,13 +20,13 @@ namespace korvel {
 
 ReportWindow::ReportWindow(const Clock& clock, const DoubleHourTimes& times, const ZiwuFill& fill)
     : FixedDialog(QStringLiteral("Таблица открытых точек на ближайшие 10 дней"), QSize(632, 397), TitleButtons::None,
-                  Background::System),
+                  Background::System, Sizing::Resizable),
       clock_(clock),
       times_(times),
       fill_(fill),
       reportView_(new QTextEdit(this)),
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
-      copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать в буфер обмена"))),
+      copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать"))),
       printButton_(MakeButton(this, "printButton", QStringLiteral("Печать…"))),
       saveButton_(MakeButton(this, "saveButton", QStringLiteral("Сохранить…"))) {
   reportView_->setObjectName(QStringLiteral("reportView"));
@@ -36,15 +36,18 @@ ReportWindow::ReportWindow(const Clock& clock, const DoubleHourTimes& times, con
   MarkFocus(reportView_);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
   buttons->addWidget(copyButton_);
   buttons->addWidget(printButton_);
   buttons->addWidget(saveButton_);
+  buttons->addStretch(1);
   buttons->addWidget(backButton_);
   auto* page = new QVBoxLayout(this);
   page->addWidget(reportView_, 1);
   page->addLayout(buttons);
   setCloseButton(backButton_);
+  pressOnKey(QKeySequence::Copy, copyButton_);
+  pressOnKey(QKeySequence::Print, printButton_);
+  pressOnKey(QKeySequence::Save, saveButton_);
   connect(backButton_, &QPushButton::clicked, this, &ReportWindow::backRequested);
   connect(copyButton_, &QPushButton::clicked, this, Guarded([this] { copyToClipboard(); }));
   connect(printButton_, &QPushButton::clicked, this, Guarded([this] { print(); }));

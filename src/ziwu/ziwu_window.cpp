@@ -21,13 +21,6 @@
 namespace korvel {
 namespace {
 
-// Shown and hidden with the open point; the layout keeps their places meanwhile.
-void KeepPlaceWhenHidden(QWidget* widget) {
-  QSizePolicy policy = widget->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  widget->setSizePolicy(policy);
-}
-
 // Every text one field of the table's cells shows, in every way of filling it.
 template <class Field>
 QStringList CellTexts(Field field) {

@@ -36,6 +36,8 @@ class TestAccessibility : public QObject {
   Q_OBJECT
 
  private slots:
+  void windowsAreFramesOrDialogs();
+  void passingPointsAreReadByName();
   void controlsHaveNames_data();
   void controlsHaveNames();
   void everyViewIsNamed();
@@ -80,7 +82,7 @@ void TestAccessibility::controlsHaveNames_data() {
                                    << "";
   QTest::newRow("banner, with its reading") << QStringList{"main/aboutButton"} << "about"
                                             << "bannerPicture"
-                                            << "子午流注, Цзы-у лю-чжу"
+                                            << "子午流注, Цзы-У лю-чжу"
                                             << "";
   QTest::newRow("five shu cell: the whole name, then its column and row") << kToCard.mid(0, 2) << "fiveShu"
                                                                           << "cellButton1_1"
@@ -231,13 +233,34 @@ void TestAccessibility::headingsAreReadWithoutPadding() {
 }
 
 // The product name's grey shadow is drawn, not a second text: the box says «Ломеран» once.
+// The main window a frame, every other a dialog; none a filler.
+void TestAccessibility::windowsAreFramesOrDialogs() {
+  WindowTour tour(kPointOpen);
+  for (const auto& [name, window] : tour.namedWindows())
+    QCOMPARE(Accessible(window)->role(), name == "main" ? QAccessible::Window : QAccessible::Dialog);
+}
+
+// The outlook has room for the open point only and marks the passing ones «+ ...»; a
+// screen reader reads them by name.
+void TestAccessibility::passingPointsAreReadByName() {
+  // The double-hour before Шэнь-мэнь, whose outlook begins with it.
+  MethodSession<FixedDialog> session("ziwu", {2001, 1, 1, 3, 30, 0});
+  session.open();
+  auto* first = Find<QLabel>(session.window(), "outlookPoint1");
+  QVERIFY2(first->text().endsWith(" + ..."), qPrintable(first->text()));
+  const QString spoken = AccessibleText(first, QAccessible::Name);
+  QVERIFY2(spoken.startsWith(first->text().chopped(6) + ", проходит: ") && !spoken.contains("..."), qPrintable(spoken));
+  QCOMPARE(AccessibleText(Find<QLabel>(session.window(), "outlookTime1"), QAccessible::Name),
+           Text(session.window(), "outlookTime1"));
+}
+
 void TestAccessibility::aboutBoxReadsTheNameOnce() {
   WindowTour tour(kPointOpen);
   tour.follow({"main/aboutButton"});
   QStringList names;
   CollectNames(Accessible(tour.window("about")), names);
   QCOMPARE(names.count(QStringLiteral("Ломеран")), 1);
-  QVERIFY2(names.contains(QStringLiteral("子午流注, Цзы-у лю-чжу")), qPrintable(names.join(", ")));
+  QVERIFY2(names.contains(QStringLiteral("子午流注, Цзы-У лю-чжу")), qPrintable(names.join(", ")));
 }
 
 // A screen reader walks a window's widgets in their order among their parents: that is
@@ -255,12 +278,12 @@ void TestAccessibility::readInTheOrderOfTheScreen_data() {
                                               "ЧАС:",
                                               "Цзы-У по «небесным стволам»",
                                               "Цзы-У по «земным ветвям»",
-                                              "Метод Священной черепахи",
+                                              "Восемь методов Священной черепахи",
                                               "Когда открыта точка",
                                               "О программе",
                                               "Выход"};
   QTest::newRow("about box") << QStringList{"main/aboutButton"} << "about"
-                             << QStringList{"子午流注, Цзы-у лю-чжу", "Ломеран", "Версия 1.0", "Перевод с китайского",
+                             << QStringList{"子午流注, Цзы-У лю-чжу", "Ломеран", "Версия 1.0", "Перевод с китайского",
                                             "OK"};
   QTest::newRow("Ziwu window: left column, pictures and description, outlook")
       << QStringList{"main/ziwuButton"} << "ziwu"
@@ -285,7 +308,7 @@ void TestAccessibility::readInTheOrderOfTheScreen_data() {
                      "мочевого пузыря",     "Вэй-чжун (V.40)", "Об этом типе точек", "Назад"};
   QTest::newRow("planner: each caption before its field")
       << QStringList{"main/plannerButton"} << "planner"
-      << QStringList{"Точка:",     "С даты:", "дней:", "Методы:", "Цзы-у", "Фэй-тэн", "Когда точка открыта",
+      << QStringList{"Точка:",     "С даты:", "дней:", "Методы:", "Цзы-У", "Фэй-тэн", "Когда точка открыта",
                      "Копировать", "Назад"};
 }
 

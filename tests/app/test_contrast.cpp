@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextTable>
+#include <algorithm>
 
 #include "support/contrast.h"
 #include "support/window_tour.h"
@@ -117,7 +118,84 @@ class TestContrast : public QObject {
   void colourTable();
   void everyTextStandsOut_data();
   void everyTextStandsOut();
+  void selectedRowStandsOut();
+  void focusRingStandsOut_data();
+  void focusRingStandsOut();
 };
+
+// The planner's chosen row, whether the table has the focus or not.
+void TestContrast::selectedRowStandsOut() {
+  WindowTour tour(kPointOpen);
+  tour.follow({"main/plannerButton"});
+  auto* table = Find<QTableWidget>(tour.window("planner"), "resultTable");
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    const double ratio = ContrastRatio(table->palette().color(group, QPalette::HighlightedText),
+                                       table->palette().color(group, QPalette::Highlight));
+    QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+  }
+}
+
+// From the pixels: each pixel of the ring against what the same pixel shows without the
+// focus (the window's background or a neighbour's edge), and against the control's own
+// border just inside it, at 3 : 1 or better.
+void TestContrast::focusRingStandsOut_data() {
+  QTest::addColumn<QStringList>("way");
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("other");  // a control that holds the focus before and after
+  QTest::newRow("planner's table, on silver") << QStringList{"main/plannerButton"} << "planner"
+                                              << "resultTable"
+                                              << "pointEdit";
+  QTest::newRow("a method's description, on silver") << QStringList{"main/ziwuButton"} << "ziwu"
+                                                     << "descriptionBox"
+                                                     << "backButton";
+  QTest::newRow("the report, on the system's grey") << QStringList{"main/ziwuButton", "ziwu/reportButton"} << "report"
+                                                    << "reportView"
+                                                    << "backButton";
+  QTest::newRow("the help's text") << QStringList{"main/ziwuButton", "ziwu/helpButton"} << "help"
+                                   << "textView"
+                                   << "closeButton";
+}
+
+void TestContrast::focusRingStandsOut() {
+  QFETCH(QStringList, way);
+  QFETCH(QString, window);
+  QFETCH(QString, control);
+  QFETCH(QString, other);
+  WindowTour tour(kPointOpen);
+  tour.follow(way);
+  FixedDialog* shown = tour.window(window);
+  QWidget* ringed = Find<QWidget>(shown, qPrintable(control));
+  QWidget* elsewhere = Find<QWidget>(shown, qPrintable(other));
+  // A desktop theme's colours, from which a style draws its own ring pale.
+  QPalette theme = shown->palette();
+  theme.setColor(QPalette::WindowText, QColor(0x30, 0x8C, 0xC6));
+  theme.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
+  shown->setPalette(theme);
+  const auto focusAndGrab = [shown](QWidget* focused) {
+    focused->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    return shown->grab().toImage();
+  };
+  const QImage before = focusAndGrab(elsewhere);
+  const QImage after = focusAndGrab(ringed);
+  const QImage again = focusAndGrab(elsewhere);
+  const QRect inner(ringed->mapTo(shown, QPoint(0, 0)), ringed->size());
+  const QRect outer = inner.adjusted(-2, -2, 2, 2);
+  QStringList faint;
+  for (int y = outer.top(); y <= outer.bottom(); ++y)
+    for (int x = outer.left(); x <= outer.right(); ++x) {
+      if (inner.contains(x, y)) continue;
+      const QColor ring = after.pixelColor(x, y);
+      const QPoint inside(std::clamp(x, inner.left(), inner.right()), std::clamp(y, inner.top(), inner.bottom()));
+      for (const QColor& beside : {before.pixelColor(x, y), after.pixelColor(inside)})
+        if (ContrastRatio(ring, beside) < 3.0)
+          faint << QStringLiteral("(%1, %2) %3 beside %4").arg(x).arg(y).arg(ring.name(), beside.name());
+      // The ring goes with the focus.
+      if (again.pixelColor(x, y) != before.pixelColor(x, y)) faint << QStringLiteral("(%1, %2) stays").arg(x).arg(y);
+    }
+  QVERIFY2(faint.isEmpty(), qPrintable(faint.mid(0, 8).join("; ")));
+}
 
 // The measure itself, on pairs whose ratios are known.
 void TestContrast::colourTable_data() {

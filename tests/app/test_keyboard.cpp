@@ -1,10 +1,14 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusFrame>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include "support/window_tour.h"
 #include "text/utf8.h"
+#include "widgets/colour_button.h"
 
 using namespace korvel;
 using namespace korvel::testing;
@@ -40,18 +44,19 @@ void Press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
 // user opened; only then does it hold the keyboard.
 bool Active(QWidget* window) { return QTest::qWaitForWindowActive(window); }
 
-// Tab after Tab until the named control has the focus, as a user finds a button.
+// Tab after Tab until the named control has the focus, as a user finds a button. A table
+// is one Tab stop: once Tab is in the named cell's table, the cell takes the focus as the
+// arrows would give it (arrowsWalkTheTables tries them).
 void TabTo(QWidget* window, const QString& name) {
-  for (int i = 0; i < 80 && FocusName(window) != name; ++i) Press(window, Qt::Key_Tab);
+  auto* target = Find<QWidget>(window, qPrintable(name));
+  const auto inTable = [&] {
+    const QWidget* focused = window->focusWidget();
+    return qobject_cast<const ColourButton*>(target) != nullptr &&
+           qobject_cast<const ColourButton*>(focused) != nullptr && focused->parentWidget() == target->parentWidget();
+  };
+  for (int i = 0; i < 80 && FocusName(window) != name && !inTable(); ++i) Press(window, Qt::Key_Tab);
+  if (inTable()) target->setFocus(Qt::OtherFocusReason);
   QCOMPARE(FocusName(window), name);
-}
-
-QStringList CellNames(const QString& prefix, int rows, int columns) {
-  QStringList names;
-  for (int row = 1; row <= rows; ++row)
-    for (int column = 1; column <= columns; ++column)
-      names << (columns == 1 ? prefix + QString::number(row) : prefix + QStringLiteral("%1_%2").arg(row).arg(column));
-  return names;
 }
 
 // The window's own area around a control, with its focus mark if it has one.
@@ -76,6 +81,14 @@ class TestKeyboard : public QObject {
   void escLeavesAsTheWindowsOwnButton();
   void arrowsWalkTheTables_data();
   void arrowsWalkTheTables();
+  void tabReturnsToTheCellLeft();
+  void buttonsHaveTheirOwnLetters_data();
+  void buttonsHaveTheirOwnLetters();
+  void altAndALetterPressesItsButton();
+  void f1OpensTheHelp_data();
+  void f1OpensTheHelp();
+  void keysPrintSaveAndCopy_data();
+  void keysPrintSaveAndCopy();
   void everyCardOpensFromTheKeyboardAlone_data();
   void everyCardOpensFromTheKeyboardAlone();
   void focusedControlShowsAMark_data();
@@ -116,12 +129,11 @@ void TestKeyboard::tabFollowsTheScreen_data() {
                                         << QStringList{"backButton", "pointButton1", "helpButton", "descriptionBox"};
   QTest::newRow("the flying eight methods") << kPointOpen << QStringList{"main/feitengButton"} << "feiteng"
                                             << QStringList{"backButton", "helpButton", "descriptionBox"};
-  QTest::newRow("five shu table: the cells row by row")
-      << kPointOpen << kToFiveShu << "fiveShu"
-      << QStringList{"backButton"} + CellNames("cellButton", 12, 5) + QStringList{"helpButton"};
+  // A table is one stop, at its first cell until the arrows choose another.
+  QTest::newRow("five shu table") << kPointOpen << kToFiveShu << "fiveShu"
+                                  << QStringList{"backButton", "cellButton1_1", "helpButton"};
   QTest::newRow("eight vessels table") << kPointOpen << kToEightVessels << "eightVessels"
-                                       << QStringList{"backButton"} + CellNames("pointButton", 8, 1) +
-                                              QStringList{"helpButton"};
+                                       << QStringList{"backButton", "pointButton1", "helpButton"};
   QTest::newRow("point card") << kPointOpen << kToCard << "pointCard"
                               << QStringList{"closeButton", "descriptionBox", "whenOpenButton"};
   QTest::newRow("help window") << kPointOpen << kToHelp << "help" << QStringList{"closeButton", "textView"};
@@ -358,6 +370,141 @@ void TestKeyboard::arrowsWalkTheTables() {
 
 // From the main window to the card of every cell of both tables, with Tab, the arrows
 // and Enter only.
+// Tab leaves the table from the cell the arrows reached, and Shift+Tab comes back to it.
+void TestKeyboard::tabReturnsToTheCellLeft() {
+  WindowTour tour(kPointOpen);
+  tour.follow(kToFiveShu);
+  FixedDialog* table = tour.window("fiveShu");
+  QVERIFY(Active(table));
+  TabTo(table, "cellButton1_1");
+  Press(table, Qt::Key_Right);
+  Press(table, Qt::Key_Down);
+  QCOMPARE(FocusName(table), "cellButton2_2");
+  Press(table, Qt::Key_Tab);
+  QCOMPARE(FocusName(table), "helpButton");
+  Press(table, Qt::Key_Tab, Qt::ShiftModifier);
+  QCOMPARE(FocusName(table), "cellButton2_2");
+  Press(table, Qt::Key_Tab, Qt::ShiftModifier);
+  QCOMPARE(FocusName(table), "backButton");
+  Press(table, Qt::Key_Tab);
+  QCOMPARE(FocusName(table), "cellButton2_2");
+}
+
+// Alt and a letter, underlined, for each button: every button one, no two alike.
+void TestKeyboard::buttonsHaveTheirOwnLetters_data() {
+  QTest::addColumn<QStringList>("way");
+  QTest::addColumn<QString>("window");
+  QTest::newRow("main window") << QStringList{} << "main";
+  QTest::newRow("about box") << QStringList{"main/aboutButton"} << "about";
+  QTest::newRow("Ziwu window") << QStringList{"main/ziwuButton"} << "ziwu";
+  QTest::newRow("Ziwu by the branches") << QStringList{"main/naziButton"} << "nazi";
+  QTest::newRow("tortoise window") << kToTortoise << "tortoise";
+  QTest::newRow("the flying eight methods") << QStringList{"main/feitengButton"} << "feiteng";
+  QTest::newRow("five shu table") << kToFiveShu << "fiveShu";
+  QTest::newRow("eight vessels table") << kToEightVessels << "eightVessels";
+  QTest::newRow("point card") << kToCard << "pointCard";
+  QTest::newRow("ten-day report") << kToReport << "report";
+  QTest::newRow("help window") << kToHelp << "help";
+  QTest::newRow("planner") << kToPlanner << "planner";
+}
+
+void TestKeyboard::buttonsHaveTheirOwnLetters() {
+  QFETCH(QStringList, way);
+  QFETCH(QString, window);
+  WindowTour tour(kPointOpen);
+  tour.follow(way);
+  QStringList letters;
+  for (const QPushButton* button : tour.window(window)->findChildren<QPushButton*>()) {
+    const QKeySequence letter = QKeySequence::mnemonic(button->text());
+    QVERIFY2(!letter.isEmpty(), qPrintable(button->text()));
+    QVERIFY2(!letters.contains(letter.toString()), qPrintable(button->text()));
+    letters << letter.toString();
+  }
+}
+
+// «О программе» by Alt+О, as the window underlines it.
+void TestKeyboard::altAndALetterPressesItsButton() {
+  WindowTour tour(kPointOpen);
+  MainWindow* main = tour.windows.set().main;
+  main->show();
+  QVERIFY(Active(main));
+  QCOMPARE(Find<QPushButton>(main, "aboutButton")->text(), "&О программе");
+  QTest::sendKeyEvent(QTest::Click, main->focusWidget(), static_cast<Qt::Key>(QChar(u'О').unicode()),
+                      QStringLiteral("о"), Qt::AltModifier);
+  // The button goes down at once and clicks when it comes up again, as a mouse click does.
+  QVERIFY(Find<QPushButton>(main, "aboutButton")->isDown());
+}
+
+// F1 opens the help of the window, or of its method, wherever the focus is.
+void TestKeyboard::f1OpensTheHelp_data() {
+  QTest::addColumn<QStringList>("way");
+  QTest::addColumn<QString>("window");
+  QTest::newRow("Ziwu window") << QStringList{"main/ziwuButton"} << "ziwu";
+  QTest::newRow("Ziwu by the branches") << QStringList{"main/naziButton"} << "nazi";
+  QTest::newRow("tortoise window") << kToTortoise << "tortoise";
+  QTest::newRow("the flying eight methods") << QStringList{"main/feitengButton"} << "feiteng";
+  QTest::newRow("five shu table") << kToFiveShu << "fiveShu";
+  QTest::newRow("eight vessels table") << kToEightVessels << "eightVessels";
+  QTest::newRow("planner, from the point field") << kToPlanner << "planner";
+}
+
+void TestKeyboard::f1OpensTheHelp() {
+  QFETCH(QStringList, way);
+  QFETCH(QString, window);
+  WindowTour tour(kPointOpen);
+  tour.follow(way);
+  FixedDialog* shown = tour.window(window);
+  QVERIFY(Active(shown));
+  Press(shown, Qt::Key_F1);
+  QVERIFY(tour.visibleWindows().contains("help"));
+  QCOMPARE(tour.errors.messages, QStringList{});
+}
+
+// Ctrl+P opens the print preview, Ctrl+S the file dialog, Ctrl+C copies the whole answer,
+// from the control the window opens with.
+void TestKeyboard::keysPrintSaveAndCopy_data() {
+  QTest::addColumn<QStringList>("way");
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("result");  // the dialog's class, or what the clipboard begins with
+  for (const auto& [way, window] :
+       {std::pair(kToReport, QString("report")), std::pair(kToPlanner, QString("planner"))}) {
+    QTest::addRow("%s, Ctrl+P", qPrintable(window)) << way << window << int(Qt::Key_P) << "QPrintPreviewDialog";
+    QTest::addRow("%s, Ctrl+S", qPrintable(window)) << way << window << int(Qt::Key_S) << "QFileDialog";
+  }
+  QTest::newRow("report, Ctrl+C") << kToReport << "report" << int(Qt::Key_C) << "Таблица открытых точек";
+  QTest::newRow("planner, Ctrl+C") << kToPlanner << "planner" << int(Qt::Key_C) << "Когда открыта точка";
+}
+
+void TestKeyboard::keysPrintSaveAndCopy() {
+  QFETCH(QStringList, way);
+  QFETCH(QString, window);
+  QFETCH(int, key);
+  QFETCH(QString, result);
+  WindowTour tour(kPointOpen);
+  tour.follow(way);
+  FixedDialog* shown = tour.window(window);
+  QVERIFY(Active(shown));
+  // In the planner's point field Ctrl+C is the field's own; the answer's table passes it on.
+  if (window == "planner") TabTo(shown, "resultTable");
+  QApplication::clipboard()->clear();
+  QString dialog;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      dialog = QString::fromLatin1(modal->metaObject()->className());
+      modal->close();
+    }
+  });
+  Press(shown, static_cast<Qt::Key>(key), Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  if (key == Qt::Key_C)
+    QVERIFY2(QApplication::clipboard()->text().startsWith(result),
+             qPrintable(QApplication::clipboard()->text().left(80)));
+  else
+    QCOMPARE(dialog, result);
+  QCOMPARE(tour.errors.messages, QStringList{});
+}
+
 void TestKeyboard::everyCardOpensFromTheKeyboardAlone_data() {
   QTest::addColumn<QStringList>("path");  // the buttons pressed, window by window
   QTest::addColumn<int>("right");

@@ -167,13 +167,13 @@ void TestMainWindow::navigation() {
   for (const MethodEntry& method : Methods()) {
     const QByteArray button = QByteArray::fromStdString(std::string(method.key)) + "Button";
     MethodWindow* window = set.method(method.key);
-    QCOMPARE(Find<QPushButton>(set.main, button.constData())->text(), Utf8(method.button));
+    QCOMPARE(Find<QPushButton>(set.main, button.constData())->text().remove(u'&'), Utf8(method.button));
     Click(set.main, button.constData());
     QVERIFY2(window->isVisible() && !set.main->isVisible(), button.constData());
     QCOMPARE(window->windowTitle(), Utf8(method.title));
     Click(window, "helpButton");
     QVERIFY(set.help->isVisible());
-    QCOMPARE(set.help->windowTitle(), Utf8(method.help.title));
+    QCOMPARE(set.help->windowTitle(), "Справка: " + Utf8(method.help.title));
     Click(window, "backButton");
     QVERIFY(!window->isVisible() && !set.help->isVisible() && set.main->isVisible());
   }
@@ -216,13 +216,13 @@ void TestMainWindow::windowsHaveTheirCaptions() {
   } expected[] = {
       {set.about, "О программе", {340, 240}},
       {set.method("tortoise"), "Восемь методов Священной черепахи", {632, 397}},
-      {set.method("ziwu"), "Метод выливания и вливания Цзы-у по «небесным стволам»", {632, 397}},
+      {set.method("ziwu"), "Метод выливания и вливания Цзы-У по «небесным стволам»", {632, 397}},
       {set.fiveShu, "Таблица Пяти шу-точек", {632, 397}},
       {set.pointCard, "", {212, 377}},
       {set.eightVessels, "Таблица точек слияния восьми сосудов", {632, 397}},
       {set.report, "Таблица открытых точек на ближайшие 10 дней", {632, 397}},
       {set.help, "", {632, 397}},
-      {set.method("nazi"), "Метод выливания и вливания Цзы-у по «земным ветвям»", {632, 397}},
+      {set.method("nazi"), "Метод выливания и вливания Цзы-У по «земным ветвям»", {632, 397}},
       {set.method("feiteng"), "Восемь методов Фэй-тэн", {632, 397}},
   };
   for (const auto& [window, caption, size] : expected) {
@@ -328,7 +328,7 @@ void TestMainWindow::picturesHaveNames_data() {
                                << "子, Цзы";
   QTest::newRow("banner") << QStringList{"main/aboutButton"} << "about"
                           << "bannerPicture"
-                          << "子午流注, Цзы-у лю-чжу";
+                          << "子午流注, Цзы-У лю-чжу";
   QTest::newRow("Ziwu point characters") << QStringList{"main/ziwuButton"} << "ziwu"
                                          << "charactersPicture"
                                          << "阳辅, Ян-фу (VB.38)";

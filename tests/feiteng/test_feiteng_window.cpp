@@ -204,7 +204,7 @@ void TestFeitengWindow::buttons() {
   QCOMPARE(session.window()->focusWidget(), Find<QPushButton>(session.window(), "backButton"));
   Click(session.window(), "helpButton");
   QVERIFY(set.help->isVisible());
-  QCOMPARE(set.help->windowTitle(), "Восемь методов Фэй-тэн");
+  QCOMPARE(set.help->windowTitle(), "Справка: Восемь методов Фэй-тэн");
   Click(session.window(), "backButton");
   QVERIFY(!session.window()->isVisible() && !set.help->isVisible() && set.main->isVisible());
   QCOMPARE(session.errors.messages, QStringList{});

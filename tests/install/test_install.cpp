@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -231,27 +232,31 @@ void TestInstall::metadataValidatesWithTheInstalledFiles() {
 }
 
 void TestInstall::remarksLine_data() {
-  // Paths relative to a temporary folder; in `shown`, %1 stands for that folder.
   QTest::addColumn<QString>("readme");   // where a README lies, or empty for none
   QTest::addColumn<QString>("program");  // the program's folder
   QTest::addColumn<QString>("home");     // the home folder
   QTest::addColumn<QString>("shown");    // how the line names the README
+  QTest::addColumn<bool>("linked");      // whether the about box links to that README
   QTest::newRow("installed under a prefix") << "usr/share/doc/lomeran/README.md"
                                             << "usr/lib/lomeran"
                                             << "home"
-                                            << "%1/usr/share/doc/lomeran/README.md";
+                                            << "%1/usr/share/doc/lomeran/README.md" << true;
   QTest::newRow("installed in the home folder: from ~") << "home/.local/share/doc/lomeran/README.md"
                                                         << "home/.local/lib/lomeran"
                                                         << "home"
-                                                        << "~/.local/share/doc/lomeran/README.md";
+                                                        << "~/.local/share/doc/lomeran/README.md" << true;
+  QTest::newRow("beside the program, as the Windows folder has it") << "Ломеран/README.md"
+                                                                    << "Ломеран"
+                                                                    << "home"
+                                                                    << "README" << true;
   QTest::newRow("build tree, no documentation folder") << ""
                                                        << "build/app"
                                                        << "home"
-                                                       << "README";
+                                                       << "README" << false;
   QTest::newRow("only another program's README") << "usr/share/doc/other/README.md"
                                                  << "usr/lib/lomeran"
                                                  << "home"
-                                                 << "README";
+                                                 << "README" << false;
 }
 
 void TestInstall::remarksLine() {
@@ -259,6 +264,7 @@ void TestInstall::remarksLine() {
   QFETCH(QString, program);
   QFETCH(QString, home);
   QFETCH(QString, shown);
+  QFETCH(bool, linked);
   QTemporaryDir root;
   const QDir folder(root.path());
   QVERIFY(folder.mkpath(program) && folder.mkpath(home));
@@ -270,8 +276,13 @@ void TestInstall::remarksLine() {
   const QByteArray savedHome = qgetenv("HOME");
   qputenv("HOME", QFile::encodeName(folder.filePath(home)));
   const QString line = korvel::RemarksLine(folder.filePath(program));
+  const QString link = korvel::RemarksLink(folder.filePath(program));
   qputenv("HOME", savedHome);
-  QCOMPARE(line, "замечания — в файле " + shown.replace(QStringLiteral("%1"), root.path()));
+  shown.replace(QStringLiteral("%1"), root.path());
+  QCOMPARE(line, "замечания — в файле " + shown);
+  const QString opened = QUrl::fromLocalFile(folder.filePath(readme)).toString(QUrl::FullyEncoded);
+  QCOMPARE(link, linked ? QStringLiteral("замечания — в файле <a href=\"%1\">%2</a>").arg(opened, shown.toHtmlEscaped())
+                        : QStringLiteral("замечания — в файле ") + shown);
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

@@ -151,7 +151,7 @@ void TestNaziWindow::buttons() {
   QCOMPARE(session.window()->focusWidget(), Find<QPushButton>(session.window(), "backButton"));
   Click(session.window(), "helpButton");
   QVERIFY(set.help->isVisible());
-  QCOMPARE(set.help->windowTitle(), "Метод выливания и вливания Цзы-У по «земным ветвям»");
+  QCOMPARE(set.help->windowTitle(), "Справка: Метод выливания и вливания Цзы-У по «земным ветвям»");
   Click(session.window(), "backButton");
   QVERIFY(!session.window()->isVisible() && !set.help->isVisible() && set.main->isVisible());
   QCOMPARE(session.errors.messages, QStringList{});

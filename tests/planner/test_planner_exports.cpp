@@ -279,9 +279,9 @@ void TestPlannerExports::eventTitles_data() {
       << "Houxi"
       << "Хоу-си (IG.3) открыта, в паре с Шэнь-май — Священная черепаха";
   QTest::newRow("a point that passes with the open one") << "Taixi"
-                                                         << "Тай-си (R.3) проходит с Шэнь-мэнь — Цзы-у";
+                                                         << "Тай-си (R.3) проходит с Шэнь-мэнь — Цзы-У";
   QTest::newRow("a point of the branches' method") << "Zusanli"
-                                                   << "Цзу-сань-ли (E.36), собственная точка — Цзы-у по ветвям";
+                                                   << "Цзу-сань-ли (E.36), собственная точка — Цзы-У по ветвям";
 }
 
 void TestPlannerExports::eventTitles() {

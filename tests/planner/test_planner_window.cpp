@@ -1,3 +1,6 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -35,9 +38,15 @@ const Moment kMorning{2004, 3, 1, 10, 0, 0};
 
 QStringList Row(const QTableWidget* table, int row) {
   QStringList cells;
-  for (int c = 0; c < table->columnCount(); ++c)
-    if (!table->isColumnHidden(c)) cells << table->item(row, c)->text();
+  for (int c = 0; c < table->columnCount(); ++c) cells << table->item(row, c)->text();
   return cells;
+}
+
+// Where the table has the column of that heading; -1 where it leaves it out.
+int ColumnOf(const QTableWidget* table, const QString& heading) {
+  for (int c = 0; c < table->columnCount(); ++c)
+    if (table->horizontalHeaderItem(c)->text() == heading) return c;
+  return -1;
 }
 
 QColor TextColour(const QWidget* window, const char* label) {
@@ -76,7 +85,86 @@ class TestPlannerWindow : public QObject {
   void copiesEveryForm();
   void keyboardAlone();
   void helpTopic();
+  void daysOutOfRangeAreTold_data();
+  void daysOutOfRangeAreTold();
+  void messagesAreTheFieldsLabels();
+  void calendarDropsFromTheKeyboard_data();
+  void calendarDropsFromTheKeyboard();
 };
+
+// The days are typed whole: 99 is not cut to 9 but told, and nothing is answered.
+void TestPlannerWindow::daysOutOfRangeAreTold_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("1") << "1"
+                     << "";
+  QTest::newRow("60") << "60"
+                      << "";
+  QTest::newRow("61") << "61"
+                      << "Число дней — от 1 до 60";
+  QTest::newRow("99") << "99"
+                      << "Число дней — от 1 до 60";
+  QTest::newRow("0") << "0"
+                     << "Число дней — от 1 до 60";
+}
+
+void TestPlannerWindow::daysOutOfRangeAreTold() {
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  WindowSession session(kMorning);
+  Click(session.set().main, "plannerButton");
+  PlannerWindow* planner = session.set().planner;
+  Type(planner, "E.36");
+  auto* days = Find<QSpinBox>(planner, "daysSpin");
+  days->setFocus();
+  days->selectAll();
+  TypeInto(days, typed);
+  QCOMPARE(days->text(), typed);
+  QCOMPARE(Text(planner, "daysLabel"), message);
+  QCOMPARE(days->accessibleDescription(), message);
+  const bool answered = message.isEmpty();
+  QCOMPARE(Find<QTableWidget>(planner, "resultTable")->rowCount() > 0, answered);
+  for (const char* button : {"copyButton", "printButton", "saveButton"})
+    QCOMPARE(Find<QPushButton>(planner, button)->isEnabled(), answered);
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// What is wrong with a field is one of its labels to a screen reader, beside its caption.
+void TestPlannerWindow::messagesAreTheFieldsLabels() {
+  WindowSession session(kMorning);
+  Click(session.set().main, "plannerButton");
+  PlannerWindow* planner = session.set().planner;
+  Type(planner, "ыыы");
+  QCOMPARE(Text(planner, "pointLabel"), "Точка не найдена");
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Find<QLineEdit>(planner, "pointEdit"));
+  QStringList labels;
+  for (const auto& [label, relation] : field->relations(QAccessible::Label)) labels << label->text(QAccessible::Name);
+  QVERIFY2(labels.contains("Точка не найдена") && labels.contains("Точка:"), qPrintable(labels.join(", ")));
+  QCOMPARE(field->text(QAccessible::Description), "Точка не найдена");
+}
+
+void TestPlannerWindow::calendarDropsFromTheKeyboard_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+  QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+}
+
+// As a drop-down list does, and the date stays as it was.
+void TestPlannerWindow::calendarDropsFromTheKeyboard() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  WindowSession session(kMorning);
+  Click(session.set().main, "plannerButton");
+  auto* date = Find<QDateEdit>(session.set().planner, "startDateEdit");
+  date->setFocus();
+  QTest::keyClick(date, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+  QWidget* popup = QApplication::activePopupWidget();
+  QVERIFY(popup != nullptr);
+  QVERIFY(popup->findChild<QCalendarWidget*>() != nullptr);
+  popup->close();
+  QCOMPARE(date->date(), QDate(2004, 3, 1));
+}
 
 void TestPlannerWindow::fromTheMainWindow() {
   WindowSession session(kMorning);
@@ -91,8 +179,8 @@ void TestPlannerWindow::fromTheMainWindow() {
   Type(planner, QStringLiteral("zusanli"));
   auto* table = Find<QTableWidget>(planner, "resultTable");
   QCOMPARE(table->rowCount(), 11);
-  QCOMPARE(Row(table, 0), (QStringList{"01.03.2004, пн", "7:00—9:00", "Цзы-у по ветвям", "собственная точка"}));
-  QCOMPARE(Row(table, 2), (QStringList{"02.03.2004, вт", "23:00—1:00", "Цзы-у", "открыта"}));
+  QCOMPARE(Row(table, 0), (QStringList{"01.03.2004, пн", "7:00—9:00", "Цзы-У по ветвям", "собственная точка"}));
+  QCOMPARE(Row(table, 2), (QStringList{"02.03.2004, вт", "23:00—1:00", "Цзы-У", "открыта"}));
   QCOMPARE(Text(planner, "summaryLabel"), QStringLiteral("Открытий: 11"));
   QCOMPARE(TextColour(planner, "summaryLabel"), colours::kComputed);
   QVERIFY(Text(planner, "pointLabel").isEmpty());
@@ -234,12 +322,13 @@ void TestPlannerWindow::prescription() {
   QCOMPARE(list->item(0)->text(), QStringLiteral("Цзу-сань-ли (E.36)"));
   QVERIFY(Find<QLineEdit>(planner, "pointEdit")->text().isEmpty());
   QCOMPARE(table->rowCount(), zusanli);
-  QVERIFY(table->isColumnHidden(3));
+  QCOMPARE(ColumnOf(table, "Точка"), -1);
 
   Type(planner, QStringLiteral("LI4"));
-  QVERIFY(!table->isColumnHidden(3));
+  const int pointColumn = ColumnOf(table, "Точка");
+  QCOMPARE(pointColumn, 2);
   QSet<QString> points;
-  for (int r = 0; r < table->rowCount(); ++r) points.insert(table->item(r, 3)->text());
+  for (int r = 0; r < table->rowCount(); ++r) points.insert(table->item(r, pointColumn)->text());
   QCOMPARE(points, (QSet<QString>{"Цзу-сань-ли (E.36)", "Хэ-гу (GI.4)"}));
   QTest::keyClick(Find<QLineEdit>(planner, "pointEdit"), Qt::Key_Return);
   QCOMPARE(list->count(), 2);
@@ -285,7 +374,7 @@ void TestPlannerWindow::readingsSwitch() {
   QVERIFY(planner->result().rows.size() != classical);
   QVERIFY(PlannerDocument(planner->result())
               ->toPlainText()
-              .contains(QStringLiteral("Закрытые часы Цзы-у: по соединению дней; остаток 5: Чжао-хай во все дни.")));
+              .contains(QStringLiteral("Закрытые часы Цзы-У: по соединению дней; остаток 5: Чжао-хай во все дни.")));
   ShowOrRaise(session.set().method("ziwu"));
   QCOMPARE(Find<QComboBox>(session.set().method("ziwu"), "fillBox")->currentText(),
            QStringLiteral("по соединению дней"));
@@ -294,13 +383,21 @@ void TestPlannerWindow::readingsSwitch() {
 
 void TestPlannerWindow::clockColumnWithLongitude() {
   WindowSession plain(kMorning);
-  QVERIFY(Find<QTableWidget>(plain.set().planner, "resultTable")->isColumnHidden(2));
+  // Without solar time the clock column is left out, not hidden: a screen reader reads a
+  // hidden column too.
+  auto* plainTable = Find<QTableWidget>(plain.set().planner, "resultTable");
+  QCOMPARE(plainTable->columnCount(), 4);
+  QCOMPARE(plainTable->horizontalHeaderItem(2)->text(), "Метод");
+  // Shown, the window still hides none of them.
+  ShowOrRaise(plain.set().planner);
+  Type(plain.set().planner, QStringLiteral("E.36"));
+  for (int c = 0; c < plainTable->columnCount(); ++c) QVERIFY(!plainTable->isColumnHidden(c));
   WindowSession solar(kMorning, 37.62);
   PlannerWindow* planner = solar.set().planner;
   ShowOrRaise(planner);
   Type(planner, QStringLiteral("E.36"));
   auto* table = Find<QTableWidget>(planner, "resultTable");
-  QVERIFY(!table->isColumnHidden(2));
+  QCOMPARE(table->horizontalHeaderItem(2)->text(), "Часы");
   QVERIFY2(QRegularExpression(QStringLiteral("^\\d+:\\d\\d—\\d+:\\d\\d$")).match(table->item(0, 2)->text()).hasMatch(),
            qPrintable(table->item(0, 2)->text()));
 }
@@ -318,7 +415,7 @@ void TestPlannerWindow::copiesEveryForm() {
   const QString text = copied->text();
   QVERIFY(text.startsWith(QStringLiteral("Когда открыта точка Цзу-сань-ли (E.36)\n")));
   QVERIFY(text.contains(QStringLiteral("Дата\tВремя\tМетод\tРоль\n")));
-  QVERIFY(text.contains(QStringLiteral("02.03.2004, вт\t23:00—1:00\tЦзы-у\tоткрыта\n")));
+  QVERIFY(text.contains(QStringLiteral("02.03.2004, вт\t23:00—1:00\tЦзы-У\tоткрыта\n")));
 }
 
 // Typed into from the start, Tab through every control to «Назад», and back.
@@ -353,7 +450,7 @@ void TestPlannerWindow::helpTopic() {
   Click(session.set().main, "plannerButton");
   Click(session.set().planner, "helpButton");
   QVERIFY(session.set().help->isVisible());
-  QCOMPARE(session.set().help->windowTitle(), QStringLiteral("Когда открыта точка"));
+  QCOMPARE(session.set().help->windowTitle(), QStringLiteral("Справка: Когда открыта точка"));
   Click(session.set().planner, "backButton");
   QVERIFY(!session.set().help->isVisible());
   QVERIFY(session.errors.messages.isEmpty());

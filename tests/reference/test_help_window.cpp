@@ -151,7 +151,7 @@ void TestHelpWindow::richTextKeepsItsFormatting() {
   HelpWindow help;
   help.show();
   help.showTopic(MethodOf("ziwu").help);
-  QCOMPARE(help.windowTitle(), "Метод выливания и вливания Цзы-У по «небесным стволам»");
+  QCOMPARE(help.windowTitle(), "Справка: Метод выливания и вливания Цзы-У по «небесным стволам»");
   QCOMPARE(TextView(help)->toPlainText(), "Метод Цзы");
   const QTextBlock block = TextView(help)->document()->firstBlock();
   QVERIFY(block.begin().fragment().charFormat().font().bold());
@@ -164,7 +164,7 @@ void TestHelpWindow::plainTextIsShownAsIs() {
   HelpWindow help;
   help.show();
   help.showTopic(kFiveShuHelp);
-  QCOMPARE(help.windowTitle(), "Пять шу-точек");
+  QCOMPARE(help.windowTitle(), "Справка: Пять шу-точек");
   QCOMPARE(TextView(help)->toPlainText(), "Пять шу-точек\n{не RTF}");
 }
 
@@ -175,7 +175,7 @@ void TestHelpWindow::topicReplacesTopic() {
   help.show();
   help.showTopic(MethodOf("tortoise").help);
   help.showTopic(kEightVesselsHelp);
-  QCOMPARE(help.windowTitle(), "Восемь точек слияния с восемью сосудами");
+  QCOMPARE(help.windowTitle(), "Справка: Восемь точек слияния с восемью сосудами");
   QCOMPARE(TextView(help)->toPlainText(), "second");
 }
 
@@ -187,7 +187,7 @@ void TestHelpWindow::missingFileKeepsTheText() {
   help.showTopic(MethodOf("tortoise").help);
   ReportErrors([&] { help.showTopic(kEightVesselsHelp); });
   QCOMPARE(errors_->messages, QStringList{"Не удалось открыть файл Bamai.dat"});
-  QCOMPARE(help.windowTitle(), "Восемь точек слияния с восемью сосудами");
+  QCOMPARE(help.windowTitle(), "Справка: Восемь точек слияния с восемью сосудами");
   QCOMPARE(TextView(help)->toPlainText(), "kept");
   QVERIFY(help.isVisible());
 }

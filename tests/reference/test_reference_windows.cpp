@@ -217,7 +217,7 @@ void TestReferenceWindows::backHidesCardAndHelp() {
     Click(window, "helpButton");
     QVERIFY(set.pointCard->isVisible() && set.help->isVisible() && window->isVisible());
     QCOMPARE(set.help->windowTitle(),
-             table == Table::FiveShu ? "Пять шу-точек" : "Восемь точек слияния с восемью сосудами");
+             table == Table::FiveShu ? "Справка: Пять шу-точек" : "Справка: Восемь точек слияния с восемью сосудами");
   }
   Click(window, "backButton");
   QVERIFY(!window->isVisible());

@@ -148,7 +148,7 @@ void TestTortoiseWindow::buttons() {
   // The help window stays open on the way to the table, and closes on the way back.
   Click(session.window(), "helpButton");
   QVERIFY(set.help->isVisible());
-  QCOMPARE(set.help->windowTitle(), "Восемь методов Священной черепахи");
+  QCOMPARE(set.help->windowTitle(), "Справка: Восемь методов Священной черепахи");
   Click(session.window(), "eightVesselsButton");
   QVERIFY(!session.window()->isVisible() && set.eightVessels->isVisible() && set.help->isVisible());
   set.eightVessels->hide();

@@ -213,7 +213,7 @@ void TestZiwuWindow::outlookNamesThePassingPoints() {
   QLabel* shenmen = Row(w, "Point", 3);
   QCOMPARE(shenmen->text(), "Шэнь-мэнь (C.7) + ...");
   QCOMPARE(shenmen->toolTip(), "Проходит: Тай-си (R.3), Да-лин (MC.7)");
-  QCOMPARE(shenmen->accessibleName(), "Шэнь-мэнь (C.7) + ... Проходит: Тай-си (R.3), Да-лин (MC.7)");
+  QCOMPARE(shenmen->accessibleName(), "Шэнь-мэнь (C.7), проходит: Тай-си (R.3), Да-лин (MC.7)");
   QCOMPARE(Row(w, "Point", 1)->toolTip(), QString());
   QCOMPARE(Row(w, "Point", 1)->accessibleName(), "Син-цзянь (F.2)");
   session.openAt(CellMoment(3));
@@ -297,7 +297,7 @@ void TestZiwuWindow::buttons() {
   QCOMPARE(w->focusWidget(), static_cast<QWidget*>(Find<QPushButton>(w, "backButton")));
   Click(w, "helpButton");
   QVERIFY(set.help->isVisible());
-  QCOMPARE(set.help->windowTitle(), "Метод выливания и вливания Цзы-У по «небесным стволам»");
+  QCOMPARE(set.help->windowTitle(), "Справка: Метод выливания и вливания Цзы-У по «небесным стволам»");
   Click(w, "reportButton");
   QVERIFY(set.report->isVisible() && w->isVisible() && set.help->isVisible());
   Click(w, "fiveShuButton");

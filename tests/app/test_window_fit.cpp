@@ -1,0 +1,255 @@
+// Every window at the fonts people's desktops use: each label's and each button's text whole
+// inside its widget, each widget inside its window, and, at the usual font, every window
+// small enough for a 1024×600 screen at a scale of 125 %.
+
+#include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScreen>
+
+#include "support/window_tour.h"
+
+using namespace korvel;
+using namespace korvel::testing;
+
+namespace {
+
+// A double-hour with an open point in every method, and one in which the Ziwu table has none.
+constexpr Moment kPointOpen{2004, 2, 29, 23, 15, 0};
+constexpr Moment kNoPoint{2005, 6, 15, 16, 0, 0};
+
+// A 1024×600 screen at 125 % in the windows' own pixels, less the title bar and borders.
+constexpr QSize kSmallScreen(1024 * 4 / 5 - 16, 600 * 4 / 5 - 40);
+
+// How a user opens each window from the main window.
+struct Way {
+  const char* window;
+  QStringList clicks;
+};
+
+const std::vector<Way>& EveryWindow() {
+  static const std::vector<Way> kWays{
+      {"main", {}},
+      {"about", {"main/aboutButton"}},
+      {"ziwu", {"main/ziwuButton"}},
+      {"nazi", {"main/naziButton"}},
+      {"tortoise", {"main/tortoiseButton"}},
+      {"feiteng", {"main/feitengButton"}},
+      {"fiveShu", {"main/ziwuButton", "ziwu/fiveShuButton"}},
+      {"pointCard", {"main/ziwuButton", "ziwu/fiveShuButton", "fiveShu/cellButton1_1"}},
+      {"eightVessels", {"main/tortoiseButton", "tortoise/eightVesselsButton"}},
+      {"report", {"main/ziwuButton", "ziwu/reportButton"}},
+      {"help", {"main/ziwuButton", "ziwu/helpButton"}},
+      {"planner", {"main/plannerButton"}},
+      {"settings", {"main/settingsButton"}},
+  };
+  return kWays;
+}
+
+// The room a text takes as the widget draws it, against the room the widget gives it.
+QString LabelFault(const QLabel* label) {
+  const QRect room =
+      label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+  QSize needed;
+  if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
+    needed = label->minimumSizeHint();
+  else if (label->wordWrap())
+    needed = QSize(0, label->heightForWidth(label->width()));
+  else
+    needed = label->fontMetrics().size(Qt::TextShowMnemonic, label->text());
+  if (needed.width() <= room.width() && needed.height() <= room.height()) return {};
+  return QStringLiteral("%1 «%2» needs %3×%4 in %5×%6")
+      .arg(label->objectName(), label->text())
+      .arg(needed.width())
+      .arg(needed.height())
+      .arg(room.width())
+      .arg(room.height());
+}
+
+// A button draws its text within the style's margins: the least size the style gives it is
+// the least in which the whole text shows.
+QString ButtonFault(const QAbstractButton* button) {
+  const QSize needed =
+      button->minimumSizeHint().expandedTo(button->fontMetrics().size(Qt::TextShowMnemonic, button->text()));
+  if (needed.width() <= button->width() && needed.height() <= button->height()) return {};
+  return QStringLiteral("%1 «%2» needs %3×%4 in %5×%6")
+      .arg(button->objectName(), button->text())
+      .arg(needed.width())
+      .arg(needed.height())
+      .arg(button->width())
+      .arg(button->height());
+}
+
+// Every label and button with text of a shown window that does not show it whole.
+QStringList CutTexts(QWidget* window) {
+  if (window->layout() != nullptr) window->layout()->activate();
+  QApplication::processEvents();
+  QStringList faults;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(window)) continue;
+    QString fault;
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label != nullptr && !label->text().isEmpty())
+      fault = LabelFault(label);
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+             button != nullptr && !button->text().isEmpty())
+      fault = ButtonFault(button);
+    else
+      continue;
+    const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    if (fault.isEmpty() && !window->rect().contains(inWindow))
+      fault = QStringLiteral("%1 «%2» reaches past the window's edge")
+                  .arg(widget->objectName(), widget->property("text").toString());
+    if (!fault.isEmpty()) faults << fault;
+  }
+  return faults;
+}
+
+}  // namespace
+
+class TestWindowFit : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void textsShowWhole_data();
+  void textsShowWhole();
+  void windowsFitASmallScreen();
+  void contentWindowsResize();
+  void placesBesideTheOpener_data();
+  void placesBesideTheOpener();
+  void openedWindowsStandBesideTheirOpeners_data();
+  void openedWindowsStandBesideTheirOpeners();
+};
+
+// Frames on a 1280×800 screen whose task bar takes the bottom 40 pixels.
+void TestWindowFit::placesBesideTheOpener_data() {
+  QTest::addColumn<QRect>("opener");
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<QPoint>("expected");
+  QTest::newRow("room at the right") << QRect(0, 100, 600, 420) << QSize(600, 420) << QPoint(608, 100);
+  QTest::newRow("room only at the left") << QRect(600, 50, 640, 420) << QSize(400, 420) << QPoint(192, 50);
+  QTest::newRow("room at neither side: the side with more, wholly on the screen")
+      << QRect(300, 100, 640, 420) << QSize(640, 420) << QPoint(640, 100);
+  QTest::newRow("an opener low on the screen: the window rises to stay on it")
+      << QRect(0, 500, 300, 200) << QSize(300, 420) << QPoint(308, 340);
+  QTest::newRow("an opener partly off the screen's left edge")
+      << QRect(-200, 0, 640, 420) << QSize(640, 420) << QPoint(448, 0);
+}
+
+void TestWindowFit::placesBesideTheOpener() {
+  QFETCH(QRect, opener);
+  QFETCH(QSize, size);
+  QFETCH(QPoint, expected);
+  const QRect screen(0, 0, 1280, 760);
+  const QPoint place = PlaceBeside(opener, size, screen);
+  QCOMPARE(place, expected);
+  QVERIFY(screen.contains(QRect(place, size)));
+}
+
+// On the test's small screen there is seldom room beside: what is asked is that the window
+// is wholly on the screen and not over its opener's corner.
+void TestWindowFit::openedWindowsStandBesideTheirOpeners_data() {
+  QTest::addColumn<QStringList>("way");
+  QTest::addColumn<QString>("opener");
+  QTest::addColumn<QString>("opened");
+  QTest::newRow("help of a method") << QStringList{"main/ziwuButton", "ziwu/helpButton"} << "ziwu"
+                                    << "help";
+  QTest::newRow("card of a table") << QStringList{"main/ziwuButton", "ziwu/fiveShuButton", "fiveShu/cellButton1_1"}
+                                   << "fiveShu"
+                                   << "pointCard";
+  QTest::newRow("report of the Ziwu window") << QStringList{"main/ziwuButton", "ziwu/reportButton"} << "ziwu"
+                                             << "report";
+  QTest::newRow("settings") << QStringList{"main/settingsButton"} << "main"
+                            << "settings";
+}
+
+void TestWindowFit::openedWindowsStandBesideTheirOpeners() {
+  QFETCH(QStringList, way);
+  QFETCH(QString, opener);
+  QFETCH(QString, opened);
+  WindowTour tour(kPointOpen);
+  tour.follow(way);
+  const QWidget* from = tour.window(opener);
+  const QWidget* shown = tour.window(opened);
+  QVERIFY(from->isVisible() && shown->isVisible());
+  QVERIFY(shown->screen()->availableGeometry().contains(shown->frameGeometry()));
+  QVERIFY(shown->pos() != from->pos());
+  QCOMPARE(shown->pos(),
+           PlaceBeside(from->frameGeometry(), shown->frameGeometry().size(), from->screen()->availableGeometry()));
+}
+
+void TestWindowFit::textsShowWhole_data() {
+  QTest::addColumn<QString>("family");
+  QTest::addColumn<int>("points");
+  QTest::addColumn<Moment>("moment");
+  const struct {
+    const char* name;
+    QString family;
+    int points;
+  } kFonts[] = {
+      {"the usual font", QString(), 0}, {"Cantarell 11", "Cantarell", 11}, {"DejaVu Sans 12", "DejaVu Sans", 12}};
+  for (const auto& font : kFonts)
+    for (const auto& [when, moment] : {std::pair("an open point", kPointOpen), std::pair("no point", kNoPoint)})
+      QTest::addRow("%s, %s", font.name, when) << font.family << font.points << moment;
+}
+
+// The font is the application's, set before the windows are made, as a desktop's is.
+void TestWindowFit::textsShowWhole() {
+  QFETCH(QString, family);
+  QFETCH(int, points);
+  QFETCH(Moment, moment);
+  const QFont usual = QApplication::font();
+  if (!family.isEmpty()) {
+    if (!QFontDatabase::families().contains(family)) QSKIP(qPrintable(family + " is not installed"));
+    QApplication::setFont(QFont(family, points));
+  }
+  QStringList faults;
+  {
+    WindowTour tour(moment);
+    if (!family.isEmpty()) QCOMPARE(QFontInfo(tour.window("main")->font()).family(), family);
+    for (const Way& way : EveryWindow()) {
+      tour.follow(way.clicks);
+      FixedDialog* window = tour.window(QString::fromLatin1(way.window));
+      if (way.window == std::string_view("planner")) Find<QLineEdit>(window, "pointEdit")->setText("Цюй-цзэ");
+      for (const QString& fault : CutTexts(window)) faults << QString::fromLatin1(way.window) + ": " + fault;
+      for (const auto& [name, shown] : tour.namedWindows()) shown->hide();
+    }
+    QCOMPARE(tour.errors.messages, QStringList{});
+  }
+  QApplication::setFont(usual);
+  for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
+  QVERIFY2(faults.isEmpty(), "texts cut, as listed above");
+}
+
+// Fixed windows as they open; a window that may be resized at the least it may be made.
+void TestWindowFit::windowsFitASmallScreen() {
+  WindowTour tour(kPointOpen);
+  for (const Way& way : EveryWindow()) {
+    tour.follow(way.clicks);
+    FixedDialog* window = tour.window(QString::fromLatin1(way.window));
+    const QSize least = window->minimumSize();
+    QVERIFY2(least.width() <= kSmallScreen.width() && least.height() <= kSmallScreen.height(),
+             qPrintable(QStringLiteral("%1: %2×%3").arg(way.window).arg(least.width()).arg(least.height())));
+    for (const auto& [name, shown] : tour.namedWindows()) shown->hide();
+  }
+}
+
+// The windows whose text or list can be long may be made larger, and smaller down to their layout's
+// least; the others keep the size they open at.
+void TestWindowFit::contentWindowsResize() {
+  WindowTour tour(kPointOpen);
+  const QStringList resizable{"planner", "help", "report", "pointCard", "settings"};
+  for (const Way& way : EveryWindow()) {
+    tour.follow(way.clicks);
+    FixedDialog* window = tour.window(QString::fromLatin1(way.window));
+    const bool grows =
+        window->maximumSize().width() > window->width() && window->maximumSize().height() > window->height();
+    QVERIFY2(grows == resizable.contains(way.window), way.window);
+    for (const auto& [name, shown] : tour.namedWindows()) shown->hide();
+  }
+}
+
+KORVEL_WINDOW_TEST_MAIN(TestWindowFit)
+#include "test_window_fit.moc"
