@@ -35,7 +35,7 @@ namespace {
 QString LargerThan(qint64 limit) { return QStringLiteral("файл больше %1 МБ").arg(limit / (1024 * 1024)); }
 
 /// What the windows read from one module. Sets, because several windows read the same
-/// resource (the tortoise window and the card share the confluent points' pictures).
+/// resource (a method window and the card may share a point's pictures).
 struct ModuleNeeds {
   std::set<int> strings;
   std::set<std::string> pictures;

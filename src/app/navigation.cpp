@@ -80,7 +80,7 @@ void Navigation::connectPlanner() {
   on(windows_.planner, &PlannerWindow::pointRequested,
      [this](const QString& key) { windows_.pointCard->showPoint(key); });
   on(windows_.planner, &PlannerWindow::backRequested, [this] { closePlanner(); });
-  // An open report follows the planner's switch of the closed hours as it follows the Ziwu window's.
+  // An open report follows the planner's switch of the closed hours as it follows its method window's.
   on(windows_.planner, &PlannerWindow::readingsChanged, [this] {
     if (windows_.report->isVisible()) windows_.report->showReport();
   });

@@ -32,7 +32,7 @@ struct WindowSet {
   PlannerWindow* planner = nullptr;
   SettingsWindow* settings = nullptr;
 
-  /// The window of the method with that key ("tortoise").
+  /// The window of the method with that key.
   MethodWindow* method(std::string_view key) const;
   /// Every window, in the order they are created.
   std::vector<QWidget*> all() const;
