@@ -21,7 +21,6 @@
 #include "planner/point_search.h"
 #include "text/printable.h"
 #include "text/utf8.h"
-#include "ziwu/report_document.h"
 
 namespace korvel {
 namespace {
@@ -169,9 +168,7 @@ CommandResult RunReport(const Options& options, const MethodReadings& readings, 
   if (!format || *format == SavedFormat::Ics || *format == SavedFormat::Csv)
     return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .pdf, .rtf или .html.")
                                     .arg(Printable(QDir::toNativeSeparators(options.reportFile))));
-  return Written(options.reportFile, [&] {
-    SaveDocument(*TenDayReport(now, readings.ziwuFill, times), *format, options.reportFile, TenDayReportPeriod(now));
-  });
+  return Written(options.reportFile, [&] { DaysReport().save(now, readings, times, *format, options.reportFile); });
 }
 
 }  // namespace korvel

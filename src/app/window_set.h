@@ -12,7 +12,7 @@ class MethodWindow;
 class FiveShuWindow;
 class PointCard;
 class EightVesselsWindow;
-class ReportWindow;
+class FixedDialog;
 class HelpWindow;
 class PlannerWindow;
 class SettingsWindow;
@@ -27,7 +27,7 @@ struct WindowSet {
   FiveShuWindow* fiveShu = nullptr;
   PointCard* pointCard = nullptr;
   EightVesselsWindow* eightVessels = nullptr;
-  ReportWindow* report = nullptr;
+  FixedDialog* report = nullptr;  ///< the report of the days ahead, which a method gives
   HelpWindow* help = nullptr;
   PlannerWindow* planner = nullptr;
   SettingsWindow* settings = nullptr;
