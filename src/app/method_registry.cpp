@@ -53,7 +53,7 @@ void ZiwuLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOp
   if (!cell.hasPoint()) return;
   if (cell.point == opening.key) {
     opening.kind = OpeningKind::Open;
-    opening.filledBy = cell.filledBy;
+    opening.filledBy = ZiwuFillOf(cell.filledBy).note;
     found.push_back(opening);
     return;
   }
