@@ -257,6 +257,15 @@ PlannerMethods AllPlannerMethods() {
   return methods;
 }
 
+void ReadAsTheRun(const MethodReadings& readings, PlannerQuery& query) {
+  query.ziwuFill = readings.ziwuFill;
+  query.tortoiseFive = readings.tortoiseFive;
+}
+
+PlannerSettings PlannerSettingsOf(MethodReadings& readings, const DoubleHourTimes& times) {
+  return {kPlannerRows, readings.ziwuFill, readings.tortoiseFive, times};
+}
+
 const MethodReport& DaysReport() {
   return *std::find_if(kMethods.begin(), kMethods.end(), [](const MethodEntry& m) {
             return m.report != nullptr;

@@ -29,6 +29,8 @@ class FixedDialog;
 class MethodWindow;
 class Navigation;
 struct Moment;
+struct PlannerQuery;
+struct PlannerSettings;
 struct WindowSet;
 
 /// What a method's window is made with.
@@ -82,6 +84,12 @@ std::span<const PlannerMethodRow> PlannerMethodRows();
 
 /// Every method's planner row, for a query that asks them all.
 PlannerMethods AllPlannerMethods();
+
+/// The query asks the methods by the run's readings.
+void ReadAsTheRun(const MethodReadings& readings, PlannerQuery& query);
+
+/// The planner window's methods and readings: the run's, which its switches change.
+PlannerSettings PlannerSettingsOf(MethodReadings& readings, const DoubleHourTimes& times);
 
 /// The report of the days ahead, which one method gives.
 const MethodReport& DaysReport();

@@ -145,14 +145,13 @@ CommandResult RunWhen(const Options& options, const MethodReadings& readings, co
     return Refused(kUsageError,
                    QStringLiteral("В назначении больше %1 точек: уберите лишние.").arg(kMaxPrescriptionPoints));
   const Moment first = options.from.value_or(today);
-  const PlannerQuery query{.keys = keys,
-                           .year = first.year,
-                           .month = first.month,
-                           .day = first.day,
-                           .days = options.days.value_or(kDefaultPlannerDays),
-                           .methods = AllPlannerMethods(),
-                           .ziwuFill = readings.ziwuFill,
-                           .tortoiseFive = readings.tortoiseFive};
+  PlannerQuery query{.keys = keys,
+                     .year = first.year,
+                     .month = first.month,
+                     .day = first.day,
+                     .days = options.days.value_or(kDefaultPlannerDays),
+                     .methods = AllPlannerMethods()};
+  ReadAsTheRun(readings, query);
   const PlannerResult result = Plan(query, times);
   if (options.output.isEmpty()) return {0, options.whenJson ? Json(result) : Table(result), {}};
   const auto format = SavedFormatOf(options.output);
