@@ -13,7 +13,6 @@
 
 #include "app/main_window.h"
 #include "app/method_registry.h"
-#include "calendar/stems_branches.h"
 #include "catalogue/window_reads.h"
 #include "files/double_size_name.h"
 #include "files/resource_module.h"
@@ -25,8 +24,6 @@
 #include "formats/rtf/picture_placeholder.h"
 #include "formats/rtf/rich_text_file.h"
 #include "reference/reference_reads.h"
-#include "ziwu/report_reads.h"
-#include "ziwu/ten_day_report.h"
 
 namespace korvel {
 namespace {
@@ -35,7 +32,7 @@ namespace {
 QString LargerThan(qint64 limit) { return QStringLiteral("файл больше %1 МБ").arg(limit / (1024 * 1024)); }
 
 /// What the windows read from one module. Sets, because several windows read the same
-/// resource (the tortoise window and the card share the confluent points' pictures).
+/// resource (a method window and the card may share a point's pictures).
 struct ModuleNeeds {
   std::set<int> strings;
   std::set<std::string> pictures;
@@ -53,7 +50,9 @@ std::vector<WindowReads> EveryWindowsReads() {
   for (const MethodEntry& method : Methods()) windows.push_back(method.reads());
   WindowReads help = HelpWindowReads();
   for (const MethodEntry& method : Methods()) help.addDataFile(std::string(method.help.file));
-  windows.insert(windows.end(), {PointCardReads(), help, ReportWindowReads()});
+  windows.insert(windows.end(), {PointCardReads(), help});
+  for (const MethodEntry& method : Methods())
+    if (method.report != nullptr) windows.push_back(method.report->reads());
   return windows;
 }
 
@@ -234,24 +233,12 @@ std::optional<QString> LoadRtf(const QString& fileName, DataCheck& check) {
   return document.toPlainText();
 }
 
-// A template must hold each placeholder the report replaces once; its name and the
-// placeholders are the report's own.
-bool IsReportTemplate(const QString& fileName) {
-  for (const StemRow& stem : kStems)
-    if (ReportTemplateName(stem.stem) == fileName) return true;
-  return false;
-}
-
+// A file a method's report is filled from is checked by that report as well.
 void CheckDataFile(const QString& fileName, DataCheck& check) {
   const std::optional<QString> text = LoadRtf(fileName, check);
-  if (!text || !IsReportTemplate(fileName)) return;
-  for (int day = 1; day <= kReportDays; ++day) {
-    const qsizetype count = text->count(ReportPlaceholder(day));
-    if (count != 1)
-      check.problems << QStringLiteral("%1: %2 должен встречаться ровно один раз, а встречается: %3")
-                            .arg(fileName, ReportPlaceholder(day))
-                            .arg(count);
-  }
+  if (!text) return;
+  for (const MethodEntry& method : Methods())
+    if (method.report != nullptr) check.problems << method.report->templateProblems(fileName, *text);
 }
 
 }  // namespace

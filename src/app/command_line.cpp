@@ -210,7 +210,7 @@ QString ProgramName(const QString& path) {
 }
 
 RunChoices ChoicesFor(const Options& options, const UserSettings& settings) {
-  RunChoices choices{settings.longitude, {settings.ziwuFill, settings.tortoiseFive}};
+  RunChoices choices{settings.longitude, StoredReadings(settings)};
   if (options.clock) choices.longitude.reset();
   if (options.longitude) choices.longitude = options.longitude;
   if (options.ziwuFill) choices.readings.ziwuFill = *options.ziwuFill;

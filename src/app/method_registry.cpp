@@ -1,5 +1,6 @@
 #include "app/method_registry.h"
 
+#include <QTextDocument>
 #include <algorithm>
 #include <array>
 
@@ -27,7 +28,10 @@
 #include "tortoise/tortoise_reads.h"
 #include "tortoise/tortoise_window.h"
 #include "widgets/colour_button.h"
+#include "ziwu/report_document.h"
+#include "ziwu/report_reads.h"
 #include "ziwu/report_window.h"
+#include "ziwu/ten_day_report.h"
 #include "ziwu/ziwu_json.h"
 #include "ziwu/ziwu_reads.h"
 #include "ziwu/ziwu_table.h"
@@ -49,7 +53,7 @@ void ZiwuLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOp
   if (!cell.hasPoint()) return;
   if (cell.point == opening.key) {
     opening.kind = OpeningKind::Open;
-    opening.filledBy = cell.filledBy;
+    opening.filledBy = ZiwuFillOf(cell.filledBy).note;
     found.push_back(opening);
     return;
   }
@@ -68,15 +72,19 @@ void ConnectZiwuWindows(Navigation& navigation, MethodWindow* window) {
                 [&navigation, ziwu] { navigation.showTableInsteadOf(ziwu, navigation.windows().fiveShu); });
   navigation.on(windows.fiveShu, &FiveShuWindow::backRequested,
                 [&navigation, ziwu] { navigation.goBackToMethodWindow(navigation.windows().fiveShu, ziwu); });
-  navigation.on(ziwu, &ZiwuWindow::reportRequested, [&windows, ziwu] {
-    ShowBeside(windows.report, ziwu);
-    windows.report->showReport();
+  auto* report = static_cast<ReportWindow*>(windows.report);
+  navigation.on(ziwu, &ZiwuWindow::reportRequested, [report, ziwu] {
+    ShowBeside(report, ziwu);
+    report->showReport();
   });
-  navigation.on(ziwu, &MethodWindow::readingChanged, [&windows] {
-    if (windows.report->isVisible()) windows.report->showReport();
-  });
-  navigation.on(windows.report, &ReportWindow::backRequested, [&windows, ziwu] {
-    windows.report->hide();
+  // An open report follows the switch of the closed hours, the window's or the planner's.
+  const auto follow = [report] {
+    if (report->isVisible()) report->showReport();
+  };
+  navigation.on(ziwu, &MethodWindow::readingChanged, follow);
+  navigation.on(windows.planner, &PlannerWindow::readingsChanged, follow);
+  navigation.on(report, &ReportWindow::backRequested, [report, ziwu] {
+    report->hide();
     ShowOrRaise(ziwu);
   });
 }
@@ -99,6 +107,36 @@ void PhotographZiwuWindows(Camera& camera, WindowSet& windows, MethodWindow* ziw
   camera.take(windows.help, "help.png");
   camera.click(windows.fiveShu, "backButton");
 }
+
+// A template must hold each placeholder the report replaces once; its name and the
+// placeholders are the report's own.
+QStringList ReportTemplateProblems(const QString& fileName, const QString& text) {
+  const bool isTemplate = std::any_of(kStems.begin(), kStems.end(),
+                                      [&](const StemRow& stem) { return ReportTemplateName(stem.stem) == fileName; });
+  QStringList problems;
+  if (!isTemplate) return problems;
+  for (int day = 1; day <= kReportDays; ++day) {
+    const qsizetype count = text.count(ReportPlaceholder(day));
+    if (count != 1)
+      problems << QStringLiteral("%1: %2 должен встречаться ровно один раз, а встречается: %3")
+                      .arg(fileName, ReportPlaceholder(day))
+                      .arg(count);
+  }
+  return problems;
+}
+
+const MethodReport kTenDayReport{
+    .makeWindow = [](const Clock& clock, const DoubleHourTimes& times, const MethodReadings& readings)
+        -> std::unique_ptr<FixedDialog> { return std::make_unique<ReportWindow>(clock, times, readings.ziwuFill); },
+    .showAnew = [](FixedDialog* window) { static_cast<ReportWindow*>(window)->showReport(); },
+    .save =
+        [](const Moment& now, const MethodReadings& readings, const DoubleHourTimes& times, SavedFormat format,
+           const QString& file) {
+          SaveDocument(*TenDayReport(now, readings.ziwuFill, times), format, file, TenDayReportPeriod(now));
+        },
+    .reads = ReportWindowReads,
+    .templateProblems = ReportTemplateProblems,
+};
 
 std::string_view ZiwuFillChoice(const PlannerQuery& query) { return ZiwuFillOf(query.ziwuFill).choice; }
 
@@ -166,7 +204,8 @@ const std::array<MethodEntry, 4> kMethods{{
        return std::make_unique<ZiwuWindow>(Utf8(entry.title), context.moment, context.times, context.readings.ziwuFill);
      },
      .connectOwnWindows = ConnectZiwuWindows,
-     .photographOwnWindows = PhotographZiwuWindows},
+     .photographOwnWindows = PhotographZiwuWindows,
+     .report = &kTenDayReport},
     {.key = "tortoise",
      .button = "Восемь методов Священной черепахи",
      .buttonRow = 2,
@@ -218,6 +257,21 @@ PlannerMethods AllPlannerMethods() {
   PlannerMethods methods;
   for (const PlannerMethodRow& row : kPlannerRows) methods.push_back(&row);
   return methods;
+}
+
+void ReadAsTheRun(const MethodReadings& readings, PlannerQuery& query) {
+  query.ziwuFill = readings.ziwuFill;
+  query.tortoiseFive = readings.tortoiseFive;
+}
+
+PlannerSettings PlannerSettingsOf(MethodReadings& readings, const DoubleHourTimes& times) {
+  return {kPlannerRows, readings.ziwuFill, readings.tortoiseFive, times};
+}
+
+const MethodReport& DaysReport() {
+  return *std::find_if(kMethods.begin(), kMethods.end(), [](const MethodEntry& m) {
+            return m.report != nullptr;
+          })->report;
 }
 
 const MethodEntry& MethodOf(std::string_view key) {

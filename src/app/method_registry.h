@@ -8,23 +8,29 @@
 // CMake libraries and one entry here.
 
 #include <QJsonObject>
+#include <QStringList>
 #include <memory>
 #include <span>
 #include <string_view>
 
 #include "app/method_readings.h"
 #include "catalogue/window_reads.h"
+#include "output/saved_document.h"
 #include "planner/planner_methods.h"
 #include "reference/help_topics.h"
 
 namespace korvel {
 
 class Camera;
+class Clock;
 class CurrentMoment;
 class DoubleHourTimes;
+class FixedDialog;
 class MethodWindow;
 class Navigation;
 struct Moment;
+struct PlannerQuery;
+struct PlannerSettings;
 struct WindowSet;
 
 /// What a method's window is made with.
@@ -32,6 +38,23 @@ struct MethodWindowContext {
   const CurrentMoment& moment;
   const DoubleHourTimes& times;
   MethodReadings& readings;  ///< the run's, which the window's switches may change
+};
+
+/// A document a method writes of the days ahead, with a window of its own (the ten-day
+/// report): the window, the same document for --report, what the window reads, and the
+/// check of the templates it is filled from.
+struct MethodReport {
+  /// Its window, on the clock the signs are computed from; it follows the run's readings.
+  std::unique_ptr<FixedDialog> (*makeWindow)(const Clock& clock, const DoubleHourTimes& times,
+                                             const MethodReadings& readings);
+  /// Shows it anew, for a window `makeWindow` made.
+  void (*showAnew)(FixedDialog* window);
+  /// Writes the document from `now` into the file, in the format its name asks for.
+  void (*save)(const Moment& now, const MethodReadings& readings, const DoubleHourTimes& times, SavedFormat format,
+               const QString& file);
+  WindowReads (*reads)();
+  /// What is wrong with a data file's text if it is one of the templates; nothing otherwise.
+  QStringList (*templateProblems)(const QString& fileName, const QString& text);
 };
 
 struct MethodEntry {
@@ -49,6 +72,8 @@ struct MethodEntry {
   void (*connectOwnWindows)(Navigation& navigation, MethodWindow* window) = nullptr;
   /// Photographs those windows, opening them from `window`, and comes back to it.
   void (*photographOwnWindows)(Camera& camera, WindowSet& windows, MethodWindow* window) = nullptr;
+  /// Its document of the days ahead; most methods have none.
+  const MethodReport* report = nullptr;
 };
 
 /// Every method, in the order the planner lists them within a double-hour.
@@ -59,6 +84,15 @@ std::span<const PlannerMethodRow> PlannerMethodRows();
 
 /// Every method's planner row, for a query that asks them all.
 PlannerMethods AllPlannerMethods();
+
+/// The query asks the methods by the run's readings.
+void ReadAsTheRun(const MethodReadings& readings, PlannerQuery& query);
+
+/// The planner window's methods and readings: the run's, which its switches change.
+PlannerSettings PlannerSettingsOf(MethodReadings& readings, const DoubleHourTimes& times);
+
+/// The report of the days ahead, which one method gives.
+const MethodReport& DaysReport();
 
 /// The method of that key ("tortoise"); the program has it.
 const MethodEntry& MethodOf(std::string_view key);

@@ -13,7 +13,6 @@
 #include "reference/help_window.h"
 #include "reference/point_card.h"
 #include "widgets/method_window.h"
-#include "ziwu/report_window.h"
 
 namespace korvel {
 namespace {
@@ -83,10 +82,6 @@ void Navigation::connectPlanner() {
   on(windows_.planner, &PlannerWindow::pointRequested,
      [this](const QString& key) { windows_.pointCard->showPoint(key); });
   on(windows_.planner, &PlannerWindow::backRequested, [this] { closePlanner(); });
-  // An open report follows the planner's switch of the closed hours as it follows the Ziwu window's.
-  on(windows_.planner, &PlannerWindow::readingsChanged, [this] {
-    if (windows_.report->isVisible()) windows_.report->showReport();
-  });
 }
 
 void Navigation::openInsteadOfMainWindow(QWidget* window) {

@@ -59,15 +59,14 @@ void SettingsKeeping::accept() {
   windows_.settings->hide();
   time_.setLongitude(chosen.longitude);
   times_ = time_.times();
-  readings_ = {chosen.ziwuFill, chosen.tortoiseFive};
+  readings_ = StoredReadings(chosen);
   navigation_.followClock({ticker_.take(), true});
   kept_.confirm(chosen);
 }
 
 void SettingsKeeping::keepReadings() {
   UserSettings settings = kept_.settings();
-  settings.ziwuFill = readings_.ziwuFill;
-  settings.tortoiseFive = readings_.tortoiseFive;
+  StoreReadings(readings_, settings);
   kept_.change(settings);
 }
 

@@ -18,9 +18,8 @@ class TimeSource;
 /// «Настройки»: by which time the double-hours are counted — the computer's clock, or
 /// true solar time at a place of the list, found by its name, or at a longitude typed
 /// in — with how far the sun's time stands from the clock's today; and the methods'
-/// defaults, how the Ziwu table fills its closed hours and what the tortoise's remainder
-/// 5 opens. «OK» (and Enter) asks for the settings shown to be kept, «Отмена» (and Esc)
-/// leaves them as they were; the window itself keeps nothing.
+/// defaults, the readings a method may be counted by. «OK» (and Enter) asks for the settings shown to be kept, «Отмена»
+/// (and Esc) leaves them as they were; the window itself keeps nothing.
 class SettingsWindow : public FixedDialog {
   Q_OBJECT
 

@@ -32,7 +32,7 @@ class Camera {
 
 /// Walks through the windows as a user would, by clicking their buttons, and saves each
 /// one into the folder: the main window and the about box, each method's window (named
-/// as its planner row is, "linggui.png") with the windows it opens, the planner. Returns
+/// as its planner row is, "<name>.png") with the windows it opens, the planner. Returns
 /// the exit status: 0, or 1 when a file could not be written.
 int RunSnapshot(WindowSet& windows, const QString& folder);
 

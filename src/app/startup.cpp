@@ -11,7 +11,6 @@
 #include "reference/help_window.h"
 #include "reference/point_card.h"
 #include "widgets/method_window.h"
-#include "ziwu/report_window.h"
 
 namespace korvel {
 
@@ -49,10 +48,9 @@ void Windows::createTheRest() {
   set_.fiveShu = create<FiveShuWindow>();
   set_.pointCard = create<PointCard>();
   set_.eightVessels = create<EightVesselsWindow>();
-  set_.report = create<ReportWindow>(time_.signsClock(), times_, readings_.ziwuFill);
+  set_.report = own(DaysReport().makeWindow(time_.signsClock(), times_, readings_));
   set_.help = create<HelpWindow>();
-  set_.planner = create<PlannerWindow>(
-      moment_, PlannerSettings{PlannerMethodRows(), readings_.ziwuFill, readings_.tortoiseFive, times_});
+  set_.planner = create<PlannerWindow>(moment_, PlannerSettingsOf(readings_, times_));
   set_.settings = create<SettingsWindow>(time_);
   navigation_.emplace(set_);
   keeping_ = std::make_unique<SettingsKeeping>(set_, settings_, time_, readings_, times_, *navigation_, ticker_);

@@ -21,7 +21,6 @@
 #include "planner/point_search.h"
 #include "text/printable.h"
 #include "text/utf8.h"
-#include "ziwu/report_document.h"
 
 namespace korvel {
 namespace {
@@ -146,14 +145,13 @@ CommandResult RunWhen(const Options& options, const MethodReadings& readings, co
     return Refused(kUsageError,
                    QStringLiteral("В назначении больше %1 точек: уберите лишние.").arg(kMaxPrescriptionPoints));
   const Moment first = options.from.value_or(today);
-  const PlannerQuery query{.keys = keys,
-                           .year = first.year,
-                           .month = first.month,
-                           .day = first.day,
-                           .days = options.days.value_or(kDefaultPlannerDays),
-                           .methods = AllPlannerMethods(),
-                           .ziwuFill = readings.ziwuFill,
-                           .tortoiseFive = readings.tortoiseFive};
+  PlannerQuery query{.keys = keys,
+                     .year = first.year,
+                     .month = first.month,
+                     .day = first.day,
+                     .days = options.days.value_or(kDefaultPlannerDays),
+                     .methods = AllPlannerMethods()};
+  ReadAsTheRun(readings, query);
   const PlannerResult result = Plan(query, times);
   if (options.output.isEmpty()) return {0, options.whenJson ? Json(result) : Table(result), {}};
   const auto format = SavedFormatOf(options.output);
@@ -169,9 +167,7 @@ CommandResult RunReport(const Options& options, const MethodReadings& readings, 
   if (!format || *format == SavedFormat::Ics || *format == SavedFormat::Csv)
     return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .pdf, .rtf или .html.")
                                     .arg(Printable(QDir::toNativeSeparators(options.reportFile))));
-  return Written(options.reportFile, [&] {
-    SaveDocument(*TenDayReport(now, readings.ziwuFill, times), *format, options.reportFile, TenDayReportPeriod(now));
-  });
+  return Written(options.reportFile, [&] { DaysReport().save(now, readings, times, *format, options.reportFile); });
 }
 
 }  // namespace korvel

@@ -10,7 +10,6 @@
 #include "reference/help_window.h"
 #include "reference/point_card.h"
 #include "widgets/method_window.h"
-#include "ziwu/report_window.h"
 
 namespace korvel {
 

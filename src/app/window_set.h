@@ -12,7 +12,7 @@ class MethodWindow;
 class FiveShuWindow;
 class PointCard;
 class EightVesselsWindow;
-class ReportWindow;
+class FixedDialog;
 class HelpWindow;
 class PlannerWindow;
 class SettingsWindow;
@@ -27,12 +27,12 @@ struct WindowSet {
   FiveShuWindow* fiveShu = nullptr;
   PointCard* pointCard = nullptr;
   EightVesselsWindow* eightVessels = nullptr;
-  ReportWindow* report = nullptr;
+  FixedDialog* report = nullptr;  ///< the report of the days ahead, which a method gives
   HelpWindow* help = nullptr;
   PlannerWindow* planner = nullptr;
   SettingsWindow* settings = nullptr;
 
-  /// The window of the method with that key ("tortoise").
+  /// The window of the method with that key.
   MethodWindow* method(std::string_view key) const;
   /// Every window, in the order they are created.
   std::vector<QWidget*> all() const;

@@ -1,8 +1,8 @@
 #pragma once
 // The twelve main channels in the order of the daily flow, each with its element, its
-// five shu points and its source point. The Ziwu table names its channels from here; the
-// Ziwu by the branches and the rule of the closed hours find their points through the
-// elements of the five shu points.
+// five shu points and its source point. A method's table names its channels from here;
+// a method that counts by the branches, and the rule of the closed hours, find their
+// points through the elements of the five shu points.
 
 #include <algorithm>
 #include <array>

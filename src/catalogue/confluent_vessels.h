@@ -1,7 +1,7 @@
 #pragma once
 // The eight confluent points, the extraordinary vessel each one opens, and the four pairs
-// of points whose vessels meet in the same places. The tortoise and the flying eight
-// methods show the vessel of the point they open and the point used with it, the eight
+// of points whose vessels meet in the same places. The methods of the confluent points
+// show the vessel of the point they open and the point used with it, the eight
 // vessels table lists the pairs row by row, the planner finds a point by its partner: all
 // read them from here, so they can never disagree. Klg.dll describes each of the eight as
 // the opener of its vessel, and that card is the one both methods show, even for Хоу-си

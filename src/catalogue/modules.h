@@ -8,8 +8,8 @@
 namespace korvel {
 
 enum class Module {
-  Kzw,   ///< the points of the Ziwu tables: descriptions and pictures
-  Klg,   ///< the confluent points in the tortoise's words, and the eight trigrams
+  Kzw,   ///< the points of the stems' and branches' tables: descriptions and pictures
+  Klg,   ///< the confluent points in their methods' words, and the eight trigrams
   Kwzg,  ///< the pictures of the stems and branches
 };
 

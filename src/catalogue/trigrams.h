@@ -1,6 +1,6 @@
 #pragma once
-// The eight trigrams by their pictures in Klg.dll and their Russian names. The tortoise
-// and the flying eight methods bind them to the confluent points each in its own way.
+// The eight trigrams by their pictures in Klg.dll and their Russian names. The methods
+// of the confluent points bind them to the confluent points each in its own way.
 
 #include <array>
 #include <string_view>

@@ -23,7 +23,7 @@ std::string DisplayName(std::string_view key) {
 std::string OpenText(const PointOpening& opening) {
   std::string text = "открыта";
   if (!opening.with.empty()) text += ", в паре с " + DisplayName(opening.with);
-  if (opening.filledBy != ZiwuFill::None) text += " (" + std::string(ZiwuFillOf(opening.filledBy).note) + ")";
+  if (!opening.filledBy.empty()) text += " (" + std::string(opening.filledBy) + ")";
   return text;
 }
 

@@ -32,8 +32,8 @@ struct OpeningRow {
 };
 
 /// The role of an opening as a person reads it: «открыта» (with the pair point of a
-/// confluent point, and the fill mode that opened a closed Ziwu hour), «проходит с …»,
-/// «в паре с открытой …», or the roles of the Ziwu by the branches.
+/// confluent point, and the fill mode that opened a closed hour), «проходит с …»,
+/// «в паре с открытой …», or the roles a method gives the point.
 std::string RoleText(const PointOpening& opening);
 
 /// "01.03.2004, пн".

@@ -11,7 +11,7 @@ namespace korvel {
 /// What the user last asked the planner for, which the next run offers again.
 struct PlannerFields {
   QString point;  ///< as typed: a name, a code, characters or pinyin
-  /// The names of the methods checked, as --json names them ("linggui"); nothing: every
+  /// The names of the methods checked, as --json names them; nothing: every
   /// method. The planner knows its methods from the query, so a name it does not know
   /// checks nothing.
   std::optional<QStringList> methods;

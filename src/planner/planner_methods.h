@@ -3,7 +3,7 @@
 // which some method opens one, and in what role. point_search.h finds a point from what a
 // person types;
 // point_openings.h walks the double-hours of the period and asks each method's own look-up
-// (its forward function: the Ziwu cell, the tortoise's remainder, the branch's channel,
+// (its forward function: the cell of its table, the remainder, the branch's channel,
 // the hour stem's trigram) whether it opens each point; opening_rows.h writes each opening
 // as the table shows it, and the exports (icalendar.h, csv_table.h, and the documents of
 // the window's library) are written from those rows. The planner knows no method by
@@ -30,7 +30,7 @@ struct PlannerReading {
 
 /// One method as the planner asks it.
 struct PlannerMethodRow {
-  std::string_view name;   ///< on the command line, in --json and iCalendar, as --json names the methods: "linggui"
+  std::string_view name;   ///< on the command line, in --json and iCalendar, as --json names the methods
   std::string_view title;  ///< in the table, the check box and the calendar: «Цзы-У»
   /// Adds to `found` how the method opens the point of `opening` in the double-hour of
   /// `signs`, if it does: `opening` carries the point, the listing and the method, and

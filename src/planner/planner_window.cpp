@@ -184,7 +184,7 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   }
   methods->setColumnStretch(3, 1);
 
-  // The same readings as the Ziwu window's and the tortoise window's switches.
+  // The same readings as the method windows' switches.
   auto* readings = new QGridLayout;
   readings->addWidget(Caption(this, "fillCaption", QStringLiteral("Закрытые часы:"), fillBox_), 0, 0);
   readings->addWidget(fillBox_, 0, 1);

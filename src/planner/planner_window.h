@@ -40,8 +40,8 @@ struct PlannerSettings {
 /// number of days, the methods to ask; the table of every double-hour in which a chosen
 /// method opens one of the points, by time. The answer follows each change at once. It is
 /// copied, printed and saved from the document of the same answer. The method check boxes
-/// are named "<method>Check" after the names of the methods ("ziwuCheck"). The readings it
-/// asks by (the Ziwu's closed hours, the tortoise's remainder 5) stand beneath the methods
+/// are named "<method>Check" after the names of the methods. The readings it
+/// asks by (a method's closed hours, a remainder's reading) stand beneath the methods
 /// and are changed there as well.
 class PlannerWindow : public FixedDialog {
   Q_OBJECT
@@ -69,7 +69,7 @@ class PlannerWindow : public FixedDialog {
  signals:
   void backRequested();
   void helpRequested();
-  /// A reading was changed here; what shows the Ziwu table follows it.
+  /// A reading was changed here; what shows a method's table follows it.
   void readingsChanged();
   /// A role's link to the point the opening passes or pairs with asks for its card.
   void pointRequested(const QString& key);

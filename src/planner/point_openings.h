@@ -44,7 +44,7 @@ PlannerPeriod PeriodOf(const PlannerQuery& query);
 /// How the point takes part in the double-hour.
 enum class OpeningKind {
   Open,     ///< the method opens it
-  Passing,  ///< it passes with the Ziwu's open point
+  Passing,  ///< it passes with the method's open point
   Pair,     ///< it is the partner of the open confluent point
   Roles,    ///< it serves in the roles of `roles`, which its method names
 };
@@ -62,8 +62,10 @@ struct PointOpening {
   /// The point it goes with, by key: the open point it passes with or is the partner
   /// of, or the partner of an open confluent point; empty when none.
   std::string_view with;
-  unsigned roles = 0;                  ///< the method's own bits, one for each role
-  ZiwuFill filledBy = ZiwuFill::None;  ///< the fill mode that opened it in a closed Ziwu hour
+  unsigned roles = 0;  ///< the method's own bits, one for each role
+  /// How the method filled the closed hour that opened it («по соединению дней»), as its
+  /// look-up names it; empty in an hour its table holds.
+  std::string_view filledBy;
 
   friend bool operator==(const PointOpening&, const PointOpening&) = default;
 };

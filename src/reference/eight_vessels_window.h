@@ -13,7 +13,7 @@ namespace korvel {
 class ColourButton;
 
 /// The eight confluent points with their vessels and the places where each pair meets.
-/// A point button asks for the point card; the table belongs to the tortoise method,
+/// A point button asks for the point card; the table belongs to a method window,
 /// to which «Назад» returns.
 class EightVesselsWindow : public FixedDialog {
   Q_OBJECT

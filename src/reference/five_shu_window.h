@@ -13,7 +13,7 @@ namespace korvel {
 class ColourButton;
 
 /// The five shu points of the twelve channels, a grid of 60 cells. A cell asks for the
-/// point card of its point; the table belongs to the Ziwu method, to which «Назад» returns.
+/// point card of its point; the table belongs to a method window, to which «Назад» returns.
 class FiveShuWindow : public FixedDialog {
   Q_OBJECT
 

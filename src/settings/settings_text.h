@@ -20,7 +20,7 @@ constexpr qsizetype kMaxSettingsFileSize = 64 * 1024;
 std::optional<QString> SettingsTextProblem(const QByteArray& bytes);
 
 /// The settings as QSettings holds them, each value checked: a value out of range is
-/// left at its default, and named in `problems` ("ziwu/fill=«half»: нужно …").
+/// left at its default, and named in `problems` ("<key>=«half»: нужно …").
 struct ReadSettings {
   UserSettings settings;
   QStringList problems;

@@ -54,8 +54,8 @@ class MethodWindow : public FixedDialog {
  signals:
   void helpRequested();
   void backRequested();
-  /// A switch of the window changed how the method reads the hours (the Ziwu fill, the
-  /// tortoise's remainder 5): what follows the readings, and what keeps them, hears it.
+  /// A switch of the window changed how the method reads the hours (how its table fills
+  /// its closed hours, a remainder's reading): what follows the readings, and what keeps them, hears it.
   void readingChanged();
   /// A point the window names as a link asks for its card, by its key in the catalogue.
   void pointRequested(const QString& key);

@@ -76,7 +76,7 @@ PlannerWindow* PlannerOfZusanli(WindowSession& session) {
 ReportWindow* ReportOfTheMorning(WindowSession& session) {
   Click(session.set().main, "ziwuButton");
   Click(session.set().method("ziwu"), "reportButton");
-  return session.set().report;
+  return static_cast<ReportWindow*>(session.set().report);
 }
 
 QToolBar* PreviewToolBar(const QDialog& preview) {

@@ -303,7 +303,7 @@ void TestPointOpenings::roleTexts() {
   opening.with = key.empty() ? std::string_view{} : FindPoint(key)->key;
   opening.key = pointKey;
   opening.roles = roles;
-  opening.filledBy = static_cast<ZiwuFill>(fill);
+  opening.filledBy = ZiwuFillOf(static_cast<ZiwuFill>(fill)).note;
   QCOMPARE(QString::fromStdString(RoleText(opening)), text);
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 struct Session : WindowSession {
   using WindowSession::WindowSession;
-  ReportWindow* report() { return windows.set().report; }
+  ReportWindow* report() { return static_cast<ReportWindow*>(windows.set().report); }
   ZiwuWindow* ziwu() { return static_cast<ZiwuWindow*>(windows.set().method("ziwu")); }
 
   // The way a user gets there: the main window takes the moment, opens the Ziwu window,
