@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "text/han_faces.h"
 #include "widgets/focus_mark.h"
 
 namespace korvel {
@@ -16,20 +17,12 @@ constexpr int kMethodColumnWidth = 200;
 // Below this a description's Han characters are no longer legible.
 constexpr double kLeastPointSize = 9.0;
 
-// Faces with the Han characters of the descriptions, best first: Debian's Noto and AR PL
-// UKai, the WenQuanYi faces of other Linux systems, SimSun and YaHei on Windows. Named
-// one by one, since a system's generic sans-serif may have no Han characters at all.
-const QStringList kHanFamilies{
-    QStringLiteral("Noto Sans CJK SC"),  QStringLiteral("AR PL UKai CN"), QStringLiteral("WenQuanYi Micro Hei"),
-    QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("SimSun"),        QStringLiteral("Microsoft YaHei"),
-};
-
 QFont DescriptionFont(const QFont& windowFont) {
   QFont font = windowFont;
   font.setPointSizeF(std::max(windowFont.pointSizeF(), kLeastPointSize));
   // The face the window's family stands for comes first, so that Latin and Cyrillic
   // letters stay in it; a generic name ("Sans Serif") would hand them to the Han faces.
-  font.setFamilies(QStringList{QFontInfo(windowFont).family()} + kHanFamilies);
+  font.setFamilies(QStringList{QFontInfo(windowFont).family()} + HanFaces());
   return font;
 }
 

@@ -7,17 +7,13 @@
 #include <QTextOption>
 #include <algorithm>
 
+#include "text/han_faces.h"
+
 namespace korvel::rtf {
 
 namespace {
 
 double ToPixels(int twips) { return twips / kTwipsPerPixel; }
-
-/// Faces with Han characters, best first: Debian's Noto and AR PL UKai, the WenQuanYi
-/// faces of other Linux systems, SimSun and YaHei on Windows. Named one by one, since a
-/// system's own choice may space the characters out or have none of them.
-constexpr const char16_t* kHanFaces[] = {u"Noto Sans CJK SC",  u"AR PL UKai CN", u"WenQuanYi Micro Hei",
-                                         u"WenQuanYi Zen Hei", u"SimSun",        u"Microsoft YaHei"};
 
 /// The pen of hollow letters, in pixels: thin, as a word processor draws them.
 constexpr double kOutlineWidth = 0.6;
@@ -163,8 +159,7 @@ QTextCharFormat ToCharFormat(const TextFormat& format) {
   QStringList families;
   if (!format.fontName.empty())
     families << QString::fromUtf16(format.fontName.data(), static_cast<qsizetype>(format.fontName.size()));
-  if (format.hanFaces)
-    for (const char16_t* face : kHanFaces) families << QString::fromUtf16(face);
+  if (format.hanFaces) families << HanFaces();
   if (!families.isEmpty()) f.setFontFamilies(families);
   if (format.family == FontFamily::Monospace) f.setFontStyleHint(QFont::Monospace);
   if (format.outline)
