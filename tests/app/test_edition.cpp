@@ -1,9 +1,9 @@
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 #include "app/command_line.h"
@@ -26,9 +26,10 @@ struct Run {
 };
 
 // Korvel at a fixed moment and zone, with `settings` as its settings file (none when
-// empty), on a system that speaks `language` (LANG; nothing else of the locale set).
+// empty), on a system that speaks `language` (LANG, which Wine follows too; nothing else
+// of the locale set).
 Run Start(const QStringList& arguments, const QByteArray& settings = {},
-          const QString& language = QStringLiteral("C.UTF-8")) {
+          const QString& language = QStringLiteral("ru_RU.UTF-8")) {
   QTemporaryDir home;
   if (!settings.isEmpty()) {
     QDir(home.path()).mkpath(QStringLiteral("Lomeran"));
@@ -154,10 +155,10 @@ void TestEdition::programStartsInIt_data() {
   QTest::newRow("a system in British English") << QStringList{} << none << "en_GB.UTF-8" << true;
   QTest::newRow("a system in German") << QStringList{} << none << "de_DE.UTF-8" << false;
   QTest::newRow("a system in Russian") << QStringList{} << none << "ru_RU.UTF-8" << false;
-  QTest::newRow("stored English") << QStringList{} << en << "C.UTF-8" << true;
+  QTest::newRow("stored English") << QStringList{} << en << "ru_RU.UTF-8" << true;
   QTest::newRow("stored Russian on an English system") << QStringList{} << ru << "en_US.UTF-8" << false;
   QTest::newRow("--lang ru over stored English") << QStringList{"--lang", "ru"} << en << "en_US.UTF-8" << false;
-  QTest::newRow("--lang en over stored Russian") << QStringList{"--lang=en"} << ru << "C.UTF-8" << true;
+  QTest::newRow("--lang en over stored Russian") << QStringList{"--lang=en"} << ru << "ru_RU.UTF-8" << true;
   QTest::newRow("--lang en on a Russian system") << QStringList{"--lang", "en"} << none << "ru_RU.UTF-8" << true;
 }
 
@@ -178,14 +179,15 @@ void TestEdition::mistakesOfLang_data() {
   QTest::addColumn<QStringList>("options");
   QTest::addColumn<QString>("system");
   QTest::addColumn<QByteArray>("message");
-  QTest::newRow("an unknown language") << QStringList{"--lang", "de"} << "C.UTF-8"
+  QTest::newRow("an unknown language") << QStringList{"--lang", "de"} << "ru_RU.UTF-8"
                                        << QByteArray("Неверный язык «de»: нужен ru или en.\nСм. Korvel --help\n");
   QTest::newRow("an unknown language on an English system")
-      << QStringList{"--lang=RU"} << "en_US.UTF-8" << QByteArray("Invalid language “RU”: ru or en is needed.\nSee Korvel --help\n");
-  QTest::newRow("no value") << QStringList{"--lang"} << "C.UTF-8"
+      << QStringList{"--lang=RU"} << "en_US.UTF-8"
+      << QByteArray("Invalid language “RU”: ru or en is needed.\nSee Korvel --help\n");
+  QTest::newRow("no value") << QStringList{"--lang"} << "ru_RU.UTF-8"
                             << QByteArray("Параметру --lang нужно значение.\nСм. Korvel --help\n");
-  QTest::newRow("twice, told in the first")
-      << QStringList{"--lang", "en", "--lang", "ru"} << "C.UTF-8" << QByteArray("The option --lang is given twice.\nSee Korvel --help\n");
+  QTest::newRow("twice, told in the first") << QStringList{"--lang", "en", "--lang", "ru"} << "ru_RU.UTF-8"
+                                            << QByteArray("The option --lang is given twice.\nSee Korvel --help\n");
 }
 
 void TestEdition::mistakesOfLang() {
@@ -203,8 +205,8 @@ void TestEdition::jsonIsTheSameInBoth_data() {
   QTest::addColumn<QStringList>("options");
   QTest::newRow("--json") << QStringList{"--json"};
   QTest::newRow("--json by the sun at a longitude") << QStringList{"--json", "--longitude", "37.62"};
-  QTest::newRow("--when with --json")
-      << QStringList{"--when", "ST36, LU9", "--json", "--from", "2026-12-25", "--days", "3"};
+  QTest::newRow("--when with --json") << QStringList{"--when",     "ST36, LU9", "--json", "--from",
+                                                     "2026-12-25", "--days",    "3"};
 }
 
 void TestEdition::jsonIsTheSameInBoth() {
