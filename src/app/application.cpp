@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
@@ -13,7 +14,10 @@
 namespace korvel {
 namespace {
 
-void ShowInMessageBox(const QString& message) { QMessageBox::critical(nullptr, QStringLiteral("Ломеран"), message); }
+// The program's name, in the run's edition.
+QString ProgramTitle() { return QCoreApplication::translate("korvel::Application", "Ломеран"); }
+
+void ShowInMessageBox(const QString& message) { QMessageBox::critical(nullptr, ProgramTitle(), message); }
 
 // Every size the icon is drawn at, so that a title bar, a task bar and a switcher each
 // take the one that fits rather than a scaled copy.
@@ -27,10 +31,13 @@ QIcon ProgramIcon() {
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  // First, so that the texts below are translated too.
+  InstallQtTranslation();
+  InstallProgramTranslations();
   setApplicationName(QStringLiteral("Korvel"));
   // The name screen readers and the desktop show; the name above stays the one the
   // windows' class and the menu entry's StartupWMClass share.
-  setApplicationDisplayName(QStringLiteral("Ломеран"));
+  setApplicationDisplayName(ProgramTitle());
   NameApplicationToScreenReaders();
   AnnounceWindowRoles();
   setWindowIcon(ProgramIcon());
@@ -39,8 +46,6 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationVersion(QStringLiteral("1.0"));
   SetErrorSink(ShowInMessageBox);
   PreferHanFaces();
-  InstallQtTranslation();
-  InstallProgramTranslations();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -1,5 +1,6 @@
 #include "app/check_data.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QTextDocument>
 #include <algorithm>
@@ -28,8 +29,13 @@
 namespace korvel {
 namespace {
 
+// The check's texts, in the run's edition.
+struct DataCheckText {
+  Q_DECLARE_TR_FUNCTIONS(korvel::DataCheck)
+};
+
 // A module or data file refused for its size.
-QString LargerThan(qint64 limit) { return QStringLiteral("файл больше %1 МБ").arg(limit / (1024 * 1024)); }
+QString LargerThan(qint64 limit) { return DataCheckText::tr("файл больше %1 МБ").arg(limit / (1024 * 1024)); }
 
 /// What the windows read from one module. Sets, because several windows read the same
 /// resource (a method window and the card may share a point's pictures).
@@ -76,12 +82,12 @@ void CheckString(const ResourceModule& module, int id, DataCheck& check) {
   ++check.strings;
   const auto text = module.file()->string(static_cast<std::uint32_t>(id));
   if (!text) {
-    check.problems << QStringLiteral("%1: нет строки %2").arg(module.fileName()).arg(id);
+    check.problems << DataCheckText::tr("%1: нет строки %2").arg(module.fileName()).arg(id);
     return;
   }
   const std::size_t shown = text->find(u'\0') == std::u16string::npos ? text->size() : text->find(u'\0');
   if (shown > static_cast<std::size_t>(kModuleTextLimit))
-    check.problems << QStringLiteral("%1: строка %2 длиннее %3 знаков (%4)")
+    check.problems << DataCheckText::tr("%1: строка %2 длиннее %3 знаков (%4)")
                           .arg(module.fileName())
                           .arg(id)
                           .arg(kModuleTextLimit)
@@ -105,11 +111,11 @@ struct PictureCheck {
 QString HeaderProblem(const pe::Error& error) {
   switch (error.code) {
     case pe::ErrorCode::BitmapTooLarge:
-      return QStringLiteral("рисунок %2 больше %1 × %1 точек").arg(pe::kMaxBitmapSide);
+      return DataCheckText::tr("рисунок %2 больше %1 × %1 точек").arg(pe::kMaxBitmapSide);
     case pe::ErrorCode::Unreadable:
-      return QStringLiteral("рисунок %2 не читается: файл изменился");
+      return DataCheckText::tr("рисунок %2 не читается: файл изменился");
     default:
-      return QStringLiteral("нет рисунка %2");
+      return DataCheckText::tr("нет рисунка %2");
   }
 }
 
@@ -132,7 +138,7 @@ std::optional<pe::BitmapInfo> CheckSize(PictureCheck& pictures, const std::strin
   try {
     decode();
   } catch (const UserError&) {
-    pictures.check.problems << QStringLiteral("%1: рисунок %2 не читается").arg(module, picture);
+    pictures.check.problems << DataCheckText::tr("%1: рисунок %2 не читается").arg(module, picture);
   }
   return *header;
 }
@@ -153,7 +159,7 @@ void CheckPicture(PictureCheck& pictures, const std::string& name) {
   if (!copy) return;
   const QSize expected = QSize(picture->width, picture->height) * kDoubleSizeScale;
   if (QSize(copy->width, copy->height) != expected)
-    pictures.check.problems << QStringLiteral("%1: рисунок %2 не вдвое больше %3: %4 × %5 точек вместо %6 × %7")
+    pictures.check.problems << DataCheckText::tr("%1: рисунок %2 не вдвое больше %3: %4 × %5 точек вместо %6 × %7")
                                    .arg(module.fileName(), QString::fromStdString(copyName),
                                         QString::fromStdString(name))
                                    .arg(copy->width)
@@ -170,7 +176,7 @@ void CheckModule(const std::string& fileName, const ModuleNeeds& needs, DataChec
     return;
   }
   if (!module.isOpen()) {
-    check.problems << QStringLiteral("%1: модуль не открывается: %2").arg(module.fileName(), *module.problem());
+    check.problems << DataCheckText::tr("%1: модуль не открывается: %2").arg(module.fileName(), *module.problem());
     return;
   }
   for (const int id : needs.strings) CheckString(module, id, check);
@@ -183,15 +189,15 @@ QString CutReason(rtf::BudgetLimit limit) {
   const auto allowed = static_cast<qlonglong>(rtf::Allowed(limit));
   switch (limit) {
     case rtf::BudgetLimit::Characters:
-      return QStringLiteral("больше %1 знаков").arg(allowed);
+      return DataCheckText::tr("больше %1 знаков").arg(allowed);
     case rtf::BudgetLimit::Paragraphs:
-      return QStringLiteral("больше %1 абзацев").arg(allowed);
+      return DataCheckText::tr("больше %1 абзацев").arg(allowed);
     case rtf::BudgetLimit::TableCells:
-      return QStringLiteral("больше %1 ячеек таблиц").arg(allowed);
+      return DataCheckText::tr("больше %1 ячеек таблиц").arg(allowed);
     case rtf::BudgetLimit::TextRuns:
-      return QStringLiteral("больше %1 смен оформления текста").arg(allowed);
+      return DataCheckText::tr("больше %1 смен оформления текста").arg(allowed);
     case rtf::BudgetLimit::PicturePixels:
-      return QStringLiteral("в рисунках больше %1 точек").arg(allowed);
+      return DataCheckText::tr("в рисунках больше %1 точек").arg(allowed);
   }
   return {};
 }
@@ -202,13 +208,13 @@ std::optional<QString> LoadProblem(const rtf::LoadResult& loaded) {
     case FileProblem::None:
       break;
     case FileProblem::CannotOpen:
-      return QStringLiteral("файл не найден или не читается");
+      return DataCheckText::tr("файл не найден или не читается");
     case FileProblem::TooLarge:
       return LargerThan(rtf::kMaxFileSize);
   }
   if (const std::optional<QString> damage = DamageOf(loaded)) return damage;
-  if (!loaded.rtf) return QStringLiteral("не в формате RTF (не начинается с {\\rtf)");
-  if (loaded.cutBy) return QStringLiteral("окно покажет файл не весь: %1").arg(CutReason(*loaded.cutBy));
+  if (!loaded.rtf) return DataCheckText::tr("не в формате RTF (не начинается с {\\rtf)");
+  if (loaded.cutBy) return DataCheckText::tr("окно покажет файл не весь: %1").arg(CutReason(*loaded.cutBy));
   return std::nullopt;
 }
 
@@ -221,7 +227,7 @@ std::optional<QString> LoadRtf(const QString& fileName, DataCheck& check) {
   try {
     problem = LoadProblem(rtf::LoadFile(FindDataFile(fileName), document));
   } catch (const std::bad_alloc&) {
-    problem = QStringLiteral("не хватило памяти, чтобы прочитать файл");
+    problem = DataCheckText::tr("не хватило памяти, чтобы прочитать файл");
   }
   if (problem) {
     check.problems << fileName + QStringLiteral(": ") + *problem;
@@ -229,7 +235,7 @@ std::optional<QString> LoadRtf(const QString& fileName, DataCheck& check) {
   }
   for (const int picture : rtf::PicturesNotShown(document))
     check.problems
-        << QStringLiteral("%1: рисунок %2 не читается, окно покажет вместо него рамку").arg(fileName).arg(picture);
+        << DataCheckText::tr("%1: рисунок %2 не читается, окно покажет вместо него рамку").arg(fileName).arg(picture);
   return document.toPlainText();
 }
 
@@ -252,7 +258,7 @@ DataCheck CheckData() {
 }
 
 QString Summary(const DataCheck& check) {
-  return QStringLiteral("Данные в порядке. Проверено модулей: %1, строк: %2, рисунков: %3, файлов: %4.")
+  return DataCheckText::tr("Данные в порядке. Проверено модулей: %1, строк: %2, рисунков: %3, файлов: %4.")
       .arg(check.modules)
       .arg(check.strings)
       .arg(check.pictures)

@@ -4,8 +4,8 @@
 
 namespace korvel {
 
-/// What a check of the data beside the program found: one line per problem, in
-/// Russian, naming the file and the resource, and how much it looked at.
+/// What a check of the data beside the program found: one line per problem, in the
+/// run's edition, naming the file and the resource, and how much it looked at.
 struct DataCheck {
   QStringList problems;
   int modules = 0;

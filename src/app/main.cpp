@@ -41,6 +41,11 @@ using namespace korvel;
 
 namespace {
 
+// The texts of the run itself, in its edition.
+struct Program {
+  Q_DECLARE_TR_FUNCTIONS(korvel::Program)
+};
+
 // How far each further copy of the program opens from the one before.
 constexpr QPoint kCopyOffset(32, 32);
 
@@ -55,7 +60,7 @@ std::unique_ptr<Clock> MakeClock(const Options& options, const QTimeZone& zone) 
 int PrintOutput(const QString& output, int status) {
   const QString failure = WriteTo(Stream::Output, output);
   if (failure.isEmpty()) return status;
-  WriteTo(Stream::Error, QStringLiteral("Не удалось записать вывод: %1\n").arg(failure));
+  WriteTo(Stream::Error, Program::tr("Не удалось записать вывод: %1\n").arg(failure));
   return 1;
 }
 
@@ -65,7 +70,7 @@ std::optional<ImmediateExit> SolarMomentOutOfRange(const Options& options, std::
                                                    const TimeSource& time) {
   if (!options.at || !longitude || !DateGuardMessage(time.read().signs().year)) return std::nullopt;
   return ImmediateExit{2,
-                       QStringLiteral("Момент --at по солнечному времени на долготе %1 выходит за %2–%3 годы.\n")
+                       Program::tr("Момент --at по солнечному времени на долготе %1 выходит за %2–%3 годы.\n")
                            .arg(QString::number(*longitude))
                            .arg(kFirstYear)
                            .arg(kLastYear),
@@ -98,7 +103,7 @@ int PrintDataCheck() {
 
 // The date guard's message box; the program ends after it.
 void RefuseInMessageBox(const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), message, QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, Program::tr("Ошибка"), message, QMessageBox::Ok);
   box.exec();
   QApplication::exit(1);
 }

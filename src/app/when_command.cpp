@@ -1,5 +1,6 @@
 #include "app/when_command.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +26,11 @@
 namespace korvel {
 namespace {
 
+// The command's texts, in the run's edition.
+struct WhenCommand {
+  Q_DECLARE_TR_FUNCTIONS(korvel::WhenCommand)
+};
+
 constexpr int kUsageError = 2;
 
 CommandResult Refused(int status, const QString& message) { return {status, {}, message + u'\n'}; }
@@ -40,10 +46,10 @@ CommandResult UnknownPoint(const QString& point, const PointSearch& search) {
   const QString typed = Printable(point);
   if (search.ambiguous)
     return Refused(kUsageError,
-                   QStringLiteral("«%1» подходит к нескольким точкам: %2. Уточните.").arg(typed, Suggestions(search)));
-  if (search.suggestions.empty()) return Refused(kUsageError, QStringLiteral("Точка «%1» не найдена.").arg(typed));
+                   WhenCommand::tr("«%1» подходит к нескольким точкам: %2. Уточните.").arg(typed, Suggestions(search)));
+  if (search.suggestions.empty()) return Refused(kUsageError, WhenCommand::tr("Точка «%1» не найдена.").arg(typed));
   return Refused(kUsageError,
-                 QStringLiteral("Точка «%1» не найдена. Возможно, это: %2.").arg(typed, Suggestions(search)));
+                 WhenCommand::tr("Точка «%1» не найдена. Возможно, это: %2.").arg(typed, Suggestions(search)));
 }
 
 QString IsoMinute(const Moment& m) {
@@ -119,7 +125,7 @@ CommandResult Written(const QString& path, const std::function<void()>& write) {
   } catch (const UserError& error) {
     return Refused(1, error.message());
   } catch (const std::bad_alloc&) {
-    return Refused(1, WriteFailureMessage(path, QStringLiteral("не хватило памяти")));
+    return Refused(1, WriteFailureMessage(path, WhenCommand::tr("не хватило памяти")));
   }
   return {};
 }
@@ -143,7 +149,7 @@ CommandResult RunWhen(const Options& options, const MethodReadings& readings, co
   if (keys.empty()) return UnknownPoint(options.whenPoint, {});
   if (keys.size() > kMaxPrescriptionPoints)
     return Refused(kUsageError,
-                   QStringLiteral("В назначении больше %1 точек: уберите лишние.").arg(kMaxPrescriptionPoints));
+                   WhenCommand::tr("В назначении больше %1 точек: уберите лишние.").arg(kMaxPrescriptionPoints));
   const Moment first = options.from.value_or(today);
   PlannerQuery query{.keys = keys,
                      .year = first.year,
@@ -156,7 +162,7 @@ CommandResult RunWhen(const Options& options, const MethodReadings& readings, co
   if (options.output.isEmpty()) return {0, options.whenJson ? Json(result) : Table(result), {}};
   const auto format = SavedFormatOf(options.output);
   if (!format)
-    return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .ics, .pdf, .rtf, .csv или .html.")
+    return Refused(kUsageError, WhenCommand::tr("Файл «%1»: нужно расширение .ics, .pdf, .rtf, .csv или .html.")
                                     .arg(Printable(QDir::toNativeSeparators(options.output))));
   return Written(options.output, [&] { SavePlanner(result, *format, options.output, stampUtc); });
 }
@@ -165,7 +171,7 @@ CommandResult RunReport(const Options& options, const MethodReadings& readings, 
                         const DoubleHourTimes& times) {
   const auto format = SavedFormatOf(options.reportFile);
   if (!format || *format == SavedFormat::Ics || *format == SavedFormat::Csv)
-    return Refused(kUsageError, QStringLiteral("Файл «%1»: нужно расширение .pdf, .rtf или .html.")
+    return Refused(kUsageError, WhenCommand::tr("Файл «%1»: нужно расширение .pdf, .rtf или .html.")
                                     .arg(Printable(QDir::toNativeSeparators(options.reportFile))));
   return Written(options.reportFile, [&] { DaysReport().save(now, readings, times, *format, options.reportFile); });
 }

@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>DataCheckText</name>
+    <message>
+        <source>%1: рисунок %2 не вдвое больше %3: %4 × %5 точек вместо %6 × %7</source>
+        <translation>%1: picture %2 is not twice the size of %3: %4 × %5 pixels instead of %6 × %7</translation>
+    </message>
+</context>
+<context>
+    <name>korvel::Application</name>
+    <message>
+        <source>Ломеран</source>
+        <translation>Lomeran</translation>
+    </message>
+</context>
+<context>
     <name>korvel::CommandLine</name>
     <message>
         <source>Использование: %1 [параметры]
@@ -139,6 +153,135 @@ program remembers them. The options below change them for this run only.
         <translation>
 See %1 --help
 </translation>
+    </message>
+</context>
+<context>
+    <name>korvel::DataCheck</name>
+    <message>
+        <source>файл больше %1 МБ</source>
+        <translation>the file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>%1: нет строки %2</source>
+        <translation>%1: no string %2</translation>
+    </message>
+    <message>
+        <source>%1: строка %2 длиннее %3 знаков (%4)</source>
+        <translation>%1: string %2 is longer than %3 characters (%4)</translation>
+    </message>
+    <message>
+        <source>рисунок %2 больше %1 × %1 точек</source>
+        <translation>picture %2 is larger than %1 × %1 pixels</translation>
+    </message>
+    <message>
+        <source>рисунок %2 не читается: файл изменился</source>
+        <translation>picture %2 cannot be read: the file has changed</translation>
+    </message>
+    <message>
+        <source>нет рисунка %2</source>
+        <translation>no picture %2</translation>
+    </message>
+    <message>
+        <source>%1: рисунок %2 не читается</source>
+        <translation>%1: picture %2 cannot be read</translation>
+    </message>
+    <message>
+        <source>%1: модуль не открывается: %2</source>
+        <translation>%1: the module does not open: %2</translation>
+    </message>
+    <message>
+        <source>больше %1 знаков</source>
+        <translation>more than %1 characters</translation>
+    </message>
+    <message>
+        <source>больше %1 абзацев</source>
+        <translation>more than %1 paragraphs</translation>
+    </message>
+    <message>
+        <source>больше %1 ячеек таблиц</source>
+        <translation>more than %1 table cells</translation>
+    </message>
+    <message>
+        <source>больше %1 смен оформления текста</source>
+        <translation>more than %1 changes of text formatting</translation>
+    </message>
+    <message>
+        <source>в рисунках больше %1 точек</source>
+        <translation>more than %1 pixels in pictures</translation>
+    </message>
+    <message>
+        <source>файл не найден или не читается</source>
+        <translation>the file is not found or cannot be read</translation>
+    </message>
+    <message>
+        <source>не в формате RTF (не начинается с {\rtf)</source>
+        <translation>not in RTF format (does not begin with {\rtf)</translation>
+    </message>
+    <message>
+        <source>окно покажет файл не весь: %1</source>
+        <translation>the window will not show the whole file: %1</translation>
+    </message>
+    <message>
+        <source>не хватило памяти, чтобы прочитать файл</source>
+        <translation>there was not enough memory to read the file</translation>
+    </message>
+    <message>
+        <source>%1: рисунок %2 не читается, окно покажет вместо него рамку</source>
+        <translation>%1: picture %2 cannot be read, the window will show a frame in its place</translation>
+    </message>
+    <message>
+        <source>Данные в порядке. Проверено модулей: %1, строк: %2, рисунков: %3, файлов: %4.</source>
+        <translation>The data is in order. Checked modules: %1, strings: %2, pictures: %3, files: %4.</translation>
+    </message>
+</context>
+<context>
+    <name>korvel::Program</name>
+    <message>
+        <source>Не удалось записать вывод: %1
+</source>
+        <translation>Could not write the output: %1
+</translation>
+    </message>
+    <message>
+        <source>Момент --at по солнечному времени на долготе %1 выходит за %2–%3 годы.
+</source>
+        <translation>The moment of --at by solar time at longitude %1 falls outside the years %2–%3.
+</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>korvel::WhenCommand</name>
+    <message>
+        <source>«%1» подходит к нескольким точкам: %2. Уточните.</source>
+        <translation>“%1” matches several points: %2. Please be more specific.</translation>
+    </message>
+    <message>
+        <source>Точка «%1» не найдена.</source>
+        <translation>Point “%1” not found.</translation>
+    </message>
+    <message>
+        <source>Точка «%1» не найдена. Возможно, это: %2.</source>
+        <translation>Point “%1” not found. Perhaps it is: %2.</translation>
+    </message>
+    <message>
+        <source>не хватило памяти</source>
+        <translation>there was not enough memory</translation>
+    </message>
+    <message>
+        <source>В назначении больше %1 точек: уберите лишние.</source>
+        <translation>The prescription has more than %1 points: remove the extra ones.</translation>
+    </message>
+    <message>
+        <source>Файл «%1»: нужно расширение .ics, .pdf, .rtf, .csv или .html.</source>
+        <translation>File “%1”: the extension must be .ics, .pdf, .rtf, .csv or .html.</translation>
+    </message>
+    <message>
+        <source>Файл «%1»: нужно расширение .pdf, .rtf или .html.</source>
+        <translation>File “%1”: the extension must be .pdf, .rtf or .html.</translation>
     </message>
 </context>
 </TS>
