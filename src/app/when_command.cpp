@@ -31,7 +31,7 @@ CommandResult Refused(int status, const QString& message) { return {status, {}, 
 
 QString Suggestions(const PointSearch& search) {
   QStringList names;
-  for (const StandardPoint* point : search.suggestions) names << Utf8(point->displayName);
+  for (const StandardPoint* point : search.suggestions) names << Utf8(PointName(*point));
   return names.join(QStringLiteral(", "));
 }
 

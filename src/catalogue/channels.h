@@ -138,8 +138,8 @@ inline constexpr std::array<Channel, 12> kChannels{{
 constexpr std::string_view ChannelCodeOf(std::string_view key) {
   for (const CataloguePoint& point : kPointCatalogue) {
     if (point.key != key) continue;
-    const std::size_t open = point.displayName.find('(');
-    return point.displayName.substr(open + 1, point.displayName.find('.', open) - open - 1);
+    const std::size_t open = point.russianName.find('(');
+    return point.russianName.substr(open + 1, point.russianName.find('.', open) - open - 1);
   }
   return {};
 }

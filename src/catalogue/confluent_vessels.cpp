@@ -4,7 +4,7 @@ namespace korvel {
 
 PointResources ConfluentCardResources(std::string_view key) {
   const CataloguePoint& point = *FindPoint(key);
-  return {point.displayName,    point.characters,       ModuleFileName(Module::Klg),
+  return {PointName(point),     point.characters,       ModuleFileName(Module::Klg),
           ConfluentCardId(key), CharactersPicture(key), LocationPicture(key)};
 }
 

@@ -72,7 +72,7 @@ void AddRole(NaziOpening& opening, std::string_view key, NaziRole role) {
     }
   }
   const CataloguePoint& catalogued = *FindPoint(key);
-  opening.points[static_cast<std::size_t>(opening.pointCount++)] = {key, catalogued.displayName, ChannelOf(key), bit};
+  opening.points[static_cast<std::size_t>(opening.pointCount++)] = {key, PointName(catalogued), ChannelOf(key), bit};
 }
 
 }  // namespace

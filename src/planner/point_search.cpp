@@ -119,7 +119,7 @@ const std::vector<PointForms>& AllForms() {
       all.push_back({&point,
                      {Fold(RussianName(point)), Fold(point.pinyin), Fold(point.simplified), Fold(point.traditional)},
                      {Fold(RussianCode(point)), Fold(point.who)},
-                     Fold(point.displayName)});
+                     Fold(point.russianName)});
     return all;
   }();
   return forms;
@@ -146,7 +146,7 @@ bool Names(const PointForms& forms, const std::u32string& text, const std::u32st
 
 std::vector<const StandardPoint*> ByDisplayName(std::vector<const StandardPoint*> points) {
   std::sort(points.begin(), points.end(),
-            [](const StandardPoint* a, const StandardPoint* b) { return a->displayName < b->displayName; });
+            [](const StandardPoint* a, const StandardPoint* b) { return a->russianName < b->russianName; });
   return points;
 }
 
@@ -231,7 +231,7 @@ std::vector<std::string> PrescriptionParts(std::string_view text) {
 }
 
 std::string NotOpenedText(const StandardPoint& point) {
-  return std::string(point.displayName) +
+  return std::string(point.russianName) +
          " не открывается ни одним из четырех методов: они открывают только пять шу-точек, точки-юань и восемь точек "
          "слияния.";
 }

@@ -30,13 +30,6 @@ constexpr int FindPassing(int cell) { return IndexOfCell(kPassingCells, cell); }
 constexpr const OpenCell& OpenAt(int index) { return kOpenCells[static_cast<std::size_t>(index)]; }
 constexpr const PassingCell& PassingAt(int index) { return kPassingCells[static_cast<std::size_t>(index)]; }
 
-// The display name of a catalogued key, found without pointers for the compile-time checks.
-constexpr std::string_view DisplayNameOf(std::string_view key) {
-  for (const CataloguePoint& point : kPointCatalogue)
-    if (point.key == key) return point.displayName;
-  return {};
-}
-
 // "канала печени" for "Taichong", "Тай-чун (F.3)": the channel of the code in a point's name.
 constexpr std::string_view ChannelOf(std::string_view key) {
   const std::string_view code = ChannelCodeOf(key);
@@ -121,13 +114,15 @@ ZiwuCell MakeCell(int number) {
     const OpenCell& open = OpenAt(index);
     const CataloguePoint* point = FindPoint(open.key);
     cell.point = open.key;
-    cell.pointText = point->displayName;
+    cell.pointText = PointName(*point);
     cell.descriptionId = point->descriptionId;
     cell.fiveShuType = open.fiveShuType;
     cell.channel = open.channel;
     if (const int passing = FindPassing(number); passing != kNone) {
       cell.passingKeys = PassingAt(passing).keys;
-      for (std::size_t i = 0; i < cell.passingKeys.size(); ++i) cell.passing[i] = DisplayNameOf(cell.passingKeys[i]);
+      for (std::size_t i = 0; i < cell.passingKeys.size(); ++i)
+        if (const CataloguePoint* passingPoint = FindPoint(cell.passingKeys[i]))
+          cell.passing[i] = PointName(*passingPoint);
     }
   }
   return cell;
@@ -148,7 +143,7 @@ void OpenBy(ZiwuCell& cell, std::string_view key, ZiwuFill fill) {
   const Channel& channel = ChannelOfCode(ChannelCodeOf(key));
   const auto kind = std::find(channel.fiveShu.begin(), channel.fiveShu.end(), key) - channel.fiveShu.begin();
   cell.point = key;
-  cell.pointText = point.displayName;
+  cell.pointText = PointName(point);
   cell.descriptionId = point.descriptionId;
   cell.fiveShuType = kFiveShuTypes[static_cast<std::size_t>(kind)];
   cell.channel = channel.text;

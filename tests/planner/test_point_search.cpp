@@ -11,7 +11,7 @@ namespace {
 
 QStringList Names(const std::vector<const StandardPoint*>& points) {
   QStringList names;
-  for (const StandardPoint* point : points) names << Utf8(point->displayName);
+  for (const StandardPoint* point : points) names << Utf8(PointName(*point));
   return names;
 }
 
@@ -117,7 +117,7 @@ void TestPointSearch::onePoint() {
   QFETCH(QString, point);
   const PointSearch search = SearchPoint(typed.toStdString());
   QVERIFY2(search.point != nullptr, qPrintable(Names(search.suggestions).join(", ")));
-  QCOMPARE(Utf8(search.point->displayName), point);
+  QCOMPARE(Utf8(PointName(*search.point)), point);
 }
 
 void TestPointSearch::notOnePoint_data() {
@@ -155,7 +155,7 @@ void TestPointSearch::notOnePoint() {
 // two points share finds both.
 void TestPointSearch::everyPointByEachForm() {
   for (const StandardPoint& point : kStandardPoints) {
-    for (const std::string_view typed : {point.displayName, point.who, RussianCode(point)}) {
+    for (const std::string_view typed : {point.russianName, point.who, RussianCode(point)}) {
       const PointSearch search = SearchPoint(typed);
       QVERIFY2(search.point == &point, std::string(typed).c_str());
     }
@@ -189,7 +189,7 @@ void TestPointSearch::standardTable() {
     QCOMPARE(who.mid(digits).toInt(), ++number);
     QCOMPARE(Utf8(RussianCode(point)).section(u'.', 1), who.mid(digits));
     codes.insert(who);
-    names.insert(Utf8(point.displayName));
+    names.insert(Utf8(point.russianName));
   }
   QCOMPARE(channels, 14);
   QCOMPARE(codes.size(), qsizetype{361});

@@ -93,7 +93,7 @@ void TestPointCatalogue::cellCaptions() {
   QFETCH(QString, caption);
   const CataloguePoint& point = FiveShuPoint(row, column);
   QCOMPARE(Q(ShortName(point)), caption);
-  QVERIFY(Q(point.displayName).startsWith(caption + " ("));
+  QVERIFY(Q(PointName(point)).startsWith(caption + " ("));
 }
 
 // The vessels the tortoise method shows, in the rows of the eight vessels table.
