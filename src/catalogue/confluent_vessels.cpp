@@ -1,6 +1,14 @@
 #include "catalogue/confluent_vessels.h"
 
+#include "text/edition.h"
+
 namespace korvel {
+
+std::string_view VesselOf(std::string_view key) {
+  for (const ConfluentVessel& row : kConfluentVessels)
+    if (row.key == key) return CurrentEdition() == Edition::English ? row.englishName : row.russianName;
+  return {};
+}
 
 PointResources ConfluentCardResources(std::string_view key) {
   const CataloguePoint& point = *FindPoint(key);

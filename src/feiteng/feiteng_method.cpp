@@ -32,7 +32,7 @@ constexpr bool RowsCoverTheStemsAndPoints() {
   }
   for (std::size_t i = 0; i < kFeitengRows.size(); ++i) {
     const FeitengRow& row = kFeitengRows[i];
-    if (TrigramName(row.trigram).empty() || VesselOf(row.open).empty() || !IsCatalogued(row.open)) return false;
+    if (!IsTrigram(row.trigram) || !OpensVessel(row.open) || !IsCatalogued(row.open)) return false;
     for (std::size_t j = 0; j < i; ++j)
       if (kFeitengRows[j].trigram == row.trigram || kFeitengRows[j].open == row.open) return false;
   }

@@ -85,7 +85,7 @@ void TortoiseWindow::reserveTextWidths() {
   QStringList points;
   for (const ConfluentPoint& point : kConfluentPoints) points << Utf8(PointName(*FindPoint(point.key)));
   QStringList vessels;
-  for (const ConfluentVessel& row : kConfluentVessels) vessels << Utf8(row.vessel);
+  for (const ConfluentVessel& row : kConfluentVessels) vessels << Utf8(VesselOf(row.key));
   ReserveWidthFor({pointLabel_}, points);
   ReserveWidthFor({vesselLabel_}, vessels);
   reserveOutlookWidth(points);

@@ -104,12 +104,19 @@ constexpr std::string_view DutyOf(int cell) {
   return duty;
 }
 
+// The duty channel in the edition of the run; the table's rows name it in Russian.
+std::string_view ShownDuty(std::string_view duty) {
+  for (const Channel& channel : kChannels)
+    if (channel.text == duty) return ChannelText(channel);
+  return duty;
+}
+
 ZiwuCell MakeCell(int number) {
   ZiwuCell cell;
   cell.number = number;
   cell.dayStem = (number - 1) / kBranchCount + 1;
   cell.hourBranch = (number - 1) % kBranchCount + 1;
-  cell.duty = DutyOf(number);
+  cell.duty = ShownDuty(DutyOf(number));
   if (const int index = FindOpen(number); index != kNone) {
     const OpenCell& open = OpenAt(index);
     const CataloguePoint* point = FindPoint(open.key);
@@ -117,7 +124,7 @@ ZiwuCell MakeCell(int number) {
     cell.pointText = PointName(*point);
     cell.descriptionId = point->descriptionId;
     cell.fiveShuType = open.fiveShuType;
-    cell.channel = open.channel;
+    cell.channel = ChannelText(ChannelOfCode(ChannelCodeOf(open.key)));
     if (const int passing = FindPassing(number); passing != kNone) {
       cell.passingKeys = PassingAt(passing).keys;
       for (std::size_t i = 0; i < cell.passingKeys.size(); ++i)
@@ -146,7 +153,7 @@ void OpenBy(ZiwuCell& cell, std::string_view key, ZiwuFill fill) {
   cell.pointText = PointName(point);
   cell.descriptionId = point.descriptionId;
   cell.fiveShuType = kFiveShuTypes[static_cast<std::size_t>(kind)];
-  cell.channel = channel.text;
+  cell.channel = ChannelText(channel);
   cell.filledBy = fill;
 }
 
