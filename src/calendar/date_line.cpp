@@ -33,11 +33,12 @@ QString TimeText(int hour, int minute) {
 
 }  // namespace
 
+// A date's form is the edition's, as its month names are: "5 января 2004 года   9:05",
+// "5 January 2004   9:05"; three spaces before the time in both.
 std::string TodayText(int day, int month, int year, int hour, int minute) {
-  //: Day, month, year and, after three spaces, the time: "5 января 2004 года   9:05".
-  return QCoreApplication::translate("korvel::DateLine", "%1 %2 %3 года   %4")
-      .arg(QString::number(day), MonthName(month), QString::number(year), TimeText(hour, minute))
-      .toStdString();
+  const QString form =
+      CurrentEdition() == Edition::English ? QStringLiteral("%1 %2 %3   %4") : QStringLiteral("%1 %2 %3 года   %4");
+  return form.arg(QString::number(day), MonthName(month), QString::number(year), TimeText(hour, minute)).toStdString();
 }
 
 namespace {

@@ -21,9 +21,9 @@ static_assert([] {
 }());
 
 std::size_t IndexOf(const Channel& channel) {
-  return static_cast<std::size_t>(std::find_if(kChannels.begin(), kChannels.end(),
-                                               [&](const Channel& c) { return c.code == channel.code; }) -
-                                  kChannels.begin());
+  return static_cast<std::size_t>(
+      std::find_if(kChannels.begin(), kChannels.end(), [&](const Channel& c) { return c.code == channel.code; }) -
+      kChannels.begin());
 }
 
 // "Liver channel" for each channel in the table's order, made once.
