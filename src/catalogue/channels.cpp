@@ -48,6 +48,11 @@ std::string_view ChannelName(const Channel& channel) {
   return CurrentEdition() == Edition::English ? channel.english : channel.organ;
 }
 
+std::string_view ChannelRowName(const Channel& channel) {
+  if (CurrentEdition() == Edition::English) return channel.english;
+  return channel.text.substr(channel.text.find(' ') + 1);  // "канала легких" without "канала"
+}
+
 std::string ChannelWithCode(const Channel& channel) {
   const std::string_view code = CurrentEdition() == Edition::English ? channel.who : channel.code;
   return std::string(ChannelName(channel)) + " (" + std::string(code) + ")";

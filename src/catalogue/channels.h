@@ -173,6 +173,10 @@ std::string_view ChannelText(const Channel& channel);
 /// The channel by its organ, "печень", or by its WHO name, "Liver".
 std::string_view ChannelName(const Channel& channel);
 
+/// The channel as a table's row names it under a heading of channels: "легких", as after
+/// «канала», or "Lung".
+std::string_view ChannelRowName(const Channel& channel);
+
 /// The name and the code, short enough for a column: "печень (F)", "Liver (LR)".
 std::string ChannelWithCode(const Channel& channel);
 

@@ -15,28 +15,55 @@ using namespace korvel;
 namespace {
 
 // What a row of the table names, each through the function the windows call.
-enum class Shown { Point, ShortPoint, StandardPoint, ChannelText, ChannelName, ChannelWithCode, Vessel, Trigram, Stem, Branch, Date, SolarDate };
+enum class Shown {
+  Point,
+  ShortPoint,
+  StandardPoint,
+  ChannelText,
+  ChannelName,
+  ChannelRowName,
+  ChannelWithCode,
+  Vessel,
+  Trigram,
+  Stem,
+  Branch,
+  Date,
+  SolarDate
+};
 
 constexpr Moment kChristmas{2026, 12, 25, 10, 15, 0};
 
 QString NameOf(Shown shown, const QString& of) {
   const std::string key = of.toStdString();
   switch (shown) {
-    case Shown::Point: return Utf8(PointName(*FindPoint(key)));
-    case Shown::ShortPoint: return Utf8(ShortName(*FindPoint(key)));
+    case Shown::Point:
+      return Utf8(PointName(*FindPoint(key)));
+    case Shown::ShortPoint:
+      return Utf8(ShortName(*FindPoint(key)));
     case Shown::StandardPoint:
       for (const StandardPoint& point : kStandardPoints)
         if (point.who == key) return Utf8(PointName(point));
       return {};
-    case Shown::ChannelText: return Utf8(ChannelText(ChannelOfCode(key)));
-    case Shown::ChannelName: return Utf8(ChannelName(ChannelOfCode(key)));
-    case Shown::ChannelWithCode: return QString::fromStdString(ChannelWithCode(ChannelOfCode(key)));
-    case Shown::Vessel: return Utf8(VesselOf(key));
-    case Shown::Trigram: return Utf8(TrigramName(key));
-    case Shown::Stem: return Utf8(StemName(of.toInt()));
-    case Shown::Branch: return Utf8(BranchName(of.toInt()));
-    case Shown::Date: return QString::fromStdString(DateLine(kChristmas, std::nullopt));
-    case Shown::SolarDate: return QString::fromStdString(DateLines(kChristmas, Moment{2026, 12, 25, 9, 5, 0}));
+    case Shown::ChannelText:
+      return Utf8(ChannelText(ChannelOfCode(key)));
+    case Shown::ChannelName:
+      return Utf8(ChannelName(ChannelOfCode(key)));
+    case Shown::ChannelRowName:
+      return Utf8(ChannelRowName(ChannelOfCode(key)));
+    case Shown::ChannelWithCode:
+      return QString::fromStdString(ChannelWithCode(ChannelOfCode(key)));
+    case Shown::Vessel:
+      return Utf8(VesselOf(key));
+    case Shown::Trigram:
+      return Utf8(TrigramName(key));
+    case Shown::Stem:
+      return Utf8(StemName(of.toInt()));
+    case Shown::Branch:
+      return Utf8(BranchName(of.toInt()));
+    case Shown::Date:
+      return QString::fromStdString(DateLine(kChristmas, std::nullopt));
+    case Shown::SolarDate:
+      return QString::fromStdString(DateLines(kChristmas, Moment{2026, 12, 25, 9, 5, 0}));
   }
   return {};
 }
@@ -60,33 +87,81 @@ void TestEditionNames::inBothEditions_data() {
   QTest::addColumn<QString>("of");
   QTest::addColumn<QString>("russian");
   QTest::addColumn<QString>("english");
-  QTest::newRow("point of Kzw.dll") << Shown::Point << "Zusanli" << "Цзу-сань-ли (E.36)" << "Zúsānlǐ (ST36)";
-  QTest::newRow("point described last") << Shown::Point << "Hegu" << "Хэ-гу (GI.4)" << "Hégǔ (LI4)";
-  QTest::newRow("point of Klg.dll") << Shown::Point << "LieQue" << "Ле-цюэ (P.7)" << "Lièquē (LU7)";
-  QTest::newRow("Triple Energizer point") << Shown::Point << "WaiGuan" << "Вай-гуань (TR.5)" << "Wàiguān (TE5)";
-  QTest::newRow("short name") << Shown::ShortPoint << "Shaoshang" << "Шао-шан" << "Shàoshāng";
-  QTest::newRow("point no method opens") << Shown::StandardPoint << "SP6" << "Сань-инь-цзяо (RP.6)"
+  QTest::newRow("point of Kzw.dll") << Shown::Point << "Zusanli"
+                                    << "Цзу-сань-ли (E.36)"
+                                    << "Zúsānlǐ (ST36)";
+  QTest::newRow("point described last") << Shown::Point << "Hegu"
+                                        << "Хэ-гу (GI.4)"
+                                        << "Hégǔ (LI4)";
+  QTest::newRow("point of Klg.dll") << Shown::Point << "LieQue"
+                                    << "Ле-цюэ (P.7)"
+                                    << "Lièquē (LU7)";
+  QTest::newRow("Triple Energizer point") << Shown::Point << "WaiGuan"
+                                          << "Вай-гуань (TR.5)"
+                                          << "Wàiguān (TE5)";
+  QTest::newRow("short name") << Shown::ShortPoint << "Shaoshang"
+                              << "Шао-шан"
+                              << "Shàoshāng";
+  QTest::newRow("point no method opens") << Shown::StandardPoint << "SP6"
+                                         << "Сань-инь-цзяо (RP.6)"
                                          << "Sānyīnjiāo (SP6)";
-  QTest::newRow("conception vessel point") << Shown::StandardPoint << "CV17" << "Дань-чжун (VC.17)"
+  QTest::newRow("conception vessel point") << Shown::StandardPoint << "CV17"
+                                           << "Дань-чжун (VC.17)"
                                            << "Dànzhōng (CV17)";
-  QTest::newRow("channel after a heading") << Shown::ChannelText << "TR" << "канала Сань-цзяо"
+  QTest::newRow("channel after a heading") << Shown::ChannelText << "TR"
+                                           << "канала Сань-цзяо"
                                            << "Triple Energizer channel";
-  QTest::newRow("channel by its organ") << Shown::ChannelName << "MC" << "перикард" << "Pericardium";
-  QTest::newRow("channel with its code") << Shown::ChannelWithCode << "F" << "печень (F)" << "Liver (LR)";
-  QTest::newRow("two-word channel") << Shown::ChannelWithCode << "IG" << "тонкий кишечник (IG)"
+  QTest::newRow("channel by its organ") << Shown::ChannelName << "MC"
+                                        << "перикард"
+                                        << "Pericardium";
+  QTest::newRow("channel as a row") << Shown::ChannelRowName << "V"
+                                    << "мочевого пузыря"
+                                    << "Bladder";
+  QTest::newRow("Triple Energizer as a row") << Shown::ChannelRowName << "TR"
+                                             << "Сань-цзяо"
+                                             << "Triple Energizer";
+  QTest::newRow("channel with its code") << Shown::ChannelWithCode << "F"
+                                         << "печень (F)"
+                                         << "Liver (LR)";
+  QTest::newRow("two-word channel") << Shown::ChannelWithCode << "IG"
+                                    << "тонкий кишечник (IG)"
                                     << "Small Intestine (SI)";
-  QTest::newRow("vessel") << Shown::Vessel << "GongSun" << "Чун-май" << "Thoroughfare Vessel";
-  QTest::newRow("governor vessel") << Shown::Vessel << "Houxi" << "Ду-май" << "Governor Vessel";
-  QTest::newRow("no vessel") << Shown::Vessel << "Zusanli" << "" << "";
-  QTest::newRow("trigram") << Shown::Trigram << "T_QIAN" << "Цянь" << "Qián";
-  QTest::newRow("trigram, third tone") << Shown::Trigram << "T_KAN" << "Кань" << "Kǎn";
-  QTest::newRow("first stem") << Shown::Stem << "1" << "Цзя (1)" << "Jiǎ (1)";
-  QTest::newRow("last stem") << Shown::Stem << "10" << "Гуй (10)" << "Guǐ (10)";
-  QTest::newRow("no stem") << Shown::Stem << "11" << "" << "";
-  QTest::newRow("branch") << Shown::Branch << "8" << "Вэй (8)" << "Wèi (8)";
-  QTest::newRow("last branch") << Shown::Branch << "12" << "Хай (12)" << "Hài (12)";
-  QTest::newRow("no branch") << Shown::Branch << "0" << "" << "";
-  QTest::newRow("date line") << Shown::Date << "" << "25 декабря 2026 года   10:15" << "25 December 2026   10:15";
+  QTest::newRow("vessel") << Shown::Vessel << "GongSun"
+                          << "Чун-май"
+                          << "Thoroughfare Vessel";
+  QTest::newRow("governor vessel") << Shown::Vessel << "Houxi"
+                                   << "Ду-май"
+                                   << "Governor Vessel";
+  QTest::newRow("no vessel") << Shown::Vessel << "Zusanli"
+                             << ""
+                             << "";
+  QTest::newRow("trigram") << Shown::Trigram << "T_QIAN"
+                           << "Цянь"
+                           << "Qián";
+  QTest::newRow("trigram, third tone") << Shown::Trigram << "T_KAN"
+                                       << "Кань"
+                                       << "Kǎn";
+  QTest::newRow("first stem") << Shown::Stem << "1"
+                              << "Цзя (1)"
+                              << "Jiǎ (1)";
+  QTest::newRow("last stem") << Shown::Stem << "10"
+                             << "Гуй (10)"
+                             << "Guǐ (10)";
+  QTest::newRow("no stem") << Shown::Stem << "11"
+                           << ""
+                           << "";
+  QTest::newRow("branch") << Shown::Branch << "8"
+                          << "Вэй (8)"
+                          << "Wèi (8)";
+  QTest::newRow("last branch") << Shown::Branch << "12"
+                               << "Хай (12)"
+                               << "Hài (12)";
+  QTest::newRow("no branch") << Shown::Branch << "0"
+                             << ""
+                             << "";
+  QTest::newRow("date line") << Shown::Date << ""
+                             << "25 декабря 2026 года   10:15"
+                             << "25 December 2026   10:15";
   // The solar time's words are a translation's; the date before them is the edition's.
   QTest::newRow("date line with the sun") << Shown::SolarDate << ""
                                           << "25 декабря 2026 года   10:15\nсолнечное время 9:05"
@@ -128,6 +203,8 @@ void TestEditionNames::everyNameHasAnEnglishForm() {
   }
   for (const Channel& channel : kChannels) {
     both([&] { return Utf8(ChannelText(channel)); });
+    both([&] { return Utf8(ChannelName(channel)); });
+    both([&] { return Utf8(ChannelRowName(channel)); });
     both([&] { return QString::fromStdString(ChannelWithCode(channel)); });
   }
   for (const ConfluentVessel& row : kConfluentVessels) {
@@ -137,7 +214,8 @@ void TestEditionNames::everyNameHasAnEnglishForm() {
   for (const Trigram& trigram : kTrigrams) both([&] { return Utf8(TrigramName(trigram.picture)); });
   for (Stem s = 1; s <= kStemCount; ++s) both([&] { return Utf8(StemName(s)); });
   for (Branch b = 1; b <= kBranchCount; ++b) both([&] { return Utf8(BranchName(b)); });
-  for (int month = 1; month <= 12; ++month) both([&] { return QString::fromStdString(TodayText(1, month, 2026, 0, 0)); });
+  for (int month = 1; month <= 12; ++month)
+    both([&] { return QString::fromStdString(TodayText(1, month, 2026, 0, 0)); });
   for (const QString& name : english) QVERIFY2(!name.isEmpty() && !cyrillic(name), qPrintable(name));
   for (const QString& name : russian) QVERIFY2(!name.isEmpty() && cyrillic(name), qPrintable(name));
 }
