@@ -5,6 +5,7 @@
 #include "calendar/day_hour_signs.h"
 #include "catalogue/channels.h"
 #include "catalogue/point_catalogue.h"
+#include "text/edition.h"
 #include "ziwu/ziwu_rows.h"
 
 namespace korvel {
@@ -178,15 +179,23 @@ Cells FilledCells(const Cells& classical, ZiwuFill fill) {
 }  // namespace
 }  // namespace ziwu
 
+// The cells name their points and channels in the edition they were made in: one set of
+// tables for each edition, made on its first use.
 const std::array<ZiwuCell, kZiwuCells>& ZiwuTable(ZiwuFill fill) {
-  static const std::array<ziwu::Cells, kZiwuFills.size()> tables = [] {
+  using Tables = std::array<ziwu::Cells, kZiwuFills.size()>;
+  const auto make = [] {
     const ziwu::Cells classical = ziwu::ClassicalCells();
-    std::array<ziwu::Cells, kZiwuFills.size()> filled;
+    Tables filled;
     for (const ZiwuFillRow& row : kZiwuFills)
       filled[static_cast<std::size_t>(row.fill)] = ziwu::FilledCells(classical, row.fill);
     return filled;
-  }();
-  return tables[static_cast<std::size_t>(fill)];
+  };
+  if (CurrentEdition() == Edition::English) {
+    static const Tables english = make();
+    return english[static_cast<std::size_t>(fill)];
+  }
+  static const Tables russian = make();
+  return russian[static_cast<std::size_t>(fill)];
 }
 
 const ZiwuCell& ZiwuCellAt(int number, ZiwuFill fill) { return ZiwuTable(fill)[static_cast<std::size_t>(number - 1)]; }

@@ -7,8 +7,12 @@
 #include "catalogue/point_catalogue.h"
 #include "catalogue/standard_points.h"
 #include "catalogue/trigrams.h"
+#include "feiteng/feiteng_method.h"
+#include "nazi/nazi_method.h"
 #include "text/edition.h"
 #include "text/utf8.h"
+#include "tortoise/tortoise_method.h"
+#include "ziwu/ziwu_table.h"
 
 using namespace korvel;
 
@@ -68,9 +72,13 @@ QString NameOf(Shown shown, const QString& of) {
   return {};
 }
 
+// What a method's core gives its window, made anew in the edition of the moment.
+using MethodText = QString (*)();
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Shown)
+Q_DECLARE_METATYPE(MethodText)
 
 class TestEditionNames : public QObject {
   Q_OBJECT
@@ -80,6 +88,8 @@ class TestEditionNames : public QObject {
   void inBothEditions_data();
   void inBothEditions();
   void everyNameHasAnEnglishForm();
+  void methodsFollowTheEdition_data();
+  void methodsFollowTheEdition();
 };
 
 void TestEditionNames::inBothEditions_data() {
@@ -218,6 +228,64 @@ void TestEditionNames::everyNameHasAnEnglishForm() {
     both([&] { return QString::fromStdString(TodayText(1, month, 2026, 0, 0)); });
   for (const QString& name : english) QVERIFY2(!name.isEmpty() && !cyrillic(name), qPrintable(name));
   for (const QString& name : russian) QVERIFY2(!name.isEmpty() && cyrillic(name), qPrintable(name));
+}
+
+void TestEditionNames::methodsFollowTheEdition_data() {
+  QTest::addColumn<MethodText>("text");
+  QTest::addColumn<QString>("russian");
+  QTest::addColumn<QString>("english");
+  QTest::newRow("ziwu: open point") << MethodText([] { return Utf8(ZiwuCellAt(2).pointText); }) << "Син-цзянь (F.2)"
+                                    << "Xíngjiān (LR2)";
+  QTest::newRow("ziwu: its channel") << MethodText([] { return Utf8(ZiwuCellAt(2).channel); }) << "канала печени"
+                                     << "Liver channel";
+  QTest::newRow("ziwu: channel on duty") << MethodText([] { return Utf8(ZiwuCellAt(2).duty); }) << "канала почек"
+                                         << "Kidney channel";
+  QTest::newRow("ziwu: passing point") << MethodText([] { return Utf8(ZiwuCellAt(4).passing[0]); }) << "Тай-си (R.3)"
+                                       << "Tàixī (KI3)";
+  QTest::newRow("ziwu: filled cell") << MethodText([] { return Utf8(ZiwuCellAt(1, ZiwuFill::Full).channel); }) << ""
+                                     << "";
+  QTest::newRow("ziwu: outlook") << MethodText([] { return QString::fromStdString(ZiwuOutlook(1)[0].point); })
+                                 << "Син-цзянь (F.2)"
+                                 << "Xíngjiān (LR2)";
+  QTest::newRow("nazi: channel") << MethodText([] { return Utf8(NaziOpeningAt(2).channel); }) << "канала печени"
+                                 << "Liver channel";
+  QTest::newRow("nazi: point") << MethodText([] {
+    return Utf8(NaziOpeningAt(2).withRole(NaziRole::Reduce).displayName);
+  }) << "Син-цзянь (F.2)"
+                               << "Xíngjiān (LR2)";
+  QTest::newRow("nazi: outlook") << MethodText([] { return QString::fromStdString(NaziOutlook(1)[0].point); })
+                                 << "печень (F)"
+                                 << "Liver (LR)";
+  QTest::newRow("feiteng: point") << MethodText([] { return Utf8(FeitengOpeningAt(1).displayName); })
+                                  << "Гун-сунь (RP.4)"
+                                  << "Gōngsūn (SP4)";
+  QTest::newRow("feiteng: vessel") << MethodText([] { return Utf8(FeitengOpeningAt(1).vessel); }) << "Чун-май"
+                                   << "Thoroughfare Vessel";
+  QTest::newRow("feiteng: trigram") << MethodText([] { return Utf8(FeitengOpeningAt(1).trigramName); }) << "Цянь"
+                                    << "Qián";
+  QTest::newRow("tortoise: outlook") << MethodText([] {
+    return QString::fromStdString(TortoiseOutlook(DoubleHourSigns{1, 1, 1, 1})[0].point);
+  }) << ""
+                                     << "";
+}
+
+// Russian as before, English once the edition turns, Russian again after it: nothing a
+// core keeps (the Ziwu table is made once) stays in the other edition.
+void TestEditionNames::methodsFollowTheEdition() {
+  QFETCH(MethodText, text);
+  QFETCH(QString, russian);
+  QFETCH(QString, english);
+  const QString before = text();
+  ChooseEdition(Edition::English);
+  const QString inEnglish = text();
+  ChooseEdition(Edition::Russian);
+  QCOMPARE(text(), before);
+  // An empty expectation: only that English has no Russian in it.
+  if (!russian.isEmpty()) QCOMPARE(before, russian);
+  if (!english.isEmpty()) QCOMPARE(inEnglish, english);
+  QVERIFY2(!inEnglish.isEmpty() && std::none_of(inEnglish.begin(), inEnglish.end(),
+                                                [](QChar c) { return c.script() == QChar::Script_Cyrillic; }),
+           qPrintable(inEnglish));
 }
 
 QTEST_GUILESS_MAIN(TestEditionNames)
