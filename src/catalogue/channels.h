@@ -39,10 +39,10 @@ constexpr FiveShu FiveShuOfElement(bool yang, Element e) {
 }
 
 struct Channel {
-  std::string_view code;     ///< as in the points' Russian names, "VB"
-  std::string_view text;     ///< as the windows write it after a heading, "канала желчного пузыря"
-  std::string_view organ;    ///< the organ it is named for, "желчный пузырь"
-  std::string_view who;      ///< the WHO's code, "GB"
+  std::string_view code;   ///< as in the points' Russian names, "VB"
+  std::string_view text;   ///< after a heading, "канала желчного пузыря"; shown through ChannelText
+  std::string_view organ;  ///< the organ it is named for, "желчный пузырь"; shown through ChannelName
+  std::string_view who;    ///< the WHO's code, "GB"
   std::string_view english;  ///< the WHO's name, "Gallbladder"
   Element element;
   bool yang;
