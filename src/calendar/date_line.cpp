@@ -1,6 +1,6 @@
 #include "calendar/date_line.h"
 
-#include <QCoreApplication>
+#include <QString>
 #include <array>
 
 #include "calendar/day_hour_signs.h"
@@ -46,11 +46,12 @@ namespace {
 // The clock's date and time, and the solar time after the given gap.
 std::string DateLineWith(const Moment& clock, const std::optional<Moment>& solar, std::string_view beforeSolar) {
   std::string line = TodayText(clock.day, clock.month, clock.year, clock.hour, clock.minute);
-  if (solar)
-    line += std::string(beforeSolar) + QCoreApplication::translate("korvel::DateLine", "солнечное время %1")
-                                           .arg(TimeText(solar->hour, solar->minute))
-                                           .toStdString();
-  return line;
+  if (!solar) return line;
+  // The line is the edition's own, as the date's form is, so that --json, which shows it
+  // too, is the same in both editions.
+  const QString form =
+      CurrentEdition() == Edition::English ? QStringLiteral("solar time %1") : QStringLiteral("солнечное время %1");
+  return line + std::string(beforeSolar) + form.arg(TimeText(solar->hour, solar->minute)).toStdString();
 }
 
 }  // namespace

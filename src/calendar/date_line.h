@@ -14,7 +14,7 @@ namespace korvel {
 std::string TodayText(int day, int month, int year, int hour, int minute);
 
 /// The main window's whole date line: the clock's date and time, then, when the signs
-/// follow the sun, "   солнечное время 13:07" in the same form.
+/// follow the sun, "   солнечное время 13:07" ("   solar time 13:07") in the same form.
 std::string DateLine(const Moment& clock, const std::optional<Moment>& solar);
 
 /// The same for a narrow column: the solar time, when there is one, on a line of its own.

@@ -172,10 +172,9 @@ void TestEditionNames::inBothEditions_data() {
   QTest::newRow("date line") << Shown::Date << ""
                              << "25 декабря 2026 года   10:15"
                              << "25 December 2026   10:15";
-  // The solar time's words are a translation's; the date before them is the edition's.
   QTest::newRow("date line with the sun") << Shown::SolarDate << ""
                                           << "25 декабря 2026 года   10:15\nсолнечное время 9:05"
-                                          << "25 December 2026   10:15\nсолнечное время 9:05";
+                                          << "25 December 2026   10:15\nsolar time 9:05";
 }
 
 // Russian as it always was, English as the English edition names things; and back.

@@ -4,10 +4,6 @@
 <context>
     <name>korvel::DateLine</name>
     <message>
-        <source>солнечное время %1</source>
-        <translation>solar time %1</translation>
-    </message>
-    <message>
         <source>Дата на Вашем компьютере установлена неправильно.</source>
         <translation>The date on your computer is set incorrectly.</translation>
     </message>
