@@ -93,7 +93,7 @@ int PrintJson(const TimeSource& time, const MethodReadings& readings) {
   }
   // What a machine reads is the same in both editions: the JSON names things as the
   // Russian edition does.
-  ChooseEdition(Edition::Russian);
+  SpeakRussianFromNowOn();
   return PrintOutput(QString::fromUtf8(MomentJson(now, time.times(), readings)), 0);
 }
 

@@ -21,4 +21,8 @@ bool InstallQtTranslation();
 /// application owns.
 QList<QTranslator*> InstallProgramTranslations();
 
+/// From now on the run speaks Russian, as what a machine reads must, the same in both
+/// editions: the Russian edition, and the program's translations taken away.
+void SpeakRussianFromNowOn();
+
 }  // namespace korvel

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/method_registry.h"
+#include "app/qt_translation.h"
 #include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_times.h"
 #include "files/error_report.h"
@@ -20,7 +21,6 @@
 #include "planner/opening_rows.h"
 #include "planner/planner_document.h"
 #include "planner/point_search.h"
-#include "text/edition.h"
 #include "text/printable.h"
 #include "text/utf8.h"
 
@@ -160,7 +160,7 @@ CommandResult RunWhen(const Options& options, const MethodReadings& readings, co
                      .methods = AllPlannerMethods()};
   ReadAsTheRun(readings, query);
   // The JSON is the same in both editions, so its rows name things as the Russian one does.
-  if (options.whenJson && options.output.isEmpty()) ChooseEdition(Edition::Russian);
+  if (options.whenJson && options.output.isEmpty()) SpeakRussianFromNowOn();
   const PlannerResult result = Plan(query, times);
   if (options.output.isEmpty()) return {0, options.whenJson ? Json(result) : Table(result), {}};
   const auto format = SavedFormatOf(options.output);

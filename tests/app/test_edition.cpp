@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/edition_choice.h"
+#include "app/qt_translation.h"
 #include "io/settings_store.h"
 #include "support/english_edition.h"
 
@@ -78,6 +79,7 @@ class TestEdition : public QObject {
   void englishHasNoCyrillic_data();
   void englishHasNoCyrillic();
   void translationsAreEmbedded();
+  void russianForMachines();
 };
 
 void TestEdition::choice_data() {
@@ -247,6 +249,18 @@ void TestEdition::translationsAreEmbedded() {
   QCOMPARE(CurrentEdition(), Edition::English);
   QCOMPARE(QCoreApplication::translate("korvel::CommandLine", "Параметр %1 задан дважды."),
            QStringLiteral("The option %1 is given twice."));
+}
+
+// What a machine reads is made in Russian in both editions: the translations go, and
+// the edition with them.
+void TestEdition::russianForMachines() {
+  ChooseEdition(Edition::English);
+  QVERIFY(!InstallProgramTranslations().isEmpty());
+  const char* source = "Параметр %1 задан дважды.";
+  QCOMPARE(QCoreApplication::translate("korvel::CommandLine", source), QStringLiteral("The option %1 is given twice."));
+  SpeakRussianFromNowOn();
+  QCOMPARE(CurrentEdition(), Edition::Russian);
+  QCOMPARE(QCoreApplication::translate("korvel::CommandLine", source), QString::fromUtf8(source));
 }
 
 QTEST_GUILESS_MAIN(TestEdition)
