@@ -4,16 +4,20 @@
 #include <QStringList>
 #include <string>
 
+#include "app/method_registry.h"
 #include "calendar/day_hour_signs.h"
 #include "calendar/longitude.h"
 #include "text/printable.h"
+#include "text/translated.h"
+#include "text/utf8.h"
 
 namespace korvel {
 namespace {
 
 constexpr int kUsageError = 2;
 
-// %1 is the name the program was started by, "lomeran" or "Korvel".
+// %1 is the name the program was started by, "lomeran" or "Korvel"; %2 the lines of the
+// methods' readings.
 const char kHelp[] =
     "Использование: %1 [параметры]\n"
     "Ломеран — расчет открытых точек по методам Цзы-У, Священной черепахи и Фэй-тэн.\n"
@@ -29,11 +33,7 @@ const char kHelp[] =
     "                            (восточной; западная со знаком минус), например 37.62\n"
     "  --clock                   считать по часам компьютера, даже если в настройках\n"
     "                            выбрано место\n"
-    "  --ziwu-fill СПОСОБ        закрытые часы Цзы-У: none — не заполнять (по умолчанию),\n"
-    "                            partner — по соединению дней, full — по соединению дней\n"
-    "                            и по правилу 1-4-2-5-3-0\n"
-    "  --tortoise-five ПРОЧТЕНИЕ остаток 5 метода черепахи: zhaohai — Чжао-хай во все дни\n"
-    "                            (по умолчанию), yinyang — Нэй-гуань в инь-дни\n"
+    "%2"
     "  --json                    вывести расчет для текущего момента в JSON и выйти\n"
     "  --when ТОЧКИ              когда открыты точки, одна или до 20 через запятую:\n"
     "                            название (Цзу-сань-ли), код (E.36, ST36), иероглифы\n"
@@ -85,21 +85,26 @@ std::optional<ImmediateExit> ChooseMode(Options& options, Options::Mode mode) {
   return std::nullopt;
 }
 
-// The value of --ziwu-fill or --tortoise-five, one of the names its table lists.
-std::optional<ImmediateExit> ApplyReading(Options& options, const QString& name, const QString& value) {
-  const std::string text = value.toStdString();
-  if (name == u"--ziwu-fill") {
-    const auto fill = ZiwuFillNamed(text);
-    if (!fill)
-      return Mistake(QStringLiteral("Неверный способ «%1»: нужен none, partner или full.").arg(Printable(value)));
-    options.ziwuFill = *fill;
-  } else {
-    const auto five = TortoiseFiveNamed(text);
-    if (!five)
-      return Mistake(QStringLiteral("Неверное прочтение «%1»: нужно zhaohai или yinyang.").arg(Printable(value)));
-    options.tortoiseFive = *five;
-  }
+// The reading whose option that is; none for another option.
+const MethodReading* ReadingOfOption(const QString& name) {
+  for (const MethodReading* reading : Readings())
+    if (name == Utf8(reading->option)) return reading;
+  return nullptr;
+}
+
+// The value of a reading's option, one of the names of its values.
+std::optional<ImmediateExit> ApplyReading(Options& options, const MethodReading& reading, const QString& value) {
+  const auto chosen = reading.valueNamed(value.toStdString());
+  if (!chosen) return Mistake(Translated(reading.context, reading.mistake).arg(Printable(value)));
+  options.readings.push_back({&reading, *chosen});
   return std::nullopt;
+}
+
+// The lines of --help for the readings, in the registry's order.
+QString ReadingsHelp() {
+  QString lines;
+  for (const MethodReading* reading : Readings()) lines += Translated(reading->context, reading->help);
+  return lines;
 }
 
 // The values of --when and the options that go with it, and of --report.
@@ -136,7 +141,7 @@ bool IsPlannerOption(const QString& name) {
 
 // The value of an option that takes one; a mistake when it cannot be read.
 std::optional<ImmediateExit> ApplyValue(Options& options, const QString& name, const QString& value) {
-  if (name == u"--ziwu-fill" || name == u"--tortoise-five") return ApplyReading(options, name, value);
+  if (const MethodReading* reading = ReadingOfOption(name)) return ApplyReading(options, *reading, value);
   if (IsPlannerOption(name)) return ApplyPlannerValue(options, name, value);
   if (name == u"--snapshot") {
     options.snapshotDir = value;
@@ -176,15 +181,15 @@ std::optional<ImmediateExit> ReadOptions(const QStringList& arguments, const QSt
       break;
     }
     if (argument == u"--help" || argument == u"-h")
-      return ImmediateExit{0, QString::fromUtf8(kHelp).arg(program), false};
+      return ImmediateExit{0, QString::fromUtf8(kHelp).arg(program, ReadingsHelp()), false};
     if (argument == u"--version") return ImmediateExit{0, QStringLiteral("Ломеран 1.0\n"), false};
     if (argument == u"--clock") {
       options.clock = true;
     } else if (argument == u"--json" || argument == u"--check-data") {
       const auto mode = argument == u"--json" ? Options::Mode::Json : Options::Mode::CheckData;
       if (auto mistake = ChooseMode(options, mode)) return mistake;
-    } else if (name == u"--at" || name == u"--longitude" || name == u"--snapshot" || name == u"--ziwu-fill" ||
-               name == u"--tortoise-five" || IsPlannerOption(name)) {
+    } else if (name == u"--at" || name == u"--longitude" || name == u"--snapshot" || ReadingOfOption(name) ||
+               IsPlannerOption(name)) {
       if (given.contains(name)) return Mistake(QStringLiteral("Параметр %1 задан дважды.").arg(name));
       given << name;
       const auto value = ValueOf(arguments, i, name);
@@ -210,11 +215,10 @@ QString ProgramName(const QString& path) {
 }
 
 RunChoices ChoicesFor(const Options& options, const UserSettings& settings) {
-  RunChoices choices{settings.longitude, StoredReadings(settings)};
+  RunChoices choices{settings.longitude, settings.readings};
   if (options.clock) choices.longitude.reset();
   if (options.longitude) choices.longitude = options.longitude;
-  if (options.ziwuFill) choices.readings.ziwuFill = *options.ziwuFill;
-  if (options.tortoiseFive) choices.readings.tortoiseFive = *options.tortoiseFive;
+  for (const GivenReading& given : options.readings) choices.readings.choose(*given.reading, given.value);
   return choices;
 }
 

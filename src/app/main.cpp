@@ -14,6 +14,7 @@
 #include "app/check_data.h"
 #include "app/command_line.h"
 #include "app/json_report.h"
+#include "app/method_registry.h"
 #include "app/qt_messages.h"
 #include "app/running_copy.h"
 #include "app/settings_problem.h"
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
   if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
   // The stored settings, each overridden by its option for this run; the store is only
   // read here, and written only from the windows.
-  KeptSettings settings{SettingsStorage()};
+  KeptSettings settings{SettingsStorage(MethodsForSettings())};
   const RunChoices choices = ChoicesFor(options, settings.settings());
   // The clock and the solar time read the one zone.
   const QTimeZone zone = SystemZone();

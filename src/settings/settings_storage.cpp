@@ -64,17 +64,19 @@ FileText ReadSettingsFile(const QString& path) {
 
 }  // namespace
 
-SettingsStorage::SettingsStorage() : organization_(QString::fromLatin1(kOrganization)) {
+SettingsStorage::SettingsStorage(const SettingsMethods& methods)
+    : organization_(QString::fromLatin1(kOrganization)), methods_(methods) {
   if (SystemSettingsStore() == SettingsStore::IniFile)
     iniPath_ = QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication).fileName();
 }
 
-SettingsStorage::SettingsStorage(const QString& iniPath)
-    : iniPath_(iniPath), organization_(QString::fromLatin1(kOrganization)) {}
+SettingsStorage::SettingsStorage(const QString& iniPath, const SettingsMethods& methods)
+    : iniPath_(iniPath), organization_(QString::fromLatin1(kOrganization)), methods_(methods) {}
 
-std::optional<SettingsStorage> SettingsStorage::inRegistry(const QString& organization) {
+std::optional<SettingsStorage> SettingsStorage::inRegistry(const QString& organization,
+                                                           const SettingsMethods& methods) {
   if (SystemSettingsStore() != SettingsStore::Registry) return std::nullopt;
-  SettingsStorage storage;
+  SettingsStorage storage(methods);
   storage.organization_ = organization;
   return storage;
 }
@@ -90,7 +92,7 @@ SettingsStorage::Reading SettingsStorage::read() const {
   if (!iniPath_) {
     const QSettings registry(QSettings::NativeFormat, QSettings::UserScope, organization_, kApplication);
     if (registry.status() != QSettings::NoError) return {{}, Unreadable(file, where, QStringLiteral("ошибка доступа"))};
-    const ReadSettings read = SettingsFrom(registry);
+    const ReadSettings read = SettingsFrom(registry, methods_);
     return {read.settings,
             read.problems.isEmpty() ? QString() : Damaged(file, where, read.problems.join(QStringLiteral("; ")))};
   }
@@ -112,7 +114,7 @@ SettingsStorage::Reading SettingsStorage::read() const {
   const QSettings ini(copy, QSettings::IniFormat);
   if (ini.status() != QSettings::NoError)
     return {{}, Damaged(file, where, QStringLiteral("QSettings не читает этот файл"))};
-  const ReadSettings read = SettingsFrom(ini);
+  const ReadSettings read = SettingsFrom(ini, methods_);
   return {read.settings,
           read.problems.isEmpty() ? QString() : Damaged(file, where, read.problems.join(QStringLiteral("; ")))};
 }
@@ -124,11 +126,11 @@ void SettingsStorage::write(const UserSettings& settings) const {
     const QString folder = QFileInfo(*iniPath_).absolutePath();
     if (!QDir().mkpath(folder))
       throw UserError(QStringLiteral("Не удалось создать папку настроек %1.").arg(QDir::toNativeSeparators(folder)));
-    SaveFile(*iniPath_, SettingsText(settings));
+    SaveFile(*iniPath_, SettingsText(settings, methods_));
     return;
   }
   QSettings registry(QSettings::NativeFormat, QSettings::UserScope, organization_, kApplication);
-  StoreSettings(settings, registry);
+  StoreSettings(settings, methods_, registry);
   registry.sync();
   if (registry.status() != QSettings::NoError)
     throw UserError(QStringLiteral("Не удалось записать настройки в реестр, %1.").arg(location()));
