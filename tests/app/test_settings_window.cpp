@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTimer>
@@ -150,6 +151,46 @@ class TestSettingsWindow : public QObject {
     QCOMPARE(ZiwuFillIn(tour.windows.readings()), ZiwuFill::Partner);
     tour.follow({"main/ziwuButton"});
     QCOMPARE(Find<QComboBox>(tour.windows.set().method("ziwu"), "fillBox")->currentIndex(), 1);
+  }
+
+  // The language is kept for the next start, and this run goes on in its own. Until one
+  // is chosen nothing is stored, so that a start follows the system's language; «OK»
+  // with the list as it opened stores none either.
+  void languageForTheNextStart() {
+    SettingsTour tour;
+    tour.open();
+    auto* language = Find<QComboBox>(tour.window(), "languageBox");
+    QCOMPARE(language->count(), 2);
+    QCOMPARE(language->currentText(), QStringLiteral("русский"));
+    QCOMPARE(language->itemText(1), QStringLiteral("English"));
+    QCOMPARE(Text(tour.window(), "languageCaption"), QStringLiteral("Язык интерфейса:"));
+    QCOMPARE(Text(tour.window(), "languageNoteLabel"),
+             QStringLiteral("Язык сменится при следующем запуске программы."));
+    QVERIFY(Find<QLabel>(tour.window(), "languageNoteLabel")->isVisible());
+    Click(tour.window(), "okButton");
+    QVERIFY(tour.storeWritten());
+    QCOMPARE(tour.stored().language, std::nullopt);
+    tour.open();
+    language->setCurrentIndex(1);
+    Click(tour.window(), "okButton");
+    QCOMPARE(tour.stored().language, std::optional(Edition::English));
+    QCOMPARE(CurrentEdition(), Edition::Russian);
+    tour.open();
+    QCOMPARE(language->currentIndex(), 1);
+    language->setCurrentIndex(0);
+    Click(tour.window(), "okButton");
+    QCOMPARE(tour.stored().language, std::optional(Edition::Russian));
+  }
+
+  // A run in English without a choice stored offers English, and «OK» leaves it unchosen.
+  void languageOfTheRunIsNoChoice() {
+    ChooseEdition(Edition::English);
+    auto russianAgain = qScopeGuard([] { ChooseEdition(Edition::Russian); });
+    SettingsTour tour;
+    tour.open();
+    QCOMPARE(Find<QComboBox>(tour.window(), "languageBox")->currentIndex(), 1);
+    Click(tour.window(), "okButton");
+    QCOMPARE(tour.stored().language, std::nullopt);
   }
 
   // Enter is «OK» from every control but «Отмена», which it presses.

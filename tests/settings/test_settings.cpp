@@ -39,6 +39,7 @@ UserSettings Chosen() {
   ChooseZiwuFill(settings.readings, ZiwuFill::Full);
   ChooseTortoiseFive(settings.readings, TortoiseFive::YinYang);
   settings.planner = {QStringLiteral("a \"b\", c\\d; #e"), QStringList{"ziwu", "nazi"}, 42};
+  settings.language = Edition::English;
   return settings;
 }
 
@@ -101,6 +102,9 @@ class TestSettings : public QObject {
     QTest::newRow("longitude not a number") << QByteArray("[time]\nlongitude=inf\n") << "time/longitude";
     QTest::newRow("an unknown fill") << QByteArray("[ziwu]\nfill=half\n") << "ziwu/fill";
     QTest::newRow("an unknown reading") << QByteArray("[tortoise]\nfive=both\n") << "tortoise/five";
+    QTest::newRow("a reading's name in capitals") << QByteArray("[ziwu]\nfill=FULL\n") << "ziwu/fill";
+    QTest::newRow("an unknown language") << QByteArray("[ui]\nlanguage=de\n") << "ui/language";
+    QTest::newRow("a language by its own name") << QByteArray("[ui]\nlanguage=English\n") << "ui/language";
     QTest::newRow("no days") << QByteArray("[planner]\ndays=0\n") << "planner/days";
     QTest::newRow("too many days") << QByteArray("[planner]\ndays=61\n") << "planner/days";
     QTest::newRow("a method not named in Latin letters")
@@ -117,6 +121,45 @@ class TestSettings : public QObject {
     UserSettings expected;
     if (key != u"tortoise/five") ChooseTortoiseFive(expected.readings, TortoiseFive::YinYang);
     QVERIFY(reading.settings == expected);
+  }
+
+  // The file as QSettings writes one: the groups in order, and the keys of each; the
+  // optional ones (a longitude, the methods checked, the language) only when there.
+  void writtenTextIsInOrder_data() {
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("the defaults") << false
+                                  << QByteArray(
+                                         "[planner]\ndays=10\npoint=\"\"\n\n[tortoise]\nfive=zhaohai\n\n"
+                                         "[ziwu]\nfill=none\n");
+    QTest::newRow("every setting") << true
+                                   << QByteArray(
+                                          "[planner]\ndays=42\nmethods=\"ziwu, nazi\"\npoint=\"a \\\"b\\\", "
+                                          "c\\\\d; #e\"\n\n[time]\nlongitude=-74.00597\nplace=\"Нью-Йорк\"\n\n"
+                                          "[tortoise]\nfive=yinyang\n\n[ui]\nlanguage=en\n\n[ziwu]\nfill=full\n");
+  }
+  void writtenTextIsInOrder() {
+    QFETCH(bool, chosen);
+    QFETCH(QByteArray, text);
+    QCOMPARE(SettingsText(chosen ? Chosen() : UserSettings{}, kReadings), text);
+  }
+
+  // The settings read the readings of the list they are given, and no others: a key of no
+  // reading there is left alone. A reading stored at its default is no choice, and a
+  // language stored is a choice, Russian too.
+  void readingsAreThoseOfTheList() {
+    const QString file = path("list.conf");
+    Write(file, "[ziwu]\nfill=full\n[tortoise]\nfive=zhaohai\n[ui]\nlanguage=ru\n");
+    const SettingsStorage::Reading withoutReadings = SettingsStorage(file, SettingsMethods{}).read();
+    QCOMPARE(withoutReadings.problem, QString());
+    UserSettings expected;
+    expected.language = Edition::Russian;
+    QVERIFY(withoutReadings.settings == expected);
+    const SettingsStorage::Reading read = SettingsStorage(file, kReadings).read();
+    QCOMPARE(read.problem, QString());
+    QCOMPARE(ZiwuFillIn(read.settings.readings), ZiwuFill::Full);
+    ChooseZiwuFill(expected.readings, ZiwuFill::Full);
+    QVERIFY(read.settings == expected);
   }
 
   void storeThatCannotBeRead_data() {
