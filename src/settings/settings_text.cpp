@@ -11,6 +11,7 @@
 
 #include "calendar/longitude.h"
 #include "settings/settings_keys.h"
+#include "text/translated.h"
 #include "text/utf8.h"
 
 namespace korvel {
@@ -33,7 +34,7 @@ bool IsSettingsLine(QStringView line) {
   return equals > 0;
 }
 
-QString Quoted(const QString& value) { return QStringLiteral("«%1»").arg(value); }
+QString Quoted(const QString& value) { return QCoreApplication::translate("korvel::SettingsText", "«%1»").arg(value); }
 
 QString Problem(const QString& key, const QString& value, const QString& need) {
   return QStringLiteral("%1=%2: %3").arg(key, Quoted(value), need);
@@ -85,7 +86,9 @@ void ReadTime(const QSettings& stored, ReadSettings& read) {
   const QString text = TextOf(stored, kLongitudeKey).trimmed();
   read.settings.longitude = ParseLongitude(text.toStdString());
   if (!read.settings.longitude) {
-    read.problems << Problem(kLongitudeKey, text, QStringLiteral("нужно число градусов от −180 до 180"));
+    read.problems << Problem(
+        kLongitudeKey, text,
+        QCoreApplication::translate("korvel::SettingsText", "нужно число градусов от −180 до 180"));
     return;
   }
   read.settings.place = TextOf(stored, kPlaceKey);
@@ -99,7 +102,7 @@ void ReadReadings(const QSettings& stored, MethodReadingList readings, ReadSetti
     if (const auto value = reading->valueNamed(text.toStdString()))
       read.settings.readings.choose(*reading, *value);
     else
-      read.problems << Problem(key, text, Utf8(reading->need));
+      read.problems << Problem(key, text, Translated(reading->context, reading->need));
   }
 }
 
@@ -111,7 +114,7 @@ void ReadLanguage(const QSettings& stored, ReadSettings& read) {
       read.settings.language = language.edition;
       return;
     }
-  read.problems << Problem(kLanguageKey, text, QStringLiteral("нужно ru или en"));
+  read.problems << Problem(kLanguageKey, text, QCoreApplication::translate("korvel::SettingsText", "нужно ru или en"));
 }
 
 // "a, b или c": the methods' names, as a message offers them.
@@ -145,7 +148,8 @@ void ReadPlanner(const QSettings& stored, std::span<const PlannerMethodRow> meth
     if (number && days >= 1 && days <= kMaxPlannerDays)
       planner.days = days;
     else
-      read.problems << Problem(kPlannerDaysKey, text, QStringLiteral("нужно от 1 до 60"));
+      read.problems << Problem(kPlannerDaysKey, text,
+                               QCoreApplication::translate("korvel::SettingsText", "нужно от 1 до 60"));
   }
 }
 
@@ -181,7 +185,8 @@ std::vector<StoredValue> StoredValues(const UserSettings& settings, MethodReadin
 std::optional<QString> SettingsTextProblem(const QByteArray& bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8);
   const QString text = decoder.decode(bytes);
-  if (decoder.hasError() || !IsText(text)) return QStringLiteral("это не текст UTF-8");
+  if (decoder.hasError() || !IsText(text))
+    return QCoreApplication::translate("korvel::SettingsText", "это не текст UTF-8");
   const QStringList lines = text.split(u'\n');
   bool continued = false;
   for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -189,7 +194,9 @@ std::optional<QString> SettingsTextProblem(const QByteArray& bytes) {
     if (i == 0 && line.startsWith(QChar(0xFEFF))) line = line.mid(1);
     if (line.endsWith(u'\r')) line.chop(1);
     if (!continued && !IsSettingsLine(line))
-      return QStringLiteral("строка %1 — не «[группа]», не «ключ=значение» и не комментарий").arg(i + 1);
+      return QCoreApplication::translate("korvel::SettingsText",
+                                         "строка %1 — не «[группа]», не «ключ=значение» и не комментарий")
+          .arg(i + 1);
     continued = line.endsWith(u'\\');
   }
   return std::nullopt;
