@@ -184,13 +184,13 @@
         <source>  --tortoise-five ПРОЧТЕНИЕ остаток 5 метода черепахи: zhaohai — Чжао-хай во все дни
                             (по умолчанию), yinyang — Нэй-гуань в инь-дни
 </source>
-        <translation>  --tortoise-five READING   remainder 5 of the tortoise: zhaohai — Zhàohǎi (KI6) on
-                            all days (the default), yinyang — Nèiguān (PC6) on yin days
+        <translation>  --tortoise-five READING   remainder 5 of the tortoise method: zhaohai — Zhàohǎi on
+                            all days (the default), yinyang — Nèiguān on yin days
 </translation>
     </message>
     <message>
         <source>Неверное прочтение «%1»: нужно zhaohai или yinyang.</source>
-        <translation>Wrong reading “%1”: zhaohai or yinyang is needed.</translation>
+        <translation>Invalid reading “%1”: zhaohai or yinyang is needed.</translation>
     </message>
     <message>
         <source>нужно zhaohai или yinyang</source>
@@ -208,14 +208,14 @@
                             partner — по соединению дней, full — по соединению дней
                             и по правилу 1-4-2-5-3-0
 </source>
-        <translation>  --ziwu-fill MODE          the closed hours of Ziwu: none — not filled (the default),
+        <translation>  --ziwu-fill WAY           the closed hours of Ziwu: none — not filled (the default),
                             partner — by the joined days, full — by the joined days
                             and by the rule 1-4-2-5-3-0
 </translation>
     </message>
     <message>
         <source>Неверный способ «%1»: нужен none, partner или full.</source>
-        <translation>Wrong mode “%1”: none, partner or full is needed.</translation>
+        <translation>Invalid way “%1”: none, partner or full is needed.</translation>
     </message>
     <message>
         <source>нужно none, partner или full</source>
