@@ -243,13 +243,6 @@ const std::array<MethodEntry, 4> kMethods{{
      .makeWindow = MakeWindow<FeitengWindow>},
 }};
 
-const std::vector<const MethodReading*> kReadings = [] {
-  std::vector<const MethodReading*> readings;
-  for (const MethodEntry& method : kMethods)
-    if (method.reading) readings.push_back(method.reading);
-  return readings;
-}();
-
 const std::array<PlannerMethodRow, kMethods.size()> kPlannerRows = [] {
   std::array<PlannerMethodRow, kMethods.size()> rows{};
   for (std::size_t i = 0; i < kMethods.size(); ++i) rows[i] = kMethods[i].planner;
@@ -260,9 +253,18 @@ const std::array<PlannerMethodRow, kMethods.size()> kPlannerRows = [] {
 
 std::span<const MethodEntry> Methods() { return kMethods; }
 
-MethodReadingList Readings() { return kReadings; }
+// Made at its first use, which may come from another file's start-up.
+MethodReadingList Readings() {
+  static const std::vector<const MethodReading*> readings = [] {
+    std::vector<const MethodReading*> list;
+    for (const MethodEntry& method : kMethods)
+      if (method.reading) list.push_back(method.reading);
+    return list;
+  }();
+  return readings;
+}
 
-SettingsMethods MethodsForSettings() { return {kPlannerRows, kReadings}; }
+SettingsMethods MethodsForSettings() { return {kPlannerRows, Readings()}; }
 
 std::span<const PlannerMethodRow> PlannerMethodRows() { return kPlannerRows; }
 
@@ -275,7 +277,7 @@ PlannerMethods AllPlannerMethods() {
 void ReadAsTheRun(const MethodReadings& readings, PlannerQuery& query) { query.readings = readings; }
 
 PlannerSettings PlannerSettingsOf(MethodReadings& readings, const DoubleHourTimes& times) {
-  return {kPlannerRows, kReadings, readings, times};
+  return {kPlannerRows, Readings(), readings, times};
 }
 
 const MethodReport& DaysReport() {
