@@ -11,6 +11,7 @@
 
 #include "calendar/longitude.h"
 #include "settings/settings_keys.h"
+#include "text/edition_names.h"
 #include "text/translated.h"
 #include "text/utf8.h"
 
@@ -68,19 +69,6 @@ bool IsMethodName(const QString& name) {
   return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
 }
 
-// The languages of the interface by their names in the store.
-struct LanguageName {
-  Edition edition;
-  const char* name;
-};
-constexpr std::array<LanguageName, 2> kLanguageNames{{{Edition::Russian, "ru"}, {Edition::English, "en"}}};
-
-QString NameOf(Edition edition) {
-  for (const LanguageName& language : kLanguageNames)
-    if (language.edition == edition) return QLatin1String(language.name);
-  return {};
-}
-
 void ReadTime(const QSettings& stored, ReadSettings& read) {
   if (!stored.contains(kLongitudeKey)) return;
   const QString text = TextOf(stored, kLongitudeKey).trimmed();
@@ -109,12 +97,10 @@ void ReadReadings(const QSettings& stored, MethodReadingList readings, ReadSetti
 void ReadLanguage(const QSettings& stored, ReadSettings& read) {
   if (!stored.contains(kLanguageKey)) return;
   const QString text = TextOf(stored, kLanguageKey);
-  for (const LanguageName& language : kLanguageNames)
-    if (text == QLatin1String(language.name)) {
-      read.settings.language = language.edition;
-      return;
-    }
-  read.problems << Problem(kLanguageKey, text, QCoreApplication::translate("korvel::SettingsText", "нужно ru или en"));
+  read.settings.language = EditionNamed(text);
+  if (!read.settings.language)
+    read.problems << Problem(kLanguageKey, text,
+                             QCoreApplication::translate("korvel::SettingsText", "нужно ru или en"));
 }
 
 // "a, b или c": the methods' names, as a message offers them.
@@ -176,7 +162,7 @@ std::vector<StoredValue> StoredValues(const UserSettings& settings, MethodReadin
   if (settings.planner.methods)
     values.push_back({kPlannerMethodsKey, settings.planner.methods->join(QStringLiteral(", ")), true});
   values.push_back({kPlannerDaysKey, QString::number(settings.planner.days)});
-  if (settings.language) values.push_back({kLanguageKey, NameOf(*settings.language)});
+  if (settings.language) values.push_back({kLanguageKey, NameOfEdition(*settings.language)});
   return values;
 }
 
