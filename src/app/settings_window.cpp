@@ -61,7 +61,9 @@ QString OffsetText(const Moment& clock, double longitude, const QTimeZone& zone)
       .arg(minutes < 0 ? QStringLiteral("раньше") : QStringLiteral("позже"));
 }
 
-QString PlaceTitle(const Place& place) { return Utf8(place.russian) + QStringLiteral(", ") + Utf8(place.country); }
+QString PlaceTitle(const Place& place) {
+  return Utf8(ShownName(place)) + QStringLiteral(", ") + Utf8(ShownCountry(place));
+}
 
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
   QLabel* label = MakeLabel(parent, name, text, Qt::black);
