@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calendar/day_hour_signs.h"
+#include "catalogue/point_catalogue.h"
 #include "formats/rtf/qt_formats.h"
 #include "planner/csv_table.h"
 #include "planner/icalendar.h"
@@ -182,6 +183,12 @@ std::unique_ptr<QTextDocument> PlannerDocument(const PlannerResult& result) {
     cursor.insertText(Utf8(kLastYearNote), Text(kBodySize));
   }
   return document;
+}
+
+QString PlannerFileName(const PlannerResult& result) {
+  const CataloguePoint* point = result.query.keys.size() == 1 ? FindPoint(result.query.keys.front()) : nullptr;
+  if (point) return QStringLiteral("%1 %2").arg(Utf8(ShortName(*point)), PeriodLine(result));
+  return QCoreApplication::translate("korvel::PlannerDocument", "Назначение %1").arg(PeriodLine(result));
 }
 
 void SavePlanner(const PlannerResult& result, SavedFormat format, const QString& path, std::int64_t stampUtc) {

@@ -473,10 +473,7 @@ void PlannerWindow::save() {
       {SavedFormat::Ics, "iCalendar (*.ics)", "ics"},
       {SavedFormat::Csv, "CSV (*.csv)", "csv"},
   };
-  const CataloguePoint* point = result_.query.keys.size() == 1 ? FindPoint(result_.query.keys.front()) : nullptr;
-  const QString name = point ? QStringLiteral("%1 %2").arg(Utf8(ShortName(*point)), PeriodLine(result_))
-                             : tr("Назначение %1").arg(PeriodLine(result_));
-  const auto place = AskWhereToSave(this, tr("Сохранить"), name, kFormats);
+  const auto place = AskWhereToSave(this, tr("Сохранить"), PlannerFileName(result_), kFormats);
   if (place) SavePlanner(result_, place->format, place->path, QDateTime::currentSecsSinceEpoch());
 }
 

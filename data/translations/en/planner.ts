@@ -153,6 +153,10 @@ By the sun: %4</translation>
         <source>Время — истинное солнечное на долготе %1°; «Дата» и «Часы» — по часам компьютера.</source>
         <translation>Time is true solar time at longitude %1°; “Date” and “Clock” are by the computer’s clock.</translation>
     </message>
+    <message>
+        <source>Назначение %1</source>
+        <translation>Prescription %1</translation>
+    </message>
 </context>
 <context>
     <name>korvel::PlannerWindow</name>
@@ -257,10 +261,6 @@ By the sun: %4</translation>
 Открыть карточку точки %2</source>
         <translation>%1
 Open the card of the point %2</translation>
-    </message>
-    <message>
-        <source>Назначение %1</source>
-        <translation>Prescription %1</translation>
     </message>
     <message>
         <source>Сохранить</source>
