@@ -17,11 +17,12 @@ QStringList RussianNames(const std::vector<const Place*>& places) {
 }
 
 // The English edition for one test, the Russian again after it, whatever it ends with.
-struct EnglishEdition {
-  EnglishEdition() { ChooseEdition(Edition::English); }
-  ~EnglishEdition() { ChooseEdition(Edition::Russian); }
-  EnglishEdition(const EnglishEdition&) = delete;
-  EnglishEdition& operator=(const EnglishEdition&) = delete;
+// The places have no sentences, so no translation is needed.
+struct EnglishChosen {
+  EnglishChosen() { ChooseEdition(Edition::English); }
+  ~EnglishChosen() { ChooseEdition(Edition::Russian); }
+  EnglishChosen(const EnglishChosen&) = delete;
+  EnglishChosen& operator=(const EnglishChosen&) = delete;
 };
 
 QString Title(const Place& place) { return Utf8(ShownName(place)) + QStringLiteral(", ") + Utf8(ShownCountry(place)); }
@@ -164,7 +165,7 @@ class TestPlaces : public QObject {
   void englishEdition() {
     QFETCH(QString, query);
     QFETCH(QString, first);
-    const EnglishEdition english;
+    const EnglishChosen english;
     const std::vector<const Place*> found = FindPlaces(query);
     QVERIFY2(!found.empty(), qPrintable(query));
     QCOMPARE(Title(*found.front()), first);
@@ -172,7 +173,7 @@ class TestPlaces : public QObject {
 
   void englishEditionListsInEnglishOrder() {
     QCOMPARE(Title(AllPlaces().front()), QStringLiteral("Абу-Даби, ОАЭ"));
-    const EnglishEdition english;
+    const EnglishChosen english;
     const auto places = AllPlaces();
     QCOMPARE(places.size(), size_t(310));
     QCOMPARE(Title(places.front()), QStringLiteral("Abu Dhabi, United Arab Emirates"));
