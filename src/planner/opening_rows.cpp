@@ -23,7 +23,7 @@ constexpr std::array<const char*, 7> kWeekdays{
 
 std::string DisplayName(std::string_view key) {
   const CataloguePoint* point = FindPoint(key);
-  return point ? std::string(point->displayName) : std::string(key);
+  return point ? std::string(PointName(*point)) : std::string(key);
 }
 
 std::string Std(const QString& text) { return text.toStdString(); }

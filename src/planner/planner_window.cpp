@@ -54,7 +54,7 @@ const QColor kHintText{0x6E, 0x6E, 0x6E};
 QString SuggestionText(const PointSearch& search) {
   if (search.point) return Utf8(NotOpenedText(*search.point));
   QStringList names;
-  for (const StandardPoint* point : search.suggestions) names << Utf8(point->displayName);
+  for (const StandardPoint* point : search.suggestions) names << Utf8(PointName(*point));
   if (search.ambiguous)
     return QCoreApplication::translate("korvel::PlannerWindow", "Подходят: %1").arg(names.join(QStringLiteral(", ")));
   if (names.isEmpty()) return QCoreApplication::translate("korvel::PlannerWindow", "Точка не найдена");
@@ -280,7 +280,7 @@ QDate PlannerWindow::today() const {
 }
 
 void PlannerWindow::showPoint(const QString& key) {
-  if (const CataloguePoint* point = FindPoint(key.toStdString())) pointEdit_->setText(Utf8(point->displayName));
+  if (const CataloguePoint* point = FindPoint(key.toStdString())) pointEdit_->setText(Utf8(PointName(*point)));
 }
 
 PlannerFields PlannerWindow::fields() const {
@@ -300,7 +300,7 @@ void PlannerWindow::showFields(const PlannerFields& fields) {
 // The completions come from the point search, so the list offers what the field accepts.
 void PlannerWindow::offerCompletions(const QString& text) {
   QStringList names;
-  for (const StandardPoint* point : PointsBeginningWith(text.toStdString())) names << Utf8(point->displayName);
+  for (const StandardPoint* point : PointsBeginningWith(text.toStdString())) names << Utf8(PointName(*point));
   completions_->setStringList(names);
 }
 
@@ -310,8 +310,8 @@ void PlannerWindow::addPoint() {
   const PointSearch search = SearchPoint(pointEdit_->text().toStdString());
   const CataloguePoint* point = search.point ? CataloguedPoint(*search.point) : nullptr;
   if (!point || prescriptionList_->count() >= static_cast<int>(kMaxPrescriptionPoints)) return;
-  if (prescriptionList_->findItems(Utf8(point->displayName), Qt::MatchExactly).isEmpty()) {
-    auto* item = new QListWidgetItem(Utf8(point->displayName), prescriptionList_);
+  if (prescriptionList_->findItems(Utf8(PointName(*point)), Qt::MatchExactly).isEmpty()) {
+    auto* item = new QListWidgetItem(Utf8(PointName(*point)), prescriptionList_);
     item->setData(kKeyRole, Utf8(point->key));
   }
   pointEdit_->clear();
@@ -430,7 +430,7 @@ void PlannerWindow::makeLink(QTableWidgetItem& role, std::string_view with) {
   QFont underlined = resultTable_->font();
   underlined.setUnderline(true);
   role.setFont(underlined);
-  role.setToolTip(tr("%1\nОткрыть карточку точки %2").arg(role.text(), Utf8(FindPoint(with)->displayName)));
+  role.setToolTip(tr("%1\nОткрыть карточку точки %2").arg(role.text(), Utf8(PointName(*FindPoint(with)))));
 }
 
 QString PlannerWindow::linkedPoint(int row) const {
