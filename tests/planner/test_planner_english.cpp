@@ -79,24 +79,29 @@ void TestPlannerEnglish::exports_data() {
   QTest::newRow("CSV: the header row, behind the byte order mark")
       << csv << QStringLiteral("\uFEFFDate,Start,End,Time,Clock,Method,Role,Point\r\n");
   QTest::newRow("CSV: a role with a comma, quoted") << csv << QStringLiteral(",Feiteng,\"open, paired with ");
-  QTest::newRow("iCalendar: the product") << ics << QStringLiteral("PRODID:-//Lomeran//When a point is open 1.0//EN\r\n");
+  QTest::newRow("iCalendar: the product")
+      << ics << QStringLiteral("PRODID:-//Lomeran//When a point is open 1.0//EN\r\n");
   QTest::newRow("iCalendar: the open point's summary, its comma escaped")
       << ics << QStringLiteral("SUMMARY:Hòuxī (SI3) open\\, paired with Shēnmài — Feiteng\r\n");
   QTest::newRow("iCalendar: the partner's summary")
       << prescriptionIcs << QStringLiteral("SUMMARY:Shēnmài (BL62) paired with Hòuxī — Feiteng\r\n");
   QTest::newRow("iCalendar: the description")
-      << ics << QStringLiteral("DESCRIPTION:Role: open\\, paired with Shēnmài (BL62)\\nDate: 01.03.2004\\, Mon\\nBy the clock: ");
+      << ics
+      << QStringLiteral(
+             "DESCRIPTION:Role: open\\, paired with Shēnmài (BL62)\\nDate: 01.03.2004\\, Mon\\nBy the clock: ");
   QTest::newRow("iCalendar: by the sun") << solarIcs << QStringLiteral("\\nBy the sun: ");
   QTest::newRow("document: the title") << DocumentText(houxi) << QStringLiteral("When the point Hòuxī (SI3) is open\n");
   QTest::newRow("document: the title of a prescription")
       << DocumentText(prescription) << QStringLiteral("When the points Hòuxī (SI3), Shēnmài (BL62) are open\n");
   QTest::newRow("document: the period and the methods")
       << DocumentText(houxi) << QStringLiteral("01.03.2004 — 03.03.2004; methods: Feiteng\n");
-  QTest::newRow("document: the table's header row") << DocumentText(houxi) << QStringLiteral("\nDate\nTime\nMethod\nRole\n");
+  QTest::newRow("document: the table's header row")
+      << DocumentText(houxi) << QStringLiteral("\nDate\nTime\nMethod\nRole\n");
   QTest::newRow("document: solar time, the longitude with a decimal point")
       << DocumentText(solar)
-      << QStringLiteral("Time is true solar time at longitude 37.62°; “Date” and “Clock” are by the computer’s "
-                        "clock.");
+      << QStringLiteral(
+             "Time is true solar time at longitude 37.62°; “Date” and “Clock” are by the computer’s "
+             "clock.");
   QTest::newRow("default file name") << PlannerFileName(houxi).toUtf8()
                                      << QStringLiteral("Hòuxī 01.03.2004 — 03.03.2004");
   QTest::newRow("default file name of a prescription")

@@ -237,14 +237,6 @@ By the sun: %4</translation>
         <translation>Methods:</translation>
     </message>
     <message>
-        <source>Закрытые часы:</source>
-        <translation>Closed hours:</translation>
-    </message>
-    <message>
-        <source>Остаток 5:</source>
-        <translation>Remainder 5:</translation>
-    </message>
-    <message>
         <source>В назначении уже %1 точек: уберите одну, чтобы добавить эту.</source>
         <translation>The prescription already holds %1 points: remove one to add this one.</translation>
     </message>
