@@ -200,7 +200,11 @@ const std::array<MethodEntry, 4> kMethods{{
      .help = {"Метод выливания и вливания Цзы-У по «небесным стволам»", "Ziwu.dat"},
      .reads = ZiwuWindowReads,
      .json = [](const Moment& m, const MethodReadings& readings) { return ZiwuJson(m, ZiwuFillIn(readings)); },
-     .planner = {"ziwu", "Цзы-У", ZiwuLookup, nullptr, {"Закрытые часы Цзы-У", "закрытые часы Цзы-У", ZiwuFillChoice}},
+     .planner = {"ziwu",
+                 QT_TRANSLATE_NOOP("korvel::PlannerMethod", "Цзы-У"),
+                 ZiwuLookup,
+                 nullptr,
+                 {"Закрытые часы Цзы-У", "закрытые часы Цзы-У", ZiwuFillChoice}},
      .makeWindow = [](const MethodEntry& entry, const MethodWindowContext& context) -> std::unique_ptr<MethodWindow> {
        return std::make_unique<ZiwuWindow>(Utf8(entry.title), context.moment, context.times, context.readings);
      },
@@ -215,8 +219,11 @@ const std::array<MethodEntry, 4> kMethods{{
      .help = {"Восемь методов Священной черепахи", "Linggui.dat"},
      .reads = TortoiseWindowReads,
      .json = [](const Moment& m, const MethodReadings& readings) { return TortoiseJson(m, TortoiseFiveIn(readings)); },
-     .planner =
-         {"linggui", "Священная черепаха", TortoiseLookup, nullptr, {"Остаток 5", "остаток 5", TortoiseFiveChoice}},
+     .planner = {"linggui",
+                 QT_TRANSLATE_NOOP("korvel::PlannerMethod", "Священная черепаха"),
+                 TortoiseLookup,
+                 nullptr,
+                 {"Остаток 5", "остаток 5", TortoiseFiveChoice}},
      .makeWindow = [](const MethodEntry& entry, const MethodWindowContext& context) -> std::unique_ptr<MethodWindow> {
        return std::make_unique<TortoiseWindow>(Utf8(entry.title), context.moment, context.times, context.readings);
      },
@@ -230,7 +237,7 @@ const std::array<MethodEntry, 4> kMethods{{
      .help = {"Метод выливания и вливания Цзы-У по «земным ветвям»", "Nazi.dat"},
      .reads = NaziWindowReads,
      .json = [](const Moment& m, const MethodReadings&) { return NaziJson(m); },
-     .planner = {"nazi", "Цзы-У по ветвям", NaziLookup, NaziRolesText},
+     .planner = {"nazi", QT_TRANSLATE_NOOP("korvel::PlannerMethod", "Цзы-У по ветвям"), NaziLookup, NaziRolesText},
      .makeWindow = MakeWindow<NaziWindow>},
     {.key = "feiteng",
      .button = "Восемь методов Фэй-тэн",
@@ -239,7 +246,7 @@ const std::array<MethodEntry, 4> kMethods{{
      .help = {"Восемь методов Фэй-тэн", "Feiteng.dat"},
      .reads = FeitengWindowReads,
      .json = [](const Moment& m, const MethodReadings&) { return FeitengJson(m); },
-     .planner = {"feiteng", "Фэй-тэн", FeitengLookup},
+     .planner = {"feiteng", QT_TRANSLATE_NOOP("korvel::PlannerMethod", "Фэй-тэн"), FeitengLookup},
      .makeWindow = MakeWindow<FeitengWindow>},
 }};
 
