@@ -61,9 +61,11 @@ const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k, T
 
 Outlook TortoiseOutlook(const DoubleHourSigns& signs, TortoiseFive five) {
   Outlook outlook;
-  for (int k = 1; k <= kOutlookRows; ++k)
-    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(BranchAfter(signs.hourBranch, k)),
-                                                std::string(ConfluentPointAfter(signs, k, five).label)};
+  for (int k = 1; k <= kOutlookRows; ++k) {
+    const ConfluentPoint& open = ConfluentPointAfter(signs, k, five);
+    outlook[static_cast<std::size_t>(k - 1)] = {
+        .time = DoubleHourLabel(BranchAfter(signs.hourBranch, k)), .point = std::string(open.label), .key = open.key};
+  }
   return outlook;
 }
 
