@@ -1,9 +1,9 @@
 // The Windows installer as a user runs it, silently, in Russian and in English: it installs
 // for the current user into a folder named in Cyrillic with a space, lists the program under
-// «Установка и удаление программ» and in the Start menu by the name of its language, and the installed program runs from anywhere and
-// prints what the Linux build prints (KORVEL_LINUX_JSON, written by the Linux program
-// for the same moment, longitude and zone, the test's own TZ). Its uninstaller refuses
-// while the program runs, and then leaves nothing behind. The folder carries the licence.
+// «Установка и удаление программ» and in the Start menu by the name of its language, and the installed program runs
+// from anywhere and prints what the Linux build prints (KORVEL_LINUX_JSON, written by the Linux program for the same
+// moment, longitude and zone, the test's own TZ). Its uninstaller refuses while the program runs, and then leaves
+// nothing behind. The folder carries the licence.
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
