@@ -122,7 +122,8 @@ void FixedDialog::scrollInside(QSize room) {
   QSize scrolled = size();
   if (scrolled.height() > room.height()) scrolled.rwidth() += bar;
   if (scrolled.width() > room.width()) scrolled.rheight() += bar;
-  setMinimumSize(0, 0);
+  // The least size the window's own layout set gives way to the scroll area's.
+  setMinimumSize(whole->totalMinimumSize());
   resize(scrolled.boundedTo(room));
 }
 
