@@ -150,11 +150,16 @@ void TestInstaller::checkInstalled(const QString& folder, const QString& product
 }
 
 void TestInstaller::checkProgramRuns(const QString& program, const QString& elsewhere) {
-  const Run version = Start(program, QStringLiteral("--version"), elsewhere);
+  // The program speaks the system's language, whatever the installer spoke, or the one
+  // --lang names: each is asked for by name.
+  const Run version = Start(program, QStringLiteral("--lang ru --version"), elsewhere);
   QCOMPARE(version.status, 0);
   QCOMPARE(version.out, QByteArray("Ломеран " KORVEL_VERSION "\n"));
+  const Run english = Start(program, QStringLiteral("--lang en --version"), elsewhere);
+  QCOMPARE(english.status, 0);
+  QCOMPARE(english.out, QByteArray("Lomeran " KORVEL_VERSION "\n"));
 
-  const Run check = Start(program, QStringLiteral("--check-data"), elsewhere);
+  const Run check = Start(program, QStringLiteral("--lang ru --check-data"), elsewhere);
   QCOMPARE(check.status, 0);
   QVERIFY2(check.out.startsWith("Данные в порядке."), check.out.constData());
 
