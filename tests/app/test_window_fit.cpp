@@ -298,14 +298,26 @@ void TestWindowFit::windowsFitASmallScreen() {
 void TestWindowFit::windowsFitTheScreenOrScroll_data() {
   QTest::addColumn<QString>("family");
   QTest::addColumn<int>("points");
-  QTest::newRow("the usual font") << QString() << 0;
-  QTest::newRow("Cantarell 11") << "Cantarell" << 11;
-  QTest::newRow("DejaVu Sans 12") << "DejaVu Sans" << 12;
+  QTest::addColumn<Edition>("edition");
+  const struct {
+    const char* name;
+    QString family;
+    int points;
+  } kFonts[] = {
+      {"the usual font", QString(), 0}, {"Cantarell 11", "Cantarell", 11}, {"DejaVu Sans 12", "DejaVu Sans", 12}};
+  for (const auto& [language, edition] : {std::pair("", Edition::Russian), std::pair(", in English", Edition::English)})
+    for (const auto& font : kFonts) QTest::addRow("%s%s", font.name, language) << font.family << font.points << edition;
 }
 
 void TestWindowFit::windowsFitTheScreenOrScroll() {
   QFETCH(QString, family);
   QFETCH(int, points);
+  QFETCH(Edition, edition);
+  std::optional<EnglishEdition> english;
+  if (edition == Edition::English) {
+    english.emplace();
+    QVERIFY(english->files() > 0);
+  }
   const QFont usual = QApplication::font();
   if (!family.isEmpty()) {
     if (!QFontDatabase::families().contains(family)) QSKIP(qPrintable(family + " is not installed"));
