@@ -116,6 +116,14 @@ QStringList CutTexts(QWidget* window) {
   return faults;
 }
 
+// Whole in the view, or, across a side longer than the view's, over some of it.
+bool InView(const QRect& place, const QRect& view) {
+  const auto along = [](int start, int length, int viewLength) {
+    return length > viewLength ? start < viewLength && start + length > 0 : start >= 0 && start + length <= viewLength;
+  };
+  return along(place.x(), place.width(), view.width()) && along(place.y(), place.height(), view.height());
+}
+
 // A window larger than its screen with the frame; a window that scrolls though the screen
 // has room for what it holds; in one that scrolls, a control that has the focus and is not
 // in view.
@@ -144,7 +152,7 @@ QString ScreenFault(QWidget* window) {
     const bool hasCursor = cursor != focused->QWidget::inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const QRect mark = hasCursor ? cursor : focused->rect();
     const QRect place(focused->mapTo(scroll->viewport(), mark.topLeft()), mark.size());
-    if (!scroll->viewport()->rect().contains(place)) hidden << focused->objectName();
+    if (!InView(place, scroll->viewport()->rect())) hidden << focused->objectName();
     QTest::keyClick(focused, Qt::Key_Tab);
   }
   return hidden.isEmpty() ? QString() : QStringLiteral("out of view when focused: ") + hidden.join(u' ');
