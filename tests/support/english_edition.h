@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QMetaType>
+#include <QPointer>
 #include <QTranslator>
 
 #include "app/qt_translation.h"
@@ -17,13 +18,12 @@ class EnglishEdition {
  public:
   EnglishEdition() {
     ChooseEdition(Edition::English);
-    translators_ = InstallProgramTranslations();
+    for (QTranslator* translator : InstallProgramTranslations()) translators_ << translator;
   }
+  // A translator takes itself away from the application as it is deleted; one the test
+  // took away already (SpeakRussianFromNowOn) is gone from the list.
   ~EnglishEdition() {
-    for (QTranslator* translator : translators_) {
-      QCoreApplication::removeTranslator(translator);
-      delete translator;
-    }
+    for (const QPointer<QTranslator>& translator : translators_) delete translator.data();
     ChooseEdition(Edition::Russian);
   }
   EnglishEdition(const EnglishEdition&) = delete;
@@ -33,7 +33,7 @@ class EnglishEdition {
   qsizetype files() const { return translators_.size(); }
 
  private:
-  QList<QTranslator*> translators_;
+  QList<QPointer<QTranslator>> translators_;
 };
 
 }  // namespace korvel::testing
