@@ -10,6 +10,8 @@
 #include <QTimeZone>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/application.h"
 #include "app/check_data.h"
@@ -46,6 +48,12 @@ namespace {
 struct Program {
   Q_DECLARE_TR_FUNCTIONS(korvel::Program)
 };
+
+// The date guard's message, in the run's edition: the guard's table holds it as the
+// source of its translation.
+QString DateRefusal(std::string_view message) {
+  return QCoreApplication::translate("korvel::DateLine", std::string(message).c_str());
+}
 
 // How far each further copy of the program opens from the one before.
 constexpr QPoint kCopyOffset(32, 32);
@@ -89,7 +97,7 @@ int ExitAtOnce(const ImmediateExit& exit) {
 int PrintJson(const TimeSource& time, const MethodReadings& readings) {
   const TimeSource::Reading now = time.read();
   if (const auto refusal = DateGuardMessage(now.signs().year)) {
-    WriteTo(Stream::Error, QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())) + u'\n');
+    WriteTo(Stream::Error, DateRefusal(*refusal) + u'\n');
     return 1;
   }
   // What a machine reads is the same in both editions: the JSON names things as the
@@ -116,7 +124,7 @@ void RefuseInMessageBox(const QString& message) {
 int RunWithoutWindows(const TimeSource& time, const Options& options, const MethodReadings& readings) {
   const TimeSource::Reading now = time.read();
   if (const auto refusal = DateGuardMessage(now.signs().year)) {
-    WriteTo(Stream::Error, QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())) + u'\n');
+    WriteTo(Stream::Error, DateRefusal(*refusal) + u'\n');
     return 1;
   }
   const CommandResult result =
