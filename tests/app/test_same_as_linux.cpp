@@ -67,8 +67,8 @@ void TestSameAsLinux::sameOutput_data() {
   // The English edition, from the translations each program carries.
   QTest::newRow("a mistake in English") << moscow << QStringList{"--lang", "en", "--longitude", "east", "--json"};
   QTest::newRow("--help in English") << moscow << QStringList{"--lang", "en", "--help"};
-  QTest::newRow("--when in English")
-      << moscow << QStringList{"--lang", "en", "--at", "2026-12-25 10:59", "--when", "ST36, LU9", "--days", "3"};
+  QTest::newRow("--when in English") << moscow << QStringList{"--lang", "en",        "--at",   "2026-12-25 10:59",
+                                                              "--when", "ST36, LU9", "--days", "3"};
   QTest::newRow("--check-data in English") << moscow << QStringList{"--lang", "en", "--check-data"};
 }
 
