@@ -15,12 +15,12 @@ QJsonObject NaziJson(const Moment& m) {
     const NaziPoint& point = now.withRole(r);
     QJsonObject object = CataloguedPointJson(point.key);
     object.insert("channel", Utf8(point.channel));
-    object.insert("roles", QString::fromStdString(NaziRolesText(point.roles, point.key)));
+    object.insert("roles", QString::fromStdString(NaziRolesText(point.roles, point.key, Edition::Russian)));
     return object;
   };
   QJsonArray next;
   int k = 0;
-  for (const OutlookRow& entry : NaziOutlook(now.hourBranch))
+  for (const OutlookRow& entry : NaziOutlook(now.hourBranch, Edition::Russian))
     next.append(QJsonObject{{"time", Utf8(entry.time)},
                             {"code", Utf8(NaziOpeningAt(BranchAfter(now.hourBranch, ++k)).channelCode)},
                             {"text", QString::fromStdString(entry.point)}});

@@ -1,8 +1,12 @@
 #include "nazi/nazi_method.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "catalogue/channels.h"
 #include "catalogue/point_catalogue.h"
 #include "nazi/nazi_hours.h"
+#include "text/utf8.h"
 
 namespace korvel {
 namespace {
@@ -10,23 +14,61 @@ namespace {
 using nazi::kNaziHours;
 using nazi::NaziHour;
 
+constexpr char kContext[] = "korvel::NaziMethod";
+
 struct RoleRow {
   NaziRole role;
   std::string_view name;
   std::string_view use;
-  std::string_view brief;  ///< what the point does, beside its name where room is short
-  /// Why a point of the channel before is used now; its texts then name that channel, as
-  /// without it the mother point reads as the present channel's.
-  std::string_view whyNow;
+  /// The role among the point's roles, as the planner names them; a %1 stands for the
+  /// channel the point lies on, which the mother point's names, as without it the mother
+  /// point reads as the present channel's.
+  const char* text;
+  /// The same for the caption above the point, with what it does where room is short.
+  const char* caption;
 };
 
 constexpr std::array<RoleRow, 4> kRoles{{
-    {NaziRole::Reduce, "точка-сын", "седация канала этого периода при избытке", "седация", ""},
-    {NaziRole::Reinforce, "точка-мать", "тонизация канала прошедшего периода при недостаточности", "тонизация",
-     "тонизация при недостаточности; канал прошедшего периода"},
-    {NaziRole::Own, "собственная точка", "канал этого периода без избытка и недостаточности", "", ""},
-    {NaziRole::Source, "точка-юань", "канал этого периода без избытка и недостаточности", "", ""},
+    {NaziRole::Reduce, "точка-сын", "седация канала этого периода при избытке",
+     QT_TRANSLATE_NOOP("korvel::NaziMethod", "точка-сын"),
+     QT_TRANSLATE_NOOP("korvel::NaziMethod", "точка-сын (седация)")},
+    {NaziRole::Reinforce, "точка-мать", "тонизация канала прошедшего периода при недостаточности",
+     QT_TRANSLATE_NOOP("korvel::NaziMethod", "точка-мать %1 (тонизация при недостаточности; канал прошедшего периода)"),
+     QT_TRANSLATE_NOOP("korvel::NaziMethod", "точка-мать %1 (тонизация)")},
+    {NaziRole::Own, "собственная точка", "канал этого периода без избытка и недостаточности",
+     QT_TRANSLATE_NOOP("korvel::NaziMethod", "собственная точка"),
+     QT_TRANSLATE_NOOP("korvel::NaziMethod", "собственная точка")},
+    {NaziRole::Source, "точка-юань", "канал этого периода без избытка и недостаточности",
+     QT_TRANSLATE_NOOP("korvel::NaziMethod", "точка-юань"), QT_TRANSLATE_NOOP("korvel::NaziMethod", "точка-юань")},
 }};
+
+// A text of the method's own, translated in the English edition.
+QString Translated(const char* text, Edition edition) {
+  return edition == Edition::Russian ? QString::fromUtf8(text) : QCoreApplication::translate(kContext, text);
+}
+
+// The catalogue names its points and channels in either edition.
+QString PointName(std::string_view key, Edition) { return Utf8(FindPoint(key)->displayName); }
+
+QString ChannelName(std::string_view code, Edition) { return Utf8(ChannelOfCode(code).text); }
+
+// "печень (F)": the channel by its organ and code, short enough for the outlook's column.
+QString OrganName(std::string_view code, Edition) {
+  return Utf8(ChannelOfCode(code).organ) + QStringLiteral(" (") + Utf8(code) + u')';
+}
+
+// The roles of a set of bits in one of their forms, the channel of the point in its place.
+std::string RolesIn(unsigned roles, std::string_view key, const char* RoleRow::*form, Edition edition) {
+  QString text;
+  for (const RoleRow& row : kRoles) {
+    if ((roles & (1u << static_cast<unsigned>(row.role))) == 0) continue;
+    if (!text.isEmpty()) text += QStringLiteral(", ");
+    QString role = Translated(row.*form, edition);
+    if (role.contains(QStringLiteral("%1"))) role = role.arg(ChannelName(ChannelCodeOf(key), edition));
+    text += role;
+  }
+  return text.toStdString();
+}
 
 // Branch 1 (23:00—1:00) belongs to the gall bladder, the eleventh channel of the flow
 // that begins with the lungs at branch 3.
@@ -86,29 +128,19 @@ static_assert([] {
 std::string_view NaziRoleName(NaziRole role) { return RoleOf(role).name; }
 std::string_view NaziRoleUse(NaziRole role) { return RoleOf(role).use; }
 
-std::string NaziRolesText(unsigned roles, std::string_view key) {
-  std::string text;
-  for (const RoleRow& row : kRoles) {
-    if ((roles & (1u << static_cast<unsigned>(row.role))) == 0) continue;
-    if (!text.empty()) text += ", ";
-    text += row.name;
-    // Appended piece by piece: MinGW's GCC 12 takes " " + std::string(…) for an overlapping copy.
-    if (!row.whyNow.empty()) text.append(" ").append(ChannelOf(key)).append(" (").append(row.whyNow).append(")");
-  }
-  return text;
+std::string NaziRolesText(unsigned roles, std::string_view key, Edition edition) {
+  return RolesIn(roles, key, &RoleRow::text, edition);
 }
 
+std::string NaziRolesText(unsigned roles, std::string_view key) { return NaziRolesText(roles, key, CurrentEdition()); }
+
 std::string NaziRolesCaption(const NaziPoint& point) {
-  std::string caption;
-  for (const RoleRow& row : kRoles) {
-    if (!point.has(row.role)) continue;
-    if (!caption.empty()) caption += ", ";
-    caption += row.name;
-    if (!row.whyNow.empty()) caption.append(" ").append(point.channel);
-    if (!row.brief.empty()) caption.append(" (").append(row.brief).append(")");
-  }
-  return caption + ":";
+  return RolesIn(point.roles, point.key, &RoleRow::caption, CurrentEdition()) + ":";
 }
+
+QString NaziPointText(const NaziPoint& point) { return PointName(point.key, CurrentEdition()); }
+
+QString NaziChannelText(const NaziOpening& opening) { return ChannelName(opening.channelCode, CurrentEdition()); }
 
 // Every role has its point: one not among the others is the last.
 const NaziPoint& NaziOpening::withRole(NaziRole role) const {
@@ -132,14 +164,12 @@ NaziOpening NaziOpeningAt(Branch hourBranch) {
   return opening;
 }
 
-Outlook NaziOutlook(Branch hourBranch) {
+Outlook NaziOutlook(Branch hourBranch, Edition edition) {
   Outlook outlook;
   for (int k = 1; k <= kOutlookRows; ++k) {
     const Branch next = BranchAfter(hourBranch, k);
-    const std::string_view code = kNaziHours[At(next)].channelCode;
-    // The channel by its organ and code, short enough for the outlook's column.
-    outlook[static_cast<std::size_t>(k - 1)] = {
-        DoubleHourLabel(next), std::string(ChannelOfCode(code).organ) + " (" + std::string(code) + ")"};
+    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(next),
+                                                OrganName(kNaziHours[At(next)].channelCode, edition).toStdString()};
   }
   return outlook;
 }

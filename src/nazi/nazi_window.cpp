@@ -12,7 +12,6 @@
 #include "nazi/nazi_method.h"
 #include "nazi/nazi_reads.h"
 #include "styles/colours.h"
-#include "text/utf8.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
 
@@ -40,7 +39,7 @@ QStringList EveryCaptionAndName() {
       const NaziPoint& point = opening.points[static_cast<std::size_t>(i)];
       // The mother point's caption wraps; the others set the column's width.
       if (!point.has(NaziRole::Reinforce)) texts << QString::fromStdString(NaziRolesCaption(point));
-      texts << Utf8(point.displayName);
+      texts << NaziPointText(point);
     }
   }
   return texts;
@@ -50,7 +49,7 @@ QStringList EveryName() {
   QStringList names;
   for (const BranchRow& branch : kBranches) {
     const NaziOpening opening = NaziOpeningAt(branch.branch);
-    for (int i = 0; i < opening.pointCount; ++i) names << Utf8(opening.points[static_cast<std::size_t>(i)].displayName);
+    for (int i = 0; i < opening.pointCount; ++i) names << NaziPointText(opening.points[static_cast<std::size_t>(i)]);
   }
   return names;
 }
@@ -74,7 +73,7 @@ NaziWindow::NaziWindow(const QString& title, const CurrentMoment& moment, const 
 // under the roles it serves. One frame holds both, so that the mother point's caption,
 // which also names its own channel, has room for a second line.
 QWidget* NaziWindow::makeHourGroup() {
-  auto* group = new HeadedFrame(this, QStringLiteral(" ЧАС МАКСИМУМА: "));
+  auto* group = new HeadedFrame(this, tr(" ЧАС МАКСИМУМА: "));
   group->body()->setSpacing(1);
   channelLabel_->setParent(group);
   group->body()->addWidget(channelLabel_);
@@ -96,7 +95,7 @@ QWidget* NaziWindow::makeHourGroup() {
 
 void NaziWindow::reserveTextWidths() {
   QStringList channels;
-  for (const BranchRow& branch : kBranches) channels << Utf8(NaziOpeningAt(branch.branch).channel);
+  for (const BranchRow& branch : kBranches) channels << NaziChannelText(NaziOpeningAt(branch.branch));
   ReserveWidthFor({channelLabel_}, channels);
   ReserveWidthFor(QList<QLabel*>(roleLabels_.begin(), roleLabels_.end()), EveryCaptionAndName());
   ReserveButtonWidthFor(QList<QAbstractButton*>(pointButtons_.begin(), pointButtons_.end()), EveryName());
@@ -126,7 +125,7 @@ void NaziWindow::reserveCaptionHeights() {
 
 void NaziWindow::showOpening() {
   const NaziOpening opening = NaziOpeningAt(HourBranch(moment()));
-  channelLabel_->setText(Utf8(opening.channel));
+  channelLabel_->setText(NaziChannelText(opening));
   for (int row = 0; row < kPointRows; ++row) {
     const auto at = static_cast<std::size_t>(row);
     const bool used = row < opening.pointCount;
@@ -140,7 +139,7 @@ void NaziWindow::showOpening() {
     roleLabels_[at]->setToolTip(roles);
     pointButtons_[at]->setToolTip(roles);
     pointButtons_[at]->setAccessibleDescription(roles);
-    pointButtons_[at]->setText(Utf8(point.displayName));
+    pointButtons_[at]->setText(NaziPointText(point));
   }
 }
 

@@ -1,6 +1,8 @@
 #include "ziwu/ziwu_fill.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+#include <string>
 
 #include "catalogue/channels.h"
 #include "ziwu/ziwu_rows.h"
@@ -35,6 +37,11 @@ static_assert([] {
 }());
 
 }  // namespace
+
+QString ZiwuFillText(std::string_view text) {
+  if (text.empty()) return {};
+  return QCoreApplication::translate(kZiwuFillContext, std::string(text).c_str());
+}
 
 std::string_view RulePoint(Stem hourStem, Branch hourBranch) {
   const std::size_t step =

@@ -6,6 +6,7 @@
 #include "catalogue/channels.h"
 #include "catalogue/point_catalogue.h"
 #include "ziwu/ziwu_rows.h"
+#include "ziwu/ziwu_texts.h"
 
 namespace korvel {
 namespace ziwu {
@@ -189,7 +190,7 @@ const std::array<ZiwuCell, kZiwuCells>& ZiwuTable(ZiwuFill fill) {
 
 const ZiwuCell& ZiwuCellAt(int number, ZiwuFill fill) { return ZiwuTable(fill)[static_cast<std::size_t>(number - 1)]; }
 
-Outlook ZiwuOutlook(int number, ZiwuFill fill) {
+Outlook ZiwuOutlook(int number, ZiwuFill fill, Edition edition) {
   Outlook outlook;
   for (int k = 1; k <= kOutlookRows; ++k) {
     const ZiwuCell& next = ZiwuCellAt((number - 1 + k) % kZiwuCells + 1, fill);
@@ -199,10 +200,11 @@ Outlook ZiwuOutlook(int number, ZiwuFill fill) {
       row.mark = OutlookMark::NoPoint;
     else if (next.filledBy != ZiwuFill::None)
       row.mark = OutlookMark::Filled;
-    row.point = next.hasPoint() ? std::string(next.pointText) : "открытых точек нет";
+    row.point = (next.hasPoint() ? ZiwuPointText(next, edition) : ZiwuNoPointText(edition)).toStdString();
     if (next.passingCount() > 0) row.point += kPassingMark;
     for (int i = 0; i < next.passingCount(); ++i)
-      row.passing += (i > 0 ? ", " : "") + std::string(next.passing[static_cast<std::size_t>(i)]);
+      row.passing +=
+          (i > 0 ? ", " : "") + ZiwuPointTextOf(next.passingKeys[static_cast<std::size_t>(i)], edition).toStdString();
   }
   return outlook;
 }
