@@ -10,6 +10,9 @@ namespace korvel {
 WindowReads ReportWindowReads() {
   WindowReads reads;
   for (const StemRow& stem : kStems) reads.addDataFile(ReportTemplateName(stem.stem).toStdString());
+  // The English edition reads its own where they are, and the Russian ones otherwise.
+  if (CurrentEdition() == Edition::English)
+    for (const StemRow& stem : kStems) reads.addDataFile(ReportTemplateName(stem.stem, Edition::English).toStdString());
   return reads;
 }
 
