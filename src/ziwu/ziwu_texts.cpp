@@ -19,13 +19,6 @@ QString Translated(std::string_view text, Edition edition) {
   return QCoreApplication::translate(kContext, std::string(text).c_str());
 }
 
-// The five shu types, marked here for the translations; the tables hold the same texts.
-[[maybe_unused]] constexpr const char* kFiveShuTypeTexts[] = {
-    QT_TRANSLATE_NOOP("korvel::ZiwuTable", "точка-исток"),    QT_TRANSLATE_NOOP("korvel::ZiwuTable", "точка-ручей"),
-    QT_TRANSLATE_NOOP("korvel::ZiwuTable", "точка-быстрина"), QT_TRANSLATE_NOOP("korvel::ZiwuTable", "точка-река"),
-    QT_TRANSLATE_NOOP("korvel::ZiwuTable", "точка-устье"),
-};
-
 // The catalogue names its points and channels in either edition.
 QString PointName(std::string_view key, Edition) {
   const CataloguePoint* point = FindPoint(key);

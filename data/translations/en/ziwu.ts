@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Время — по часам компьютера; двойные часы — по истинному солнечному времени на долготе %1</source>
-        <translation>Time by the computer's clock; double-hours by true solar time at longitude %1</translation>
+        <translation>Time by the computer&apos;s clock; double-hours by true solar time at longitude %1</translation>
     </message>
 </context>
 <context>
