@@ -1,9 +1,9 @@
 // templategen: the ten templates of the ten-day report, from the Ziwu table, in each edition.
-//   templategen OUTDIR [ENGLISH.qm...]
-// Writes gan01.dat … gan10.dat into OUTDIR, then, with the English translations given,
+//   templategen OUTDIR
+// Writes gan01.dat … gan10.dat into OUTDIR, then, with the program's English texts,
 // gan01.en.dat … gan10.en.dat. Runs at build time (QT_QPA_PLATFORM=offscreen): the fonts
-// of the document need a QGuiApplication. Exit status 2 on wrong usage, when a
-// translation cannot be loaded or a file cannot be written.
+// of the document need a QGuiApplication. Exit status 2 on wrong usage, when the English
+// texts cannot be loaded or a file cannot be written.
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextDocument>
@@ -41,24 +41,31 @@ bool WriteTemplates(const QDir& out, korvel::Edition edition, QString& failed) {
   return true;
 }
 
+// The program's English texts, as the program carries them (:/translations/en/*.qm).
+bool InstallEnglishTranslations(std::vector<std::unique_ptr<QTranslator>>& translators) {
+  const QDir folder(QStringLiteral(":/translations/en"));
+  for (const QString& name : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(folder.filePath(name)) || !QCoreApplication::installTranslator(translator.get()))
+      return false;
+    translators.push_back(std::move(translator));
+  }
+  return !translators.empty();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
   const QStringList arguments = app.arguments();
-  if (arguments.size() < 2) return Fail(QStringLiteral("usage: templategen OUTDIR [ENGLISH.qm...]"));
+  if (arguments.size() != 2) return Fail(QStringLiteral("usage: templategen OUTDIR"));
   const QDir out(arguments[1]);
   QString failed;
   if (!WriteTemplates(out, korvel::Edition::Russian, failed))
     return Fail(QStringLiteral("cannot write %1").arg(failed));
-  if (arguments.size() == 2) return 0;
   std::vector<std::unique_ptr<QTranslator>> translators;
-  for (const QString& file : arguments.mid(2)) {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(file)) return Fail(QStringLiteral("cannot load the translation %1").arg(file));
-    QCoreApplication::installTranslator(translator.get());
-    translators.push_back(std::move(translator));
-  }
+  if (!InstallEnglishTranslations(translators))
+    return Fail(QStringLiteral("the English translations cannot be loaded"));
   korvel::ChooseEdition(korvel::Edition::English);
   if (!WriteTemplates(out, korvel::Edition::English, failed))
     return Fail(QStringLiteral("cannot write %1").arg(failed));
