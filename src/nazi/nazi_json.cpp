@@ -15,7 +15,7 @@ QJsonObject NaziJson(const Moment& m) {
     const NaziPoint& point = now.withRole(r);
     QJsonObject object = CataloguedPointJson(point.key);
     object.insert("channel", Utf8(point.channel));
-    object.insert("roles", QString::fromStdString(NaziRolesText(point.roles, point.key, Edition::Russian)));
+    object.insert("roles", QString::fromStdString(NaziRolesText(point.roles, point.key)));
     return object;
   };
   QJsonArray next;

@@ -132,7 +132,7 @@ std::string NaziRolesText(unsigned roles, std::string_view key, Edition edition)
   return RolesIn(roles, key, &RoleRow::text, edition);
 }
 
-std::string NaziRolesText(unsigned roles, std::string_view key) { return NaziRolesText(roles, key, CurrentEdition()); }
+std::string NaziRolesText(unsigned roles, std::string_view key) { return NaziRolesText(roles, key, Edition::Russian); }
 
 std::string NaziRolesCaption(const NaziPoint& point) {
   return RolesIn(point.roles, point.key, &RoleRow::caption, CurrentEdition()) + ":";

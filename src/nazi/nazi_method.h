@@ -41,7 +41,7 @@ struct NaziPoint {
 /// planner names them for the point of `key`; the mother point's also names the channel
 /// it lies on and why it is used now: "собственная точка, точка-юань", "точка-мать
 /// канала желудка (тонизация при недостаточности; канал прошедшего периода)". In the
-/// edition's words; --json asks for the Russian ones.
+/// words of an edition, or in Russian, as --json writes them in either.
 std::string NaziRolesText(unsigned roles, std::string_view key, Edition edition);
 std::string NaziRolesText(unsigned roles, std::string_view key);
 

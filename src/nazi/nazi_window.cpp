@@ -135,7 +135,7 @@ void NaziWindow::showOpening() {
     const NaziPoint& point = opening.points[at];
     roleLabels_[at]->setText(QString::fromStdString(NaziRolesCaption(point)));
     // The whole of its roles, with why the mother point is used now, where the caption is short.
-    const QString roles = QString::fromStdString(NaziRolesText(point.roles, point.key));
+    const QString roles = QString::fromStdString(NaziRolesText(point.roles, point.key, CurrentEdition()));
     roleLabels_[at]->setToolTip(roles);
     pointButtons_[at]->setToolTip(roles);
     pointButtons_[at]->setAccessibleDescription(roles);
