@@ -20,7 +20,7 @@ QJsonObject NaziJson(const Moment& m) {
   };
   QJsonArray next;
   int k = 0;
-  for (const OutlookRow& entry : NaziOutlook(now.hourBranch, Edition::Russian))
+  for (const OutlookRow& entry : NaziOutlook(now.hourBranch))
     next.append(QJsonObject{{"time", Utf8(entry.time)},
                             {"code", Utf8(NaziOpeningAt(BranchAfter(now.hourBranch, ++k)).channelCode)},
                             {"text", QString::fromStdString(entry.point)}});

@@ -6,6 +6,7 @@
 #include "catalogue/channels.h"
 #include "catalogue/point_catalogue.h"
 #include "nazi/nazi_hours.h"
+#include "text/edition.h"
 #include "text/utf8.h"
 
 namespace korvel {
@@ -42,32 +43,10 @@ constexpr std::array<RoleRow, 4> kRoles{{
      QT_TRANSLATE_NOOP("korvel::NaziMethod", "точка-юань"), QT_TRANSLATE_NOOP("korvel::NaziMethod", "точка-юань")},
 }};
 
-// A text of the method's own, translated in the English edition.
-QString Translated(const char* text, Edition edition) {
-  return edition == Edition::Russian ? QString::fromUtf8(text) : QCoreApplication::translate(kContext, text);
-}
-
-// The catalogue names its points and channels in either edition.
-QString PointName(std::string_view key, Edition) { return Utf8(FindPoint(key)->displayName); }
-
-QString ChannelName(std::string_view code, Edition) { return Utf8(ChannelOfCode(code).text); }
-
-// "печень (F)": the channel by its organ and code, short enough for the outlook's column.
-QString OrganName(std::string_view code, Edition) {
-  return Utf8(ChannelOfCode(code).organ) + QStringLiteral(" (") + Utf8(code) + u')';
-}
-
-// The roles of a set of bits in one of their forms, the channel of the point in its place.
-std::string RolesIn(unsigned roles, std::string_view key, const char* RoleRow::*form, Edition edition) {
-  QString text;
-  for (const RoleRow& row : kRoles) {
-    if ((roles & (1u << static_cast<unsigned>(row.role))) == 0) continue;
-    if (!text.isEmpty()) text += QStringLiteral(", ");
-    QString role = Translated(row.*form, edition);
-    if (role.contains(QStringLiteral("%1"))) role = role.arg(ChannelName(ChannelCodeOf(key), edition));
-    text += role;
-  }
-  return text.toStdString();
+// A text of the method's own in the edition of the run: what a machine reads is made in
+// the Russian edition, which the translations installed for the English leave alone.
+QString Translated(const char* text) {
+  return CurrentEdition() == Edition::Russian ? QString::fromUtf8(text) : QCoreApplication::translate(kContext, text);
 }
 
 // Branch 1 (23:00—1:00) belongs to the gall bladder, the eleventh channel of the flow
@@ -101,7 +80,7 @@ constexpr std::size_t At(Branch b) { return static_cast<std::size_t>(b - 1); }
 const RoleRow& RoleOf(NaziRole role) { return kRoles[static_cast<std::size_t>(role)]; }
 
 // The channel a point lies on, "канала желудка".
-std::string_view ChannelOf(std::string_view key) { return ChannelOfCode(ChannelCodeOf(key)).text; }
+std::string_view ChannelOf(std::string_view key) { return ChannelText(ChannelOfCode(ChannelCodeOf(key))); }
 
 // Adds a role to the point that already has the key, or the point as a new one.
 void AddRole(NaziOpening& opening, std::string_view key, NaziRole role) {
@@ -114,7 +93,20 @@ void AddRole(NaziOpening& opening, std::string_view key, NaziRole role) {
     }
   }
   const CataloguePoint& catalogued = *FindPoint(key);
-  opening.points[static_cast<std::size_t>(opening.pointCount++)] = {key, catalogued.displayName, ChannelOf(key), bit};
+  opening.points[static_cast<std::size_t>(opening.pointCount++)] = {key, PointName(catalogued), ChannelOf(key), bit};
+}
+
+// The roles of a set of bits in one of their forms, the channel of the point in its place.
+std::string RolesIn(unsigned roles, std::string_view key, const char* RoleRow::*form) {
+  QString text;
+  for (const RoleRow& row : kRoles) {
+    if ((roles & (1u << static_cast<unsigned>(row.role))) == 0) continue;
+    if (!text.isEmpty()) text += QStringLiteral(", ");
+    QString role = Translated(row.*form);
+    if (role.contains(QStringLiteral("%1"))) role = role.arg(Utf8(ChannelOf(key)));
+    text += role;
+  }
+  return text.toStdString();
 }
 
 }  // namespace
@@ -128,19 +120,11 @@ static_assert([] {
 std::string_view NaziRoleName(NaziRole role) { return RoleOf(role).name; }
 std::string_view NaziRoleUse(NaziRole role) { return RoleOf(role).use; }
 
-std::string NaziRolesText(unsigned roles, std::string_view key, Edition edition) {
-  return RolesIn(roles, key, &RoleRow::text, edition);
-}
-
-std::string NaziRolesText(unsigned roles, std::string_view key) { return NaziRolesText(roles, key, Edition::Russian); }
+std::string NaziRolesText(unsigned roles, std::string_view key) { return RolesIn(roles, key, &RoleRow::text); }
 
 std::string NaziRolesCaption(const NaziPoint& point) {
-  return RolesIn(point.roles, point.key, &RoleRow::caption, CurrentEdition()) + ":";
+  return RolesIn(point.roles, point.key, &RoleRow::caption) + ":";
 }
-
-QString NaziPointText(const NaziPoint& point) { return PointName(point.key, CurrentEdition()); }
-
-QString NaziChannelText(const NaziOpening& opening) { return ChannelName(opening.channelCode, CurrentEdition()); }
 
 // Every role has its point: one not among the others is the last.
 const NaziPoint& NaziOpening::withRole(NaziRole role) const {
@@ -155,8 +139,8 @@ NaziOpening NaziOpeningAt(Branch hourBranch) {
   NaziOpening opening;
   opening.hourBranch = hourBranch;
   opening.channelCode = row.channelCode;
-  opening.channel = ChannelOfCode(row.channelCode).text;
-  opening.previousChannel = ChannelOfCode(before.channelCode).text;
+  opening.channel = ChannelText(ChannelOfCode(row.channelCode));
+  opening.previousChannel = ChannelText(ChannelOfCode(before.channelCode));
   AddRole(opening, row.reduce, NaziRole::Reduce);
   AddRole(opening, row.own, NaziRole::Own);
   AddRole(opening, row.source, NaziRole::Source);
@@ -164,12 +148,13 @@ NaziOpening NaziOpeningAt(Branch hourBranch) {
   return opening;
 }
 
-Outlook NaziOutlook(Branch hourBranch, Edition edition) {
+Outlook NaziOutlook(Branch hourBranch) {
   Outlook outlook;
   for (int k = 1; k <= kOutlookRows; ++k) {
     const Branch next = BranchAfter(hourBranch, k);
-    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(next),
-                                                OrganName(kNaziHours[At(next)].channelCode, edition).toStdString()};
+    const std::string_view code = kNaziHours[At(next)].channelCode;
+    // The channel by its organ and code, short enough for the outlook's column.
+    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(next), ChannelWithCode(ChannelOfCode(code))};
   }
   return outlook;
 }

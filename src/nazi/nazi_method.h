@@ -12,9 +12,6 @@
 
 #include "calendar/stems_branches.h"
 #include "catalogue/outlook.h"
-#include "text/edition.h"
-
-class QString;
 
 namespace korvel {
 
@@ -41,13 +38,12 @@ struct NaziPoint {
 /// planner names them for the point of `key`; the mother point's also names the channel
 /// it lies on and why it is used now: "собственная точка, точка-юань", "точка-мать
 /// канала желудка (тонизация при недостаточности; канал прошедшего периода)". In the
-/// words of an edition, or in Russian, as --json writes them in either.
-std::string NaziRolesText(unsigned roles, std::string_view key, Edition edition);
+/// words of the run's edition; what a machine reads is made in the Russian edition.
 std::string NaziRolesText(unsigned roles, std::string_view key);
 
 /// The roles a point serves, for a caption above it, short enough for the window's
 /// column: "точка-сын (седация):", "собственная точка, точка-юань:", "точка-мать канала
-/// желудка (тонизация):". In the edition's words.
+/// желудка (тонизация):". In the words of the run's edition.
 std::string NaziRolesCaption(const NaziPoint& point);
 
 /// What the method shows in one double-hour.
@@ -67,14 +63,8 @@ struct NaziOpening {
 
 NaziOpening NaziOpeningAt(Branch hourBranch);
 
-/// A point's name as the window shows it in the edition, "Ян-фу (VB.38)".
-QString NaziPointText(const NaziPoint& point);
-
-/// The channel the flow is in, as the window shows it in the edition, "канала желчного пузыря".
-QString NaziChannelText(const NaziOpening& opening);
-
 /// The 1st to 7th double-hours after the given one, each with its channel by its organ,
-/// "печень (F)", in the edition's names; the channels go round with the day.
-Outlook NaziOutlook(Branch hourBranch, Edition edition = CurrentEdition());
+/// "печень (F)"; the channels go round with the day.
+Outlook NaziOutlook(Branch hourBranch);
 
 }  // namespace korvel

@@ -12,6 +12,7 @@
 #include "nazi/nazi_method.h"
 #include "nazi/nazi_reads.h"
 #include "styles/colours.h"
+#include "text/utf8.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
 
@@ -39,7 +40,7 @@ QStringList EveryCaptionAndName() {
       const NaziPoint& point = opening.points[static_cast<std::size_t>(i)];
       // The mother point's caption wraps; the others set the column's width.
       if (!point.has(NaziRole::Reinforce)) texts << QString::fromStdString(NaziRolesCaption(point));
-      texts << NaziPointText(point);
+      texts << Utf8(point.displayName);
     }
   }
   return texts;
@@ -49,7 +50,7 @@ QStringList EveryName() {
   QStringList names;
   for (const BranchRow& branch : kBranches) {
     const NaziOpening opening = NaziOpeningAt(branch.branch);
-    for (int i = 0; i < opening.pointCount; ++i) names << NaziPointText(opening.points[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < opening.pointCount; ++i) names << Utf8(opening.points[static_cast<std::size_t>(i)].displayName);
   }
   return names;
 }
@@ -95,7 +96,7 @@ QWidget* NaziWindow::makeHourGroup() {
 
 void NaziWindow::reserveTextWidths() {
   QStringList channels;
-  for (const BranchRow& branch : kBranches) channels << NaziChannelText(NaziOpeningAt(branch.branch));
+  for (const BranchRow& branch : kBranches) channels << Utf8(NaziOpeningAt(branch.branch).channel);
   ReserveWidthFor({channelLabel_}, channels);
   ReserveWidthFor(QList<QLabel*>(roleLabels_.begin(), roleLabels_.end()), EveryCaptionAndName());
   ReserveButtonWidthFor(QList<QAbstractButton*>(pointButtons_.begin(), pointButtons_.end()), EveryName());
@@ -125,7 +126,7 @@ void NaziWindow::reserveCaptionHeights() {
 
 void NaziWindow::showOpening() {
   const NaziOpening opening = NaziOpeningAt(HourBranch(moment()));
-  channelLabel_->setText(NaziChannelText(opening));
+  channelLabel_->setText(Utf8(opening.channel));
   for (int row = 0; row < kPointRows; ++row) {
     const auto at = static_cast<std::size_t>(row);
     const bool used = row < opening.pointCount;
@@ -135,11 +136,11 @@ void NaziWindow::showOpening() {
     const NaziPoint& point = opening.points[at];
     roleLabels_[at]->setText(QString::fromStdString(NaziRolesCaption(point)));
     // The whole of its roles, with why the mother point is used now, where the caption is short.
-    const QString roles = QString::fromStdString(NaziRolesText(point.roles, point.key, CurrentEdition()));
+    const QString roles = QString::fromStdString(NaziRolesText(point.roles, point.key));
     roleLabels_[at]->setToolTip(roles);
     pointButtons_[at]->setToolTip(roles);
     pointButtons_[at]->setAccessibleDescription(roles);
-    pointButtons_[at]->setText(NaziPointText(point));
+    pointButtons_[at]->setText(Utf8(point.displayName));
   }
 }
 

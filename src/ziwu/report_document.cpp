@@ -134,7 +134,7 @@ void WriteLineBelow(QTextCursor& cursor, const QString& line) {
 // that no name is broken at its hyphen.
 void WritePassing(QTextCursor& cursor, const ZiwuCell& cell) {
   for (int i = 0; i < cell.passingCount(); ++i) {
-    QString line = ZiwuPointTextOf(cell.passingKeys[static_cast<std::size_t>(i)]);
+    QString line = Utf8(cell.passing[static_cast<std::size_t>(i)]);
     if (i == 0) line = QCoreApplication::translate("korvel::TenDayReport", "Проходит: %1").arg(line);
     if (i + 1 < cell.passingCount()) line += u',';
     WriteLineBelow(cursor, line);
@@ -149,11 +149,11 @@ void WriteDoubleHour(QTextTable& table, int row, const ZiwuCell& cell) {
     return;
   }
   QTextCursor point = CellCursor(table, row, kPointColumn);
-  point.insertText(ZiwuPointText(cell), Text(kBodySize, true));
+  point.insertText(Utf8(cell.pointText), Text(kBodySize, true));
   if (cell.passingCount() > 0) WritePassing(point, cell);
   if (cell.filledBy != ZiwuFill::None) WriteLineBelow(point, ZiwuFillText(ZiwuFillOf(cell.filledBy).note));
   CellCursor(table, row, kWushuColumn).insertText(ZiwuFiveShuTypeText(cell), Text(kBodySize));
-  CellCursor(table, row, kChannelColumn).insertText(ZiwuChannelText(cell), Text(kBodySize));
+  CellCursor(table, row, kChannelColumn).insertText(Utf8(cell.channel), Text(kBodySize));
 }
 
 void WriteDayTable(QTextCursor& cursor, Stem stem, ZiwuFill fill) {
@@ -195,7 +195,7 @@ void StopAtLastYear(QTextDocument& report, int days) {
   }
   cursor.movePosition(QTextCursor::End);
   if (!cursor.block().text().isEmpty()) cursor.insertBlock();
-  cursor.insertText(Utf8(kLastYearNote), Text(kBodySize));
+  cursor.insertText(QCoreApplication::translate("korvel::DayHourSigns", kLastYearNote.data()), Text(kBodySize));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/channels.h"
+#include "text/edition.h"
 #include "ziwu/ziwu_rows.h"
 
 namespace korvel {
@@ -39,8 +40,8 @@ static_assert([] {
 }  // namespace
 
 QString ZiwuFillText(std::string_view text) {
-  if (text.empty()) return {};
-  return QCoreApplication::translate(kZiwuFillContext, std::string(text).c_str());
+  if (CurrentEdition() == Edition::Russian) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return text.empty() ? QString() : QCoreApplication::translate(kZiwuFillContext, std::string(text).c_str());
 }
 
 std::string_view RulePoint(Stem hourStem, Branch hourBranch) {

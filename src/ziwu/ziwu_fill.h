@@ -35,7 +35,7 @@ inline constexpr std::array<ZiwuFillRow, 3> kZiwuFills{{
      QT_TRANSLATE_NOOP("korvel::ZiwuFill", "полностью (1-4-2-5-3-0)")},
 }};
 
-/// A mode's note or choice as the edition shows it; empty stays empty.
+/// A mode's note or choice in the edition of the run; empty stays empty.
 QString ZiwuFillText(std::string_view text);
 
 constexpr const ZiwuFillRow& ZiwuFillOf(ZiwuFill fill) { return kZiwuFills[static_cast<std::size_t>(fill)]; }

@@ -23,7 +23,7 @@ QJsonObject ZiwuJson(const Moment& m, ZiwuFill fill) {
   QJsonArray passing;
   for (int i = 0; i < cell.passingCount(); ++i) passing.append(Utf8(cell.passing[static_cast<std::size_t>(i)]));
   QJsonArray next;
-  for (const OutlookRow& entry : ZiwuOutlook(number, fill, Edition::Russian))
+  for (const OutlookRow& entry : ZiwuOutlook(number, fill))
     next.append(QJsonObject{{"time", Utf8(entry.time)},
                             {"text", QString::fromStdString(entry.point)},
                             {"noPoint", entry.mark == OutlookMark::NoPoint}});

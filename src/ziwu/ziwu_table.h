@@ -12,7 +12,6 @@
 
 #include "calendar/stems_branches.h"
 #include "catalogue/outlook.h"
-#include "text/edition.h"
 #include "ziwu/ziwu_fill.h"
 
 namespace korvel {
@@ -49,7 +48,7 @@ const ZiwuCell& ZiwuCellAt(int number, ZiwuFill fill = ZiwuFill::None);
 
 /// The 1st to 7th double-hours after cell n; after cell 120 come cells 1, 2, … Each row
 /// has the open point, with " + ..." when points pass with it, which `passing` names, or
-/// the notice, in the edition's texts (ziwu_texts.h); --json asks for the Russian ones.
-Outlook ZiwuOutlook(int number, ZiwuFill fill = ZiwuFill::None, Edition edition = CurrentEdition());
+/// the notice.
+Outlook ZiwuOutlook(int number, ZiwuFill fill = ZiwuFill::None);
 
 }  // namespace korvel

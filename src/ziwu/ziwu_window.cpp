@@ -129,14 +129,12 @@ void ZiwuWindow::chooseFill(int index) {
 
 // Every text of the table, so the columns never move with the cell shown.
 void ZiwuWindow::reserveTextWidths() {
-  ReserveWidthFor({dutyLabel_}, CellTexts([](const ZiwuCell& cell) { return ZiwuDutyText(cell); }));
-  ReserveWidthFor({pointLabel_}, CellTexts([](const ZiwuCell& cell) { return ZiwuPointText(cell); }));
+  ReserveWidthFor({dutyLabel_}, CellTexts([](const ZiwuCell& cell) { return Utf8(cell.duty); }));
+  ReserveWidthFor({pointLabel_}, CellTexts([](const ZiwuCell& cell) { return Utf8(cell.pointText); }));
   ReserveWidthFor({fiveShuTypeLabel_}, CellTexts([](const ZiwuCell& cell) { return ZiwuFiveShuTypeText(cell); }));
-  ReserveWidthFor({channelLabel_}, CellTexts([](const ZiwuCell& cell) { return ZiwuChannelText(cell); }));
-  ReserveWidthFor({firstPassingLabel_},
-                  CellTexts([](const ZiwuCell& cell) { return ZiwuPointTextOf(cell.passingKeys[0]); }));
-  ReserveWidthFor({secondPassingLabel_},
-                  CellTexts([](const ZiwuCell& cell) { return ZiwuPointTextOf(cell.passingKeys[1]); }));
+  ReserveWidthFor({channelLabel_}, CellTexts([](const ZiwuCell& cell) { return Utf8(cell.channel); }));
+  ReserveWidthFor({firstPassingLabel_}, CellTexts([](const ZiwuCell& cell) { return Utf8(cell.passing[0]); }));
+  ReserveWidthFor({secondPassingLabel_}, CellTexts([](const ZiwuCell& cell) { return Utf8(cell.passing[1]); }));
   ReserveWidthFor({passingCaption_}, {tr("Проходит:")});
   QStringList notes;
   for (const ZiwuFillRow& row : kZiwuFills) notes << ZiwuFillText(row.note);
@@ -162,7 +160,7 @@ void ZiwuWindow::showPictures() {
 }
 
 void ZiwuWindow::showCell(const ZiwuCell& cell) {
-  dutyLabel_->setText(ZiwuDutyText(cell));
+  dutyLabel_->setText(Utf8(cell.duty));
   if (!cell.hasPoint()) {
     showNoPoint();
     return;
@@ -173,12 +171,12 @@ void ZiwuWindow::showCell(const ZiwuCell& cell) {
 }
 
 void ZiwuWindow::showOpenPoint(const ZiwuCell& cell) {
-  pointLabel_->setText(ZiwuPointText(cell));
+  pointLabel_->setText(Utf8(cell.pointText));
   fiveShuTypeLabel_->setText(ZiwuFiveShuTypeText(cell));
-  channelLabel_->setText(ZiwuChannelText(cell));
+  channelLabel_->setText(Utf8(cell.channel));
   passingCaption_->setText(cell.passingCount() > 0 ? tr("Проходит:") : QString());
-  firstPassingLabel_->showPoint(ZiwuPointTextOf(cell.passingKeys[0]), Utf8(cell.passingKeys[0]));
-  secondPassingLabel_->showPoint(ZiwuPointTextOf(cell.passingKeys[1]), Utf8(cell.passingKeys[1]));
+  firstPassingLabel_->showPoint(Utf8(cell.passing[0]), Utf8(cell.passingKeys[0]));
+  secondPassingLabel_->showPoint(Utf8(cell.passing[1]), Utf8(cell.passingKeys[1]));
   filledByLabel_->setText(ZiwuFillText(ZiwuFillOf(cell.filledBy).note));
 }
 
