@@ -13,6 +13,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calendar/date_line.h"
 #include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_times.h"
 #include "files/rich_text_file.h"
@@ -58,7 +59,7 @@ QString ReportTemplateToRead(Stem firstDayStem) {
 
 QString ReportDate(const QDate& date) {
   if (CurrentEdition() == Edition::English)
-    return QLocale(QLocale::English, QLocale::UnitedKingdom).toString(date, QStringLiteral("d MMMM yyyy"));
+    return QString::fromStdString(DateInWords(date.day(), date.month(), date.year()));
   return QLocale(QLocale::Russian).toString(date, QLocale::ShortFormat);
 }
 

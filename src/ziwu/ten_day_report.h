@@ -45,7 +45,8 @@ QString ReportTemplateToRead(Stem firstDayStem);
 
 /// A date as the report writes it, in the edition's form whatever the system's region, so
 /// that a page never mixes "3/1/04" with the template's own dates: "01.03.2004" as every
-/// other Russian text of the program writes it, "1 March 2004" in the English edition.
+/// other Russian text of the program writes it, "1 March 2004" in the English edition, as
+/// its date line does (DateInWords).
 QString ReportDate(const QDate& date);
 
 /// Writes each date, as ReportDate writes it, over the first occurrence of its
