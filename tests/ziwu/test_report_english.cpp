@@ -84,7 +84,8 @@ void TestReportEnglish::englishTemplates() {
   QTextDocument document;
   QCOMPARE(rtf::LoadFile(ReportTemplateName(firstDayStem, Edition::English), document).problem, FileProblem::None);
   const QString text = document.toPlainText();
-  QVERIFY(text.startsWith(QStringLiteral("Table of the open points for the next 10 days\n")));
+  QVERIFY(text.startsWith(
+      QStringLiteral("Table of the open points for the next 10 days\nZiwu Liuzhu: by the stems (Najia)\n")));
   QVERIFY(text.contains(QStringLiteral("jing-well point")));
   qsizetype from = 0;
   for (int day = 1; day <= kReportDays; ++day) {

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Метод выливания и вливания Цзы-У по «небесным стволам»</source>
-        <translation>Ziwu Liuzhu, the method of ebb and flow, by the “heavenly stems”</translation>
+        <translation>Ziwu Liuzhu: by the stems (Najia)</translation>
     </message>
     <message>
         <source>%1 — небесный ствол дня: %2</source>
