@@ -120,10 +120,7 @@ void TestHostileFiles::windows() {
   PutInPlace(*hostile, installation.path(QString::fromLatin1(hostile->file)));
 
   const QTemporaryDir pictures;
-  // The Russian edition whatever the system's language: the English one reads its own
-  // ten-day templates and help texts, not the hostile Russian files.
-  const Run run =
-      start(installation, {"--lang", "ru", "--at", korvel::test::kHostileMoment, "--snapshot", pictures.path()});
+  const Run run = start(installation, {"--at", korvel::test::kHostileMoment, "--snapshot", pictures.path()});
   QCOMPARE(run.status, hostile->windowMessage == nullptr ? 0 : 1);
   if (hostile->windowMessage != nullptr)
     QVERIFY2(run.err.contains(QString::fromUtf8(hostile->windowMessage)), qPrintable(run.err));
