@@ -78,6 +78,7 @@ class TestEdition : public QObject {
   void jsonIsTheSameInBoth();
   void englishHasNoCyrillic_data();
   void englishHasNoCyrillic();
+  void whenNamesThePointInEnglish();
   void translationsAreEmbedded();
   void russianForMachines();
 };
@@ -239,6 +240,17 @@ void TestEdition::englishHasNoCyrillic() {
   const QString text = QString::fromUtf8(run.out + run.err);
   QVERIFY(!text.isEmpty());
   QVERIFY2(!HasCyrillic(text), qPrintable(text));
+}
+
+// The table of --when, its heading, point names, methods and roles, all in English.
+void TestEdition::whenNamesThePointInEnglish() {
+  const Run run = Start({"--lang", "en", "--when", "ST36", "--from", "2026-12-25", "--days", "3"});
+  QCOMPARE(run.status, 0);
+  const QString table = QString::fromUtf8(run.out);
+  QVERIFY2(table.startsWith(QStringLiteral("Zúsānlǐ (ST36), ")), qPrintable(table));
+  QCOMPARE(table.count(u'\n'), 5);
+  QVERIFY2(!HasCyrillic(table), qPrintable(table));
+  QCOMPARE(run.err, QByteArray());
 }
 
 // The program's English texts reach every program that links the application, a static
