@@ -1,5 +1,6 @@
 #include "app/method_registry.h"
 
+#include <QCoreApplication>
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
@@ -23,7 +24,6 @@
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
-#include "text/utf8.h"
 #include "tortoise/tortoise_json.h"
 #include "tortoise/tortoise_reads.h"
 #include "tortoise/tortoise_window.h"
@@ -43,7 +43,7 @@ namespace {
 // A method window of its entry's title, from the context its constructor takes.
 template <class Window>
 std::unique_ptr<MethodWindow> MakeWindow(const MethodEntry& entry, const MethodWindowContext& context) {
-  return std::make_unique<Window>(Utf8(entry.title), context.moment, context.times);
+  return std::make_unique<Window>(MethodTitle(entry), context.moment, context.times);
 }
 
 // The Ziwu by the stems: the open point of the cell, or a point passing with it.
@@ -118,7 +118,8 @@ QStringList ReportTemplateProblems(const QString& fileName, const QString& text)
   for (int day = 1; day <= kReportDays; ++day) {
     const qsizetype count = text.count(ReportPlaceholder(day));
     if (count != 1)
-      problems << QStringLiteral("%1: %2 должен встречаться ровно один раз, а встречается: %3")
+      problems << QCoreApplication::translate("korvel::MethodRegistry",
+                                              "%1: %2 должен встречаться ровно один раз, а встречается: %3")
                       .arg(fileName, ReportPlaceholder(day))
                       .arg(count);
   }
@@ -193,51 +194,63 @@ void FeitengLookup(const PlannerQuery&, const DoubleHourSigns& signs, PointOpeni
 // (docs/naming.md).
 const std::array<MethodEntry, 4> kMethods{{
     {.key = "ziwu",
-     .button = "Цзы-У по «небесным стволам»",
+     .button = QT_TRANSLATE_NOOP("korvel::MethodButton", "Цзы-У по «небесным стволам»"),
      .buttonRow = 0,
-     .title = "Метод выливания и вливания Цзы-У по «небесным стволам»",
-     .help = {"Метод выливания и вливания Цзы-У по «небесным стволам»", "Ziwu.dat"},
+     .title = QT_TRANSLATE_NOOP("korvel::MethodTitle", "Метод выливания и вливания Цзы-У по «небесным стволам»"),
+     .help = {QT_TRANSLATE_NOOP("korvel::HelpTopics", "Метод выливания и вливания Цзы-У по «небесным стволам»"),
+              "Ziwu.dat"},
      .reads = ZiwuWindowReads,
      .json = [](const Moment& m, const MethodReadings& readings) { return ZiwuJson(m, readings.ziwuFill); },
-     .planner = {"ziwu", "Цзы-У", ZiwuLookup, nullptr, {"Закрытые часы Цзы-У", "закрытые часы Цзы-У", ZiwuFillChoice}},
+     .planner = {"ziwu",
+                 QT_TRANSLATE_NOOP("korvel::PlannerMethods", "Цзы-У"),
+                 ZiwuLookup,
+                 nullptr,
+                 {QT_TRANSLATE_NOOP("korvel::PlannerMethods", "Закрытые часы Цзы-У"),
+                  QT_TRANSLATE_NOOP("korvel::PlannerMethods", "закрытые часы Цзы-У"), ZiwuFillChoice}},
      .makeWindow = [](const MethodEntry& entry, const MethodWindowContext& context) -> std::unique_ptr<MethodWindow> {
-       return std::make_unique<ZiwuWindow>(Utf8(entry.title), context.moment, context.times, context.readings.ziwuFill);
+       return std::make_unique<ZiwuWindow>(MethodTitle(entry), context.moment, context.times,
+                                           context.readings.ziwuFill);
      },
      .connectOwnWindows = ConnectZiwuWindows,
      .photographOwnWindows = PhotographZiwuWindows,
      .report = &kTenDayReport},
     {.key = "tortoise",
-     .button = "Восемь методов Священной черепахи",
+     .button = QT_TRANSLATE_NOOP("korvel::MethodButton", "Восемь методов Священной черепахи"),
      .buttonRow = 2,
-     .title = "Восемь методов Священной черепахи",
-     .help = {"Восемь методов Священной черепахи", "Linggui.dat"},
+     .title = QT_TRANSLATE_NOOP("korvel::MethodTitle", "Восемь методов Священной черепахи"),
+     .help = {QT_TRANSLATE_NOOP("korvel::HelpTopics", "Восемь методов Священной черепахи"), "Linggui.dat"},
      .reads = TortoiseWindowReads,
      .json = [](const Moment& m, const MethodReadings& readings) { return TortoiseJson(m, readings.tortoiseFive); },
-     .planner =
-         {"linggui", "Священная черепаха", TortoiseLookup, nullptr, {"Остаток 5", "остаток 5", TortoiseFiveChoice}},
+     .planner = {"linggui",
+                 QT_TRANSLATE_NOOP("korvel::PlannerMethods", "Священная черепаха"),
+                 TortoiseLookup,
+                 nullptr,
+                 {QT_TRANSLATE_NOOP("korvel::PlannerMethods", "Остаток 5"),
+                  QT_TRANSLATE_NOOP("korvel::PlannerMethods", "остаток 5"), TortoiseFiveChoice}},
      .makeWindow = [](const MethodEntry& entry, const MethodWindowContext& context) -> std::unique_ptr<MethodWindow> {
-       return std::make_unique<TortoiseWindow>(Utf8(entry.title), context.moment, context.times,
+       return std::make_unique<TortoiseWindow>(MethodTitle(entry), context.moment, context.times,
                                                context.readings.tortoiseFive);
      },
      .connectOwnWindows = ConnectTortoiseWindows,
      .photographOwnWindows = PhotographTortoiseWindows},
     {.key = "nazi",
-     .button = "Цзы-У по «земным ветвям»",
+     .button = QT_TRANSLATE_NOOP("korvel::MethodButton", "Цзы-У по «земным ветвям»"),
      .buttonRow = 1,
-     .title = "Метод выливания и вливания Цзы-У по «земным ветвям»",
-     .help = {"Метод выливания и вливания Цзы-У по «земным ветвям»", "Nazi.dat"},
+     .title = QT_TRANSLATE_NOOP("korvel::MethodTitle", "Метод выливания и вливания Цзы-У по «земным ветвям»"),
+     .help = {QT_TRANSLATE_NOOP("korvel::HelpTopics", "Метод выливания и вливания Цзы-У по «земным ветвям»"),
+              "Nazi.dat"},
      .reads = NaziWindowReads,
      .json = [](const Moment& m, const MethodReadings&) { return NaziJson(m); },
-     .planner = {"nazi", "Цзы-У по ветвям", NaziLookup, NaziRolesText},
+     .planner = {"nazi", QT_TRANSLATE_NOOP("korvel::PlannerMethods", "Цзы-У по ветвям"), NaziLookup, NaziRolesText},
      .makeWindow = MakeWindow<NaziWindow>},
     {.key = "feiteng",
-     .button = "Восемь методов Фэй-тэн",
+     .button = QT_TRANSLATE_NOOP("korvel::MethodButton", "Восемь методов Фэй-тэн"),
      .buttonRow = 3,
-     .title = "Восемь методов Фэй-тэн",
-     .help = {"Восемь методов Фэй-тэн", "Feiteng.dat"},
+     .title = QT_TRANSLATE_NOOP("korvel::MethodTitle", "Восемь методов Фэй-тэн"),
+     .help = {QT_TRANSLATE_NOOP("korvel::HelpTopics", "Восемь методов Фэй-тэн"), "Feiteng.dat"},
      .reads = FeitengWindowReads,
      .json = [](const Moment& m, const MethodReadings&) { return FeitengJson(m); },
-     .planner = {"feiteng", "Фэй-тэн", FeitengLookup},
+     .planner = {"feiteng", QT_TRANSLATE_NOOP("korvel::PlannerMethods", "Фэй-тэн"), FeitengLookup},
      .makeWindow = MakeWindow<FeitengWindow>},
 }};
 
@@ -272,6 +285,14 @@ const MethodReport& DaysReport() {
   return *std::find_if(kMethods.begin(), kMethods.end(), [](const MethodEntry& m) {
             return m.report != nullptr;
           })->report;
+}
+
+QString MethodButtonText(const MethodEntry& method) {
+  return QCoreApplication::translate("korvel::MethodButton", method.button.data());
+}
+
+QString MethodTitle(const MethodEntry& method) {
+  return QCoreApplication::translate("korvel::MethodTitle", method.title.data());
 }
 
 const MethodEntry& MethodOf(std::string_view key) {

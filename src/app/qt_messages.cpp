@@ -1,5 +1,6 @@
 #include "app/qt_messages.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -13,9 +14,10 @@ const char kNoDisplayMessage[] =
     "Ломерану нужен графический сеанс; для --snapshot без экрана задайте QT_QPA_PLATFORM=offscreen. "
     "Lomeran needs a graphical session; for --snapshot without a screen, set QT_QPA_PLATFORM=offscreen.\n";
 
-const char kThreadRefusedMessage[] =
+const char kThreadRefusedMessage[] = QT_TRANSLATE_NOOP(
+    "korvel::QtMessages",
     "Система не дала программе нового потока (не хватает памяти или достигнут предел числа процессов): "
-    "программа закрывается.\n";
+    "программа закрывается.\n");
 
 namespace {
 
@@ -54,7 +56,7 @@ void Filter(QtMsgType type, const QMessageLogContext& context, const QString& me
   // Qt's painting hands parts of a picture to helper threads and waits for them all; a
   // thread that never started would keep it waiting for ever, the program frozen.
   if (Contains(message, kThreadRefused)) {
-    WriteTo(Stream::Error, QString::fromUtf8(kThreadRefusedMessage));
+    WriteTo(Stream::Error, QCoreApplication::translate("korvel::QtMessages", kThreadRefusedMessage));
     std::_Exit(1);
   }
   if (type != QtFatalMsg && Contains(message, kMeaningless)) return;

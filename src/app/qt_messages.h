@@ -2,10 +2,11 @@
 
 namespace korvel {
 
-/// The one line the program says when it has no display to open, in Russian and English.
+/// The one line the program says when it has no display to open, in Russian and English:
+/// Qt fails before a translation could be loaded.
 extern const char kNoDisplayMessage[];
 
-/// The line the program ends with when the system refuses it a thread.
+/// The line the program ends with when the system refuses it a thread, the source of its translation.
 extern const char kThreadRefusedMessage[];
 
 /// Keeps Qt's messages that mean nothing to a user off the terminal (a missing runtime

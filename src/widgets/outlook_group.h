@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <array>
 
@@ -17,6 +18,8 @@ struct Moment;
 /// " Затем будут открыты: ": the seven following double-hours of a method window, each a
 /// time label (black) above a point label, named outlookTime1 … 7 and outlookPoint1 … 7.
 class OutlookGroup {
+  Q_DECLARE_TR_FUNCTIONS(OutlookGroup)
+
  public:
   static constexpr int kRows = kOutlookRows;
 
