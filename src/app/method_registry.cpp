@@ -43,7 +43,7 @@ namespace {
 // A method window of its entry's title, from the context its constructor takes.
 template <class Window>
 std::unique_ptr<MethodWindow> MakeWindow(const MethodEntry& entry, const MethodWindowContext& context) {
-  return std::make_unique<Window>(MethodTitle(entry), context.moment, context.times);
+  return std::make_unique<Window>(MethodWindowTitle(entry), context.moment, context.times);
 }
 
 // The Ziwu by the stems: the open point of the cell, or a point passing with it.
@@ -197,18 +197,18 @@ const std::array<MethodEntry, 4> kMethods{{
      .button = QT_TRANSLATE_NOOP("korvel::MethodButton", "Цзы-У по «небесным стволам»"),
      .buttonRow = 0,
      .title = QT_TRANSLATE_NOOP("korvel::MethodTitle", "Метод выливания и вливания Цзы-У по «небесным стволам»"),
-     .help = {QT_TRANSLATE_NOOP("korvel::HelpTopics", "Метод выливания и вливания Цзы-У по «небесным стволам»"),
+     .help = {QT_TRANSLATE_NOOP("korvel::HelpTopic", "Метод выливания и вливания Цзы-У по «небесным стволам»"),
               "Ziwu.dat"},
      .reads = ZiwuWindowReads,
      .json = [](const Moment& m, const MethodReadings& readings) { return ZiwuJson(m, readings.ziwuFill); },
      .planner = {"ziwu",
-                 QT_TRANSLATE_NOOP("korvel::PlannerMethods", "Цзы-У"),
+                 QT_TRANSLATE_NOOP("korvel::PlannerMethod", "Цзы-У"),
                  ZiwuLookup,
                  nullptr,
-                 {QT_TRANSLATE_NOOP("korvel::PlannerMethods", "Закрытые часы Цзы-У"),
-                  QT_TRANSLATE_NOOP("korvel::PlannerMethods", "закрытые часы Цзы-У"), ZiwuFillChoice}},
+                 {QT_TRANSLATE_NOOP("korvel::PlannerReading", "Закрытые часы Цзы-У"),
+                  QT_TRANSLATE_NOOP("korvel::PlannerReading", "закрытые часы Цзы-У"), ZiwuFillChoice}},
      .makeWindow = [](const MethodEntry& entry, const MethodWindowContext& context) -> std::unique_ptr<MethodWindow> {
-       return std::make_unique<ZiwuWindow>(MethodTitle(entry), context.moment, context.times,
+       return std::make_unique<ZiwuWindow>(MethodWindowTitle(entry), context.moment, context.times,
                                            context.readings.ziwuFill);
      },
      .connectOwnWindows = ConnectZiwuWindows,
@@ -218,17 +218,17 @@ const std::array<MethodEntry, 4> kMethods{{
      .button = QT_TRANSLATE_NOOP("korvel::MethodButton", "Восемь методов Священной черепахи"),
      .buttonRow = 2,
      .title = QT_TRANSLATE_NOOP("korvel::MethodTitle", "Восемь методов Священной черепахи"),
-     .help = {QT_TRANSLATE_NOOP("korvel::HelpTopics", "Восемь методов Священной черепахи"), "Linggui.dat"},
+     .help = {QT_TRANSLATE_NOOP("korvel::HelpTopic", "Восемь методов Священной черепахи"), "Linggui.dat"},
      .reads = TortoiseWindowReads,
      .json = [](const Moment& m, const MethodReadings& readings) { return TortoiseJson(m, readings.tortoiseFive); },
      .planner = {"linggui",
-                 QT_TRANSLATE_NOOP("korvel::PlannerMethods", "Священная черепаха"),
+                 QT_TRANSLATE_NOOP("korvel::PlannerMethod", "Священная черепаха"),
                  TortoiseLookup,
                  nullptr,
-                 {QT_TRANSLATE_NOOP("korvel::PlannerMethods", "Остаток 5"),
-                  QT_TRANSLATE_NOOP("korvel::PlannerMethods", "остаток 5"), TortoiseFiveChoice}},
+                 {QT_TRANSLATE_NOOP("korvel::PlannerReading", "Остаток 5"),
+                  QT_TRANSLATE_NOOP("korvel::PlannerReading", "остаток 5"), TortoiseFiveChoice}},
      .makeWindow = [](const MethodEntry& entry, const MethodWindowContext& context) -> std::unique_ptr<MethodWindow> {
-       return std::make_unique<TortoiseWindow>(MethodTitle(entry), context.moment, context.times,
+       return std::make_unique<TortoiseWindow>(MethodWindowTitle(entry), context.moment, context.times,
                                                context.readings.tortoiseFive);
      },
      .connectOwnWindows = ConnectTortoiseWindows,
@@ -237,20 +237,20 @@ const std::array<MethodEntry, 4> kMethods{{
      .button = QT_TRANSLATE_NOOP("korvel::MethodButton", "Цзы-У по «земным ветвям»"),
      .buttonRow = 1,
      .title = QT_TRANSLATE_NOOP("korvel::MethodTitle", "Метод выливания и вливания Цзы-У по «земным ветвям»"),
-     .help = {QT_TRANSLATE_NOOP("korvel::HelpTopics", "Метод выливания и вливания Цзы-У по «земным ветвям»"),
+     .help = {QT_TRANSLATE_NOOP("korvel::HelpTopic", "Метод выливания и вливания Цзы-У по «земным ветвям»"),
               "Nazi.dat"},
      .reads = NaziWindowReads,
      .json = [](const Moment& m, const MethodReadings&) { return NaziJson(m); },
-     .planner = {"nazi", QT_TRANSLATE_NOOP("korvel::PlannerMethods", "Цзы-У по ветвям"), NaziLookup, NaziRolesText},
+     .planner = {"nazi", QT_TRANSLATE_NOOP("korvel::PlannerMethod", "Цзы-У по ветвям"), NaziLookup, NaziRolesText},
      .makeWindow = MakeWindow<NaziWindow>},
     {.key = "feiteng",
      .button = QT_TRANSLATE_NOOP("korvel::MethodButton", "Восемь методов Фэй-тэн"),
      .buttonRow = 3,
      .title = QT_TRANSLATE_NOOP("korvel::MethodTitle", "Восемь методов Фэй-тэн"),
-     .help = {QT_TRANSLATE_NOOP("korvel::HelpTopics", "Восемь методов Фэй-тэн"), "Feiteng.dat"},
+     .help = {QT_TRANSLATE_NOOP("korvel::HelpTopic", "Восемь методов Фэй-тэн"), "Feiteng.dat"},
      .reads = FeitengWindowReads,
      .json = [](const Moment& m, const MethodReadings&) { return FeitengJson(m); },
-     .planner = {"feiteng", QT_TRANSLATE_NOOP("korvel::PlannerMethods", "Фэй-тэн"), FeitengLookup},
+     .planner = {"feiteng", QT_TRANSLATE_NOOP("korvel::PlannerMethod", "Фэй-тэн"), FeitengLookup},
      .makeWindow = MakeWindow<FeitengWindow>},
 }};
 
@@ -291,7 +291,7 @@ QString MethodButtonText(const MethodEntry& method) {
   return QCoreApplication::translate("korvel::MethodButton", method.button.data());
 }
 
-QString MethodTitle(const MethodEntry& method) {
+QString MethodWindowTitle(const MethodEntry& method) {
   return QCoreApplication::translate("korvel::MethodTitle", method.title.data());
 }
 

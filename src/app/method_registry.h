@@ -60,7 +60,7 @@ struct MethodReport {
 struct MethodEntry {
   std::string_view key;  ///< the main window's button is "<key>Button", the tests' window "<key>"
   // The texts are the Russian sources of the translations; MethodButtonText and
-  // MethodTitle give them in the run's language.
+  // MethodWindowTitle give them in the run's language.
   std::string_view button;  ///< the main window's button
   int buttonRow;            ///< its place among the main window's method buttons, from the top
   std::string_view title;   ///< its window's
@@ -98,7 +98,7 @@ const MethodReport& DaysReport();
 
 /// The main window's button of the method and its window's title, in the run's language.
 QString MethodButtonText(const MethodEntry& method);
-QString MethodTitle(const MethodEntry& method);
+QString MethodWindowTitle(const MethodEntry& method);
 
 /// The method of that key ("tortoise"); the program has it.
 const MethodEntry& MethodOf(std::string_view key);

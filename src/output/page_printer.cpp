@@ -19,6 +19,7 @@
 
 #include "files/saved_file.h"
 #include "files/user_error.h"
+#include "text/edition.h"
 
 namespace korvel {
 namespace {
@@ -152,9 +153,11 @@ void PrintPages(const QTextDocument& source, QPainter& painter, QPagedPaintDevic
   }
 }
 
-// Text drawn in no face comes out as black bars: a PDF without fonts is no document.
+// Text drawn in no face comes out as black bars: a PDF without fonts is no document. The
+// letter is one of the edition's own alphabet, which a face for its documents must have.
 void RequireFonts(const QTextDocument& document, const QString& path) {
-  if (!QFontMetricsF(document.defaultFont()).inFont(QChar(u'Р')))
+  const QChar letter = CurrentEdition() == Edition::English ? QChar(u'A') : QChar(u'Р');
+  if (!QFontMetricsF(document.defaultFont()).inFont(letter))
     throw UserError(WriteFailureMessage(
         path, QCoreApplication::translate("korvel::PagePrinter", "в системе нет шрифтов, чтобы написать текст")));
 }

@@ -48,7 +48,7 @@
     </message>
 </context>
 <context>
-    <name>korvel::HelpTopics</name>
+    <name>korvel::HelpTopic</name>
     <message>
         <source>Метод выливания и вливания Цзы-У по «небесным стволам»</source>
         <translation>Ziwu Liuzhu: by the stems (Najia)</translation>
@@ -139,11 +139,26 @@
     </message>
 </context>
 <context>
-    <name>korvel::PlannerMethods</name>
+    <name>korvel::PlannerMethod</name>
     <message>
         <source>Цзы-У</source>
         <translation>Ziwu</translation>
     </message>
+    <message>
+        <source>Священная черепаха</source>
+        <translation>Sacred Tortoise</translation>
+    </message>
+    <message>
+        <source>Цзы-У по ветвям</source>
+        <translation>Ziwu by the branches</translation>
+    </message>
+    <message>
+        <source>Фэй-тэн</source>
+        <translation>Feiteng</translation>
+    </message>
+</context>
+<context>
+    <name>korvel::PlannerReading</name>
     <message>
         <source>Закрытые часы Цзы-У</source>
         <translation>Closed hours of Ziwu</translation>
@@ -153,24 +168,12 @@
         <translation>closed hours of Ziwu</translation>
     </message>
     <message>
-        <source>Священная черепаха</source>
-        <translation>Sacred Tortoise</translation>
-    </message>
-    <message>
         <source>Остаток 5</source>
         <translation>Remainder 5</translation>
     </message>
     <message>
         <source>остаток 5</source>
         <translation>remainder 5</translation>
-    </message>
-    <message>
-        <source>Цзы-У по ветвям</source>
-        <translation>Ziwu by the branches</translation>
-    </message>
-    <message>
-        <source>Фэй-тэн</source>
-        <translation>Feiteng</translation>
     </message>
 </context>
 <context>
