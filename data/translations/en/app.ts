@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>замечания — в файле %1</source>
-        <translation>remarks — in the file %1</translation>
+        <translation>remarks — see the file %1</translation>
     </message>
 </context>
 <context>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Восемь методов Священной черепахи</source>
-        <translation>&amp;Linggui Bafa (Eight Methods of the Sacred Tortoise)</translation>
+        <translation>&amp;Linggui Bafa (Sacred Tortoise)</translation>
     </message>
     <message>
         <source>Цзы-У по «земным ветвям»</source>
