@@ -7,12 +7,23 @@
 #include <cstdlib>
 
 #include "io/console.h"
+#include "text/edition.h"
 
 namespace korvel {
 
-const char kNoDisplayMessage[] =
-    "Ломерану нужен графический сеанс; для --snapshot без экрана задайте QT_QPA_PLATFORM=offscreen. "
+namespace {
+
+constexpr char kNoDisplayRussian[] =
+    "Ломерану нужен графический сеанс; для --snapshot без экрана задайте QT_QPA_PLATFORM=offscreen. ";
+constexpr char kNoDisplayEnglish[] =
     "Lomeran needs a graphical session; for --snapshot without a screen, set QT_QPA_PLATFORM=offscreen.\n";
+
+}  // namespace
+
+QString NoDisplayMessage() {
+  const QString english = QString::fromUtf8(kNoDisplayEnglish);
+  return CurrentEdition() == Edition::English ? english : QString::fromUtf8(kNoDisplayRussian) + english;
+}
 
 const char kThreadRefusedMessage[] = QT_TRANSLATE_NOOP(
     "korvel::QtMessages",
@@ -50,7 +61,7 @@ bool Contains(const QString& message, const auto& parts) {
 void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   // Qt would abort next; the display is named but cannot be opened.
   if (type == QtFatalMsg && message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
-    WriteTo(Stream::Error, QString::fromUtf8(kNoDisplayMessage));
+    WriteTo(Stream::Error, NoDisplayMessage());
     std::_Exit(1);
   }
   // Qt's painting hands parts of a picture to helper threads and waits for them all; a

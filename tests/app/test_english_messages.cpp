@@ -58,27 +58,21 @@ void TestEnglishMessages::inEnglish_data() {
   QTest::newRow("a fault of the program, its message made when it is told")
       << Text([](const QString&) { return Told([] { throw std::logic_error("broken"); }); })
       << QStringLiteral("Internal error of the program: the action was not carried out");
-  QTest::newRow("one missing picture")
-      << Text([](const QString&) {
-           return Told([] { throw MissingPictureError(QStringLiteral("GAN_01"), QStringLiteral("Kwzg.dll")); });
-         })
-      << QStringLiteral("Picture GAN_01 not found in Kwzg.dll");
-  QTest::newRow("several missing pictures")
-      << Text([](const QString&) {
-           return Told([] {
-             throw MissingPictureError(QStringList{QStringLiteral("GAN_01"), QStringLiteral("GAN_02")},
-                                       QStringLiteral("Kwzg.dll"));
-           });
-         })
-      << QStringLiteral("Pictures GAN_01, GAN_02 not found in Kwzg.dll");
-  QTest::newRow("the remarks line, its README a link within the sentence")
-      << Text([](const QString& folder) {
-           QFile readme(QDir(folder).filePath(QStringLiteral("README.md")));
-           if (!readme.open(QIODevice::WriteOnly)) return QString();
-           const QString url = QUrl::fromLocalFile(readme.fileName()).toString(QUrl::FullyEncoded);
-           return RemarksLink(folder).replace(url, QStringLiteral("URL"));
-         })
-      << QStringLiteral("remarks — see the file <a href=\"URL\">README</a>");
+  QTest::newRow("one missing picture") << Text([](const QString&) {
+    return Told([] { throw MissingPictureError(QStringLiteral("GAN_01"), QStringLiteral("Kwzg.dll")); });
+  }) << QStringLiteral("Picture GAN_01 not found in Kwzg.dll");
+  QTest::newRow("several missing pictures") << Text([](const QString&) {
+    return Told([] {
+      throw MissingPictureError(QStringList{QStringLiteral("GAN_01"), QStringLiteral("GAN_02")},
+                                QStringLiteral("Kwzg.dll"));
+    });
+  }) << QStringLiteral("Pictures GAN_01, GAN_02 not found in Kwzg.dll");
+  QTest::newRow("the remarks line, its README a link within the sentence") << Text([](const QString& folder) {
+    QFile readme(QDir(folder).filePath(QStringLiteral("README.md")));
+    if (!readme.open(QIODevice::WriteOnly)) return QString();
+    const QString url = QUrl::fromLocalFile(readme.fileName()).toString(QUrl::FullyEncoded);
+    return RemarksLink(folder).replace(url, QStringLiteral("URL"));
+  }) << QStringLiteral("remarks — see the file <a href=\"URL\">README</a>");
   QTest::newRow("an HTML document's language") << Text([](const QString&) {
     QTextDocument document(QStringLiteral("x"));
     const QString html = QString::fromUtf8(HtmlOf(document));
@@ -92,8 +86,9 @@ void TestEnglishMessages::inEnglish_data() {
            const qsizetype footer = rtf.indexOf("1 January 2001");
            return QString::fromLatin1(rtf.mid(footer, rtf.indexOf("\\par}", footer) - footer));
          })
-      << QStringLiteral("1 January 2001\\tab Page {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} of "
-                        "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}}");
+      << QStringLiteral(
+             "1 January 2001\\tab Page {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} of "
+             "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}}");
 }
 
 void TestEnglishMessages::inEnglish() {
