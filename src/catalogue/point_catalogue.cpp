@@ -1,6 +1,8 @@
 #include "catalogue/point_catalogue.h"
 
 #include "catalogue/point_resources.h"
+#include "catalogue/standard_points.h"
+#include "text/edition.h"
 
 namespace korvel {
 namespace {
@@ -13,11 +15,21 @@ std::string Picture(std::string_view prefix, std::string_view key) {
 
 }  // namespace
 
+std::string_view PointName(const CataloguePoint& point) {
+  if (CurrentEdition() == Edition::Russian) return point.russianName;
+  return PointName(*StandardPointOf(point));
+}
+
+std::string_view ShortName(const CataloguePoint& point) {
+  if (CurrentEdition() == Edition::Russian) return point.russianName.substr(0, point.russianName.find(" ("));
+  return StandardPointOf(point)->pinyinTones;
+}
+
 std::string CharactersPicture(std::string_view key) { return Picture("W_", key); }
 std::string LocationPicture(std::string_view key) { return Picture("B_", key); }
 
 PointResources CataloguedResources(const CataloguePoint& point) {
-  return {point.displayName,
+  return {PointName(point),
           point.characters,
           ModuleFileName(point.module),
           point.descriptionId,

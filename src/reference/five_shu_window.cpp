@@ -43,7 +43,7 @@ QWidget* ColumnHeading(QWidget* parent, const QString& name, std::string_view te
 // headings: "Шао-шан (P.11)", "Истоки (Дерево), канала легких".
 void NameCell(QWidget* cell, int row, int column, const CataloguePoint& point) {
   const FiveShuHalf& half = kFiveShuHalves[row < kFiveShuHalves[1].firstRow ? 0 : 1];
-  cell->setAccessibleName(Utf8(point.displayName));
+  cell->setAccessibleName(Utf8(PointName(point)));
   cell->setAccessibleDescription(Utf8(half.columns[static_cast<std::size_t>(column - 1)]) +
                                  QStringLiteral(", канала ") +
                                  Utf8(half.rows[static_cast<std::size_t>(row - half.firstRow)]));
