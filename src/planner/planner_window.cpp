@@ -22,6 +22,7 @@
 
 #include "calendar/current_moment.h"
 #include "calendar/day_hour_signs.h"
+#include "catalogue/point_catalogue.h"
 #include "files/error_report.h"
 #include "output/clipboard_copy.h"
 #include "output/print_preview.h"
@@ -57,13 +58,6 @@ QString SuggestionText(const PointSearch& search) {
   if (search.ambiguous) return QStringLiteral("Подходят: %1").arg(names.join(QStringLiteral(", ")));
   if (names.isEmpty()) return QStringLiteral("Точка не найдена");
   return QStringLiteral("Не найдена; возможно: %1").arg(names.join(QStringLiteral(", ")));
-}
-
-template <class Rows>
-QStringList Choices(const Rows& rows) {
-  QStringList choices;
-  for (const auto& row : rows) choices << Utf8(row.choice);
-  return choices;
 }
 
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
@@ -120,8 +114,7 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
       startDateEdit_(new DateField(this, "startDateEdit")),
       daysSpin_(new QSpinBox(this)),
       daysLabel_(MakeLabel(this, "daysLabel", QString(), colours::kNotice)),
-      fillBox_(MakeChoiceBox(this, "fillBox", Choices(kZiwuFills))),
-      fiveBox_(MakeChoiceBox(this, "fiveBox", Choices(kTortoiseFives))),
+      readingSwitches_(MakeReadingSwitches(this, settings.readings)),
       resultTable_(MakeResultTable(this)),
       summaryLabel_(MakeLabel(this, "summaryLabel", QString(), colours::kComputed)),
       copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать"))),
@@ -186,10 +179,10 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 
   // The same readings as the method windows' switches.
   auto* readings = new QGridLayout;
-  readings->addWidget(Caption(this, "fillCaption", QStringLiteral("Закрытые часы:"), fillBox_), 0, 0);
-  readings->addWidget(fillBox_, 0, 1);
-  readings->addWidget(Caption(this, "fiveCaption", QStringLiteral("Остаток 5:"), fiveBox_), 1, 0);
-  readings->addWidget(fiveBox_, 1, 1);
+  for (std::size_t row = 0; row < readingSwitches_.size(); ++row) {
+    readings->addWidget(readingSwitches_[row].caption, static_cast<int>(row), 0);
+    readings->addWidget(readingSwitches_[row].box, static_cast<int>(row), 1);
+  }
   readings->setColumnStretch(2, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -232,8 +225,9 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   connect(pointEdit_, &QLineEdit::returnPressed, this, Guarded([this] { addPoint(); }));
   connect(addButton_, &QPushButton::clicked, this, Guarded([this] { addPoint(); }));
   connect(removeButton_, &QPushButton::clicked, this, Guarded([this] { removePoint(); }));
-  connect(fillBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFill(index); }));
-  connect(fiveBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFive(index); }));
+  for (const ReadingSwitch& reading : readingSwitches_)
+    connect(reading.box, &QComboBox::activated, this,
+            Guarded([this, &read = *reading.reading](int index) { chooseReading(read, index); }));
   prescriptionList_->installEventFilter(this);
   connect(startDateEdit_, &QDateEdit::dateChanged, this, Guarded([this] { answerQuery(); }));
   connect(daysSpin_, &QSpinBox::valueChanged, this, Guarded([this] { answerQuery(); }));
@@ -256,8 +250,8 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 }
 
 void PlannerWindow::refresh() {
-  fillBox_->setCurrentIndex(static_cast<int>(settings_.ziwuFill));
-  fiveBox_->setCurrentIndex(static_cast<int>(settings_.tortoiseFive));
+  for (const ReadingSwitch& reading : readingSwitches_)
+    reading.box->setCurrentIndex(static_cast<int>(settings_.chosen.of(*reading.reading)));
   shownToday_ = today();
   startDateEdit_->setDate(shownToday_);
   answerQuery();
@@ -313,14 +307,8 @@ void PlannerWindow::addPoint() {
   pointEdit_->clear();
 }
 
-void PlannerWindow::chooseFill(int index) {
-  settings_.ziwuFill = kZiwuFills[static_cast<std::size_t>(index)].fill;
-  answerQuery();
-  emit readingsChanged();
-}
-
-void PlannerWindow::chooseFive(int index) {
-  settings_.tortoiseFive = kTortoiseFives[static_cast<std::size_t>(index)].five;
+void PlannerWindow::chooseReading(const MethodReading& reading, int index) {
+  settings_.chosen.choose(reading, static_cast<std::size_t>(index));
   answerQuery();
   emit readingsChanged();
 }
@@ -355,8 +343,7 @@ void PlannerWindow::answerQuery() {
   query.days = daysSpin_->value();
   for (std::size_t i = 0; i < methodChecks_.size(); ++i)
     if (methodChecks_[i]->isChecked()) query.methods.push_back(&settings_.methods[i]);
-  query.ziwuFill = settings_.ziwuFill;
-  query.tortoiseFive = settings_.tortoiseFive;
+  query.readings = settings_.chosen;
   const bool daysAllowed = query.days >= 1 && query.days <= kMaxPlannerDays;
   const bool answered = !query.keys.empty() && daysAllowed;
   result_ = answered ? Plan(query, settings_.times) : PlannerResult{query, settings_.times, {}};

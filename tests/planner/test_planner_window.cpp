@@ -370,7 +370,7 @@ void TestPlannerWindow::readingsSwitch() {
   const std::size_t classical = planner->result().rows.size();
   QTest::keyClick(fill, Qt::Key_Down);
   QCOMPARE(fill->currentText(), QStringLiteral("по соединению дней"));
-  QCOMPARE(planner->result().query.ziwuFill, ZiwuFill::Partner);
+  QCOMPARE(ZiwuFillIn(planner->result().query.readings), ZiwuFill::Partner);
   QVERIFY(planner->result().rows.size() != classical);
   QVERIFY(PlannerDocument(planner->result())
               ->toPlainText()
