@@ -80,7 +80,9 @@ QString OffsetText(const Moment& clock, double longitude, const QTimeZone& zone)
   return QCoreApplication::translate("korvel::SettingsWindow", text).arg(std::llabs(minutes));
 }
 
-QString PlaceTitle(const Place& place) { return Utf8(place.russian) + QStringLiteral(", ") + Utf8(place.country); }
+QString PlaceTitle(const Place& place) {
+  return Utf8(ShownName(place)) + QStringLiteral(", ") + Utf8(ShownCountry(place));
+}
 
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
   QLabel* label = MakeLabel(parent, name, text, Qt::black);

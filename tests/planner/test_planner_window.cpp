@@ -272,7 +272,7 @@ void TestPlannerWindow::nothingOpens() {
   Type(planner, QStringLiteral("E.36"));
   for (const char* check : {"ziwuCheck", "naziCheck", "feitengCheck"}) Click(planner, check);
   QCOMPARE(Find<QTableWidget>(planner, "resultTable")->rowCount(), 0);
-  QCOMPARE(Text(planner, "summaryLabel"), Utf8(kNoOpenings));
+  QCOMPARE(Text(planner, "summaryLabel"), Utf8(NoOpeningsText()));
   QCOMPARE(TextColour(planner, "summaryLabel"), colours::kNotice);
   QVERIFY(Find<QPushButton>(planner, "saveButton")->isEnabled());
   Click(planner, "naziCheck");
