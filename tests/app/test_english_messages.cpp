@@ -1,12 +1,16 @@
-// What the English edition tells and writes where no window shows it: a failure's message
-// with its file and reason, the about box's line on remarks, and the language and the
-// page footer of the saved documents, each in English with its arguments in place.
+// What the English edition tells and writes: the main window and the about box, every
+// text of them, and where no window shows it, a failure's message with its file and
+// reason, the about box's line on remarks, and the language and the page footer of the
+// saved documents, each in English with its arguments in place.
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -17,9 +21,11 @@
 #include "formats/rtf/rtf_writer.h"
 #include "output/html_document.h"
 #include "support/english_edition.h"
+#include "support/window_tour.h"
 
 using namespace korvel;
 using korvel::testing::EnglishEdition;
+using korvel::testing::WindowTour;
 
 namespace {
 
@@ -32,6 +38,23 @@ QString Told(const std::function<void()>& operation) {
   return told;
 }
 
+bool HasCyrillic(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+// Every text a person sees or hears of the window: its title, its labels and buttons,
+// their tooltips and what a screen reader says of them.
+QStringList TextsOf(QWidget* window) {
+  QStringList texts{window->windowTitle()};
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+    texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
+  }
+  texts.removeAll(QString());
+  return texts;
+}
+
 }  // namespace
 
 using Text = std::function<QString(const QString& folder)>;
@@ -41,9 +64,35 @@ class TestEnglishMessages : public QObject {
   Q_OBJECT
 
  private slots:
+  void windowsInEnglish_data();
+  void windowsInEnglish();
   void inEnglish_data();
   void inEnglish();
 };
+
+void TestEnglishMessages::windowsInEnglish_data() {
+  QTest::addColumn<QStringList>("way");
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("main window") << QStringList{} << "main"
+                               << "Lomeran";
+  QTest::newRow("about box") << QStringList{"main/aboutButton"} << "about"
+                             << "About Lomeran";
+}
+
+// No word of Russian left, and the program named as in English.
+void TestEnglishMessages::windowsInEnglish() {
+  QFETCH(QStringList, way);
+  QFETCH(QString, window);
+  QFETCH(QString, title);
+  const EnglishEdition english;
+  WindowTour tour(Moment{2004, 2, 29, 23, 15, 0});
+  tour.follow(way);
+  QCOMPARE(tour.window(window)->windowTitle(), title);
+  const QStringList texts = TextsOf(tour.window(window));
+  QVERIFY(texts.size() > 5);
+  for (const QString& text : texts) QVERIFY2(!HasCyrillic(text), qPrintable(text));
+}
 
 void TestEnglishMessages::inEnglish_data() {
   QTest::addColumn<Text>("text");
