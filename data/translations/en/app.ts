@@ -97,7 +97,7 @@
     <name>korvel::MethodButton</name>
     <message>
         <source>Цзы-У по «небесным стволам»</source>
-        <translation>&amp;Ziwu Liuzhu: by the stems (Najia)</translation>
+        <translation>&amp;Ziwu Liuzhu: by the stems</translation>
     </message>
     <message>
         <source>Восемь методов Священной черепахи</source>
@@ -105,11 +105,11 @@
     </message>
     <message>
         <source>Цзы-У по «земным ветвям»</source>
-        <translation>Ziwu Liuzhu: by the &amp;branches (Nazi)</translation>
+        <translation>Ziwu Liuzhu: by the &amp;branches</translation>
     </message>
     <message>
         <source>Восемь методов Фэй-тэн</source>
-        <translation>&amp;Feiteng Bafa (Flying Eight Methods)</translation>
+        <translation>&amp;Feiteng Bafa (Flying Eight)</translation>
     </message>
 </context>
 <context>
