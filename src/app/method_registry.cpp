@@ -24,6 +24,7 @@
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
+#include "text/edition.h"
 #include "tortoise/tortoise_json.h"
 #include "tortoise/tortoise_reading.h"
 #include "tortoise/tortoise_reads.h"
@@ -33,6 +34,7 @@
 #include "ziwu/report_reads.h"
 #include "ziwu/report_window.h"
 #include "ziwu/ten_day_report.h"
+#include "ziwu/ziwu_fill.h"
 #include "ziwu/ziwu_json.h"
 #include "ziwu/ziwu_reading.h"
 #include "ziwu/ziwu_reads.h"
@@ -55,7 +57,7 @@ void ZiwuLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOp
   if (!cell.hasPoint()) return;
   if (cell.point == opening.key) {
     opening.kind = OpeningKind::Open;
-    opening.filledBy = ZiwuFillOf(cell.filledBy).note;
+    opening.filledBy = ZiwuFillText(ZiwuFillOf(cell.filledBy).note).toStdString();
     found.push_back(opening);
     return;
   }
@@ -142,9 +144,17 @@ const MethodReport kTenDayReport{
     .templateProblems = ReportTemplateProblems,
 };
 
-std::string_view ZiwuFillChoice(const PlannerQuery& query) { return query.readings.labelOf(kZiwuFillReading); }
+// A reading's choice as its method's switch shows it.
+std::string ChoiceText(const PlannerQuery& query, const MethodReading& reading) {
+  const std::string label(query.readings.labelOf(reading));
+  return CurrentEdition() == Edition::Russian
+             ? label
+             : QCoreApplication::translate(reading.context, label.c_str()).toStdString();
+}
 
-std::string_view TortoiseFiveChoice(const PlannerQuery& query) { return query.readings.labelOf(kTortoiseFiveReading); }
+std::string ZiwuFillChoice(const PlannerQuery& query) { return ChoiceText(query, kZiwuFillReading); }
+
+std::string TortoiseFiveChoice(const PlannerQuery& query) { return ChoiceText(query, kTortoiseFiveReading); }
 
 // The tortoise: the confluent point its remainder opens, or the other of its pair.
 void TortoiseLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpening opening,
