@@ -4,6 +4,7 @@
 // point of the catalogue and shows its short name; the five shu window lays the table
 // out and asks for the point card of a cell when it is clicked.
 
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 
@@ -36,7 +37,8 @@ constexpr const CataloguePoint& FiveShuPoint(int row, int column) {
 }
 
 /// One half of the table: the zang channels (rows 1 to 6) or the fu channels (7 to 12).
-/// The kind of point of a column is the same in both halves, its element differs.
+/// The kind of point of a column is the same in both halves, its element differs. Its
+/// texts are translated in the context "korvel::FiveShuTable".
 struct FiveShuHalf {
   std::string_view name;                                  ///< "zang" or "fu", the start of its controls' names
   std::string_view heading;                               ///< over the row labels
@@ -47,15 +49,30 @@ struct FiveShuHalf {
 
 inline constexpr std::array<FiveShuHalf, 2> kFiveShuHalves{{
     {"zang",
-     "Каналы цзан-органов",
-     {"Истоки (Дерево)", "Ручьи (Огонь)", "Быстрины (Земля)", "Реки (Металл)", "Устья (Вода)"},
+     QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Каналы цзан-органов"),
+     {QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Истоки (Дерево)"),
+      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Ручьи (Огонь)"),
+      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Быстрины (Земля)"),
+      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Реки (Металл)"),
+      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Устья (Вода)")},
      1,
-     {"легких", "перикарда", "сердца", "селезенки", "печени", "почек"}},
+     {QT_TRANSLATE_NOOP("korvel::FiveShuTable", "легких"), QT_TRANSLATE_NOOP("korvel::FiveShuTable", "перикарда"),
+      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "сердца"), QT_TRANSLATE_NOOP("korvel::FiveShuTable", "селезенки"),
+      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "печени"), QT_TRANSLATE_NOOP("korvel::FiveShuTable", "почек")}},
     {"fu",
-     "Каналы фу-органов",
-     {"Истоки (Металл)", "Ручьи (Вода)", "Быстрины (Дерево)", "Реки (Огонь)", "Устья (Земля)"},
+     QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Каналы фу-органов"),
+     {QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Истоки (Металл)"),
+      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Ручьи (Вода)"),
+      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Быстрины (Дерево)"),
+      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Реки (Огонь)"),
+      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Устья (Земля)")},
      7,
-     {"толстого кишечника", "Сань-цзяо", "тонкого кишечника", "желудка", "желчного пузыря", "мочевого пузыря"}},
+     {QT_TRANSLATE_NOOP("korvel::FiveShuTable", "толстого кишечника"),
+      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Сань-цзяо"),
+      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "тонкого кишечника"),
+      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "желудка"),
+      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "желчного пузыря"),
+      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "мочевого пузыря")}},
 }};
 
 namespace five_shu_checks {

@@ -1,5 +1,6 @@
 #include "reference/five_shu_window.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,19 +23,24 @@ std::size_t CellIndex(int row, int column) {
   return static_cast<std::size_t>((row - 1) * kFiveShuColumns + column - 1);
 }
 
+// A heading or a row label of the table, which holds them untranslated.
+QString TableText(std::string_view text) { return QCoreApplication::translate("korvel::FiveShuTable", text.data()); }
+
 QWidget* FramedLabel(QWidget* parent, const QString& name, const QString& text, Qt::Alignment alignment) {
   return MakeFramedLabel(parent, name, text, colours::kNavy, alignment).frame;
 }
 
 QWidget* RowLabel(QWidget* parent, const QString& name, std::string_view text) {
-  return FramedLabel(parent, name, Utf8(text), Qt::AlignLeft | Qt::AlignVCenter);
+  return FramedLabel(parent, name, TableText(text), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // A column heading stands on two lines, the kind above the element; it is read as one.
 QWidget* ColumnHeading(QWidget* parent, const QString& name, std::string_view text) {
-  const auto heading = MakeFramedLabel(parent, name, Utf8(text).replace(QStringLiteral(" ("), QStringLiteral("\n(")),
-                                       colours::kNavy, Qt::AlignCenter);
-  heading.label->setAccessibleName(Utf8(text));
+  const QString shown = TableText(text);
+  const auto heading =
+      MakeFramedLabel(parent, name, QString(shown).replace(QStringLiteral(" ("), QStringLiteral("\n(")), colours::kNavy,
+                      Qt::AlignCenter);
+  heading.label->setAccessibleName(shown);
   return heading.frame;
 }
 
@@ -44,9 +50,9 @@ QWidget* ColumnHeading(QWidget* parent, const QString& name, std::string_view te
 void NameCell(QWidget* cell, int row, int column, const CataloguePoint& point) {
   const FiveShuHalf& half = kFiveShuHalves[row < kFiveShuHalves[1].firstRow ? 0 : 1];
   cell->setAccessibleName(Utf8(point.displayName));
-  cell->setAccessibleDescription(Utf8(half.columns[static_cast<std::size_t>(column - 1)]) +
-                                 QStringLiteral(", канала ") +
-                                 Utf8(half.rows[static_cast<std::size_t>(row - half.firstRow)]));
+  cell->setAccessibleDescription(FiveShuWindow::tr("%1, канала %2")
+                                     .arg(TableText(half.columns[static_cast<std::size_t>(column - 1)]),
+                                          TableText(half.rows[static_cast<std::size_t>(row - half.firstRow)])));
 }
 
 // The heading row of a half, "zangGroup", "zangColumn1" …, then its six row labels,
@@ -69,9 +75,9 @@ void AddHalf(QWidget* parent, QGridLayout* grid, const FiveShuHalf& half) {
 }  // namespace
 
 FiveShuWindow::FiveShuWindow()
-    : FixedDialog(QStringLiteral("Таблица Пяти шу-точек"), QSize(632, 397), TitleButtons::None, Background::Silver),
-      backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
-      helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом типе точек"))) {
+    : FixedDialog(tr("Таблица Пяти шу-точек"), QSize(632, 397), TitleButtons::None, Background::Silver),
+      backButton_(MakeButton(this, "backButton", tr("Назад"))),
+      helpButton_(MakeButton(this, "helpButton", tr("Об этом типе точек"))) {
   auto* grid = new QGridLayout;
   grid->setSpacing(2);
   for (const FiveShuHalf& half : kFiveShuHalves) AddHalf(this, grid, half);
