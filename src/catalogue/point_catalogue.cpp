@@ -1,6 +1,7 @@
 #include "catalogue/point_catalogue.h"
 
 #include "catalogue/point_resources.h"
+#include "text/edition.h"
 
 namespace korvel {
 namespace {
@@ -14,7 +15,11 @@ std::string Picture(std::string_view prefix, std::string_view key) {
 }  // namespace
 
 std::string CharactersPicture(std::string_view key) { return Picture("W_", key); }
-std::string LocationPicture(std::string_view key) { return Picture("B_", key); }
+std::string LocationPicture(std::string_view key) {
+  std::string name = Picture("B_", key);
+  if (CurrentEdition() == Edition::English) name += kEnglishPictureSuffix;
+  return name;
+}
 
 PointResources CataloguedResources(const CataloguePoint& point) {
   return {point.displayName,
