@@ -11,6 +11,7 @@
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
+#include "support/english_edition.h"
 #include "support/readable_text.h"
 #include "support/window_test.h"
 #include "text/utf8.h"
@@ -74,6 +75,8 @@ class TestReferenceWindows : public QObject {
   void confluentPointsShowTheKzwCard_data();
   void confluentPointsShowTheKzwCard();
   void cardIsRefilledInPlace();
+  void englishCard_data();
+  void englishCard();
   void backHidesCardAndHelp_data();
   void backHidesCardAndHelp();
   void missingPictureLeavesItsControlEmpty();
@@ -195,6 +198,41 @@ void TestReferenceWindows::cardIsRefilledInPlace() {
   Click(table->cellButton(1, 1));
   QCOMPARE(card->windowTitle(), "Шао-шан (P.11)");
   QCOMPARE(card->focusWidget(), Find(card, "closeButton"));
+}
+
+// The English edition's card reads the point's English description from its module and
+// shows the English copy of its location picture, whose words are English.
+void TestReferenceWindows::englishCard_data() {
+  QTest::addColumn<Table>("table");
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("module");
+  QTest::addColumn<int>("descriptionId");
+  QTest::addColumn<QString>("key");
+  QTest::newRow("Цзу-сань-ли, Kzw.dll") << Table::FiveShu << "cellButton10_5"
+                                        << "Kzw.dll" << 233 << "ZUSANLI";
+  QTest::newRow("Гун-сунь, Klg.dll") << Table::EightVessels << "pointButton1"
+                                     << "Klg.dll" << 106 << "GONGSUN";
+}
+
+void TestReferenceWindows::englishCard() {
+  QFETCH(Table, table);
+  QFETCH(QString, button);
+  QFETCH(QString, module);
+  QFETCH(int, descriptionId);
+  QFETCH(QString, key);
+  const EnglishEdition english;
+  Session session;
+  session.clickPoint(table, button);
+  const PointCard* card = session.set().pointCard;
+  const ResourceModule read(module);
+  const QString description = ModuleTextIn(read, descriptionId, pe::Language::English);
+  QVERIFY(!description.isEmpty());
+  QVERIFY(description != ModuleText(read, descriptionId));
+  QCOMPARE(Description(card)->toPlainText(), description);
+  const QImage picture = ModuleImage(qPrintable(module), qPrintable("B_" + key + "_EN"));
+  QVERIFY(picture != ModuleImage(qPrintable(module), qPrintable("B_" + key)));
+  QCOMPARE(Shown(Find<QLabel>(card, "locationPicture")), picture.convertToFormat(QImage::Format_RGB32));
+  QCOMPARE(session.errors.messages, QStringList{});
 }
 
 void TestReferenceWindows::backHidesCardAndHelp_data() {

@@ -33,9 +33,8 @@ QString Translate(const QHash<QString, QString>& words, QString& text) {
 // The WHO code of the standard point whose display name ends in "(E.36)".
 QString WhoCode(const QString& code) {
   const QString ending = u'(' + code + u')';
-  const auto found = std::find_if(kStandardPoints.begin(), kStandardPoints.end(), [&](const StandardPoint& point) {
-    return Text(point.displayName).endsWith(ending);
-  });
+  const auto found = std::find_if(kStandardPoints.begin(), kStandardPoints.end(),
+                                  [&](const StandardPoint& point) { return Text(point.displayName).endsWith(ending); });
   return found == kStandardPoints.end() ? QString() : Text(found->who);
 }
 

@@ -20,7 +20,6 @@ constexpr std::array kCompass{
     Compass{"s", 0, 1},  Compass{"sw", -1, 1}, Compass{"w", -1, 0}, Compass{"nw", -1, -1},
 };
 
-
 // The location of one line, or the reason it is not one.
 QString ParseLocation(const QString& line, Location& location) {
   const QStringList fields = line.split(u'\t');

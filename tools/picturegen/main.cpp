@@ -78,7 +78,8 @@ int main(int argc, char* argv[]) {
                                            QStringLiteral("Where each point lies on the regions (.tsv)."),
                                            QStringLiteral("file"));
   const QCommandLineOption wordsOption(
-      QStringLiteral("words"), QStringLiteral("The captions and notes of the region drawings in another language (.tsv)."),
+      QStringLiteral("words"),
+      QStringLiteral("The captions and notes of the region drawings in another language (.tsv)."),
       QStringLiteral("file"));
   const QCommandLineOption doubleSizeOption(QStringLiteral("double-size"),
                                             QStringLiteral("Also draw each picture at twice its size."));
