@@ -3,7 +3,6 @@
 #include <QJsonArray>
 
 #include "calendar/day_hour_signs.h"
-#include "catalogue/point_catalogue.h"
 #include "text/utf8.h"
 
 namespace korvel {
@@ -17,7 +16,7 @@ QJsonObject TortoiseJson(const Moment& m, TortoiseFive five) {
     next.append(QJsonObject{{"time", Utf8(entry.time)}, {"point", QString::fromStdString(entry.point)}});
   return {{"remainder", remainder},
           {"number", point.number},
-          {"point", Utf8(FindPoint(point.key)->displayName)},
+          {"point", Utf8(point.label)},
           {"vessel", Utf8(VesselOf(point.key))},
           {"trigram", Utf8(point.trigram)},
           {"descriptionId", point.descriptionId},

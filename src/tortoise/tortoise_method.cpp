@@ -14,7 +14,8 @@ static_assert([] {
     const ConfluentPoint& point = kConfluentPoints[static_cast<std::size_t>(i)];
     if (point.number != i + 1 || VesselOf(point.key).empty() || TrigramName(point.trigram).empty()) return false;
     // The window shows the point's card as the catalogue of confluent points gives it.
-    if (point.descriptionId != ConfluentCardId(point.key) || !IsCatalogued(point.key)) return false;
+    if (point.descriptionId != ConfluentCardId(point.key) || point.label != FindPoint(point.key)->displayName)
+      return false;
   }
   return true;
 }());
@@ -61,9 +62,8 @@ const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k, T
 Outlook TortoiseOutlook(const DoubleHourSigns& signs, TortoiseFive five) {
   Outlook outlook;
   for (int k = 1; k <= kOutlookRows; ++k)
-    outlook[static_cast<std::size_t>(k - 1)] = {
-        DoubleHourLabel(BranchAfter(signs.hourBranch, k)),
-        std::string(FindPoint(ConfluentPointAfter(signs, k, five).key)->displayName)};
+    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(BranchAfter(signs.hourBranch, k)),
+                                                std::string(ConfluentPointAfter(signs, k, five).label)};
   return outlook;
 }
 

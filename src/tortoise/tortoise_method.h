@@ -19,10 +19,10 @@
 namespace korvel {
 
 /// One of the eight confluent points of the extraordinary vessels, with all the tortoise
-/// window shows of it; its description and pictures are read from Klg.dll, its name and
-/// vessel are the catalogue's.
+/// window shows of it; its description and pictures are read from Klg.dll.
 struct ConfluentPoint {
   int number;                   ///< 1..9, as the remainder names it
+  std::string_view label;       ///< name and channel code
   std::string_view trigram;     ///< trigram picture
   int descriptionId;            ///< string id in Klg.dll
   std::string_view figure;      ///< the large picture of the point
@@ -32,15 +32,15 @@ struct ConfluentPoint {
 
 // Rows 2 and 5 are the same point: the remainders 2 and 5 both open Чжао-хай.
 inline constexpr std::array<ConfluentPoint, 9> kConfluentPoints{{
-    {1, "T_KAN", 101, "B_SHENMAI", "W_SHENMAI", "ShenMai"},
-    {2, "T_KUN", 102, "B_ZHAOHAI", "W_ZHAOHAI", "ZhaoHai"},
-    {3, "T_ZHEN", 103, "B_WAIGUAN", "W_WAIGUAN", "WaiGuan"},
-    {4, "T_XUN", 104, "B_ZULINQI", "W_ZULINQI", "Zulinqi"},
-    {5, "T_KUN", 102, "B_ZHAOHAI", "W_ZHAOHAI", "ZhaoHai"},
-    {6, "T_QIAN", 106, "B_GONGSUN", "W_GONGSUN", "GongSun"},
-    {7, "T_DUI", 107, "B_HOUXI", "W_HOUXI", "Houxi"},
-    {8, "T_GEN", 108, "B_NEIGUAN", "W_NEIGUAN", "NeiGuan"},
-    {9, "T_LI", 109, "B_LIEQUE", "W_LIEQUE", "LieQue"},
+    {1, "Шэнь-май (V.62)", "T_KAN", 101, "B_SHENMAI", "W_SHENMAI", "ShenMai"},
+    {2, "Чжао-хай (R.6)", "T_KUN", 102, "B_ZHAOHAI", "W_ZHAOHAI", "ZhaoHai"},
+    {3, "Вай-гуань (TR.5)", "T_ZHEN", 103, "B_WAIGUAN", "W_WAIGUAN", "WaiGuan"},
+    {4, "Цзу-линь-ци (VB.41)", "T_XUN", 104, "B_ZULINQI", "W_ZULINQI", "Zulinqi"},
+    {5, "Чжао-хай (R.6)", "T_KUN", 102, "B_ZHAOHAI", "W_ZHAOHAI", "ZhaoHai"},
+    {6, "Гун-сунь (RP.4)", "T_QIAN", 106, "B_GONGSUN", "W_GONGSUN", "GongSun"},
+    {7, "Хоу-си (IG.3)", "T_DUI", 107, "B_HOUXI", "W_HOUXI", "Houxi"},
+    {8, "Нэй-гуань (MC.6)", "T_GEN", 108, "B_NEIGUAN", "W_NEIGUAN", "NeiGuan"},
+    {9, "Ле-цюэ (P.7)", "T_LI", 109, "B_LIEQUE", "W_LIEQUE", "LieQue"},
 }};
 
 /// What remainder 5 opens. The song's «照海坤二五» gives Чжао-хай on every day; the

@@ -85,7 +85,7 @@ void TortoiseWindow::chooseFive(int index) {
 // Every point and vessel the method can open, so the columns never move.
 void TortoiseWindow::reserveTextWidths() {
   QStringList points;
-  for (const ConfluentPoint& point : kConfluentPoints) points << Utf8(FindPoint(point.key)->displayName);
+  for (const ConfluentPoint& point : kConfluentPoints) points << Utf8(point.label);
   QStringList vessels;
   for (const ConfluentVessel& row : kConfluentVessels) vessels << Utf8(row.vessel);
   ReserveWidthFor({pointLabel_}, points);
@@ -101,7 +101,7 @@ const ConfluentPoint& TortoiseWindow::openPoint() const {
 void TortoiseWindow::showOpening() {
   const ConfluentPoint& point = openPoint();
   fiveBox_->setCurrentIndex(static_cast<int>(five_));
-  pointLabel_->setText(Utf8(FindPoint(point.key)->displayName));
+  pointLabel_->setText(Utf8(point.label));
   vesselLabel_->setText(Utf8(VesselOf(point.key)));
 }
 

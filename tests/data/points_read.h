@@ -41,8 +41,8 @@ inline QList<PointRead> PointsTheProgramReads() {
     add({Utf8(ModuleFileName(point.module)), point.descriptionId, Utf8(point.key), CodeOf(point.displayName),
          QString::fromStdString(CharactersPicture(point.key)), QString::fromStdString(LocationPicture(point.key))});
   for (const ConfluentPoint& point : kConfluentPoints)
-    add({QStringLiteral("Klg.dll"), point.descriptionId, Utf8(point.key), CodeOf(FindPoint(point.key)->displayName),
-         Utf8(point.characters), Utf8(point.figure)});
+    add({QStringLiteral("Klg.dll"), point.descriptionId, Utf8(point.key), CodeOf(point.label), Utf8(point.characters),
+         Utf8(point.figure)});
   return points;
 }
 

@@ -129,7 +129,7 @@ void TestTortoiseMethod::openPoint() {
   QFETCH(int, descriptionId);
   QCOMPARE(TortoiseRemainder(signs), remainder);
   const ConfluentPoint& open = OpenConfluentPoint(remainder, signs.dayBranch);
-  QCOMPARE(Text(FindPoint(open.key)->displayName), point);
+  QCOMPARE(Text(open.label), point);
   QCOMPARE(Text(open.trigram), trigram);
   QCOMPARE(Text(VesselOf(open.key)), vessel);
   QCOMPARE(open.descriptionId, descriptionId);
@@ -156,8 +156,7 @@ void TestTortoiseMethod::followingDoubleHours() {
     const DoubleHourSigns shifted = SignsAfter(now, k);
     QVERIFY2(shifted == row.signs, qPrintable(QStringLiteral("k = %1").arg(k)));
     QCOMPARE(TortoiseRemainder(shifted), row.remainder);
-    QCOMPARE(Text(FindPoint(OpenConfluentPoint(row.remainder, shifted.dayBranch).key)->displayName),
-             QString::fromUtf8(row.point));
+    QCOMPARE(Text(OpenConfluentPoint(row.remainder, shifted.dayBranch).label), QString::fromUtf8(row.point));
   }
 }
 
@@ -200,13 +199,13 @@ void TestTortoiseMethod::remainderFive() {
   QCOMPARE(TortoiseRemainder(signs), 5);
   const ConfluentPoint& open = OpenConfluentPoint(5, signs.dayBranch, five);
   QCOMPARE(open.number, 5);
-  QCOMPARE(Text(FindPoint(open.key)->displayName), point);
+  QCOMPARE(Text(open.label), point);
   QCOMPARE(Text(open.trigram), trigram);
   QCOMPARE(open.descriptionId, descriptionId);
   QCOMPARE(Text(open.figure), "B_" + Text(open.key).toUpper());
   // The outlook reads it the same way: the double-hour before, one step on.
   const DoubleHourSigns before{signs.dayStem, signs.dayBranch, (signs.hourStem + 8) % 10 + 1, signs.hourBranch - 1};
-  QCOMPARE(Text(FindPoint(ConfluentPointAfter(before, 1, five).key)->displayName), point);
+  QCOMPARE(Text(ConfluentPointAfter(before, 1, five).label), point);
   // The other remainders are the same under both readings.
   for (int remainder = 0; remainder < 9; ++remainder)
     if (remainder != 5)
