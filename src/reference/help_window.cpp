@@ -13,7 +13,6 @@
 #include "files/rich_text_file.h"
 #include "files/user_error.h"
 #include "reference/help_topics.h"
-#include "text/edition.h"
 #include "text/utf8.h"
 #include "widgets/controls.h"
 #include "widgets/document_view.h"
@@ -22,19 +21,11 @@
 namespace korvel {
 namespace {
 
-// The English text lies beside the Russian one: "Wushu.en.dat" beside "Wushu.dat".
-QString EnglishFileName(const QString& russian) {
-  const qsizetype dot = russian.lastIndexOf(u'.');
-  return dot < 0 ? russian + QStringLiteral(".en") : russian.left(dot) + QStringLiteral(".en") + russian.mid(dot);
-}
-
 // The English edition shows the English text where it is installed, and else the Russian
 // one, which is read (and its failure told) as in the Russian edition.
 QString HelpFileName(const HelpTopic& topic) {
-  const QString russian = Utf8(topic.file);
-  if (CurrentEdition() != Edition::English) return russian;
-  const QString english = EnglishFileName(russian);
-  return QFileInfo::exists(FindDataFile(english)) ? english : russian;
+  const QString shown = Utf8(HelpFileIn(topic));
+  return QFileInfo::exists(FindDataFile(shown)) ? shown : Utf8(topic.file);
 }
 
 }  // namespace
