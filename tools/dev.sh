@@ -11,13 +11,16 @@
 #                                the installer and the portable zip
 #   tools/dev.sh windows toolchain  only the Windows toolchain: MinGW-w64, a static Qt, Wine
 #   tools/dev.sh format [fix]    check every C++ file against .clang-format (fix: rewrite them)
+#   tools/dev.sh translations    name every text of src/ that no data/translations/en/*.ts translates
 #   tools/dev.sh ci              format, test, windows, sanitize, package and fuzz: what CI runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # fonts-liberation: the metric twin of Arial, which the generated texts name, so that every
-# build lays their tables out alike.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev binutils-mingw-w64-x86-64 lld fonts-arphic-ukai fonts-dejavu-core fonts-liberation)
+# build lays their tables out alike. qt6-l10n-tools: lrelease compiles the English texts,
+# lupdate finds those not yet translated.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-l10n-tools binutils-mingw-w64-x86-64 lld
+  fonts-arphic-ukai fonts-dejavu-core fonts-liberation)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 FORMAT_PACKAGES=(clang-format git)
 # The install test checks the desktop files with the validators a desktop and a software
@@ -131,8 +134,18 @@ windows_toolchain() {
 # Each command builds in a folder of its own, configured always the same, so that any
 # order of the commands works: test and windows share build/, the others have theirs.
 # The build for this machine with its tests, as test runs it and windows takes it.
+TEST_BUILD_OPTIONS=(-DKORVEL_WERROR=ON -DBUILD_TESTING=ON -DKORVEL_CHECK_HEADERS=ON)
 test_build() {
-  build build -DKORVEL_WERROR=ON -DBUILD_TESTING=ON -DKORVEL_CHECK_HEADERS=ON
+  build build "${TEST_BUILD_OPTIONS[@]}"
+}
+
+# The check the test translations_complete makes, by hand: each owner of texts keeps
+# data/translations/en/<area>.ts up to date with lupdate over their own files, and this
+# names what is still missing in all of them together.
+translations() {
+  install_missing "${BUILD_PACKAGES[@]}"
+  configure build "${TEST_BUILD_OPTIONS[@]}"
+  cmake --build build --target translations_missing
 }
 
 # The Windows build takes the generators' outputs and the host tests from the build for
@@ -200,6 +213,7 @@ case $command in
     ;;
   fuzz) fuzz "$@" ;;
   format) format "$@" ;;
+  translations) translations ;;
   package) package ;;
   windows) windows "$@" ;;
   bench)
@@ -219,7 +233,7 @@ case $command in
     "$0" fuzz "${FUZZ_SECONDS:-60}"
     ;;
   *)
-    sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

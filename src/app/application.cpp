@@ -40,6 +40,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   SetErrorSink(ShowInMessageBox);
   PreferHanFaces();
   InstallQtTranslation();
+  InstallProgramTranslations();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -1,9 +1,11 @@
 #include "app/command_line.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include <string>
 
+#include "app/edition_choice.h"
 #include "calendar/day_hour_signs.h"
 #include "calendar/longitude.h"
 #include "text/printable.h"
@@ -13,40 +15,47 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// The command line's texts, in the run's edition.
+struct CommandLine {
+  Q_DECLARE_TR_FUNCTIONS(korvel::CommandLine)
+};
+
 // %1 is the name the program was started by, "lomeran" or "Korvel".
 const char kHelp[] =
-    "Использование: %1 [параметры]\n"
-    "Ломеран — расчет открытых точек по методам Цзы-У, Священной черепахи и Фэй-тэн.\n"
-    "\n"
-    "Расчет действует для 1901–2099 годов.\n"
-    "\n"
-    "Место для истинного солнечного времени и способы методов по умолчанию выбирают\n"
-    "в окне «Настройки» (кнопка «Настройки…» главного окна или Ctrl+,); программа\n"
-    "их запоминает. Параметры ниже меняют их только на этот запуск.\n"
-    "\n"
-    "  --at \"ГГГГ-ММ-ДД ЧЧ:ММ\"  часы программы идут от этого местного момента\n"
-    "  --longitude ГРАДУСЫ       считать по истинному солнечному времени на этой долготе\n"
-    "                            (восточной; западная со знаком минус), например 37.62\n"
-    "  --clock                   считать по часам компьютера, даже если в настройках\n"
-    "                            выбрано место\n"
-    "  --ziwu-fill СПОСОБ        закрытые часы Цзы-У: none — не заполнять (по умолчанию),\n"
-    "                            partner — по соединению дней, full — по соединению дней\n"
-    "                            и по правилу 1-4-2-5-3-0\n"
-    "  --tortoise-five ПРОЧТЕНИЕ остаток 5 метода черепахи: zhaohai — Чжао-хай во все дни\n"
-    "                            (по умолчанию), yinyang — Нэй-гуань в инь-дни\n"
-    "  --json                    вывести расчет для текущего момента в JSON и выйти\n"
-    "  --when ТОЧКИ              когда открыты точки, одна или до 20 через запятую:\n"
-    "                            название (Цзу-сань-ли), код (E.36, ST36), иероглифы\n"
-    "                            (足三里, 太淵) или пиньинь (zusanli); с --json — в JSON\n"
-    "    --from ГГГГ-ММ-ДД       с этой даты (по умолчанию с сегодняшней)\n"
-    "    --days N                на N дней, от 1 до 60 (по умолчанию 10)\n"
-    "    --output ФАЙЛ           записать в файл: .ics, .pdf, .rtf, .csv или .html\n"
-    "  --report ФАЙЛ             записать таблицу открытых точек на 10 дней: .pdf, .rtf\n"
-    "                            или .html\n"
-    "  --snapshot КАТАЛОГ        пройти по окнам и сохранить их снимки PNG в каталог\n"
-    "  --check-data              проверить модули и файлы данных, не открывая окон\n"
-    "  --help                    эта справка\n"
-    "  --version                 версия программы\n";
+    QT_TRANSLATE_NOOP("korvel::CommandLine",
+                      "Использование: %1 [параметры]\n"
+                      "Ломеран — расчет открытых точек по методам Цзы-У, Священной черепахи и Фэй-тэн.\n"
+                      "\n"
+                      "Расчет действует для 1901–2099 годов.\n"
+                      "\n"
+                      "Место для истинного солнечного времени и способы методов по умолчанию выбирают\n"
+                      "в окне «Настройки» (кнопка «Настройки…» главного окна или Ctrl+,); программа\n"
+                      "их запоминает. Параметры ниже меняют их только на этот запуск.\n"
+                      "\n"
+                      "  --at \"ГГГГ-ММ-ДД ЧЧ:ММ\"  часы программы идут от этого местного момента\n"
+                      "  --longitude ГРАДУСЫ       считать по истинному солнечному времени на этой долготе\n"
+                      "                            (восточной; западная со знаком минус), например 37.62\n"
+                      "  --clock                   считать по часам компьютера, даже если в настройках\n"
+                      "                            выбрано место\n"
+                      "  --ziwu-fill СПОСОБ        закрытые часы Цзы-У: none — не заполнять (по умолчанию),\n"
+                      "                            partner — по соединению дней, full — по соединению дней\n"
+                      "                            и по правилу 1-4-2-5-3-0\n"
+                      "  --tortoise-five ПРОЧТЕНИЕ остаток 5 метода черепахи: zhaohai — Чжао-хай во все дни\n"
+                      "                            (по умолчанию), yinyang — Нэй-гуань в инь-дни\n"
+                      "  --lang ЯЗЫК               язык программы на этот запуск: ru — русский, en — английский\n"
+                      "  --json                    вывести расчет для текущего момента в JSON и выйти\n"
+                      "  --when ТОЧКИ              когда открыты точки, одна или до 20 через запятую:\n"
+                      "                            название (Цзу-сань-ли), код (E.36, ST36), иероглифы\n"
+                      "                            (足三里, 太淵) или пиньинь (zusanli); с --json — в JSON\n"
+                      "    --from ГГГГ-ММ-ДД       с этой даты (по умолчанию с сегодняшней)\n"
+                      "    --days N                на N дней, от 1 до 60 (по умолчанию 10)\n"
+                      "    --output ФАЙЛ           записать в файл: .ics, .pdf, .rtf, .csv или .html\n"
+                      "  --report ФАЙЛ             записать таблицу открытых точек на 10 дней: .pdf, .rtf\n"
+                      "                            или .html\n"
+                      "  --snapshot КАТАЛОГ        пройти по окнам и сохранить их снимки PNG в каталог\n"
+                      "  --check-data              проверить модули и файлы данных, не открывая окон\n"
+                      "  --help                    эта справка\n"
+                      "  --version                 версия программы\n");
 
 // A mistake of the command line; ParseCommandLine adds where to read how it is done.
 ImmediateExit Mistake(const QString& text) { return {kUsageError, text, true}; }
@@ -80,7 +89,7 @@ std::optional<ImmediateExit> ChooseMode(Options& options, Options::Mode mode) {
   }
   if (options.mode != Options::Mode::Run && options.mode != mode)
     return Mistake(
-        QStringLiteral("Параметры %1 и %2 нельзя указывать вместе.").arg(OptionFor(options.mode), OptionFor(mode)));
+        CommandLine::tr("Параметры %1 и %2 нельзя указывать вместе.").arg(OptionFor(options.mode), OptionFor(mode)));
   options.mode = mode;
   return std::nullopt;
 }
@@ -117,14 +126,14 @@ std::optional<ImmediateExit> ApplyPlannerValue(Options& options, const QString& 
   } else if (name == u"--from") {
     options.from = ParseMoment((value + QStringLiteral(" 00:00")).toStdString());
     if (!options.from || options.from->year < kFirstYear || options.from->year > kLastYear)
-      return Mistake(QStringLiteral("Неверная дата «%1»: нужна дата 1901–2099 годов в виде ГГГГ-ММ-ДД, "
-                                    "например 2004-03-01.")
+      return Mistake(CommandLine::tr("Неверная дата «%1»: нужна дата 1901–2099 годов в виде ГГГГ-ММ-ДД, "
+                                     "например 2004-03-01.")
                          .arg(Printable(value)));
   } else {
     bool number = false;
     options.days = value.toInt(&number);
     if (!number || *options.days < 1 || *options.days > kMaxPlannerDays)
-      return Mistake(QStringLiteral("Неверное число дней «%1»: нужно от 1 до %2.")
+      return Mistake(CommandLine::tr("Неверное число дней «%1»: нужно от 1 до %2.")
                          .arg(Printable(value), QString::number(kMaxPlannerDays)));
   }
   return std::nullopt;
@@ -138,6 +147,12 @@ bool IsPlannerOption(const QString& name) {
 std::optional<ImmediateExit> ApplyValue(Options& options, const QString& name, const QString& value) {
   if (name == u"--ziwu-fill" || name == u"--tortoise-five") return ApplyReading(options, name, value);
   if (IsPlannerOption(name)) return ApplyPlannerValue(options, name, value);
+  if (name == u"--lang") {
+    options.language = EditionNamed(value);
+    if (!options.language)
+      return Mistake(CommandLine::tr("Неверный язык «%1»: нужен ru или en.").arg(Printable(value)));
+    return std::nullopt;
+  }
   if (name == u"--snapshot") {
     options.snapshotDir = value;
     return ChooseMode(options, Options::Mode::Snapshot);
@@ -145,21 +160,27 @@ std::optional<ImmediateExit> ApplyValue(Options& options, const QString& name, c
   if (name == u"--at") {
     options.at = ParseMoment(value.toStdString());
     if (!options.at)
-      return Mistake(QStringLiteral("Неверный момент «%1»: нужен существующий момент в виде "
-                                    "ГГГГ-ММ-ДД ЧЧ:ММ, например 2004-02-29 23:15.")
+      return Mistake(CommandLine::tr("Неверный момент «%1»: нужен существующий момент в виде "
+                                     "ГГГГ-ММ-ДД ЧЧ:ММ, например 2004-02-29 23:15.")
                          .arg(Printable(value)));
     // The clock's own year out of range is the date guard's; a given one is a mistake.
     if (options.at->year < kFirstYear || options.at->year > kLastYear)
-      return Mistake(QStringLiteral("Дата вне диапазона программы: %1–%2.").arg(kFirstYear).arg(kLastYear));
+      return Mistake(CommandLine::tr("Дата вне диапазона программы: %1–%2.").arg(kFirstYear).arg(kLastYear));
   } else {
     options.longitude = ParseLongitude(value.toStdString());
     if (!options.longitude)
-      return Mistake(QStringLiteral("Неверная долгота «%1»: нужно число градусов от −180 до 180, восточная "
-                                    "долгота со знаком плюс или без знака, западная со знаком минус, "
-                                    "например 37.62 или -74,01.")
+      return Mistake(CommandLine::tr("Неверная долгота «%1»: нужно число градусов от −180 до 180, восточная "
+                                     "долгота со знаком плюс или без знака, западная со знаком минус, "
+                                     "например 37.62 или -74,01.")
                          .arg(Printable(value)));
   }
   return std::nullopt;
+}
+
+// Whether the option takes a value, "--name value" or "--name=value".
+bool TakesValue(const QString& name) {
+  return name == u"--at" || name == u"--longitude" || name == u"--snapshot" || name == u"--ziwu-fill" ||
+         name == u"--tortoise-five" || name == u"--lang" || IsPlannerOption(name);
 }
 
 // Reads the options into `options`; what ends the program at once, or nothing. An option
@@ -172,33 +193,31 @@ std::optional<ImmediateExit> ReadOptions(const QStringList& arguments, const QSt
     if (argument == u"--") {
       // Everything after it would be an operand, and the program takes none.
       if (i + 1 < arguments.size())
-        return Mistake(QStringLiteral("Лишний аргумент «%1».").arg(Printable(arguments[i + 1])));
+        return Mistake(CommandLine::tr("Лишний аргумент «%1».").arg(Printable(arguments[i + 1])));
       break;
     }
-    if (argument == u"--help" || argument == u"-h")
-      return ImmediateExit{0, QString::fromUtf8(kHelp).arg(program), false};
-    if (argument == u"--version") return ImmediateExit{0, QStringLiteral("Ломеран 1.0\n"), false};
+    if (argument == u"--help" || argument == u"-h") return ImmediateExit{0, CommandLine::tr(kHelp).arg(program), false};
+    if (argument == u"--version") return ImmediateExit{0, CommandLine::tr("Ломеран 1.0\n"), false};
     if (argument == u"--clock") {
       options.clock = true;
     } else if (argument == u"--json" || argument == u"--check-data") {
       const auto mode = argument == u"--json" ? Options::Mode::Json : Options::Mode::CheckData;
       if (auto mistake = ChooseMode(options, mode)) return mistake;
-    } else if (name == u"--at" || name == u"--longitude" || name == u"--snapshot" || name == u"--ziwu-fill" ||
-               name == u"--tortoise-five" || IsPlannerOption(name)) {
-      if (given.contains(name)) return Mistake(QStringLiteral("Параметр %1 задан дважды.").arg(name));
+    } else if (TakesValue(name)) {
+      if (given.contains(name)) return Mistake(CommandLine::tr("Параметр %1 задан дважды.").arg(name));
       given << name;
       const auto value = ValueOf(arguments, i, name);
-      if (!value) return Mistake(QStringLiteral("Параметру %1 нужно значение.").arg(name));
+      if (!value) return Mistake(CommandLine::tr("Параметру %1 нужно значение.").arg(name));
       if (auto mistake = ApplyValue(options, name, *value)) return mistake;
     } else {
-      return Mistake(QStringLiteral("Неизвестный параметр «%1».").arg(Printable(argument)));
+      return Mistake(CommandLine::tr("Неизвестный параметр «%1».").arg(Printable(argument)));
     }
   }
   if (options.clock && options.longitude)
-    return Mistake(QStringLiteral("Параметры --clock и --longitude нельзя указывать вместе."));
+    return Mistake(CommandLine::tr("Параметры --clock и --longitude нельзя указывать вместе."));
   const bool planned = options.from || options.days || !options.output.isEmpty();
   if (planned && options.mode != Options::Mode::When)
-    return Mistake(QStringLiteral("Параметры --from, --days и --output действуют только вместе с --when."));
+    return Mistake(CommandLine::tr("Параметры --from, --days и --output действуют только вместе с --when."));
   return std::nullopt;
 }
 
@@ -218,11 +237,21 @@ RunChoices ChoicesFor(const Options& options, const UserSettings& settings) {
   return choices;
 }
 
+std::optional<Edition> LanguageAsked(const QStringList& arguments) {
+  for (qsizetype i = 0; i < arguments.size() && arguments[i] != u"--"; ++i) {
+    const QString name = arguments[i].section(u'=', 0, 0);
+    if (!TakesValue(name)) continue;
+    const auto value = ValueOf(arguments, i, name);
+    if (name == u"--lang") return value ? EditionNamed(*value) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
 ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& program) {
   ParsedCommandLine parsed;
   parsed.exit = ReadOptions(arguments, program, parsed.options);
   if (parsed.exit && parsed.exit->toStandardError)
-    parsed.exit->text += QStringLiteral("\nСм. %1 --help\n").arg(program);
+    parsed.exit->text += CommandLine::tr("\nСм. %1 --help\n").arg(program);
   return parsed;
 }
 

@@ -7,6 +7,7 @@
 #include "calendar/moment.h"
 #include "planner/point_openings.h"
 #include "settings/user_settings.h"
+#include "text/edition.h"
 
 namespace korvel {
 
@@ -26,6 +27,7 @@ struct Options {
   std::optional<int> days;                   ///< --days: how many days; kDefaultPlannerDays without it
   QString output;                            ///< --output: the file --when writes, in the format of its extension
   QString reportFile;                        ///< --report: the file the ten-day report is written to
+  std::optional<Edition> language;           ///< --lang: the edition of this run
 };
 
 /// A command line that ends the program at once: help, version, or a mistake.
@@ -51,6 +53,11 @@ RunChoices ChoicesFor(const Options& options, const UserSettings& settings);
 /// The name the program was started by, from the path of its start: "lomeran" for the
 /// command a package installs, "Korvel" for the program itself.
 QString ProgramName(const QString& path);
+
+/// The edition --lang asks for, read before everything else so that the other options'
+/// mistakes are told in it; nothing without --lang or with a value it does not know,
+/// which ParseCommandLine then reports.
+std::optional<Edition> LanguageAsked(const QStringList& arguments);
 
 /// Reads the arguments after the program's name; `program` names it in the help and the
 /// hint after a mistake. "--" ends the options.

@@ -1,8 +1,9 @@
-// Ломеран: the entry. Reads the command line and picks the clock; then prints the JSON or
-// checks the data without a window, or creates the windows in their fixed order and
-// runs the event loop (or the snapshot tour).
+// Ломеран: the entry. Chooses the edition, reads the command line and picks the clock;
+// then prints the JSON or checks the data without a window, or creates the windows in
+// their fixed order and runs the event loop (or the snapshot tour).
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPoint>
 #include <QStringList>
@@ -13,8 +14,10 @@
 #include "app/application.h"
 #include "app/check_data.h"
 #include "app/command_line.h"
+#include "app/edition_choice.h"
 #include "app/json_report.h"
 #include "app/qt_messages.h"
+#include "app/qt_translation.h"
 #include "app/running_copy.h"
 #include "app/settings_problem.h"
 #include "app/snapshot.h"
@@ -31,6 +34,7 @@
 #include "io/console.h"
 #include "settings/kept_settings.h"
 #include "settings/settings_storage.h"
+#include "text/edition.h"
 #include "widgets/fixed_dialog.h"
 
 using namespace korvel;
@@ -86,8 +90,7 @@ int PrintJson(const TimeSource& time, const MethodReadings& readings) {
 }
 
 // Looks at the data only, so it needs no windows and no display.
-int PrintDataCheck(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+int PrintDataCheck() {
   const DataCheck check = CheckData();
   if (!check.problems.isEmpty()) return PrintOutput(check.problems.join(u'\n') + u'\n', 1);
   return PrintOutput(Summary(check) + u'\n', 0);
@@ -100,19 +103,12 @@ void RefuseInMessageBox(const QString& message) {
   QApplication::exit(1);
 }
 
-// --when and --report. Writing a file needs Qt's fonts and printing, which need a
-// platform: without a display, the one that draws off screen.
-int RunWithoutWindows(int argc, char** argv, const TimeSource& time, const Options& options,
-                      const MethodReadings& readings) {
+// --when and --report.
+int RunWithoutWindows(const TimeSource& time, const Options& options, const MethodReadings& readings) {
   const TimeSource::Reading now = time.read();
   if (const auto refusal = DateGuardMessage(now.signs().year)) {
     WriteTo(Stream::Error, QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())) + u'\n');
     return 1;
-  }
-  std::optional<QGuiApplication> app;
-  if (WhenWritesFile(options)) {
-    if (!ScreenAvailable()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app.emplace(argc, argv);
   }
   const CommandResult result =
       options.mode == Options::Mode::Report
@@ -128,16 +124,49 @@ void RefuseOnStandardError(const QString& message) {
   QApplication::exit(1);
 }
 
+// --lang for this run, else the edition chosen in «Настройки», else the system's language.
+// The store is read once more after, so that what was wrong with it is told in the edition.
+Edition RunEdition(const QStringList& arguments) {
+  const QString stored = SettingsStorage().read().settings.language;
+  return EditionFor(LanguageAsked(arguments), EditionNamed(stored), SystemEdition(QLocale::system().uiLanguages()));
+}
+
+bool ShowsWindows(const Options::Mode mode) { return mode == Options::Mode::Run || mode == Options::Mode::Snapshot; }
+
+// The application the run needs, made before any text is, so that the edition's
+// translations reach them all: the windows need Qt's widgets, a file written needs its
+// fonts and printing (without a display, the platform that draws off screen), and
+// everything else only Qt's core. `asked` is the command line as read before.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, const ParsedCommandLine& asked) {
+  if (!asked.exit && ShowsWindows(asked.options.mode) && ScreenAvailable())
+    return std::make_unique<Application>(argc, argv);
+  std::unique_ptr<QCoreApplication> app;
+  if (!asked.exit && WhenWritesFile(asked.options)) {
+    if (!ScreenAvailable()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  } else {
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  }
+  InstallProgramTranslations();
+  return app;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   PrepareStandardStreams();
   InstallQtMessageFilter();
-  const ParsedCommandLine parsed =
-      ParseCommandLine(CommandLineArguments(argc, argv), ProgramName(QString::fromLocal8Bit(argv[0])));
+  // Taken before an application takes the options of Qt's own from argv.
+  const QStringList arguments = CommandLineArguments(argc, argv);
+  const QString program = ProgramName(QString::fromLocal8Bit(argv[0]));
+  ChooseEdition(RunEdition(arguments));
+  // Read once to know which application the run needs, and once more with it, so that
+  // every text the command line makes is translated.
+  const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, ParseCommandLine(arguments, program));
+  const ParsedCommandLine parsed = ParseCommandLine(arguments, program);
   if (parsed.exit) return ExitAtOnce(*parsed.exit);
   const Options& options = parsed.options;
-  if (options.mode == Options::Mode::CheckData) return PrintDataCheck(argc, argv);
+  if (options.mode == Options::Mode::CheckData) return PrintDataCheck();
   // The stored settings, each overridden by its option for this run; the store is only
   // read here, and written only from the windows.
   KeptSettings settings{SettingsStorage()};
@@ -154,13 +183,12 @@ int main(int argc, char** argv) {
   if (!settings.readProblem().isEmpty() && (withoutWindows || snapshot))
     WriteTo(Stream::Error, settings.readProblem() + u'\n');
   if (options.mode == Options::Mode::Json) return PrintJson(time, choices.readings);
-  if (withoutWindows) return RunWithoutWindows(argc, argv, time, options, choices.readings);
+  if (withoutWindows) return RunWithoutWindows(time, options, choices.readings);
 
   if (!ScreenAvailable()) {
     WriteTo(Stream::Error, QString::fromUtf8(kNoDisplayMessage));
     return 1;
   }
-  Application app(argc, argv);
   // Windows hide rather than close; the program ends with the main window alone.
   QApplication::setQuitOnLastWindowClosed(false);
   // Nobody reads a message box during the tour: each message goes to stderr, and a tour

@@ -10,5 +10,6 @@ inline constexpr char kTortoiseFiveKey[] = "tortoise/five";
 inline constexpr char kPlannerPointKey[] = "planner/point";
 inline constexpr char kPlannerMethodsKey[] = "planner/methods";
 inline constexpr char kPlannerDaysKey[] = "planner/days";
+inline constexpr char kLanguageKey[] = "ui/language";
 
 }  // namespace korvel

@@ -115,6 +115,15 @@ void ReadPlanner(const QSettings& stored, ReadSettings& read) {
   }
 }
 
+void ReadLanguage(const QSettings& stored, ReadSettings& read) {
+  if (!stored.contains(kLanguageKey)) return;
+  const QString text = TextOf(stored, kLanguageKey).trimmed();
+  if (text == u"ru" || text == u"en")
+    read.settings.language = text;
+  else
+    read.problems << Problem(kLanguageKey, text, "нужно ru или en");
+}
+
 }  // namespace
 
 std::optional<QString> SettingsTextProblem(const QByteArray& bytes) {
@@ -139,6 +148,7 @@ ReadSettings SettingsFrom(const QSettings& stored) {
   ReadTime(stored, read);
   ReadReadings(stored, read);
   ReadPlanner(stored, read);
+  ReadLanguage(stored, read);
   return read;
 }
 
@@ -158,6 +168,10 @@ void StoreSettings(const UserSettings& settings, QSettings& stored) {
   else
     stored.remove(kPlannerMethodsKey);
   stored.setValue(kPlannerDaysKey, QString::number(settings.planner.days));
+  if (settings.language.isEmpty())
+    stored.remove(kLanguageKey);
+  else
+    stored.setValue(kLanguageKey, settings.language);
 }
 
 QByteArray SettingsText(const UserSettings& settings) {
@@ -173,6 +187,7 @@ QByteArray SettingsText(const UserSettings& settings) {
   }
   text += QStringLiteral("\n[tortoise]\nfive=%1\n")
               .arg(Utf8(kTortoiseFives[static_cast<std::size_t>(settings.tortoiseFive)].name));
+  if (!settings.language.isEmpty()) text += QStringLiteral("\n[ui]\nlanguage=%1\n").arg(settings.language);
   text += QStringLiteral("\n[ziwu]\nfill=%1\n").arg(Utf8(ZiwuFillOf(settings.ziwuFill).name));
   return text.toUtf8();
 }

@@ -21,6 +21,7 @@ struct UserSettings {
   ZiwuFill ziwuFill = ZiwuFill::None;
   TortoiseFive tortoiseFive = TortoiseFive::ZhaoHai;
   PlannerFields planner;
+  QString language;  ///< "ru" or "en": the edition the program starts in; empty: the system's language decides
   bool operator==(const UserSettings&) const = default;
 };
 

@@ -1,6 +1,6 @@
-// Every window at the fonts people's desktops use: each label's and each button's text whole
-// inside its widget, each widget inside its window, and, at the usual font, every window
-// small enough for a 1024×600 screen at a scale of 125 %.
+// Every window at the fonts people's desktops use, in both editions: each label's and each
+// button's text whole inside its widget, each widget inside its window, and, at the usual
+// font, every window small enough for a 1024×600 screen at a scale of 125 %.
 
 #include <QAbstractButton>
 #include <QFontDatabase>
@@ -9,7 +9,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
+#include <optional>
 
+#include "support/english_edition.h"
 #include "support/window_tour.h"
 
 using namespace korvel;
@@ -184,22 +186,31 @@ void TestWindowFit::textsShowWhole_data() {
   QTest::addColumn<QString>("family");
   QTest::addColumn<int>("points");
   QTest::addColumn<Moment>("moment");
+  QTest::addColumn<Edition>("edition");
   const struct {
     const char* name;
     QString family;
     int points;
   } kFonts[] = {
       {"the usual font", QString(), 0}, {"Cantarell 11", "Cantarell", 11}, {"DejaVu Sans 12", "DejaVu Sans", 12}};
-  for (const auto& font : kFonts)
-    for (const auto& [when, moment] : {std::pair("an open point", kPointOpen), std::pair("no point", kNoPoint)})
-      QTest::addRow("%s, %s", font.name, when) << font.family << font.points << moment;
+  for (const auto& [language, edition] : {std::pair("", Edition::Russian), std::pair(", in English", Edition::English)})
+    for (const auto& font : kFonts)
+      for (const auto& [when, moment] : {std::pair("an open point", kPointOpen), std::pair("no point", kNoPoint)})
+        QTest::addRow("%s, %s%s", font.name, when, language) << font.family << font.points << moment << edition;
 }
 
-// The font is the application's, set before the windows are made, as a desktop's is.
+// The font is the application's, set before the windows are made, as a desktop's is; so is
+// the edition, with the program's own translations.
 void TestWindowFit::textsShowWhole() {
   QFETCH(QString, family);
   QFETCH(int, points);
   QFETCH(Moment, moment);
+  QFETCH(Edition, edition);
+  std::optional<EnglishEdition> english;
+  if (edition == Edition::English) {
+    english.emplace();
+    QVERIFY(english->files() > 0);
+  }
   const QFont usual = QApplication::font();
   if (!family.isEmpty()) {
     if (!QFontDatabase::families().contains(family)) QSKIP(qPrintable(family + " is not installed"));
