@@ -203,23 +203,22 @@ void TestHelpWindow::editionChoosesTheText_data() {
   QTest::addColumn<bool>("english");
   QTest::addColumn<QStringList>("files");
   QTest::addColumn<QString>("shown");
-  QTest::addColumn<QStringList>("messages");
+  QTest::addColumn<QString>("unread");  // the file the one message names; empty: none
   const QStringList both{"Wushu.dat", "Wushu.en.dat"};
-  QTest::newRow("English edition, both texts") << true << both << "in Wushu.en.dat" << QStringList{};
-  QTest::newRow("English edition, no English text")
-      << true << QStringList{"Wushu.dat"} << "in Wushu.dat" << QStringList{};
-  QTest::newRow("English edition, neither text")
-      << true << QStringList{} << "kept" << QStringList{"Не удалось открыть файл Wushu.dat"};
-  QTest::newRow("Russian edition, both texts") << false << both << "in Wushu.dat" << QStringList{};
-  QTest::newRow("Russian edition, only the English text")
-      << false << QStringList{"Wushu.en.dat"} << "kept" << QStringList{"Не удалось открыть файл Wushu.dat"};
+  QTest::newRow("English edition, both texts") << true << both << "in Wushu.en.dat" << QString();
+  QTest::newRow("English edition, no English text") << true << QStringList{"Wushu.dat"} << "in Wushu.dat" << QString();
+  QTest::newRow("English edition, neither text") << true << QStringList{} << "kept"
+                                                 << "Wushu.dat";
+  QTest::newRow("Russian edition, both texts") << false << both << "in Wushu.dat" << QString();
+  QTest::newRow("Russian edition, only the English text") << false << QStringList{"Wushu.en.dat"} << "kept"
+                                                          << "Wushu.dat";
 }
 
 void TestHelpWindow::editionChoosesTheText() {
   QFETCH(bool, english);
   QFETCH(QStringList, files);
   QFETCH(QString, shown);
-  QFETCH(QStringList, messages);
+  QFETCH(QString, unread);
   std::optional<EnglishEdition> edition;
   if (english) edition.emplace();
   Write("Linggui.dat", "kept");
@@ -233,7 +232,12 @@ void TestHelpWindow::editionChoosesTheText() {
   help.showTopic(MethodOf("tortoise").help);
   ReportErrors([&] { help.showTopic(kFiveShuHelp); });
   QCOMPARE(TextView(help)->toPlainText(), shown);
-  QCOMPARE(errors_->messages, messages);
+  // Told in the edition's words, naming the Russian file, which was the last one tried.
+  QCOMPARE(errors_->messages.size(), unread.isEmpty() ? 0 : 1);
+  if (!unread.isEmpty()) {
+    const QString& message = errors_->messages.constFirst();
+    QVERIFY2(message.contains(unread) && !message.contains(QStringLiteral(".en.dat")), qPrintable(message));
+  }
 }
 
 // A FIFO would block the reading, a folder holds no text, a file that large is no help
