@@ -86,6 +86,9 @@ int PrintJson(const TimeSource& time, const MethodReadings& readings) {
     WriteTo(Stream::Error, QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())) + u'\n');
     return 1;
   }
+  // What a machine reads is the same in both editions: the JSON names things as the
+  // Russian edition does.
+  ChooseEdition(Edition::Russian);
   return PrintOutput(QString::fromUtf8(MomentJson(now, time.times(), readings)), 0);
 }
 

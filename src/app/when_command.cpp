@@ -19,6 +19,7 @@
 #include "planner/opening_rows.h"
 #include "planner/planner_document.h"
 #include "planner/point_search.h"
+#include "text/edition.h"
 #include "text/printable.h"
 #include "text/utf8.h"
 
@@ -31,7 +32,7 @@ CommandResult Refused(int status, const QString& message) { return {status, {}, 
 
 QString Suggestions(const PointSearch& search) {
   QStringList names;
-  for (const StandardPoint* point : search.suggestions) names << Utf8(point->displayName);
+  for (const StandardPoint* point : search.suggestions) names << Utf8(PointName(*point));
   return names.join(QStringLiteral(", "));
 }
 
@@ -152,6 +153,8 @@ CommandResult RunWhen(const Options& options, const MethodReadings& readings, co
                      .days = options.days.value_or(kDefaultPlannerDays),
                      .methods = AllPlannerMethods()};
   ReadAsTheRun(readings, query);
+  // The JSON is the same in both editions, so its rows name things as the Russian one does.
+  if (options.whenJson && options.output.isEmpty()) ChooseEdition(Edition::Russian);
   const PlannerResult result = Plan(query, times);
   if (options.output.isEmpty()) return {0, options.whenJson ? Json(result) : Table(result), {}};
   const auto format = SavedFormatOf(options.output);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <string_view>
 
 #include "calendar/moment.h"
@@ -13,8 +14,10 @@ namespace korvel {
 constexpr int kFirstYear = 1901;
 constexpr int kLastYear = 2099;
 
-/// The line under a table of days that the end of the years has cut short.
-inline constexpr std::string_view kLastYearNote = "Расчет действует до 31.12.2099 года";
+/// The line under a table of days that the end of the years has cut short; shown as
+/// QCoreApplication::translate("korvel::DayHourSigns", kLastYearNote.data()).
+inline constexpr std::string_view kLastYearNote =
+    QT_TRANSLATE_NOOP("korvel::DayHourSigns", "Расчет действует до 31.12.2099 года");
 
 /// The stem of double-hour 1 of a day with the given stem.
 Stem ZiStartStem(Stem dayStem);

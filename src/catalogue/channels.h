@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "catalogue/point_catalogue.h"
@@ -38,9 +39,11 @@ constexpr FiveShu FiveShuOfElement(bool yang, Element e) {
 }
 
 struct Channel {
-  std::string_view code;   ///< as in the points' names, "VB"
-  std::string_view text;   ///< as the windows write it after a heading, "канала желчного пузыря"
-  std::string_view organ;  ///< the organ it is named for, "желчный пузырь"
+  std::string_view code;   ///< as in the points' Russian names, "VB"
+  std::string_view text;   ///< after a heading, "канала желчного пузыря"; shown through ChannelText
+  std::string_view organ;  ///< the organ it is named for, "желчный пузырь"; shown through ChannelName
+  std::string_view who;    ///< the WHO's code, "GB"
+  std::string_view english;  ///< the WHO's name, "Gallbladder"
   Element element;
   bool yang;
   std::array<std::string_view, kFiveShuCount> fiveShu;  ///< catalogue keys, well to sea
@@ -56,6 +59,8 @@ inline constexpr std::array<Channel, 12> kChannels{{
     {"P",
      "канала легких",
      "легкие",
+     "LU",
+     "Lung",
      Element::Metal,
      false,
      {"Shaoshang", "Yuji", "Taiyuan", "Jingqu", "Chize"},
@@ -63,6 +68,8 @@ inline constexpr std::array<Channel, 12> kChannels{{
     {"GI",
      "канала толстого кишечника",
      "толстый кишечник",
+     "LI",
+     "Large Intestine",
      Element::Metal,
      true,
      {"Shangyang", "Erjian", "Sanjian", "Yangxi", "Quchi"},
@@ -70,6 +77,8 @@ inline constexpr std::array<Channel, 12> kChannels{{
     {"E",
      "канала желудка",
      "желудок",
+     "ST",
+     "Stomach",
      Element::Earth,
      true,
      {"Lidui", "Neiting", "Xiangu", "Jiexi", "Zusanli"},
@@ -77,6 +86,8 @@ inline constexpr std::array<Channel, 12> kChannels{{
     {"RP",
      "канала селезенки",
      "селезенка",
+     "SP",
+     "Spleen",
      Element::Earth,
      false,
      {"Yinbai", "Dadu", "Taibai", "Shangqiu", "Yinlingquan"},
@@ -84,6 +95,8 @@ inline constexpr std::array<Channel, 12> kChannels{{
     {"C",
      "канала сердца",
      "сердце",
+     "HT",
+     "Heart",
      Element::Fire,
      false,
      {"Shaochong", "Shaofu", "Shenmen", "Lingdao", "Shaohai"},
@@ -91,6 +104,8 @@ inline constexpr std::array<Channel, 12> kChannels{{
     {"IG",
      "канала тонкого кишечника",
      "тонкий кишечник",
+     "SI",
+     "Small Intestine",
      Element::Fire,
      true,
      {"Shaoze", "Qiangu", "Houxi", "Yanggu", "Xiaohai"},
@@ -98,14 +113,26 @@ inline constexpr std::array<Channel, 12> kChannels{{
     {"V",
      "канала мочевого пузыря",
      "мочевой пузырь",
+     "BL",
+     "Bladder",
      Element::Water,
      true,
      {"Zhiyin", "Zutonggu", "Shugu", "Kunlun", "Weizhong"},
      "Jinggu"},
-    {"R", "канала почек", "почки", Element::Water, false, {"Yongquan", "Rangu", "Taixi", "Fuliu", "Yingu"}, "Taixi"},
+    {"R",
+     "канала почек",
+     "почки",
+     "KI",
+     "Kidney",
+     Element::Water,
+     false,
+     {"Yongquan", "Rangu", "Taixi", "Fuliu", "Yingu"},
+     "Taixi"},
     {"MC",
      "канала перикарда",
      "перикард",
+     "PC",
+     "Pericardium",
      Element::Fire,
      false,
      {"Zhongchong", "Laogong", "Daling", "Jianshi", "Quze"},
@@ -113,6 +140,8 @@ inline constexpr std::array<Channel, 12> kChannels{{
     {"TR",
      "канала Сань-цзяо",
      "Сань-цзяо",
+     "TE",
+     "Triple Energizer",
      Element::Fire,
      true,
      {"Guanchong", "Yemen", "Zhongzhu", "Zhigou", "Tianjing"},
@@ -120,6 +149,8 @@ inline constexpr std::array<Channel, 12> kChannels{{
     {"VB",
      "канала желчного пузыря",
      "желчный пузырь",
+     "GB",
+     "Gallbladder",
      Element::Wood,
      true,
      {"Zuqiaoyin", "Xiaxi", "Zulinqi", "Yangfu", "Yanglingquan"},
@@ -127,19 +158,35 @@ inline constexpr std::array<Channel, 12> kChannels{{
     {"F",
      "канала печени",
      "печень",
+     "LR",
+     "Liver",
      Element::Wood,
      false,
      {"Dadun", "Xingjian", "Taichong", "Zhongfeng", "Ququan"},
      "Taichong"},
 }};
 
-/// The code in a catalogued point's display name, "F" for "Taichong"; empty for a key not
+/// A channel as the windows name it in the edition of the run: "канала печени" after a
+/// heading in Russian, "Liver channel" in English.
+std::string_view ChannelText(const Channel& channel);
+
+/// The channel by its organ, "печень", or by its WHO name, "Liver".
+std::string_view ChannelName(const Channel& channel);
+
+/// The channel as a table's row names it under a heading of channels: "легких", as after
+/// «канала», or "Lung".
+std::string_view ChannelRowName(const Channel& channel);
+
+/// The name and the code, short enough for a column: "печень (F)", "Liver (LR)".
+std::string ChannelWithCode(const Channel& channel);
+
+/// The code in a catalogued point's Russian name, "F" for "Taichong"; empty for a key not
 /// in the catalogue.
 constexpr std::string_view ChannelCodeOf(std::string_view key) {
   for (const CataloguePoint& point : kPointCatalogue) {
     if (point.key != key) continue;
-    const std::size_t open = point.displayName.find('(');
-    return point.displayName.substr(open + 1, point.displayName.find('.', open) - open - 1);
+    const std::size_t open = point.russianName.find('(');
+    return point.russianName.substr(open + 1, point.russianName.find('.', open) - open - 1);
   }
   return {};
 }

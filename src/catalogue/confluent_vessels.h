@@ -17,28 +17,32 @@
 namespace korvel {
 
 struct ConfluentVessel {
-  std::string_view key;  ///< the point in the catalogue
-  std::string_view vessel;
-  int card;  ///< the string id of its card in Klg.dll, whose pictures are named as the catalogue's
+  std::string_view key;          ///< the point in the catalogue
+  std::string_view russianName;  ///< of the vessel, "Ян-цяо-май"; shown through VesselOf
+  std::string_view englishName;  ///< "Yang Heel Vessel", as the English help names it
+  int card;                      ///< the string id of its card in Klg.dll, whose pictures are named as the catalogue's
 };
 
 inline constexpr std::array<ConfluentVessel, 8> kConfluentVessels{{
-    {"ShenMai", "Ян-цяо-май", 101},
-    {"ZhaoHai", "Инь-цяо-май", 102},
-    {"WaiGuan", "Ян-вэй-май", 103},
-    {"Zulinqi", "Дай-май", 104},
-    {"GongSun", "Чун-май", 106},
-    {"Houxi", "Ду-май", 107},
-    {"NeiGuan", "Инь-вэй-май", 108},
-    {"LieQue", "Жэнь-май", 109},
+    {"ShenMai", "Ян-цяо-май", "Yang Heel Vessel", 101},
+    {"ZhaoHai", "Инь-цяо-май", "Yin Heel Vessel", 102},
+    {"WaiGuan", "Ян-вэй-май", "Yang Link Vessel", 103},
+    {"Zulinqi", "Дай-май", "Belt Vessel", 104},
+    {"GongSun", "Чун-май", "Thoroughfare Vessel", 106},
+    {"Houxi", "Ду-май", "Governor Vessel", 107},
+    {"NeiGuan", "Инь-вэй-май", "Yin Link Vessel", 108},
+    {"LieQue", "Жэнь-май", "Conception Vessel", 109},
 }};
 
-/// The vessel a confluent point opens, or empty for any other point.
-constexpr std::string_view VesselOf(std::string_view key) {
-  for (const ConfluentVessel& row : kConfluentVessels)
-    if (row.key == key) return row.vessel;
-  return {};
+/// Whether a point is one of the eight that open a vessel.
+constexpr bool OpensVessel(std::string_view key) {
+  return std::any_of(kConfluentVessels.begin(), kConfluentVessels.end(),
+                     [&](const ConfluentVessel& row) { return row.key == key; });
 }
+
+/// The vessel a confluent point opens in the edition of the run, "Ян-цяо-май" or
+/// "Yang Heel Vessel"; empty for any other point.
+std::string_view VesselOf(std::string_view key);
 
 /// The string id of a confluent point's card in Klg.dll, or 0 for any other point.
 constexpr int ConfluentCardId(std::string_view key) {

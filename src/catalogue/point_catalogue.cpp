@@ -1,6 +1,7 @@
 #include "catalogue/point_catalogue.h"
 
 #include "catalogue/point_resources.h"
+#include "catalogue/standard_points.h"
 #include "text/edition.h"
 
 namespace korvel {
@@ -14,6 +15,16 @@ std::string Picture(std::string_view prefix, std::string_view key) {
 
 }  // namespace
 
+std::string_view PointName(const CataloguePoint& point) {
+  if (CurrentEdition() == Edition::Russian) return point.russianName;
+  return PointName(*StandardPointOf(point));
+}
+
+std::string_view ShortName(const CataloguePoint& point) {
+  if (CurrentEdition() == Edition::Russian) return point.russianName.substr(0, point.russianName.find(" ("));
+  return StandardPointOf(point)->pinyinTones;
+}
+
 std::string CharactersPicture(std::string_view key) { return Picture("W_", key); }
 std::string LocationPicture(std::string_view key) {
   std::string name = Picture("B_", key);
@@ -22,7 +33,7 @@ std::string LocationPicture(std::string_view key) {
 }
 
 PointResources CataloguedResources(const CataloguePoint& point) {
-  return {point.displayName,
+  return {PointName(point),
           point.characters,
           ModuleFileName(point.module),
           point.descriptionId,

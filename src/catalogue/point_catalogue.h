@@ -1,6 +1,6 @@
 #pragma once
 // The point catalogue: the 72 points the program can describe, each with the key the
-// whole program names it by, its display name, and the module and string id of its
+// whole program names it by, its Russian name, and the module and string id of its
 // description. Both pictures follow from the key: "W_" (its name in characters) and
 // "B_" (its location) and the key in capitals, from the same module. The reference
 // windows (the point card, the five shu and eight vessels tables) open points by key.
@@ -19,9 +19,9 @@ namespace korvel {
 using PointModule = Module;
 
 struct CataloguePoint {
-  std::string_view key;  ///< the name the whole program knows the point by
-  std::string_view displayName;
-  std::string_view characters;  ///< its name in Chinese characters, as its "W_" picture shows it
+  std::string_view key;          ///< the name the whole program knows the point by
+  std::string_view russianName;  ///< "Цзу-сань-ли (E.36)"; shown only through PointName
+  std::string_view characters;   ///< its name in Chinese characters, as its "W_" picture shows it
   PointModule module;
   int descriptionId;
 };
@@ -119,11 +119,13 @@ constexpr const CataloguePoint* FindPoint(std::string_view key) {
   return found == kPointCatalogue.end() ? nullptr : &*found;
 }
 
-/// The display name without the space and the parenthesised channel code: "Шао-шан"
-/// for "Шао-шан (P.11)".
-constexpr std::string_view ShortName(const CataloguePoint& point) {
-  return point.displayName.substr(0, point.displayName.find(" ("));
-}
+/// The name a point is shown by in the edition of the run: "Цзу-сань-ли (E.36)" in the
+/// Russian, the pinyin with its tones and the WHO code, "Zúsānlǐ (ST36)", in the English.
+std::string_view PointName(const CataloguePoint& point);
+
+/// The shown name without the space and the parenthesised code: "Шао-шан" for
+/// "Шао-шан (P.11)", "Shàoshāng" for "Shàoshāng (LU11)".
+std::string_view ShortName(const CataloguePoint& point);
 
 /// "W_" and the key in capitals: the point's name in Chinese characters.
 std::string CharactersPicture(std::string_view key);

@@ -6,9 +6,10 @@
 
 namespace korvel {
 
+// The names in Russian whatever the edition: what a machine reads stays the same.
 QJsonObject CataloguedPointJson(std::string_view key) {
   const CataloguePoint& point = *FindPoint(key);
-  return {{"point", Utf8(point.displayName)},
+  return {{"point", Utf8(point.russianName)},
           {"key", Utf8(key)},
           {"module", Utf8(ModuleFileName(point.module))},
           {"descriptionId", point.descriptionId}};
@@ -16,7 +17,7 @@ QJsonObject CataloguedPointJson(std::string_view key) {
 
 QJsonObject ConfluentPointJson(std::string_view key) {
   const PointResources card = ConfluentCardResources(key);
-  return {{"point", Utf8(card.name)},
+  return {{"point", Utf8(FindPoint(key)->russianName)},
           {"key", Utf8(key)},
           {"module", Utf8(card.module)},
           {"descriptionId", card.descriptionId}};

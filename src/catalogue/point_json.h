@@ -5,7 +5,7 @@
 
 namespace korvel {
 
-/// A catalogued point for --json, as the catalogue describes it: its display name, key,
+/// A catalogued point for --json, as the catalogue describes it: its Russian name (in either edition), key,
 /// module and description id.
 QJsonObject CataloguedPointJson(std::string_view key);
 

@@ -10,7 +10,7 @@ namespace korvel {
 /// Everything that shows one point in a window: where its description and its two
 /// pictures are read, and what a screen reader says for the pictures.
 struct PointResources {
-  std::string_view name;        ///< "Шао-хай (C.3)"
+  std::string_view name;        ///< "Шао-хай (C.3)", as PointName gives it
   std::string_view characters;  ///< "少海", as its characters picture draws them
   std::string_view module;      ///< the module of the description and both pictures
   int descriptionId = 0;

@@ -26,7 +26,7 @@ namespace korvel {
 
 struct StandardPoint {
   std::string_view who;          ///< "ST36"
-  std::string_view displayName;  ///< "Цзу-сань-ли (E.36)": the Russian name and code
+  std::string_view russianName;  ///< "Цзу-сань-ли (E.36)": the Russian name and code
   std::string_view simplified;   ///< "足三里"
   std::string_view traditional;  ///< "足三里"; "太淵" for "太渊"
   std::string_view pinyin;       ///< "Zusanli"
@@ -400,34 +400,38 @@ inline constexpr std::array<StandardPoint, 361> kStandardPoints{{
 
 /// "E.36" of "Цзу-сань-ли (E.36)".
 constexpr std::string_view RussianCode(const StandardPoint& point) {
-  const std::string_view name = point.displayName;
+  const std::string_view name = point.russianName;
   const std::size_t open = name.find('(');
   return name.substr(open + 1, name.size() - open - 2);
 }
 
 /// "Цзу-сань-ли" of "Цзу-сань-ли (E.36)".
 constexpr std::string_view RussianName(const StandardPoint& point) {
-  return point.displayName.substr(0, point.displayName.find(" ("));
+  return point.russianName.substr(0, point.russianName.find(" ("));
 }
+
+/// The name a point is shown by in the edition of the run: its Russian name and code,
+/// "Цзу-сань-ли (E.36)", or its pinyin with tones and WHO code, "Zúsānlǐ (ST36)".
+std::string_view PointName(const StandardPoint& point);
 
 /// The catalogue's entry of a standard point, or nullptr for a point that no method opens.
 constexpr const CataloguePoint* CataloguedPoint(const StandardPoint& point) {
   const auto found = std::find_if(kPointCatalogue.begin(), kPointCatalogue.end(),
-                                  [&](const CataloguePoint& p) { return p.displayName == point.displayName; });
+                                  [&](const CataloguePoint& p) { return p.russianName == point.russianName; });
   return found == kPointCatalogue.end() ? nullptr : &*found;
 }
 
 /// The standard point of a catalogued one.
 constexpr const StandardPoint* StandardPointOf(const CataloguePoint& point) {
   const auto found = std::find_if(kStandardPoints.begin(), kStandardPoints.end(),
-                                  [&](const StandardPoint& p) { return p.displayName == point.displayName; });
+                                  [&](const StandardPoint& p) { return p.russianName == point.russianName; });
   return found == kStandardPoints.end() ? nullptr : &*found;
 }
 
 // Every catalogued point is a standard one, with the same characters.
 static_assert(std::all_of(kPointCatalogue.begin(), kPointCatalogue.end(), [](const CataloguePoint& point) {
   const auto found = std::find_if(kStandardPoints.begin(), kStandardPoints.end(),
-                                  [&](const StandardPoint& p) { return p.displayName == point.displayName; });
+                                  [&](const StandardPoint& p) { return p.russianName == point.russianName; });
   return found != kStandardPoints.end() && found->simplified == point.characters;
 }));
 

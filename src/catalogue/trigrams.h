@@ -1,7 +1,8 @@
 #pragma once
-// The eight trigrams by their pictures in Klg.dll and their Russian names. The methods
+// The eight trigrams by their pictures in Klg.dll and their names, Russian and pinyin. The methods
 // of the confluent points bind them to the confluent points each in its own way.
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -13,26 +14,29 @@ namespace korvel {
 inline constexpr Module kTrigramModule = Module::Klg;
 
 struct Trigram {
-  std::string_view picture;  ///< in Klg.dll, "T_QIAN"
-  std::string_view name;     ///< "Цянь"
+  std::string_view picture;      ///< in Klg.dll, "T_QIAN"
+  std::string_view russianName;  ///< "Цянь"; shown through TrigramName
+  std::string_view englishName;  ///< "Qián"
 };
 
 inline constexpr std::array<Trigram, 8> kTrigrams{{
-    {"T_QIAN", "Цянь"},
-    {"T_DUI", "Дуй"},
-    {"T_LI", "Ли"},
-    {"T_ZHEN", "Чжэнь"},
-    {"T_XUN", "Сюнь"},
-    {"T_KAN", "Кань"},
-    {"T_GEN", "Гэнь"},
-    {"T_KUN", "Кунь"},
+    {"T_QIAN", "Цянь", "Qián"},
+    {"T_DUI", "Дуй", "Duì"},
+    {"T_LI", "Ли", "Lí"},
+    {"T_ZHEN", "Чжэнь", "Zhèn"},
+    {"T_XUN", "Сюнь", "Xùn"},
+    {"T_KAN", "Кань", "Kǎn"},
+    {"T_GEN", "Гэнь", "Gèn"},
+    {"T_KUN", "Кунь", "Kūn"},
 }};
 
-/// The Russian name of a trigram picture, "Кань" for "T_KAN"; empty for any other name.
-constexpr std::string_view TrigramName(std::string_view picture) {
-  for (const Trigram& trigram : kTrigrams)
-    if (trigram.picture == picture) return trigram.name;
-  return {};
+/// Whether a picture's name is one of the eight trigrams'.
+constexpr bool IsTrigram(std::string_view picture) {
+  return std::any_of(kTrigrams.begin(), kTrigrams.end(), [&](const Trigram& t) { return t.picture == picture; });
 }
+
+/// The name of a trigram picture in the edition of the run, "Кань" or "Kǎn" for "T_KAN";
+/// empty for any other name.
+std::string_view TrigramName(std::string_view picture);
 
 }  // namespace korvel

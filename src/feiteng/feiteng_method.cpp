@@ -32,7 +32,7 @@ constexpr bool RowsCoverTheStemsAndPoints() {
   }
   for (std::size_t i = 0; i < kFeitengRows.size(); ++i) {
     const FeitengRow& row = kFeitengRows[i];
-    if (TrigramName(row.trigram).empty() || VesselOf(row.open).empty() || !IsCatalogued(row.open)) return false;
+    if (!IsTrigram(row.trigram) || !OpensVessel(row.open) || !IsCatalogued(row.open)) return false;
     for (std::size_t j = 0; j < i; ++j)
       if (kFeitengRows[j].trigram == row.trigram || kFeitengRows[j].open == row.open) return false;
   }
@@ -52,10 +52,10 @@ FeitengOpening FeitengOpeningAt(Stem hourStem) {
           row.trigram,
           TrigramName(row.trigram),
           row.open,
-          FindPoint(row.open)->displayName,
+          PointName(*FindPoint(row.open)),
           VesselOf(row.open),
           partner,
-          FindPoint(partner)->displayName,
+          PointName(*FindPoint(partner)),
           VesselOf(partner)};
 }
 
@@ -64,7 +64,7 @@ Outlook FeitengOutlook(Stem hourStem, Branch hourBranch) {
   for (int k = 1; k <= kOutlookRows; ++k) {
     const FeitengRow& row = RowOf((hourStem - 1 + k) % kStemCount + 1);
     outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(BranchAfter(hourBranch, k)),
-                                                std::string(FindPoint(row.open)->displayName)};
+                                                std::string(PointName(*FindPoint(row.open)))};
   }
   return outlook;
 }

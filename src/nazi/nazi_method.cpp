@@ -59,7 +59,7 @@ constexpr std::size_t At(Branch b) { return static_cast<std::size_t>(b - 1); }
 const RoleRow& RoleOf(NaziRole role) { return kRoles[static_cast<std::size_t>(role)]; }
 
 // The channel a point lies on, "канала желудка".
-std::string_view ChannelOf(std::string_view key) { return ChannelOfCode(ChannelCodeOf(key)).text; }
+std::string_view ChannelOf(std::string_view key) { return ChannelText(ChannelOfCode(ChannelCodeOf(key))); }
 
 // Adds a role to the point that already has the key, or the point as a new one.
 void AddRole(NaziOpening& opening, std::string_view key, NaziRole role) {
@@ -72,7 +72,7 @@ void AddRole(NaziOpening& opening, std::string_view key, NaziRole role) {
     }
   }
   const CataloguePoint& catalogued = *FindPoint(key);
-  opening.points[static_cast<std::size_t>(opening.pointCount++)] = {key, catalogued.displayName, ChannelOf(key), bit};
+  opening.points[static_cast<std::size_t>(opening.pointCount++)] = {key, PointName(catalogued), ChannelOf(key), bit};
 }
 
 }  // namespace
@@ -123,8 +123,8 @@ NaziOpening NaziOpeningAt(Branch hourBranch) {
   NaziOpening opening;
   opening.hourBranch = hourBranch;
   opening.channelCode = row.channelCode;
-  opening.channel = ChannelOfCode(row.channelCode).text;
-  opening.previousChannel = ChannelOfCode(before.channelCode).text;
+  opening.channel = ChannelText(ChannelOfCode(row.channelCode));
+  opening.previousChannel = ChannelText(ChannelOfCode(before.channelCode));
   AddRole(opening, row.reduce, NaziRole::Reduce);
   AddRole(opening, row.own, NaziRole::Own);
   AddRole(opening, row.source, NaziRole::Source);
@@ -138,8 +138,7 @@ Outlook NaziOutlook(Branch hourBranch) {
     const Branch next = BranchAfter(hourBranch, k);
     const std::string_view code = kNaziHours[At(next)].channelCode;
     // The channel by its organ and code, short enough for the outlook's column.
-    outlook[static_cast<std::size_t>(k - 1)] = {
-        DoubleHourLabel(next), std::string(ChannelOfCode(code).organ) + " (" + std::string(code) + ")"};
+    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(next), ChannelWithCode(ChannelOfCode(code))};
   }
   return outlook;
 }

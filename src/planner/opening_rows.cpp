@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 7> kWeekdays{"чт", "пт", "сб", "в�
 
 std::string DisplayName(std::string_view key) {
   const CataloguePoint* point = FindPoint(key);
-  return point ? std::string(point->displayName) : std::string(key);
+  return point ? std::string(PointName(*point)) : std::string(key);
 }
 
 std::string OpenText(const PointOpening& opening) {

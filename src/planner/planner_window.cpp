@@ -53,7 +53,7 @@ const QColor kHintText{0x6E, 0x6E, 0x6E};
 QString SuggestionText(const PointSearch& search) {
   if (search.point) return Utf8(NotOpenedText(*search.point));
   QStringList names;
-  for (const StandardPoint* point : search.suggestions) names << Utf8(point->displayName);
+  for (const StandardPoint* point : search.suggestions) names << Utf8(PointName(*point));
   if (search.ambiguous) return QStringLiteral("Подходят: %1").arg(names.join(QStringLiteral(", ")));
   if (names.isEmpty()) return QStringLiteral("Точка не найдена");
   return QStringLiteral("Не найдена; возможно: %1").arg(names.join(QStringLiteral(", ")));
@@ -276,7 +276,7 @@ QDate PlannerWindow::today() const {
 }
 
 void PlannerWindow::showPoint(const QString& key) {
-  if (const CataloguePoint* point = FindPoint(key.toStdString())) pointEdit_->setText(Utf8(point->displayName));
+  if (const CataloguePoint* point = FindPoint(key.toStdString())) pointEdit_->setText(Utf8(PointName(*point)));
 }
 
 PlannerFields PlannerWindow::fields() const {
@@ -296,7 +296,7 @@ void PlannerWindow::showFields(const PlannerFields& fields) {
 // The completions come from the point search, so the list offers what the field accepts.
 void PlannerWindow::offerCompletions(const QString& text) {
   QStringList names;
-  for (const StandardPoint* point : PointsBeginningWith(text.toStdString())) names << Utf8(point->displayName);
+  for (const StandardPoint* point : PointsBeginningWith(text.toStdString())) names << Utf8(PointName(*point));
   completions_->setStringList(names);
 }
 
@@ -306,8 +306,8 @@ void PlannerWindow::addPoint() {
   const PointSearch search = SearchPoint(pointEdit_->text().toStdString());
   const CataloguePoint* point = search.point ? CataloguedPoint(*search.point) : nullptr;
   if (!point || prescriptionList_->count() >= static_cast<int>(kMaxPrescriptionPoints)) return;
-  if (prescriptionList_->findItems(Utf8(point->displayName), Qt::MatchExactly).isEmpty()) {
-    auto* item = new QListWidgetItem(Utf8(point->displayName), prescriptionList_);
+  if (prescriptionList_->findItems(Utf8(PointName(*point)), Qt::MatchExactly).isEmpty()) {
+    auto* item = new QListWidgetItem(Utf8(PointName(*point)), prescriptionList_);
     item->setData(kKeyRole, Utf8(point->key));
   }
   pointEdit_->clear();
@@ -429,7 +429,7 @@ void PlannerWindow::makeLink(QTableWidgetItem& role, std::string_view with) {
   QFont underlined = resultTable_->font();
   underlined.setUnderline(true);
   role.setFont(underlined);
-  role.setToolTip(role.text() + QStringLiteral("\nОткрыть карточку точки ") + Utf8(FindPoint(with)->displayName));
+  role.setToolTip(role.text() + QStringLiteral("\nОткрыть карточку точки ") + Utf8(PointName(*FindPoint(with))));
 }
 
 QString PlannerWindow::linkedPoint(int row) const {

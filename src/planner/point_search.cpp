@@ -1,8 +1,13 @@
 #include "planner/point_search.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+
+#include "text/edition.h"
+#include "text/utf8.h"
 
 namespace korvel {
 namespace {
@@ -105,21 +110,22 @@ std::u32string WhoCode(std::u32string latin) {
 // The forms of a point that a typed text is compared with, each folded.
 struct PointForms {
   const StandardPoint* point;
-  std::array<std::u32string, 4> names;  ///< the Russian name, the pinyin, the characters simplified and traditional
-  std::array<std::u32string, 2> codes;  ///< "e36", "st36"
-  std::u32string display;               ///< "цзусаньлиe36"
+  std::array<std::u32string, 4> names;     ///< the Russian name, the pinyin, the characters simplified and traditional
+  std::array<std::u32string, 2> codes;     ///< "e36", "st36"
+  std::array<std::u32string, 2> displays;  ///< the names shown in either edition: "цзусаньлиe36", "zusanlist36"
 };
 
 const std::vector<PointForms>& AllForms() {
   static const std::vector<PointForms> forms = [] {
     std::vector<PointForms> all;
     all.reserve(kStandardPoints.size());
-    // The pinyin with tone marks folds to the one without.
+    // The pinyin with tone marks folds to the one without. Both editions' names are
+    // accepted in either: a name copied from the other edition still finds its point.
     for (const StandardPoint& point : kStandardPoints)
       all.push_back({&point,
                      {Fold(RussianName(point)), Fold(point.pinyin), Fold(point.simplified), Fold(point.traditional)},
                      {Fold(RussianCode(point)), Fold(point.who)},
-                     Fold(point.displayName)});
+                     {Fold(point.russianName), Fold(point.pinyinTones) + Fold(point.who)}});
     return all;
   }();
   return forms;
@@ -130,9 +136,9 @@ bool BeginsWith(const std::u32string& form, const std::u32string& text) {
 }
 
 bool NameBeginsWith(const PointForms& forms, const std::u32string& text) {
-  return std::any_of(forms.names.begin(), forms.names.end(),
-                     [&](const std::u32string& name) { return BeginsWith(name, text); }) ||
-         BeginsWith(forms.display, text);
+  const auto begins = [&](const std::u32string& name) { return BeginsWith(name, text); };
+  return std::any_of(forms.names.begin(), forms.names.end(), begins) ||
+         std::any_of(forms.displays.begin(), forms.displays.end(), begins);
 }
 
 bool CodeBeginsWith(const PointForms& forms, const std::u32string& latin) {
@@ -140,13 +146,22 @@ bool CodeBeginsWith(const PointForms& forms, const std::u32string& latin) {
 }
 
 bool Names(const PointForms& forms, const std::u32string& text, const std::u32string& latin) {
-  return std::find(forms.names.begin(), forms.names.end(), text) != forms.names.end() || forms.display == text ||
+  return std::find(forms.names.begin(), forms.names.end(), text) != forms.names.end() ||
+         std::find(forms.displays.begin(), forms.displays.end(), text) != forms.displays.end() ||
          forms.codes[0] == latin || forms.codes[1] == WhoCode(latin);
 }
 
+// In the order of the names the edition shows: the Russian ones as they are written, the
+// pinyin as if without its tone marks, which would otherwise sort "Tàiyǐ" after "Tàiyuān".
 std::vector<const StandardPoint*> ByDisplayName(std::vector<const StandardPoint*> points) {
+  if (CurrentEdition() == Edition::Russian) {
+    std::sort(points.begin(), points.end(),
+              [](const StandardPoint* a, const StandardPoint* b) { return a->russianName < b->russianName; });
+    return points;
+  }
+  const auto key = [](const StandardPoint* p) { return std::pair(Fold(p->pinyin), p->who); };
   std::sort(points.begin(), points.end(),
-            [](const StandardPoint* a, const StandardPoint* b) { return a->displayName < b->displayName; });
+            [&](const StandardPoint* a, const StandardPoint* b) { return key(a) < key(b); });
   return points;
 }
 
@@ -231,9 +246,11 @@ std::vector<std::string> PrescriptionParts(std::string_view text) {
 }
 
 std::string NotOpenedText(const StandardPoint& point) {
-  return std::string(point.displayName) +
-         " не открывается ни одним из четырех методов: они открывают только пять шу-точек, точки-юань и восемь точек "
-         "слияния.";
+  return QCoreApplication::translate("korvel::PointSearch",
+                                     "%1 не открывается ни одним из четырех методов: они открывают только пять "
+                                     "шу-точек, точки-юань и восемь точек слияния.")
+      .arg(Utf8(PointName(point)))
+      .toStdString();
 }
 
 std::vector<const StandardPoint*> PointsBeginningWith(std::string_view text) {

@@ -51,7 +51,7 @@ namespace eight_vessels_checks {
 
 constexpr bool EveryRowHasPointAndVessel() {
   for (const std::string_view key : kVesselRowKeys)
-    if (!IsCatalogued(key) || VesselOf(key).empty()) return false;
+    if (!IsCatalogued(key) || !OpensVessel(key)) return false;
   return true;
 }
 

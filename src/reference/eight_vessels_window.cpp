@@ -83,7 +83,7 @@ ColourButton* EightVesselsWindow::pointButton(int row) const {
 // The point button "pointButton<row>" and the vessel beside it, "vessel<row>Label".
 ColourButton* EightVesselsWindow::makeRow(QGridLayout* grid, int row) {
   const CataloguePoint& point = VesselRowPoint(row);
-  auto* button = new ColourButton(this, QStringLiteral("pointButton%1").arg(row), Utf8(point.displayName));
+  auto* button = new ColourButton(this, QStringLiteral("pointButton%1").arg(row), Utf8(PointName(point)));
   // A screen reader hears the vessel with the point, as the eye finds it beside the button.
   button->setAccessibleDescription(Utf8(VesselOf(point.key)));
   grid->addWidget(button, GridRow(row), kPoints);

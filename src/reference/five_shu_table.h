@@ -8,6 +8,7 @@
 #include <array>
 #include <string_view>
 
+#include "catalogue/channels.h"
 #include "catalogue/point_catalogue.h"
 
 namespace korvel {
@@ -31,6 +32,11 @@ inline constexpr std::array<std::array<std::string_view, kFiveShuColumns>, kFive
     {"Zhiyin", "Zutonggu", "Shugu", "Kunlun", "Weizhong"},
 }};
 
+/// The channel of a row, row 1..12, whose points the row holds.
+constexpr const Channel& FiveShuRowChannel(int row) {
+  return ChannelOfCode(ChannelCodeOf(kFiveShuGrid[static_cast<std::size_t>(row - 1)][0]));
+}
+
 /// The catalogue entry of the point in a cell; row 1..12, column 1..5.
 constexpr const CataloguePoint& FiveShuPoint(int row, int column) {
   return *FindPoint(kFiveShuGrid[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)]);
@@ -44,7 +50,6 @@ struct FiveShuHalf {
   std::string_view heading;                               ///< over the row labels
   std::array<std::string_view, kFiveShuColumns> columns;  ///< the column headings, kind and element
   int firstRow;
-  std::array<std::string_view, kFiveShuRows / 2> rows;  ///< the row labels, each channel as "канала …" ends
 };
 
 inline constexpr std::array<FiveShuHalf, 2> kFiveShuHalves{{
@@ -55,10 +60,7 @@ inline constexpr std::array<FiveShuHalf, 2> kFiveShuHalves{{
       QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Быстрины (Земля)"),
       QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Реки (Металл)"),
       QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Устья (Вода)")},
-     1,
-     {QT_TRANSLATE_NOOP("korvel::FiveShuTable", "легких"), QT_TRANSLATE_NOOP("korvel::FiveShuTable", "перикарда"),
-      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "сердца"), QT_TRANSLATE_NOOP("korvel::FiveShuTable", "селезенки"),
-      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "печени"), QT_TRANSLATE_NOOP("korvel::FiveShuTable", "почек")}},
+     1},
     {"fu",
      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Каналы фу-органов"),
      {QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Истоки (Металл)"),
@@ -66,13 +68,7 @@ inline constexpr std::array<FiveShuHalf, 2> kFiveShuHalves{{
       QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Быстрины (Дерево)"),
       QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Реки (Огонь)"),
       QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Устья (Земля)")},
-     7,
-     {QT_TRANSLATE_NOOP("korvel::FiveShuTable", "толстого кишечника"),
-      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "Сань-цзяо"),
-      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "тонкого кишечника"),
-      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "желудка"),
-      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "желчного пузыря"),
-      QT_TRANSLATE_NOOP("korvel::FiveShuTable", "мочевого пузыря")}},
+     7},
 }};
 
 namespace five_shu_checks {
@@ -88,7 +84,21 @@ constexpr bool EveryCellHasItsOwnPoint() {
   return true;
 }
 
+// Every row the five shu points of its channel from well to sea, the yin channels' above,
+// whose column headings give their elements.
+constexpr bool EveryRowIsItsChannel() {
+  for (int row = 1; row <= kFiveShuRows; ++row) {
+    const std::string_view well = kFiveShuGrid[static_cast<std::size_t>(row - 1)][0];
+    if (!IsChannel(ChannelCodeOf(well))) return false;
+    const Channel& channel = FiveShuRowChannel(row);
+    if (channel.fiveShu != kFiveShuGrid[static_cast<std::size_t>(row - 1)]) return false;
+    if (channel.yang != (row >= kFiveShuHalves[1].firstRow)) return false;
+  }
+  return true;
+}
+
 static_assert(EveryCellHasItsOwnPoint());
+static_assert(EveryRowIsItsChannel());
 
 }  // namespace five_shu_checks
 

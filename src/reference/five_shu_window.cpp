@@ -23,15 +23,16 @@ std::size_t CellIndex(int row, int column) {
   return static_cast<std::size_t>((row - 1) * kFiveShuColumns + column - 1);
 }
 
-// A heading or a row label of the table, which holds them untranslated.
+// A heading of the table, which holds its headings untranslated.
 QString TableText(std::string_view text) { return QCoreApplication::translate("korvel::FiveShuTable", text.data()); }
 
 QWidget* FramedLabel(QWidget* parent, const QString& name, const QString& text, Qt::Alignment alignment) {
   return MakeFramedLabel(parent, name, text, colours::kNavy, alignment).frame;
 }
 
-QWidget* RowLabel(QWidget* parent, const QString& name, std::string_view text) {
-  return FramedLabel(parent, name, TableText(text), Qt::AlignLeft | Qt::AlignVCenter);
+// In the first column: a half's heading, or the channel a row is of.
+QWidget* RowLabel(QWidget* parent, const QString& name, const QString& text) {
+  return FramedLabel(parent, name, text, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // A column heading stands on two lines, the kind above the element; it is read as one.
@@ -49,10 +50,9 @@ QWidget* ColumnHeading(QWidget* parent, const QString& name, std::string_view te
 // headings: "Шао-шан (P.11)", "Истоки (Дерево), канала легких".
 void NameCell(QWidget* cell, int row, int column, const CataloguePoint& point) {
   const FiveShuHalf& half = kFiveShuHalves[row < kFiveShuHalves[1].firstRow ? 0 : 1];
-  cell->setAccessibleName(Utf8(point.displayName));
-  cell->setAccessibleDescription(FiveShuWindow::tr("%1, канала %2")
-                                     .arg(TableText(half.columns[static_cast<std::size_t>(column - 1)]),
-                                          TableText(half.rows[static_cast<std::size_t>(row - half.firstRow)])));
+  cell->setAccessibleName(Utf8(PointName(point)));
+  cell->setAccessibleDescription(FiveShuWindow::tr("%1, %2").arg(
+      TableText(half.columns[static_cast<std::size_t>(column - 1)]), Utf8(ChannelText(FiveShuRowChannel(row)))));
 }
 
 // The heading row of a half, "zangGroup", "zangColumn1" …, then its six row labels,
@@ -60,16 +60,14 @@ void NameCell(QWidget* cell, int row, int column, const CataloguePoint& point) {
 void AddHalf(QWidget* parent, QGridLayout* grid, const FiveShuHalf& half) {
   const QString name = Utf8(half.name);
   const int headingRow = GridRow(half.firstRow) - 1;
-  grid->addWidget(RowLabel(parent, name + QStringLiteral("Group"), half.heading), headingRow, 0);
+  grid->addWidget(RowLabel(parent, name + QStringLiteral("Group"), TableText(half.heading)), headingRow, 0);
   for (int c = 1; c <= kFiveShuColumns; ++c)
     grid->addWidget(
         ColumnHeading(parent, name + QStringLiteral("Column%1").arg(c), half.columns[static_cast<std::size_t>(c - 1)]),
         headingRow, c);
-  for (int r = 0; r < kFiveShuRows / 2; ++r) {
-    const int row = half.firstRow + r;
-    grid->addWidget(RowLabel(parent, QStringLiteral("row%1").arg(row), half.rows[static_cast<std::size_t>(r)]),
+  for (int row = half.firstRow; row < half.firstRow + kFiveShuRows / 2; ++row)
+    grid->addWidget(RowLabel(parent, QStringLiteral("row%1").arg(row), Utf8(ChannelRowName(FiveShuRowChannel(row)))),
                     GridRow(row), 0);
-  }
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void PointCard::showPoint(const QString& key) {
 void PointCard::fill(const CataloguePoint& point) {
   ShowOrRaise(this);
   key_ = Utf8(point.key);
-  setWindowTitle(Utf8(point.displayName));
+  setWindowTitle(Utf8(PointName(point)));
   point_.show(CataloguedResources(point));
 }
 

@@ -12,9 +12,9 @@ constexpr std::array<int, 13> kHourBranchNumbers{0, 9, 8, 7, 6, 5, 4, 9, 8, 7, 6
 static_assert([] {
   for (int i = 0; i < 9; ++i) {
     const ConfluentPoint& point = kConfluentPoints[static_cast<std::size_t>(i)];
-    if (point.number != i + 1 || VesselOf(point.key).empty() || TrigramName(point.trigram).empty()) return false;
+    if (point.number != i + 1 || !OpensVessel(point.key) || !IsTrigram(point.trigram)) return false;
     // The window shows the point's card as the catalogue of confluent points gives it.
-    if (point.descriptionId != ConfluentCardId(point.key) || point.label != FindPoint(point.key)->displayName)
+    if (point.descriptionId != ConfluentCardId(point.key) || point.label != FindPoint(point.key)->russianName)
       return false;
   }
   return true;
@@ -62,8 +62,9 @@ const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k, T
 Outlook TortoiseOutlook(const DoubleHourSigns& signs, TortoiseFive five) {
   Outlook outlook;
   for (int k = 1; k <= kOutlookRows; ++k)
-    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(BranchAfter(signs.hourBranch, k)),
-                                                std::string(ConfluentPointAfter(signs, k, five).label)};
+    outlook[static_cast<std::size_t>(k - 1)] = {
+        DoubleHourLabel(BranchAfter(signs.hourBranch, k)),
+        std::string(PointName(*FindPoint(ConfluentPointAfter(signs, k, five).key)))};
   return outlook;
 }
 

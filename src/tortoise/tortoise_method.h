@@ -22,7 +22,7 @@ namespace korvel {
 /// window shows of it; its description and pictures are read from Klg.dll.
 struct ConfluentPoint {
   int number;                   ///< 1..9, as the remainder names it
-  std::string_view label;       ///< name and channel code
+  std::string_view label;       ///< the Russian name and channel code, as the catalogue has them
   std::string_view trigram;     ///< trigram picture
   int descriptionId;            ///< string id in Klg.dll
   std::string_view figure;      ///< the large picture of the point

@@ -85,9 +85,9 @@ void TortoiseWindow::chooseFive(int index) {
 // Every point and vessel the method can open, so the columns never move.
 void TortoiseWindow::reserveTextWidths() {
   QStringList points;
-  for (const ConfluentPoint& point : kConfluentPoints) points << Utf8(point.label);
+  for (const ConfluentPoint& point : kConfluentPoints) points << Utf8(PointName(*FindPoint(point.key)));
   QStringList vessels;
-  for (const ConfluentVessel& row : kConfluentVessels) vessels << Utf8(row.vessel);
+  for (const ConfluentVessel& row : kConfluentVessels) vessels << Utf8(VesselOf(row.key));
   ReserveWidthFor({pointLabel_}, points);
   ReserveWidthFor({vesselLabel_}, vessels);
   reserveOutlookWidth(points);
@@ -101,7 +101,7 @@ const ConfluentPoint& TortoiseWindow::openPoint() const {
 void TortoiseWindow::showOpening() {
   const ConfluentPoint& point = openPoint();
   fiveBox_->setCurrentIndex(static_cast<int>(five_));
-  pointLabel_->setText(Utf8(point.label));
+  pointLabel_->setText(Utf8(PointName(*FindPoint(point.key))));
   vesselLabel_->setText(Utf8(VesselOf(point.key)));
 }
 

@@ -31,7 +31,7 @@ void FiveShuLink::reserveWidth(const QStringList& names) { ReserveWidthFor({link
 void FiveShuLink::show(std::string_view key) {
   const bool fiveShu = HasFiveShuCard(key);
   if (fiveShu)
-    link_->showPoint(Utf8(FindPoint(key)->displayName), Utf8(key));
+    link_->showPoint(Utf8(PointName(*FindPoint(key))), Utf8(key));
   else
     link_->clearPoint();
   caption_->setVisible(fiveShu);

@@ -69,9 +69,9 @@ SignsGroups::SignsGroups(QWidget* parent)
   hourStem_ = AddRow(hourGroup_, 0, stem, {"hourStemCaption", "hourStemLabel", "hourStemPicture"});
   hourBranch_ = AddRow(hourGroup_, 1, branch, {"hourBranchCaption", "hourBranchLabel", "hourBranchPicture"});
   QStringList stems;
-  for (const StemRow& row : kStems) stems << Utf8(row.name);
+  for (const StemRow& row : kStems) stems << Utf8(StemName(row.stem));
   QStringList branches;
-  for (const BranchRow& row : kBranches) branches << Utf8(row.name);
+  for (const BranchRow& row : kBranches) branches << Utf8(BranchName(row.branch));
   ReserveWidthFor({dayStem_.name, hourStem_.name}, stems);
   ReserveWidthFor({dayBranch_.name, hourBranch_.name}, branches);
 }

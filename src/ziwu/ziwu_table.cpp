@@ -5,6 +5,7 @@
 #include "calendar/day_hour_signs.h"
 #include "catalogue/channels.h"
 #include "catalogue/point_catalogue.h"
+#include "text/edition.h"
 #include "ziwu/ziwu_rows.h"
 
 namespace korvel {
@@ -29,13 +30,6 @@ constexpr int FindPassing(int cell) { return IndexOfCell(kPassingCells, cell); }
 
 constexpr const OpenCell& OpenAt(int index) { return kOpenCells[static_cast<std::size_t>(index)]; }
 constexpr const PassingCell& PassingAt(int index) { return kPassingCells[static_cast<std::size_t>(index)]; }
-
-// The display name of a catalogued key, found without pointers for the compile-time checks.
-constexpr std::string_view DisplayNameOf(std::string_view key) {
-  for (const CataloguePoint& point : kPointCatalogue)
-    if (point.key == key) return point.displayName;
-  return {};
-}
 
 // "канала печени" for "Taichong", "Тай-чун (F.3)": the channel of the code in a point's name.
 constexpr std::string_view ChannelOf(std::string_view key) {
@@ -111,23 +105,32 @@ constexpr std::string_view DutyOf(int cell) {
   return duty;
 }
 
+// The duty channel in the edition of the run; the table's rows name it in Russian.
+std::string_view ShownDuty(std::string_view duty) {
+  for (const Channel& channel : kChannels)
+    if (channel.text == duty) return ChannelText(channel);
+  return duty;
+}
+
 ZiwuCell MakeCell(int number) {
   ZiwuCell cell;
   cell.number = number;
   cell.dayStem = (number - 1) / kBranchCount + 1;
   cell.hourBranch = (number - 1) % kBranchCount + 1;
-  cell.duty = DutyOf(number);
+  cell.duty = ShownDuty(DutyOf(number));
   if (const int index = FindOpen(number); index != kNone) {
     const OpenCell& open = OpenAt(index);
     const CataloguePoint* point = FindPoint(open.key);
     cell.point = open.key;
-    cell.pointText = point->displayName;
+    cell.pointText = PointName(*point);
     cell.descriptionId = point->descriptionId;
     cell.fiveShuType = open.fiveShuType;
-    cell.channel = open.channel;
+    cell.channel = ChannelText(ChannelOfCode(ChannelCodeOf(open.key)));
     if (const int passing = FindPassing(number); passing != kNone) {
       cell.passingKeys = PassingAt(passing).keys;
-      for (std::size_t i = 0; i < cell.passingKeys.size(); ++i) cell.passing[i] = DisplayNameOf(cell.passingKeys[i]);
+      for (std::size_t i = 0; i < cell.passingKeys.size(); ++i)
+        if (const CataloguePoint* passingPoint = FindPoint(cell.passingKeys[i]))
+          cell.passing[i] = PointName(*passingPoint);
     }
   }
   return cell;
@@ -148,10 +151,10 @@ void OpenBy(ZiwuCell& cell, std::string_view key, ZiwuFill fill) {
   const Channel& channel = ChannelOfCode(ChannelCodeOf(key));
   const auto kind = std::find(channel.fiveShu.begin(), channel.fiveShu.end(), key) - channel.fiveShu.begin();
   cell.point = key;
-  cell.pointText = point.displayName;
+  cell.pointText = PointName(point);
   cell.descriptionId = point.descriptionId;
   cell.fiveShuType = kFiveShuTypes[static_cast<std::size_t>(kind)];
-  cell.channel = channel.text;
+  cell.channel = ChannelText(channel);
   cell.filledBy = fill;
 }
 
@@ -176,15 +179,23 @@ Cells FilledCells(const Cells& classical, ZiwuFill fill) {
 }  // namespace
 }  // namespace ziwu
 
+// The cells name their points and channels in the edition they were made in: one set of
+// tables for each edition, made on its first use.
 const std::array<ZiwuCell, kZiwuCells>& ZiwuTable(ZiwuFill fill) {
-  static const std::array<ziwu::Cells, kZiwuFills.size()> tables = [] {
+  using Tables = std::array<ziwu::Cells, kZiwuFills.size()>;
+  const auto make = [] {
     const ziwu::Cells classical = ziwu::ClassicalCells();
-    std::array<ziwu::Cells, kZiwuFills.size()> filled;
+    Tables filled;
     for (const ZiwuFillRow& row : kZiwuFills)
       filled[static_cast<std::size_t>(row.fill)] = ziwu::FilledCells(classical, row.fill);
     return filled;
-  }();
-  return tables[static_cast<std::size_t>(fill)];
+  };
+  if (CurrentEdition() == Edition::English) {
+    static const Tables english = make();
+    return english[static_cast<std::size_t>(fill)];
+  }
+  static const Tables russian = make();
+  return russian[static_cast<std::size_t>(fill)];
 }
 
 const ZiwuCell& ZiwuCellAt(int number, ZiwuFill fill) { return ZiwuTable(fill)[static_cast<std::size_t>(number - 1)]; }

@@ -121,7 +121,7 @@ void TestDescriptionFonts::everyCardsHanCharactersAreDrawn() {
   for (const CataloguePoint& point : kPointCatalogue) {
     card->showPoint(Utf8(point.key));
     if (const QString fault = FontFault(Find<QPlainTextEdit>(card, "descriptionBox")); !fault.isEmpty())
-      faults << Utf8(point.displayName) + ": " + fault;
+      faults << Utf8(point.russianName) + ": " + fault;
   }
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
   QCOMPARE(tour.errors.messages, QStringList{});

@@ -514,11 +514,11 @@ void TestKeyboard::everyCardOpensFromTheKeyboardAlone_data() {
     for (int column = 1; column <= kFiveShuColumns; ++column)
       QTest::addRow("five shu, row %d, column %d", row, column)
           << QStringList{"main/ziwuButton", "ziwu/fiveShuButton", "fiveShu/cellButton1_1"} << column - 1 << row - 1
-          << Utf8(FiveShuPoint(row, column).displayName);
+          << Utf8(PointName(FiveShuPoint(row, column)));
   for (int row = 1; row <= kVesselRows; ++row)
     QTest::addRow("eight vessels, row %d", row)
         << QStringList{"main/tortoiseButton", "tortoise/eightVesselsButton", "eightVessels/pointButton1"} << 0
-        << row - 1 << Utf8(VesselRowPoint(row).displayName);
+        << row - 1 << Utf8(PointName(VesselRowPoint(row)));
 }
 
 void TestKeyboard::everyCardOpensFromTheKeyboardAlone() {

@@ -26,8 +26,8 @@ struct PointRead {
   }
 };
 
-inline QString CodeOf(std::string_view displayName) {
-  const QString name = Utf8(displayName);
+inline QString CodeOf(std::string_view russianName) {
+  const QString name = Utf8(russianName);
   const qsizetype open = name.indexOf(u'(');
   return name.mid(open + 1, name.indexOf(u')') - open - 1);
 }
@@ -38,7 +38,7 @@ inline QList<PointRead> PointsTheProgramReads() {
     if (!points.contains(point)) points << point;
   };
   for (const CataloguePoint& point : kPointCatalogue)
-    add({Utf8(ModuleFileName(point.module)), point.descriptionId, Utf8(point.key), CodeOf(point.displayName),
+    add({Utf8(ModuleFileName(point.module)), point.descriptionId, Utf8(point.key), CodeOf(point.russianName),
          QString::fromStdString(CharactersPicture(point.key)), QString::fromStdString(LocationPicture(point.key))});
   for (const ConfluentPoint& point : kConfluentPoints)
     add({QStringLiteral("Klg.dll"), point.descriptionId, Utf8(point.key), CodeOf(point.label), Utf8(point.characters),

@@ -72,8 +72,8 @@ void TestFeitengMethod::wholeTable() {
   QCOMPARE(Utf8(open.partnerName), partner);
   QCOMPARE(Utf8(open.partnerVessel), partnerVessel);
   // Both points have their cards under the keys given.
-  QCOMPARE(Utf8(FindPoint(open.key)->displayName), point);
-  QCOMPARE(Utf8(FindPoint(open.partnerKey)->displayName), partner);
+  QCOMPARE(Utf8(PointName(*FindPoint(open.key))), point);
+  QCOMPARE(Utf8(PointName(*FindPoint(open.partnerKey))), partner);
 }
 
 // The eight vessels table pairs rows 1 and 2, 3 and 4, …

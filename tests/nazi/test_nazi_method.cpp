@@ -10,7 +10,7 @@ using namespace korvel;
 
 namespace {
 
-QString NameOf(const char* key) { return Utf8(FindPoint(key)->displayName); }
+QString NameOf(const char* key) { return Utf8(PointName(*FindPoint(key))); }
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void TestNaziMethod::wholeTable() {
     const NaziPoint& point = now.points[static_cast<std::size_t>(i)];
     const CataloguePoint* card = FindPoint(point.key);
     QVERIFY2(card != nullptr, point.key.data());
-    QCOMPARE(Utf8(point.displayName), Utf8(card->displayName));
+    QCOMPARE(Utf8(point.displayName), Utf8(PointName(*card)));
     QVERIFY(point.roles != 0);
     QCOMPARE(Utf8(point.channel), point.has(NaziRole::Reinforce) ? Utf8(now.previousChannel) : channel);
   }

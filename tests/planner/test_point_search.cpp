@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "planner/point_search.h"
+#include "text/edition.h"
 #include "text/utf8.h"
 
 using namespace korvel;
@@ -11,7 +12,7 @@ namespace {
 
 QStringList Names(const std::vector<const StandardPoint*>& points) {
   QStringList names;
-  for (const StandardPoint* point : points) names << Utf8(point->displayName);
+  for (const StandardPoint* point : points) names << Utf8(PointName(*point));
   return names;
 }
 
@@ -30,6 +31,9 @@ class TestPointSearch : public QObject {
   void notOpened();
   void completions_data();
   void completions();
+  void eitherEditionsForms_data();
+  void eitherEditionsForms();
+  void englishCompletions();
 };
 
 void TestPointSearch::onePoint_data() {
@@ -117,7 +121,7 @@ void TestPointSearch::onePoint() {
   QFETCH(QString, point);
   const PointSearch search = SearchPoint(typed.toStdString());
   QVERIFY2(search.point != nullptr, qPrintable(Names(search.suggestions).join(", ")));
-  QCOMPARE(Utf8(search.point->displayName), point);
+  QCOMPARE(Utf8(PointName(*search.point)), point);
 }
 
 void TestPointSearch::notOnePoint_data() {
@@ -155,7 +159,7 @@ void TestPointSearch::notOnePoint() {
 // two points share finds both.
 void TestPointSearch::everyPointByEachForm() {
   for (const StandardPoint& point : kStandardPoints) {
-    for (const std::string_view typed : {point.displayName, point.who, RussianCode(point)}) {
+    for (const std::string_view typed : {point.russianName, point.who, RussianCode(point)}) {
       const PointSearch search = SearchPoint(typed);
       QVERIFY2(search.point == &point, std::string(typed).c_str());
     }
@@ -189,7 +193,7 @@ void TestPointSearch::standardTable() {
     QCOMPARE(who.mid(digits).toInt(), ++number);
     QCOMPARE(Utf8(RussianCode(point)).section(u'.', 1), who.mid(digits));
     codes.insert(who);
-    names.insert(Utf8(point.displayName));
+    names.insert(Utf8(point.russianName));
   }
   QCOMPARE(channels, 14);
   QCOMPARE(codes.size(), qsizetype{361});
@@ -227,6 +231,52 @@ void TestPointSearch::completions() {
   QFETCH(QString, typed);
   QFETCH(QStringList, points);
   QCOMPARE(Names(PointsBeginningWith(typed.toStdString())), points);
+}
+
+// Whichever edition runs, a point is found by the names both show, by its pinyin with or
+// without tones and by either code; and the edition then names it in its own way.
+void TestPointSearch::eitherEditionsForms_data() {
+  QTest::addColumn<bool>("english");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("point");
+  for (const bool english : {false, true}) {
+    const char* edition = english ? "English" : "Russian";
+    const QString zusanli = english ? QStringLiteral("Zúsānlǐ (ST36)") : QStringLiteral("Цзу-сань-ли (E.36)");
+    QTest::addRow("%s: Russian name shown", edition) << english << "Цзу-сань-ли (E.36)" << zusanli;
+    QTest::addRow("%s: English name shown", edition) << english << "Zúsānlǐ (ST36)" << zusanli;
+    QTest::addRow("%s: English name without tones", edition) << english << "zusanli (st36)" << zusanli;
+    QTest::addRow("%s: Russian name", edition) << english << "цзу сань ли" << zusanli;
+    QTest::addRow("%s: pinyin with tones", edition) << english << "Zúsānlǐ" << zusanli;
+    QTest::addRow("%s: pinyin without tones", edition) << english << "zusanli" << zusanli;
+    QTest::addRow("%s: WHO code", edition) << english << "ST36" << zusanli;
+    QTest::addRow("%s: WHO code with a space", edition) << english << "ST 36" << zusanli;
+    QTest::addRow("%s: WHO code, small letters", edition) << english << "st36" << zusanli;
+    QTest::addRow("%s: Russian code", edition) << english << "E.36" << zusanli;
+    QTest::addRow("%s: Russian code, Cyrillic", edition) << english << "Е36" << zusanli;
+    QTest::addRow("%s: English name of a point no method opens", edition)
+        << english << "Sānyīnjiāo (SP6)" << (english ? "Sānyīnjiāo (SP6)" : "Сань-инь-цзяо (RP.6)");
+    QTest::addRow("%s: Triple Energizer's WHO code", edition)
+        << english << "TE5" << (english ? "Wàiguān (TE5)" : "Вай-гуань (TR.5)");
+  }
+}
+
+void TestPointSearch::eitherEditionsForms() {
+  QFETCH(bool, english);
+  QFETCH(QString, typed);
+  QFETCH(QString, point);
+  ChooseEdition(english ? Edition::English : Edition::Russian);
+  const PointSearch search = SearchPoint(typed.toStdString());
+  const QString found = search.point ? Utf8(PointName(*search.point)) : QString();
+  ChooseEdition(Edition::Russian);
+  QCOMPARE(found, point);
+}
+
+// The English edition offers its names in the order of their letters, tone marks aside.
+void TestPointSearch::englishCompletions() {
+  ChooseEdition(Edition::English);
+  const QStringList names = Names(PointsBeginningWith("tai"));
+  ChooseEdition(Edition::Russian);
+  QCOMPARE(names, (QStringList{"Tàibái (SP3)", "Tàichōng (LR3)", "Tàixī (KI3)", "Tàiyǐ (ST23)", "Tàiyuān (LU9)"}));
 }
 
 QTEST_GUILESS_MAIN(TestPointSearch)

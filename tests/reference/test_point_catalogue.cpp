@@ -93,7 +93,7 @@ void TestPointCatalogue::cellCaptions() {
   QFETCH(QString, caption);
   const CataloguePoint& point = FiveShuPoint(row, column);
   QCOMPARE(Q(ShortName(point)), caption);
-  QVERIFY(Q(point.displayName).startsWith(caption + " ("));
+  QVERIFY(Q(PointName(point)).startsWith(caption + " ("));
 }
 
 // The vessels the tortoise method shows, in the rows of the eight vessels table.
@@ -106,15 +106,19 @@ void TestPointCatalogue::vessels() {
 
 // The five shu window's grid and the channel table the methods compute with are written
 // apart; each row of the grid is one channel's five shu points in their order.
+// Each row the channel of its points, which labels it.
 void TestPointCatalogue::fiveShuTableAgreesWithTheChannels() {
   QSet<QString> codes;
-  for (const auto& row : kFiveShuGrid) {
+  for (std::size_t r = 0; r < kFiveShuGrid.size(); ++r) {
+    const auto& row = kFiveShuGrid[r];
     const std::string_view code = ChannelCodeOf(row[0]);
     QVERIFY(IsChannel(code));
     codes << Q(code);
     const Channel& channel = ChannelOfCode(code);
     for (int shu = 0; shu < kFiveShuColumns; ++shu)
       QCOMPARE(Q(row[static_cast<std::size_t>(shu)]), Q(channel.fiveShu[static_cast<std::size_t>(shu)]));
+    // The window labels the row by that channel.
+    QCOMPARE(Q(FiveShuRowChannel(static_cast<int>(r) + 1).code), Q(code));
   }
   QCOMPARE(codes.size(), 12);
 }

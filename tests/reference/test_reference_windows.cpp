@@ -99,15 +99,15 @@ void TestReferenceWindows::buttonsOpenTheirCards_data() {
     for (int column = 1; column <= kFiveShuColumns; ++column) {
       const CataloguePoint& point = FiveShuPoint(row, column);
       const QString button = QStringLiteral("cellButton%1_%2").arg(row).arg(column);
-      QTest::addRow("five shu %s: %s", qPrintable(button), qPrintable(Utf8(point.displayName)))
-          << Table::FiveShu << button << Utf8(point.displayName) << Utf8(ModuleFileName(point.module))
+      QTest::addRow("five shu %s: %s", qPrintable(button), qPrintable(Utf8(point.russianName)))
+          << Table::FiveShu << button << Utf8(PointName(point)) << Utf8(ModuleFileName(point.module))
           << point.descriptionId;
     }
   for (int row = 1; row <= kVesselRows; ++row) {
     const CataloguePoint& point = VesselRowPoint(row);
     const QString button = QStringLiteral("pointButton%1").arg(row);
-    QTest::addRow("eight vessels %s: %s", qPrintable(button), qPrintable(Utf8(point.displayName)))
-        << Table::EightVessels << button << Utf8(point.displayName) << Utf8(ModuleFileName(point.module))
+    QTest::addRow("eight vessels %s: %s", qPrintable(button), qPrintable(Utf8(point.russianName)))
+        << Table::EightVessels << button << Utf8(PointName(point)) << Utf8(ModuleFileName(point.module))
         << point.descriptionId;
   }
 }
@@ -370,10 +370,10 @@ void TestReferenceWindows::everyCardReadsToItsEnd() {
   PointCard* card = session.set().pointCard;
   for (const CataloguePoint& point : kPointCatalogue) {
     card->showPoint(Utf8(point.key));
-    QCOMPARE(card->windowTitle(), Utf8(point.displayName));
+    QCOMPARE(card->windowTitle(), Utf8(PointName(point)));
     QPlainTextEdit* box = Description(card);
     QVERIFY(!box->toPlainText().isEmpty());
-    QVERIFY2(StartIsShown(box) && EndIsReachable(box), qPrintable(Utf8(point.displayName)));
+    QVERIFY2(StartIsShown(box) && EndIsReachable(box), qPrintable(Utf8(point.russianName)));
   }
   QCOMPARE(session.errors.messages, QStringList{});
 }

@@ -87,7 +87,7 @@ void TestZiwuTable::cellTexts() {
     }
     const CataloguePoint* point = FindPoint(cell.point);
     QVERIFY(point != nullptr);
-    QCOMPARE(Utf8(cell.pointText), Utf8(point->displayName));
+    QCOMPARE(Utf8(cell.pointText), Utf8(PointName(*point)));
     QCOMPARE(cell.descriptionId, point->descriptionId);
     QVERIFY(wushu.contains(Utf8(cell.fiveShuType)));
   }
@@ -113,7 +113,7 @@ void TestZiwuTable::cellTexts() {
     for (int i = 0; i < cell.passingCount(); ++i) {
       const CataloguePoint* point = FindPoint(cell.passingKeys[static_cast<std::size_t>(i)]);
       QVERIFY(point != nullptr);
-      QCOMPARE(Utf8(cell.passing[static_cast<std::size_t>(i)]), Utf8(point->displayName));
+      QCOMPARE(Utf8(cell.passing[static_cast<std::size_t>(i)]), Utf8(PointName(*point)));
     }
   QCOMPARE(Utf8(ZiwuCellAt(81).passing[0]), "Хэ-гу (GI.4)");
   QCOMPARE(Utf8(ZiwuCellAt(81).passingKeys[0]), "Hegu");

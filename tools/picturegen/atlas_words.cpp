@@ -30,11 +30,10 @@ QString Translate(const QHash<QString, QString>& words, QString& text) {
   return HasLetters(text) ? QStringLiteral("no translation of '%1'").arg(text) : QString();
 }
 
-// The WHO code of the standard point whose display name ends in "(E.36)".
+// The WHO code of the standard point that the Russian literature codes "E.36".
 QString WhoCode(const QString& code) {
-  const QString ending = u'(' + code + u')';
   const auto found = std::find_if(kStandardPoints.begin(), kStandardPoints.end(),
-                                  [&](const StandardPoint& point) { return Text(point.displayName).endsWith(ending); });
+                                  [&](const StandardPoint& point) { return Text(RussianCode(point)) == code; });
   return found == kStandardPoints.end() ? QString() : Text(found->who);
 }
 

@@ -74,30 +74,6 @@
         <translation>Seas (Water)</translation>
     </message>
     <message>
-        <source>легких</source>
-        <translation>Lung</translation>
-    </message>
-    <message>
-        <source>перикарда</source>
-        <translation>Pericardium</translation>
-    </message>
-    <message>
-        <source>сердца</source>
-        <translation>Heart</translation>
-    </message>
-    <message>
-        <source>селезенки</source>
-        <translation>Spleen</translation>
-    </message>
-    <message>
-        <source>печени</source>
-        <translation>Liver</translation>
-    </message>
-    <message>
-        <source>почек</source>
-        <translation>Kidney</translation>
-    </message>
-    <message>
         <source>Каналы фу-органов</source>
         <translation>Channels of the fu organs</translation>
     </message>
@@ -121,37 +97,9 @@
         <source>Устья (Земля)</source>
         <translation>Seas (Earth)</translation>
     </message>
-    <message>
-        <source>толстого кишечника</source>
-        <translation>Large Intestine</translation>
-    </message>
-    <message>
-        <source>Сань-цзяо</source>
-        <translation>Triple Energizer</translation>
-    </message>
-    <message>
-        <source>тонкого кишечника</source>
-        <translation>Small Intestine</translation>
-    </message>
-    <message>
-        <source>желудка</source>
-        <translation>Stomach</translation>
-    </message>
-    <message>
-        <source>желчного пузыря</source>
-        <translation>Gallbladder</translation>
-    </message>
-    <message>
-        <source>мочевого пузыря</source>
-        <translation>Bladder</translation>
-    </message>
 </context>
 <context>
     <name>korvel::FiveShuWindow</name>
-    <message>
-        <source>%1, канала %2</source>
-        <translation>%1, %2 channel</translation>
-    </message>
     <message>
         <source>Таблица Пяти шу-точек</source>
         <translation>Table of the Five Shu Points</translation>
@@ -163,6 +111,10 @@
     <message>
         <source>Об этом типе точек</source>
         <translation>About this type of points</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
