@@ -1,8 +1,8 @@
-# cmake -DSOURCE_DIR=<src> -DMETHODS=<a;b> [-DPENDING=<files>] -P CheckMethodNames.cmake
+# cmake -DSOURCE_DIR=<src> -DMETHODS=<a;b> -P CheckMethodNames.cmake
 # Fails when a source or header of SOURCE_DIR names a method by its folder's name (or
 # --json's name of it) outside that method's own folder, the registry of methods and the
 # build files: everything else speaks of "a method", so a new method is its folder and
-# one entry. PENDING lists files, relative to SOURCE_DIR, that may still name one.
+# one entry.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -33,7 +33,7 @@ endif()
 set(found "")
 foreach(source IN LISTS sources)
   string(REGEX MATCH "^[^/]+" folder "${source}")
-  if(folder IN_LIST METHODS OR source MATCHES "method_registry\\.(h|cpp)$" OR source IN_LIST PENDING)
+  if(folder IN_LIST METHODS OR source MATCHES "method_registry\\.(h|cpp)$")
     continue()
   endif()
   file(STRINGS "${SOURCE_DIR}/${source}" lines ENCODING UTF-8 REGEX "${names}")

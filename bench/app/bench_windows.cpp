@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   SimulatedClock clock({2004, 2, 29, 23, 15, 0}, SimulatedClock::Pace::Stopped);
   TimeSource time(clock);
   // The benchmark keeps nothing it chooses.
-  KeptSettings settings{SettingsStorage()};
+  KeptSettings settings{SettingsStorage(MethodsForSettings())};
   settings.neverWrite();
   {
     Windows windows(

@@ -26,9 +26,8 @@ int main(int argc, char** argv) {
 
   CurrentMoment moment;
   moment.store({{2004, 3, 1, 10, 0, 0}, std::nullopt});
-  ZiwuFill classical = ZiwuFill::None;
-  TortoiseFive song = TortoiseFive::ZhaoHai;
-  PlannerWindow window(moment, PlannerSettings{PlannerMethodRows(), classical, song, moscow});
+  ReadingChoices classical;
+  PlannerWindow window(moment, PlannerSettings{PlannerMethodRows(), Readings(), classical, moscow});
   window.show();
   auto* days = window.findChild<QWidget*>(QStringLiteral("daysSpin"));
   days->setProperty("value", kMaxPlannerDays);

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   QDir::setCurrent(QStringLiteral(KORVEL_APP_DIR));
 
   const SimulatedClock clock({2004, 2, 28, 10, 0, 0}, SimulatedClock::Pace::Stopped);
-  const ZiwuFill classical = ZiwuFill::None;
+  const ReadingChoices classical;
   const DoubleHourTimes labels;
   ReportWindow report(clock, labels, classical);
   report.show();

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "app/edition_choice.h"
+#include "app/method_registry.h"
 #include "calendar/day_hour_signs.h"
 #include "calendar/longitude.h"
 #include "text/printable.h"
+#include "text/translated.h"
+#include "text/utf8.h"
 
 namespace korvel {
 namespace {
@@ -20,7 +23,8 @@ struct CommandLine {
   Q_DECLARE_TR_FUNCTIONS(korvel::CommandLine)
 };
 
-// %1 is the name the program was started by, "lomeran" or "Korvel".
+// %1 is the name the program was started by, "lomeran" or "Korvel"; %2 the lines of the
+// methods' readings.
 const char kHelp[] =
     QT_TRANSLATE_NOOP("korvel::CommandLine",
                       "Использование: %1 [параметры]\n"
@@ -37,11 +41,7 @@ const char kHelp[] =
                       "                            (восточной; западная со знаком минус), например 37.62\n"
                       "  --clock                   считать по часам компьютера, даже если в настройках\n"
                       "                            выбрано место\n"
-                      "  --ziwu-fill СПОСОБ        закрытые часы Цзы-У: none — не заполнять (по умолчанию),\n"
-                      "                            partner — по соединению дней, full — по соединению дней\n"
-                      "                            и по правилу 1-4-2-5-3-0\n"
-                      "  --tortoise-five ПРОЧТЕНИЕ остаток 5 метода черепахи: zhaohai — Чжао-хай во все дни\n"
-                      "                            (по умолчанию), yinyang — Нэй-гуань в инь-дни\n"
+                      "%2"
                       "  --lang ЯЗЫК               язык программы на этот запуск: ru — русский, en — английский\n"
                       "  --json                    вывести расчет для текущего момента в JSON и выйти\n"
                       "  --when ТОЧКИ              когда открыты точки, одна или до 20 через запятую:\n"
@@ -94,21 +94,26 @@ std::optional<ImmediateExit> ChooseMode(Options& options, Options::Mode mode) {
   return std::nullopt;
 }
 
-// The value of --ziwu-fill or --tortoise-five, one of the names its table lists.
-std::optional<ImmediateExit> ApplyReading(Options& options, const QString& name, const QString& value) {
-  const std::string text = value.toStdString();
-  if (name == u"--ziwu-fill") {
-    const auto fill = ZiwuFillNamed(text);
-    if (!fill)
-      return Mistake(QStringLiteral("Неверный способ «%1»: нужен none, partner или full.").arg(Printable(value)));
-    options.ziwuFill = *fill;
-  } else {
-    const auto five = TortoiseFiveNamed(text);
-    if (!five)
-      return Mistake(QStringLiteral("Неверное прочтение «%1»: нужно zhaohai или yinyang.").arg(Printable(value)));
-    options.tortoiseFive = *five;
-  }
+// The reading whose option that is; none for another option.
+const MethodReading* ReadingOfOption(const QString& name) {
+  for (const MethodReading* reading : Readings())
+    if (name == Utf8(reading->option)) return reading;
+  return nullptr;
+}
+
+// The value of a reading's option, one of the names of its values.
+std::optional<ImmediateExit> ApplyReading(Options& options, const MethodReading& reading, const QString& value) {
+  const auto chosen = reading.valueNamed(value.toStdString());
+  if (!chosen) return Mistake(Translated(reading.context, reading.mistake).arg(Printable(value)));
+  options.readings.push_back({&reading, *chosen});
   return std::nullopt;
+}
+
+// The lines of --help for the readings, in the registry's order.
+QString ReadingsHelp() {
+  QString lines;
+  for (const MethodReading* reading : Readings()) lines += Translated(reading->context, reading->help);
+  return lines;
 }
 
 // The values of --when and the options that go with it, and of --report.
@@ -145,7 +150,7 @@ bool IsPlannerOption(const QString& name) {
 
 // The value of an option that takes one; a mistake when it cannot be read.
 std::optional<ImmediateExit> ApplyValue(Options& options, const QString& name, const QString& value) {
-  if (name == u"--ziwu-fill" || name == u"--tortoise-five") return ApplyReading(options, name, value);
+  if (const MethodReading* reading = ReadingOfOption(name)) return ApplyReading(options, *reading, value);
   if (IsPlannerOption(name)) return ApplyPlannerValue(options, name, value);
   if (name == u"--lang") {
     options.language = EditionNamed(value);
@@ -179,8 +184,8 @@ std::optional<ImmediateExit> ApplyValue(Options& options, const QString& name, c
 
 // Whether the option takes a value, "--name value" or "--name=value".
 bool TakesValue(const QString& name) {
-  return name == u"--at" || name == u"--longitude" || name == u"--snapshot" || name == u"--ziwu-fill" ||
-         name == u"--tortoise-five" || name == u"--lang" || IsPlannerOption(name);
+  return name == u"--at" || name == u"--longitude" || name == u"--snapshot" || ReadingOfOption(name) ||
+         name == u"--lang" || IsPlannerOption(name);
 }
 
 // Reads the options into `options`; what ends the program at once, or nothing. An option
@@ -196,7 +201,8 @@ std::optional<ImmediateExit> ReadOptions(const QStringList& arguments, const QSt
         return Mistake(CommandLine::tr("Лишний аргумент «%1».").arg(Printable(arguments[i + 1])));
       break;
     }
-    if (argument == u"--help" || argument == u"-h") return ImmediateExit{0, CommandLine::tr(kHelp).arg(program), false};
+    if (argument == u"--help" || argument == u"-h")
+      return ImmediateExit{0, CommandLine::tr(kHelp).arg(program, ReadingsHelp()), false};
     if (argument == u"--version") return ImmediateExit{0, CommandLine::tr("Ломеран 1.0\n"), false};
     if (argument == u"--clock") {
       options.clock = true;
@@ -229,11 +235,10 @@ QString ProgramName(const QString& path) {
 }
 
 RunChoices ChoicesFor(const Options& options, const UserSettings& settings) {
-  RunChoices choices{settings.longitude, StoredReadings(settings)};
+  RunChoices choices{settings.longitude, settings.readings};
   if (options.clock) choices.longitude.reset();
   if (options.longitude) choices.longitude = options.longitude;
-  if (options.ziwuFill) choices.readings.ziwuFill = *options.ziwuFill;
-  if (options.tortoiseFive) choices.readings.tortoiseFive = *options.tortoiseFive;
+  for (const GivenReading& given : options.readings) choices.readings.choose(*given.reading, given.value);
   return choices;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "app/method_readings.h"
 #include "calendar/moment.h"
@@ -11,6 +12,12 @@
 
 namespace korvel {
 
+/// A reading's value given by its option, for this run.
+struct GivenReading {
+  const MethodReading* reading;
+  std::size_t value;  ///< its place in the reading's values
+};
+
 /// What the program was asked to do. Without options it simply runs.
 struct Options {
   enum class Mode { Run, Json, Snapshot, CheckData, When, Report };
@@ -19,15 +26,14 @@ struct Options {
   std::optional<double> longitude;  ///< degrees east: count the double-hours by the sun there
   bool clock = false;               ///< --clock: by the clock, whatever longitude is stored
   QString snapshotDir;
-  std::optional<ZiwuFill> ziwuFill;          ///< --ziwu-fill: for this run, instead of the stored one
-  std::optional<TortoiseFive> tortoiseFive;  ///< --tortoise-five: likewise
-  QString whenPoint;                         ///< --when: the point as typed
-  bool whenJson = false;                     ///< --when with --json
-  std::optional<Moment> from;                ///< --from: the first day, at 0:00; today without it
-  std::optional<int> days;                   ///< --days: how many days; kDefaultPlannerDays without it
-  QString output;                            ///< --output: the file --when writes, in the format of its extension
-  QString reportFile;                        ///< --report: the file the ten-day report is written to
-  std::optional<Edition> language;           ///< --lang: the edition of this run
+  std::vector<GivenReading> readings;  ///< for this run, instead of the stored ones
+  QString whenPoint;                   ///< --when: the point as typed
+  bool whenJson = false;               ///< --when with --json
+  std::optional<Moment> from;          ///< --from: the first day, at 0:00; today without it
+  std::optional<int> days;             ///< --days: how many days; kDefaultPlannerDays without it
+  QString output;                      ///< --output: the file --when writes, in the format of its extension
+  QString reportFile;                  ///< --report: the file the ten-day report is written to
+  std::optional<Edition> language;     ///< --lang: the edition of this run
 };
 
 /// A command line that ends the program at once: help, version, or a mistake.

@@ -2,12 +2,6 @@
 
 namespace korvel {
 
-std::optional<Edition> EditionNamed(const QString& name) {
-  if (name == u"ru") return Edition::Russian;
-  if (name == u"en") return Edition::English;
-  return std::nullopt;
-}
-
 Edition SystemEdition(const QStringList& uiLanguages) {
   if (uiLanguages.isEmpty()) return Edition::Russian;
   const QString& first = uiLanguages.first();

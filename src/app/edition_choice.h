@@ -5,12 +5,9 @@
 #include <optional>
 
 #include "text/edition.h"
+#include "text/edition_names.h"
 
 namespace korvel {
-
-/// The edition that --lang and the setting ui/language name by "ru" or "en"; nothing
-/// for any other text.
-std::optional<Edition> EditionNamed(const QString& name);
 
 /// The edition for a system whose user reads first the first of these languages
 /// (QLocale::uiLanguages, "en-GB" or "en_GB"): English for any English, Russian for

@@ -16,6 +16,7 @@
 #include "app/command_line.h"
 #include "app/edition_choice.h"
 #include "app/json_report.h"
+#include "app/method_registry.h"
 #include "app/qt_messages.h"
 #include "app/qt_translation.h"
 #include "app/running_copy.h"
@@ -130,8 +131,8 @@ void RefuseOnStandardError(const QString& message) {
 // --lang for this run, else the edition chosen in «Настройки», else the system's language.
 // The store is read once more after, so that what was wrong with it is told in the edition.
 Edition RunEdition(const QStringList& arguments) {
-  const QString stored = SettingsStorage().read().settings.language;
-  return EditionFor(LanguageAsked(arguments), EditionNamed(stored), SystemEdition(QLocale::system().uiLanguages()));
+  const std::optional<Edition> stored = SettingsStorage(MethodsForSettings()).read().settings.language;
+  return EditionFor(LanguageAsked(arguments), stored, SystemEdition(QLocale::system().uiLanguages()));
 }
 
 bool ShowsWindows(const Options::Mode mode) { return mode == Options::Mode::Run || mode == Options::Mode::Snapshot; }
@@ -172,7 +173,7 @@ int main(int argc, char** argv) {
   if (options.mode == Options::Mode::CheckData) return PrintDataCheck();
   // The stored settings, each overridden by its option for this run; the store is only
   // read here, and written only from the windows.
-  KeptSettings settings{SettingsStorage()};
+  KeptSettings settings{SettingsStorage(MethodsForSettings())};
   const RunChoices choices = ChoicesFor(options, settings.settings());
   // The clock and the solar time read the one zone.
   const QTimeZone zone = SystemZone();

@@ -25,6 +25,7 @@
 #include "reference/point_card.h"
 #include "text/utf8.h"
 #include "tortoise/tortoise_json.h"
+#include "tortoise/tortoise_reading.h"
 #include "tortoise/tortoise_reads.h"
 #include "tortoise/tortoise_window.h"
 #include "widgets/colour_button.h"
@@ -33,6 +34,7 @@
 #include "ziwu/report_window.h"
 #include "ziwu/ten_day_report.h"
 #include "ziwu/ziwu_json.h"
+#include "ziwu/ziwu_reading.h"
 #include "ziwu/ziwu_reads.h"
 #include "ziwu/ziwu_table.h"
 #include "ziwu/ziwu_window.h"
@@ -49,7 +51,7 @@ std::unique_ptr<MethodWindow> MakeWindow(const MethodEntry& entry, const MethodW
 // The Ziwu by the stems: the open point of the cell, or a point passing with it.
 void ZiwuLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpening opening,
                 std::vector<PointOpening>& found) {
-  const ZiwuCell& cell = ZiwuCellAt(ZiwuCellNumber(signs.dayStem, signs.hourBranch), query.ziwuFill);
+  const ZiwuCell& cell = ZiwuCellAt(ZiwuCellNumber(signs.dayStem, signs.hourBranch), ZiwuFillIn(query.readings));
   if (!cell.hasPoint()) return;
   if (cell.point == opening.key) {
     opening.kind = OpeningKind::Open;
@@ -127,27 +129,26 @@ QStringList ReportTemplateProblems(const QString& fileName, const QString& text)
 
 const MethodReport kTenDayReport{
     .makeWindow = [](const Clock& clock, const DoubleHourTimes& times, const MethodReadings& readings)
-        -> std::unique_ptr<FixedDialog> { return std::make_unique<ReportWindow>(clock, times, readings.ziwuFill); },
+        -> std::unique_ptr<FixedDialog> { return std::make_unique<ReportWindow>(clock, times, readings); },
     .showAnew = [](FixedDialog* window) { static_cast<ReportWindow*>(window)->showReport(); },
     .save =
         [](const Moment& now, const MethodReadings& readings, const DoubleHourTimes& times, SavedFormat format,
            const QString& file) {
-          SaveDocument(*TenDayReport(now, readings.ziwuFill, times), format, file, TenDayReportPeriod(now));
+          SaveDocument(*TenDayReport(now, ZiwuFillIn(readings), times), format, file, TenDayReportPeriod(now));
         },
     .reads = ReportWindowReads,
     .templateProblems = ReportTemplateProblems,
 };
 
-std::string_view ZiwuFillChoice(const PlannerQuery& query) { return ZiwuFillOf(query.ziwuFill).choice; }
+std::string_view ZiwuFillChoice(const PlannerQuery& query) { return query.readings.labelOf(kZiwuFillReading); }
 
-std::string_view TortoiseFiveChoice(const PlannerQuery& query) {
-  return kTortoiseFives[static_cast<std::size_t>(query.tortoiseFive)].choice;
-}
+std::string_view TortoiseFiveChoice(const PlannerQuery& query) { return query.readings.labelOf(kTortoiseFiveReading); }
 
 // The tortoise: the confluent point its remainder opens, or the other of its pair.
 void TortoiseLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpening opening,
                     std::vector<PointOpening>& found) {
-  const ConfluentPoint& open = OpenConfluentPoint(TortoiseRemainder(signs), signs.dayBranch, query.tortoiseFive);
+  const ConfluentPoint& open =
+      OpenConfluentPoint(TortoiseRemainder(signs), signs.dayBranch, TortoiseFiveIn(query.readings));
   AddConfluentOpening(open.key, PairedConfluentPoint(open.key), opening, found);
 }
 
@@ -198,29 +199,37 @@ const std::array<MethodEntry, 4> kMethods{{
      .title = "Метод выливания и вливания Цзы-У по «небесным стволам»",
      .help = {"Метод выливания и вливания Цзы-У по «небесным стволам»", "Ziwu.dat"},
      .reads = ZiwuWindowReads,
-     .json = [](const Moment& m, const MethodReadings& readings) { return ZiwuJson(m, readings.ziwuFill); },
-     .planner = {"ziwu", "Цзы-У", ZiwuLookup, nullptr, {"Закрытые часы Цзы-У", "закрытые часы Цзы-У", ZiwuFillChoice}},
+     .json = [](const Moment& m, const MethodReadings& readings) { return ZiwuJson(m, ZiwuFillIn(readings)); },
+     .planner = {"ziwu",
+                 QT_TRANSLATE_NOOP("korvel::PlannerMethod", "Цзы-У"),
+                 ZiwuLookup,
+                 nullptr,
+                 {"Закрытые часы Цзы-У", "закрытые часы Цзы-У", ZiwuFillChoice}},
      .makeWindow = [](const MethodEntry& entry, const MethodWindowContext& context) -> std::unique_ptr<MethodWindow> {
-       return std::make_unique<ZiwuWindow>(Utf8(entry.title), context.moment, context.times, context.readings.ziwuFill);
+       return std::make_unique<ZiwuWindow>(Utf8(entry.title), context.moment, context.times, context.readings);
      },
      .connectOwnWindows = ConnectZiwuWindows,
      .photographOwnWindows = PhotographZiwuWindows,
-     .report = &kTenDayReport},
+     .report = &kTenDayReport,
+     .reading = &kZiwuFillReading},
     {.key = "tortoise",
      .button = "Восемь методов Священной черепахи",
      .buttonRow = 2,
      .title = "Восемь методов Священной черепахи",
      .help = {"Восемь методов Священной черепахи", "Linggui.dat"},
      .reads = TortoiseWindowReads,
-     .json = [](const Moment& m, const MethodReadings& readings) { return TortoiseJson(m, readings.tortoiseFive); },
-     .planner =
-         {"linggui", "Священная черепаха", TortoiseLookup, nullptr, {"Остаток 5", "остаток 5", TortoiseFiveChoice}},
+     .json = [](const Moment& m, const MethodReadings& readings) { return TortoiseJson(m, TortoiseFiveIn(readings)); },
+     .planner = {"linggui",
+                 QT_TRANSLATE_NOOP("korvel::PlannerMethod", "Священная черепаха"),
+                 TortoiseLookup,
+                 nullptr,
+                 {"Остаток 5", "остаток 5", TortoiseFiveChoice}},
      .makeWindow = [](const MethodEntry& entry, const MethodWindowContext& context) -> std::unique_ptr<MethodWindow> {
-       return std::make_unique<TortoiseWindow>(Utf8(entry.title), context.moment, context.times,
-                                               context.readings.tortoiseFive);
+       return std::make_unique<TortoiseWindow>(Utf8(entry.title), context.moment, context.times, context.readings);
      },
      .connectOwnWindows = ConnectTortoiseWindows,
-     .photographOwnWindows = PhotographTortoiseWindows},
+     .photographOwnWindows = PhotographTortoiseWindows,
+     .reading = &kTortoiseFiveReading},
     {.key = "nazi",
      .button = "Цзы-У по «земным ветвям»",
      .buttonRow = 1,
@@ -228,7 +237,7 @@ const std::array<MethodEntry, 4> kMethods{{
      .help = {"Метод выливания и вливания Цзы-У по «земным ветвям»", "Nazi.dat"},
      .reads = NaziWindowReads,
      .json = [](const Moment& m, const MethodReadings&) { return NaziJson(m); },
-     .planner = {"nazi", "Цзы-У по ветвям", NaziLookup, NaziRolesText},
+     .planner = {"nazi", QT_TRANSLATE_NOOP("korvel::PlannerMethod", "Цзы-У по ветвям"), NaziLookup, NaziRolesText},
      .makeWindow = MakeWindow<NaziWindow>},
     {.key = "feiteng",
      .button = "Восемь методов Фэй-тэн",
@@ -237,7 +246,7 @@ const std::array<MethodEntry, 4> kMethods{{
      .help = {"Восемь методов Фэй-тэн", "Feiteng.dat"},
      .reads = FeitengWindowReads,
      .json = [](const Moment& m, const MethodReadings&) { return FeitengJson(m); },
-     .planner = {"feiteng", "Фэй-тэн", FeitengLookup},
+     .planner = {"feiteng", QT_TRANSLATE_NOOP("korvel::PlannerMethod", "Фэй-тэн"), FeitengLookup},
      .makeWindow = MakeWindow<FeitengWindow>},
 }};
 
@@ -251,6 +260,19 @@ const std::array<PlannerMethodRow, kMethods.size()> kPlannerRows = [] {
 
 std::span<const MethodEntry> Methods() { return kMethods; }
 
+// Made at its first use, which may come from another file's start-up.
+MethodReadingList Readings() {
+  static const std::vector<const MethodReading*> readings = [] {
+    std::vector<const MethodReading*> list;
+    for (const MethodEntry& method : kMethods)
+      if (method.reading) list.push_back(method.reading);
+    return list;
+  }();
+  return readings;
+}
+
+SettingsMethods MethodsForSettings() { return {kPlannerRows, Readings()}; }
+
 std::span<const PlannerMethodRow> PlannerMethodRows() { return kPlannerRows; }
 
 PlannerMethods AllPlannerMethods() {
@@ -259,13 +281,10 @@ PlannerMethods AllPlannerMethods() {
   return methods;
 }
 
-void ReadAsTheRun(const MethodReadings& readings, PlannerQuery& query) {
-  query.ziwuFill = readings.ziwuFill;
-  query.tortoiseFive = readings.tortoiseFive;
-}
+void ReadAsTheRun(const MethodReadings& readings, PlannerQuery& query) { query.readings = readings; }
 
 PlannerSettings PlannerSettingsOf(MethodReadings& readings, const DoubleHourTimes& times) {
-  return {kPlannerRows, readings.ziwuFill, readings.tortoiseFive, times};
+  return {kPlannerRows, Readings(), readings, times};
 }
 
 const MethodReport& DaysReport() {

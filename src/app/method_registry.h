@@ -18,6 +18,7 @@
 #include "output/saved_document.h"
 #include "planner/planner_methods.h"
 #include "reference/help_topics.h"
+#include "settings/settings_methods.h"
 
 namespace korvel {
 
@@ -74,10 +75,19 @@ struct MethodEntry {
   void (*photographOwnWindows)(Camera& camera, WindowSet& windows, MethodWindow* window) = nullptr;
   /// Its document of the days ahead; most methods have none.
   const MethodReport* report = nullptr;
+  /// The reading it may be counted by, which the settings, the command line, «Настройки»
+  /// and the planner offer; most methods have none.
+  const MethodReading* reading = nullptr;
 };
 
 /// Every method, in the order the planner lists them within a double-hour.
 std::span<const MethodEntry> Methods();
+
+/// The readings of the methods that have one, in the same order.
+MethodReadingList Readings();
+
+/// The methods and their readings as the settings keep them.
+SettingsMethods MethodsForSettings();
 
 /// The methods as the planner asks them, in the same order.
 std::span<const PlannerMethodRow> PlannerMethodRows();

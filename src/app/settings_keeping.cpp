@@ -59,14 +59,14 @@ void SettingsKeeping::accept() {
   windows_.settings->hide();
   time_.setLongitude(chosen.longitude);
   times_ = time_.times();
-  readings_ = StoredReadings(chosen);
+  readings_ = chosen.readings;
   navigation_.followClock({ticker_.take(), true});
   kept_.confirm(chosen);
 }
 
 void SettingsKeeping::keepReadings() {
   UserSettings settings = kept_.settings();
-  StoreReadings(readings_, settings);
+  settings.readings = readings_;
   kept_.change(settings);
 }
 

@@ -1,5 +1,6 @@
 #include "app/settings_problem.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -7,7 +8,8 @@ namespace korvel {
 
 void ShowSettingsProblem(QWidget* parent, const QString& problem) {
   QTimer::singleShot(0, parent, [parent, problem] {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Настройки"), problem, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("korvel::SettingsWindow", "Настройки"), problem,
+                    QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("settingsProblemBox"));
     box.exec();
   });

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -13,12 +14,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 
 #include "calendar/longitude.h"
 #include "calendar/solar_time.h"
 #include "calendar/time_source.h"
 #include "places/place_search.h"
+#include "text/edition.h"
 #include "text/utf8.h"
 #include "widgets/controls.h"
 
@@ -28,16 +31,30 @@ namespace {
 // Where in the table a list row's place stands.
 constexpr int kPlaceIndexRole = Qt::UserRole;
 
-QStringList FillChoices() {
-  QStringList choices;
-  for (const ZiwuFillRow& row : kZiwuFills) choices << Utf8(row.choice);
-  return choices;
+// The languages of the interface, in the list's order. English is named in English in
+// either edition, for one who reads only that.
+struct LanguageChoice {
+  Edition edition;
+  const char* label;
+  bool translated;  ///< whether the edition's translation names it
+};
+constexpr std::array<LanguageChoice, 2> kLanguageChoices{{
+    {Edition::Russian, QT_TRANSLATE_NOOP("korvel::SettingsWindow", "русский"), true},
+    {Edition::English, "English", false},
+}};
+
+QStringList LanguageLabels() {
+  QStringList labels;
+  for (const LanguageChoice& choice : kLanguageChoices)
+    labels << (choice.translated ? QCoreApplication::translate("korvel::SettingsWindow", choice.label)
+                                 : QString::fromLatin1(choice.label));
+  return labels;
 }
 
-QStringList FiveChoices() {
-  QStringList choices;
-  for (const TortoiseFiveRow& row : kTortoiseFives) choices << Utf8(row.choice);
-  return choices;
+int LanguageIndex(Edition edition) {
+  for (std::size_t i = 0; i < kLanguageChoices.size(); ++i)
+    if (kLanguageChoices[i].edition == edition) return static_cast<int>(i);
+  return 0;
 }
 
 // As a Russian reader writes a number: a decimal comma, and the minus sign for the west.
@@ -55,13 +72,17 @@ QDateTime AsDateTime(const Moment& m) {
 QString OffsetText(const Moment& clock, double longitude, const QTimeZone& zone) {
   const qint64 seconds = AsDateTime(clock).secsTo(AsDateTime(SolarTime(clock, longitude, zone)));
   const auto minutes = static_cast<long long>(std::llround(static_cast<double>(seconds) / 60.0));
-  if (minutes == 0) return QStringLiteral("Сейчас солнечное время совпадает с часами");
-  return QStringLiteral("Сейчас солнечное время на %1 мин %2 часов")
-      .arg(std::llabs(minutes))
-      .arg(minutes < 0 ? QStringLiteral("раньше") : QStringLiteral("позже"));
+  if (minutes == 0)
+    return QCoreApplication::translate("korvel::SettingsWindow", "Сейчас солнечное время совпадает с часами");
+  const char* text = minutes < 0
+                         ? QT_TRANSLATE_NOOP("korvel::SettingsWindow", "Сейчас солнечное время на %1 мин раньше часов")
+                         : QT_TRANSLATE_NOOP("korvel::SettingsWindow", "Сейчас солнечное время на %1 мин позже часов");
+  return QCoreApplication::translate("korvel::SettingsWindow", text).arg(std::llabs(minutes));
 }
 
-QString PlaceTitle(const Place& place) { return Utf8(place.russian) + QStringLiteral(", ") + Utf8(place.country); }
+QString PlaceTitle(const Place& place) {
+  return Utf8(ShownName(place)) + QStringLiteral(", ") + Utf8(ShownCountry(place));
+}
 
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
   QLabel* label = MakeLabel(parent, name, text, Qt::black);
@@ -71,30 +92,32 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget*
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(const TimeSource& time)
-    : FixedDialog(QStringLiteral("Настройки"), QSize(480, 490), TitleButtons::Close, Background::System,
-                  Sizing::Resizable),
+SettingsWindow::SettingsWindow(const TimeSource& time, MethodReadingList readings)
+    : FixedDialog(tr("Настройки"), QSize(480, 490), TitleButtons::Close, Background::System, Sizing::Resizable),
       time_(time),
-      clockRadio_(new QRadioButton(QStringLiteral("по &часам компьютера"), this)),
-      solarRadio_(new QRadioButton(QStringLiteral("по &истинному солнечному времени"), this)),
+      clockRadio_(new QRadioButton(tr("по &часам компьютера"), this)),
+      solarRadio_(new QRadioButton(tr("по &истинному солнечному времени"), this)),
       placeSearchEdit_(new QLineEdit(this)),
       placeList_(new QListWidget(this)),
       longitudeEdit_(new QLineEdit(this)),
       offsetLabel_(MakeLabel(this, "offsetLabel", QString(), Qt::black)),
-      fillBox_(MakeChoiceBox(this, "fillBox", FillChoices())),
-      fiveBox_(MakeChoiceBox(this, "fiveBox", FiveChoices())),
-      okButton_(MakeButton(this, "okButton", QStringLiteral("OK"))),
-      cancelButton_(MakeButton(this, "cancelButton", QStringLiteral("Отмена"))) {
+      readingSwitches_(MakeReadingSwitches(this, readings)),
+      languageBox_(MakeChoiceBox(this, "languageBox", LanguageLabels())),
+      languageNoteLabel_(MakeLabel(this, "languageNoteLabel", tr("Язык сменится при следующем запуске программы."),
+                                   palette().color(QPalette::WindowText))),
+      okButton_(MakeButton(this, "okButton", tr("OK"))),
+      cancelButton_(MakeButton(this, "cancelButton", tr("Отмена"))) {
   clockRadio_->setObjectName(QStringLiteral("clockRadio"));
   solarRadio_->setObjectName(QStringLiteral("solarRadio"));
   placeSearchEdit_->setObjectName(QStringLiteral("placeSearchEdit"));
-  placeSearchEdit_->setPlaceholderText(QStringLiteral("Название города по-русски или по-английски"));
+  placeSearchEdit_->setPlaceholderText(tr("Название города по-русски или по-английски"));
   placeSearchEdit_->setClearButtonEnabled(true);
   placeList_->setObjectName(QStringLiteral("placeList"));
-  placeList_->setAccessibleName(QStringLiteral("Места"));
+  placeList_->setAccessibleName(tr("Места"));
   longitudeEdit_->setObjectName(QStringLiteral("longitudeEdit"));
-  longitudeEdit_->setAccessibleName(QStringLiteral("Долгота"));
+  longitudeEdit_->setAccessibleName(tr("Долгота"));
   offsetLabel_->setWordWrap(true);
+  languageNoteLabel_->setWordWrap(true);
   // Some systems' styles let Enter check a radio button; here it is «OK» on every system.
   clockRadio_->installEventFilter(this);
   solarRadio_->installEventFilter(this);
@@ -109,6 +132,7 @@ SettingsWindow::SettingsWindow(const TimeSource& time)
   auto* page = new QVBoxLayout(this);
   page->addLayout(makeTimeGroup());
   page->addLayout(makeMethodsGroup());
+  page->addLayout(makeLanguageRow());
   page->addStretch();
   page->addLayout(buttons);
   setCloseButton(cancelButton_);
@@ -124,16 +148,16 @@ SettingsWindow::SettingsWindow(const TimeSource& time)
 }
 
 QLayout* SettingsWindow::makeTimeGroup() {
-  auto* group = new QGroupBox(QStringLiteral("Время"), this);
+  auto* group = new QGroupBox(tr("Время"), this);
   group->setObjectName(QStringLiteral("timeGroup"));
   auto* where = new QFormLayout;
-  where->addRow(Caption(this, "placeCaption", QStringLiteral("&Место:"), placeSearchEdit_), placeSearchEdit_);
+  where->addRow(Caption(this, "placeCaption", tr("&Место:"), placeSearchEdit_), placeSearchEdit_);
   where->addRow(nullptr, placeList_);
   // The list's licence asks for its source to be named where it is used.
-  QLabel* source = MakeLabel(this, "placeSourceLabel", QStringLiteral("Места — по GeoNames (geonames.org), CC BY 4.0"),
+  QLabel* source = MakeLabel(this, "placeSourceLabel", tr("Места — по GeoNames (geonames.org), CC BY 4.0"),
                              palette().color(QPalette::WindowText));
   where->addRow(nullptr, source);
-  where->addRow(Caption(this, "longitudeCaption", QStringLiteral("&Долгота:"), longitudeEdit_), longitudeEdit_);
+  where->addRow(Caption(this, "longitudeCaption", tr("&Долгота:"), longitudeEdit_), longitudeEdit_);
   where->addRow(nullptr, offsetLabel_);
   auto* indented = new QHBoxLayout;
   indented->addSpacing(20);
@@ -148,14 +172,23 @@ QLayout* SettingsWindow::makeTimeGroup() {
 }
 
 QLayout* SettingsWindow::makeMethodsGroup() {
-  auto* group = new QGroupBox(QStringLiteral("Методы"), this);
+  auto* group = new QGroupBox(tr("Методы"), this);
   group->setObjectName(QStringLiteral("methodsGroup"));
   auto* rows = new QFormLayout(group);
-  rows->addRow(Caption(this, "fillCaption", QStringLiteral("Закрытые часы:"), fillBox_), fillBox_);
-  rows->addRow(Caption(this, "fiveCaption", QStringLiteral("Остаток 5:"), fiveBox_), fiveBox_);
+  for (const ReadingSwitch& reading : readingSwitches_) rows->addRow(reading.caption, reading.box);
   auto* layout = new QVBoxLayout;
   layout->addWidget(group);
   return layout;
+}
+
+// One row beneath the groups, the note beside the list, so that the window stays as low
+// as a small screen needs.
+QLayout* SettingsWindow::makeLanguageRow() {
+  auto* row = new QHBoxLayout;
+  row->addWidget(Caption(this, "languageCaption", tr("Язык интерфейса:"), languageBox_));
+  row->addWidget(languageBox_);
+  row->addWidget(languageNoteLabel_, 1);
+  return row;
 }
 
 void SettingsWindow::showSettings(const UserSettings& settings) {
@@ -172,8 +205,9 @@ void SettingsWindow::showSettings(const UserSettings& settings) {
     placeList_->setCurrentRow(row);
   }
   if (place_) placeList_->scrollToItem(placeList_->item(row), QAbstractItemView::PositionAtCenter);
-  fillBox_->setCurrentIndex(static_cast<int>(settings.ziwuFill));
-  fiveBox_->setCurrentIndex(static_cast<int>(settings.tortoiseFive));
+  for (const ReadingSwitch& reading : readingSwitches_)
+    reading.box->setCurrentIndex(static_cast<int>(settings.readings.of(*reading.reading)));
+  languageBox_->setCurrentIndex(LanguageIndex(settings.language.value_or(CurrentEdition())));
   update();
 }
 
@@ -185,8 +219,12 @@ UserSettings SettingsWindow::chosenSettings() const {
     settings.longitude = ParseLongitude(longitudeEdit_->text().trimmed().toStdString());
     if (settings.longitude && place_) settings.place = Utf8(place_->russian);
   }
-  settings.ziwuFill = kZiwuFills[static_cast<std::size_t>(fillBox_->currentIndex())].fill;
-  settings.tortoiseFive = kTortoiseFives[static_cast<std::size_t>(fiveBox_->currentIndex())].five;
+  for (const ReadingSwitch& reading : readingSwitches_)
+    settings.readings.choose(*reading.reading, static_cast<std::size_t>(reading.box->currentIndex()));
+  // Without a choice stored, the edition running stays no choice: the next start follows
+  // the system's language as this one did.
+  const Edition language = kLanguageChoices[static_cast<std::size_t>(languageBox_->currentIndex())].edition;
+  if (settings.language || language != CurrentEdition()) settings.language = language;
   return settings;
 }
 
@@ -232,8 +270,8 @@ void SettingsWindow::update() {
     offsetLabel_->clear();
   else if (!longitude)
     offsetLabel_->setText(
-        QStringLiteral("Долгота — число градусов от −180 до 180, западная со знаком минус, "
-                       "например 37,62 или −74,01"));
+        tr("Долгота — число градусов от −180 до 180, западная со знаком минус, "
+           "например 37,62 или −74,01"));
   else
     offsetLabel_->setText(OffsetText(time_.read().clock, *longitude, time_.zone()));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "settings/user_settings.h"
 #include "widgets/fixed_dialog.h"
+#include "widgets/reading_switch.h"
 
 class QComboBox;
 class QLabel;
@@ -17,14 +20,15 @@ class TimeSource;
 
 /// «Настройки»: by which time the double-hours are counted — the computer's clock, or
 /// true solar time at a place of the list, found by its name, or at a longitude typed
-/// in — with how far the sun's time stands from the clock's today; and the methods'
-/// defaults, the readings a method may be counted by. «OK» (and Enter) asks for the settings shown to be kept, «Отмена»
+/// in — with how far the sun's time stands from the clock's today; the methods'
+/// defaults, a switch for each reading of `readings`; and the language of the interface,
+/// for the next start. «OK» (and Enter) asks for the settings shown to be kept, «Отмена»
 /// (and Esc) leaves them as they were; the window itself keeps nothing.
 class SettingsWindow : public FixedDialog {
   Q_OBJECT
 
  public:
-  explicit SettingsWindow(const TimeSource& time);
+  SettingsWindow(const TimeSource& time, MethodReadingList readings);
 
   /// Puts the settings into the controls; the caller shows the window.
   void showSettings(const UserSettings& settings);
@@ -45,6 +49,7 @@ class SettingsWindow : public FixedDialog {
  private:
   QLayout* makeTimeGroup();
   QLayout* makeMethodsGroup();
+  QLayout* makeLanguageRow();
   void findPlaces(const QString& query);
   void choosePlace(int row);
   void typeLongitude();
@@ -60,8 +65,9 @@ class SettingsWindow : public FixedDialog {
   QListWidget* placeList_;
   QLineEdit* longitudeEdit_;
   QLabel* offsetLabel_;
-  QComboBox* fillBox_;
-  QComboBox* fiveBox_;
+  std::vector<ReadingSwitch> readingSwitches_;  ///< one for each reading, in the list's order
+  QComboBox* languageBox_;
+  QLabel* languageNoteLabel_;
   QPushButton* okButton_;
   QPushButton* cancelButton_;
 };

@@ -51,7 +51,7 @@ void Windows::createTheRest() {
   set_.report = own(DaysReport().makeWindow(time_.signsClock(), times_, readings_));
   set_.help = create<HelpWindow>();
   set_.planner = create<PlannerWindow>(moment_, PlannerSettingsOf(readings_, times_));
-  set_.settings = create<SettingsWindow>(time_);
+  set_.settings = create<SettingsWindow>(time_, Readings());
   navigation_.emplace(set_);
   keeping_ = std::make_unique<SettingsKeeping>(set_, settings_, time_, readings_, times_, *navigation_, ticker_);
   if (timer_ != nullptr) startTicker();

@@ -86,13 +86,13 @@ QString LastYearLine(const PlannerResult& result) {
 // Columns padded to their widest text, two spaces apart.
 QByteArray Table(const PlannerResult& result) {
   QString out = Utf8(PointNames(result.query)) + QStringLiteral(", ") + PeriodLine(result) + u'\n';
-  if (result.rows.empty()) return (out + Utf8(kNoOpenings) + u'\n' + LastYearLine(result)).toUtf8();
+  if (result.rows.empty()) return (out + Utf8(NoOpeningsText()) + u'\n' + LastYearLine(result)).toUtf8();
   std::vector<std::size_t> columns;
   for (std::size_t c = 0; c < kOpeningColumns.size(); ++c)
     if (ShowsColumn(result, c)) columns.push_back(c);
   std::vector<QStringList> lines;
   QStringList header;
-  for (const std::size_t column : columns) header << Utf8(kOpeningColumns[column]);
+  for (const std::size_t column : columns) header << Utf8(OpeningColumnTitle(column));
   lines.push_back(header);
   for (const OpeningRow& row : result.rows) {
     QStringList cells;

@@ -13,9 +13,10 @@ struct Place {
   std::string_view english;
   std::string_view countryCode;  ///< ISO 3166
   std::string_view country;      ///< in Russian
-  double longitude = 0;          ///< degrees east, negative for west
-  double latitude = 0;           ///< degrees north, negative for south
-  std::string_view zone;         ///< the IANA time zone of its clocks
+  std::string_view englishCountry;
+  double longitude = 0;   ///< degrees east, negative for west
+  double latitude = 0;    ///< degrees north, negative for south
+  std::string_view zone;  ///< the IANA time zone of its clocks
   int population = 0;
 };
 

@@ -3,8 +3,10 @@
 #include <QChar>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "places/place_table.h"
+#include "text/edition.h"
 #include "text/utf8.h"
 
 namespace korvel {
@@ -27,12 +29,37 @@ Match MatchOf(const Place& place, const QString& query) {
   const Match match = std::min(MatchOfName(PlaceSearchKey(Utf8(place.russian)), query),
                                MatchOfName(PlaceSearchKey(Utf8(place.english)), query));
   if (match != Match::None) return match;
-  return PlaceSearchKey(Utf8(place.country)).contains(query) ? Match::Country : Match::None;
+  const bool inCountry =
+      PlaceSearchKey(Utf8(place.country)).contains(query) || PlaceSearchKey(Utf8(place.englishCountry)).contains(query);
+  return inCountry ? Match::Country : Match::None;
+}
+
+// The table in the order of the English names, as compared by the search, for a list an
+// English reader runs down; made once, on first asking.
+std::span<const Place> PlacesInEnglishOrder() {
+  static const std::vector<Place> places = [] {
+    std::vector<Place> sorted(std::begin(kPlaces), std::end(kPlaces));
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Place& a, const Place& b) {
+      return PlaceSearchKey(Utf8(a.english)) < PlaceSearchKey(Utf8(b.english));
+    });
+    return sorted;
+  }();
+  return places;
 }
 
 }  // namespace
 
-std::span<const Place> AllPlaces() { return kPlaces; }
+std::span<const Place> AllPlaces() {
+  return CurrentEdition() == Edition::English ? PlacesInEnglishOrder() : std::span<const Place>(kPlaces);
+}
+
+std::string_view ShownName(const Place& place) {
+  return CurrentEdition() == Edition::English ? place.english : place.russian;
+}
+
+std::string_view ShownCountry(const Place& place) {
+  return CurrentEdition() == Edition::English ? place.englishCountry : place.country;
+}
 
 QString PlaceSearchKey(QStringView text) {
   const QString letters = text.toString().normalized(QString::NormalizationForm_D).toCaseFolded();
@@ -57,7 +84,7 @@ std::vector<const Place*> FindPlaces(QStringView query) {
     const Place* place;
   };
   std::vector<Found> found;
-  for (const Place& place : kPlaces) {
+  for (const Place& place : AllPlaces()) {
     const Match match = key.isEmpty() ? Match::NameStart : MatchOf(place, key);
     if (match != Match::None) found.push_back({match, &place});
   }
@@ -75,7 +102,7 @@ std::vector<const Place*> FindPlaces(QStringView query) {
 const Place* PlaceAt(QStringView russian, double longitude) {
   // The settings write the table's longitude back as text, which may round its last digit.
   constexpr double kSamePlace = 1e-6;
-  for (const Place& place : kPlaces)
+  for (const Place& place : AllPlaces())
     if (Utf8(place.russian) == russian && std::abs(place.longitude - longitude) < kSamePlace) return &place;
   return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "planner/csv_table.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "text/zero_padded.h"
@@ -7,7 +8,11 @@
 namespace korvel {
 namespace {
 
-constexpr std::array<std::string_view, 8> kHeader{"Дата", "Начало", "Конец", "Время", "Часы", "Метод", "Роль", "Точка"};
+constexpr std::array<const char*, 8> kHeader{
+    QT_TRANSLATE_NOOP("korvel::CsvTable", "Дата"),  QT_TRANSLATE_NOOP("korvel::CsvTable", "Начало"),
+    QT_TRANSLATE_NOOP("korvel::CsvTable", "Конец"), QT_TRANSLATE_NOOP("korvel::CsvTable", "Время"),
+    QT_TRANSLATE_NOOP("korvel::CsvTable", "Часы"),  QT_TRANSLATE_NOOP("korvel::CsvTable", "Метод"),
+    QT_TRANSLATE_NOOP("korvel::CsvTable", "Роль"),  QT_TRANSLATE_NOOP("korvel::CsvTable", "Точка")};
 
 std::string Field(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
@@ -58,7 +63,8 @@ void AppendRecord(std::string& out, const std::array<std::string, kHeader.size()
 std::string CsvOf(const std::vector<OpeningRow>& rows) {
   std::string out = "\xEF\xBB\xBF";
   std::array<std::string, kHeader.size()> fields;
-  for (std::size_t i = 0; i < kHeader.size(); ++i) fields[i] = kHeader[i];
+  for (std::size_t i = 0; i < kHeader.size(); ++i)
+    fields[i] = QCoreApplication::translate("korvel::CsvTable", kHeader[i]).toStdString();
   AppendRecord(out, fields);
   for (const OpeningRow& row : rows) {
     AppendRecord(out, {DateOf(row), ClockMinute(row.interval.start, row.interval.utcStart),

@@ -1,7 +1,10 @@
 #include "planner/icalendar.h"
 
+#include <QCoreApplication>
+
 #include "calendar/moment.h"
 #include "catalogue/point_catalogue.h"
+#include "text/utf8.h"
 #include "text/zero_padded.h"
 
 namespace korvel {
@@ -60,9 +63,9 @@ std::string Uid(const OpeningRow& row) {
          "@lomeran";
 }
 
-std::string ShortNameOf(std::string_view key) {
+QString ShortNameOf(std::string_view key) {
   const CataloguePoint* point = FindPoint(key);
-  return point ? std::string(ShortName(*point)) : std::string(key);
+  return Utf8(point ? ShortName(*point) : key);
 }
 
 // What a calendar shows of the event: the point, how it takes part, and the method, so
@@ -70,30 +73,40 @@ std::string ShortNameOf(std::string_view key) {
 // Хоу-си — Фэй-тэн»). The description has the rest of the role.
 std::string Summary(const OpeningRow& row) {
   const PointOpening& opening = row.opening;
-  std::string text = row.point;
+  const QString point = Utf8(row.point);
+  const QString method = Utf8(row.method);
+  QString text;
   switch (opening.kind) {
     case OpeningKind::Open:
-      text += " открыта";
-      if (!opening.with.empty()) text += ", в паре с " + ShortNameOf(opening.with);
+      text = opening.with.empty()
+                 ? QCoreApplication::translate("korvel::ICalendar", "%1 открыта — %2").arg(point, method)
+                 : QCoreApplication::translate("korvel::ICalendar", "%1 открыта, в паре с %2 — %3")
+                       .arg(point, ShortNameOf(opening.with), method);
       break;
     case OpeningKind::Passing:
-      text += " проходит с " + ShortNameOf(opening.with);
+      text = QCoreApplication::translate("korvel::ICalendar", "%1 проходит с %2 — %3")
+                 .arg(point, ShortNameOf(opening.with), method);
       break;
     case OpeningKind::Pair:
-      text += " в паре с " + ShortNameOf(opening.with);
+      text = QCoreApplication::translate("korvel::ICalendar", "%1 в паре с %2 — %3")
+                 .arg(point, ShortNameOf(opening.with), method);
       break;
     case OpeningKind::Roles:
-      text += ", " + row.role;
+      text = QCoreApplication::translate("korvel::ICalendar", "%1, %2 — %3").arg(point, Utf8(row.role), method);
       break;
   }
-  return text + " \u2014 " + row.method;
+  return text.toStdString();
 }
 
 // The role, the date, the clock's interval, and with a longitude the sun's double-hour.
 std::string Description(const OpeningRow& row) {
-  std::string text = "Роль: " + row.role + "\nДата: " + row.date;
-  if (row.clock.empty()) return text + "\nПо часам: " + row.label;
-  return text + "\nПо часам: " + row.clock + "\nПо солнцу: " + row.label;
+  const QString text =
+      row.clock.empty()
+          ? QCoreApplication::translate("korvel::ICalendar", "Роль: %1\nДата: %2\nПо часам: %3")
+                .arg(Utf8(row.role), Utf8(row.date), Utf8(row.label))
+          : QCoreApplication::translate("korvel::ICalendar", "Роль: %1\nДата: %2\nПо часам: %3\nПо солнцу: %4")
+                .arg(Utf8(row.role), Utf8(row.date), Utf8(row.clock), Utf8(row.label));
+  return text.toStdString();
 }
 
 void AppendEvent(std::string& out, const OpeningRow& row, const std::string& stamp) {
@@ -122,7 +135,11 @@ std::string ICalendarOf(const std::vector<OpeningRow>& rows, std::int64_t stampU
   std::string out;
   AppendLine(out, "BEGIN:VCALENDAR");
   AppendLine(out, "VERSION:2.0");
-  AppendLine(out, "PRODID:-//Lomeran//Когда открыта точка 1.0//RU");
+  // The product's identifier names it in the edition's language, as the calendar may show it.
+  AppendLine(
+      out,
+      "PRODID:" +
+          QCoreApplication::translate("korvel::ICalendar", "-//Lomeran//Когда открыта точка 1.0//RU").toStdString());
   AppendLine(out, "CALSCALE:GREGORIAN");
   AppendLine(out, "METHOD:PUBLISH");
   for (const OpeningRow& row : rows) AppendEvent(out, row, stamp);

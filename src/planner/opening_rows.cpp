@@ -1,11 +1,13 @@
 #include "planner/opening_rows.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
 #include "calendar/day_hour_signs.h"
 #include "calendar/moment.h"
 #include "catalogue/point_catalogue.h"
+#include "text/utf8.h"
 #include "text/zero_padded.h"
 
 namespace korvel {
@@ -13,33 +15,42 @@ namespace {
 
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
-constexpr std::array<std::string_view, 7> kWeekdays{"чт", "пт", "сб", "вс", "пн", "вт", "ср"};
+constexpr std::array<const char*, 7> kWeekdays{
+    QT_TRANSLATE_NOOP("korvel::Weekday", "чт"), QT_TRANSLATE_NOOP("korvel::Weekday", "пт"),
+    QT_TRANSLATE_NOOP("korvel::Weekday", "сб"), QT_TRANSLATE_NOOP("korvel::Weekday", "вс"),
+    QT_TRANSLATE_NOOP("korvel::Weekday", "пн"), QT_TRANSLATE_NOOP("korvel::Weekday", "вт"),
+    QT_TRANSLATE_NOOP("korvel::Weekday", "ср")};
 
 std::string DisplayName(std::string_view key) {
   const CataloguePoint* point = FindPoint(key);
   return point ? std::string(PointName(*point)) : std::string(key);
 }
 
+std::string Std(const QString& text) { return text.toStdString(); }
+
 std::string OpenText(const PointOpening& opening) {
-  std::string text = "открыта";
-  if (!opening.with.empty()) text += ", в паре с " + DisplayName(opening.with);
-  if (!opening.filledBy.empty()) text += " (" + std::string(opening.filledBy) + ")";
-  return text;
+  QString text = opening.with.empty() ? QCoreApplication::translate("korvel::OpeningRows", "открыта")
+                                      : QCoreApplication::translate("korvel::OpeningRows", "открыта, в паре с %1")
+                                            .arg(Utf8(DisplayName(opening.with)));
+  // The fill mode as its method names it, in brackets after the role.
+  if (!opening.filledBy.empty()) text += QStringLiteral(" (") + Utf8(opening.filledBy) + u')';
+  return Std(text);
 }
 
 // 1970-01-01 was a Thursday.
 std::string WeekdayOf(std::int64_t dayNumber) {
-  return std::string(kWeekdays[static_cast<std::size_t>(((dayNumber % 7) + 7) % 7)]);
+  return Std(
+      QCoreApplication::translate("korvel::Weekday", kWeekdays[static_cast<std::size_t>(((dayNumber % 7) + 7) % 7)]));
 }
 
 // The date a practitioner books: the clock's as the double-hour begins, to the minute as
 // the clock interval is written; and the sun's date beside it when that is another one.
 std::string ClockDateText(const PointOpening& opening, const ClockInterval& interval) {
   const Moment start = FromWallSeconds(ToWallSeconds(interval.start) + 30);
-  std::string text = DateText(start.year, start.month, start.day);
-  if (start.year != opening.year || start.month != opening.month || start.day != opening.day)
-    text += " (по солнцу " + ZeroPadded(opening.day, 2) + '.' + ZeroPadded(opening.month, 2) + ')';
-  return text;
+  const std::string text = DateText(start.year, start.month, start.day);
+  if (start.year == opening.year && start.month == opening.month && start.day == opening.day) return text;
+  return Std(QCoreApplication::translate("korvel::OpeningRows", "%1 (по солнцу %2)")
+                 .arg(Utf8(text), Utf8(ZeroPadded(opening.day, 2) + '.' + ZeroPadded(opening.month, 2))));
 }
 
 }  // namespace
@@ -49,9 +60,11 @@ std::string RoleText(const PointOpening& opening) {
     case OpeningKind::Open:
       return OpenText(opening);
     case OpeningKind::Passing:
-      return "проходит с " + DisplayName(opening.with);
+      return Std(
+          QCoreApplication::translate("korvel::OpeningRows", "проходит с %1").arg(Utf8(DisplayName(opening.with))));
     case OpeningKind::Pair:
-      return "в паре с открытой " + DisplayName(opening.with);
+      return Std(QCoreApplication::translate("korvel::OpeningRows", "в паре с открытой %1")
+                     .arg(Utf8(DisplayName(opening.with))));
     case OpeningKind::Roles:
       return opening.method->rolesText(opening.roles, opening.key);
   }
@@ -77,7 +90,7 @@ std::vector<OpeningRow> OpeningRows(const std::vector<PointOpening>& openings, c
       row.date = ClockDateText(opening, row.interval);
     }
     row.point = DisplayName(opening.key);
-    row.method = opening.method->title;
+    row.method = MethodTitle(*opening.method);
     row.role = RoleText(opening);
     rows.push_back(std::move(row));
   }
@@ -108,6 +121,10 @@ bool ShowsColumn(const PlannerResult& result, std::size_t column) {
   return true;
 }
 
+std::string OpeningColumnTitle(std::size_t column) {
+  return Std(QCoreApplication::translate("korvel::OpeningColumns", kOpeningColumns[column].data()));
+}
+
 const std::string& CellText(const OpeningRow& row, std::size_t column) {
   const std::array<const std::string*, kOpeningColumns.size()> cells{&row.date,  &row.label,  &row.clock,
                                                                      &row.point, &row.method, &row.role};
@@ -135,7 +152,19 @@ std::string ReadingsText(const PlannerQuery& query) {
 }
 
 std::string PlannerTitle(const PlannerQuery& query) {
-  return (query.keys.size() > 1 ? "Когда открыты точки " : "Когда открыта точка ") + PointNames(query);
+  const QString title = query.keys.size() > 1
+                            ? QCoreApplication::translate("korvel::OpeningRows", "Когда открыты точки %1")
+                            : QCoreApplication::translate("korvel::OpeningRows", "Когда открыта точка %1");
+  return Std(title.arg(Utf8(PointNames(query))));
+}
+
+std::string NoOpeningsText() {
+  return Std(QCoreApplication::translate("korvel::OpeningRows",
+                                         "В этот период точка не открывается ни одним из выбранных методов."));
+}
+
+std::string MethodTitle(const PlannerMethodRow& method) {
+  return Std(QCoreApplication::translate("korvel::PlannerMethod", std::string(method.title).c_str()));
 }
 
 }  // namespace korvel

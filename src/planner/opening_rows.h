@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +12,12 @@
 namespace korvel {
 
 /// The columns of the planner's table, in order; the clock column is shown with a
-/// longitude only, the point column for a prescription of several points only.
-inline constexpr std::array<std::string_view, 6> kOpeningColumns{"Дата", "Время", "Часы", "Точка", "Метод", "Роль"};
+/// longitude only, the point column for a prescription of several points only. Their
+/// headings are written in the edition's language by OpeningColumnTitle.
+inline constexpr std::array<std::string_view, 6> kOpeningColumns{
+    QT_TRANSLATE_NOOP("korvel::OpeningColumns", "Дата"),  QT_TRANSLATE_NOOP("korvel::OpeningColumns", "Время"),
+    QT_TRANSLATE_NOOP("korvel::OpeningColumns", "Часы"),  QT_TRANSLATE_NOOP("korvel::OpeningColumns", "Точка"),
+    QT_TRANSLATE_NOOP("korvel::OpeningColumns", "Метод"), QT_TRANSLATE_NOOP("korvel::OpeningColumns", "Роль")};
 constexpr std::size_t kClockColumn = 2;
 constexpr std::size_t kPointColumn = 3;
 constexpr std::size_t kMethodColumn = 4;
@@ -56,6 +62,9 @@ PlannerResult Plan(const PlannerQuery& query, const DoubleHourTimes& times);
 /// Whether the table of a result has the column of kOpeningColumns.
 bool ShowsColumn(const PlannerResult& result, std::size_t column);
 
+/// The heading of the column of kOpeningColumns, «Дата».
+std::string OpeningColumnTitle(std::size_t column);
+
 /// A row's text in the column of kOpeningColumns.
 const std::string& CellText(const OpeningRow& row, std::size_t column);
 
@@ -74,6 +83,9 @@ std::string ReadingsText(const PlannerQuery& query);
 std::string PeriodText(const PlannerQuery& query);
 
 /// What the table says when the period has no opening.
-inline constexpr std::string_view kNoOpenings = "В этот период точка не открывается ни одним из выбранных методов.";
+std::string NoOpeningsText();
+
+/// The method's name in the table, the check box and the calendar: «Цзы-У».
+std::string MethodTitle(const PlannerMethodRow& method);
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #include "planner/planner_document.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
@@ -9,11 +10,13 @@
 #include <vector>
 
 #include "calendar/day_hour_signs.h"
+#include "catalogue/point_catalogue.h"
 #include "formats/rtf/qt_formats.h"
 #include "planner/csv_table.h"
 #include "planner/icalendar.h"
 #include "styles/colours.h"
 #include "styles/ruled_table.h"
+#include "text/edition.h"
 #include "text/utf8.h"
 
 namespace korvel {
@@ -37,14 +40,15 @@ QTextCharFormat Text(double size, bool bold = false, const QColor& colour = Qt::
 
 QString MethodList(const PlannerQuery& query) {
   QStringList names;
-  for (const PlannerMethodRow* method : query.methods) names << Utf8(method->title);
+  for (const PlannerMethodRow* method : query.methods) names << Utf8(MethodTitle(*method));
   return names.join(QStringLiteral(", "));
 }
 
 void WriteHeading(QTextCursor& cursor, const PlannerResult& result) {
   cursor.insertText(Utf8(PlannerTitle(result.query)), Text(kTitleSize, true, colours::kNavy));
   cursor.insertBlock();
-  cursor.insertText(QStringLiteral("%1; методы: %2").arg(PeriodLine(result), MethodList(result.query)),
+  cursor.insertText(QCoreApplication::translate("korvel::PlannerDocument", "%1; методы: %2")
+                        .arg(PeriodLine(result), MethodList(result.query)),
                     Text(kBodySize));
   if (const std::string readings = ReadingsText(result.query); !readings.empty()) {
     cursor.insertBlock();
@@ -52,9 +56,11 @@ void WriteHeading(QTextCursor& cursor, const PlannerResult& result) {
   }
   if (const std::optional<double> longitude = result.times.longitudeEast()) {
     cursor.insertBlock();
-    cursor.insertText(QStringLiteral("Время — истинное солнечное на долготе %1°; «Дата» и «Часы» — по часам "
-                                     "компьютера.")
-                          .arg(QLocale(QLocale::Russian).toString(*longitude, 'f', 2)),
+    const QLocale numbers(CurrentEdition() == Edition::English ? QLocale::English : QLocale::Russian);
+    cursor.insertText(QCoreApplication::translate("korvel::PlannerDocument",
+                                                  "Время — истинное солнечное на долготе %1°; «Дата» и «Часы» — по "
+                                                  "часам компьютера.")
+                          .arg(numbers.toString(*longitude, 'f', 2)),
                       Text(kBodySize));
   }
   cursor.insertBlock();
@@ -93,7 +99,7 @@ QList<QTextLength> ColumnWidths(const PlannerResult& result, const std::vector<s
     double word = 0;   ///< the longest word
   };
   const auto widthOf = [&](std::size_t column) {
-    Width width{heading.horizontalAdvance(Utf8(kOpeningColumns[column])), 0};
+    Width width{heading.horizontalAdvance(Utf8(OpeningColumnTitle(column))), 0};
     width.word = width.whole;
     for (const OpeningRow& row : result.rows) {
       const QString cell = Utf8(CellText(row, column));
@@ -137,7 +143,7 @@ void KeepDaysTogether(QTextTable& table, const PlannerResult& result) {
 void WriteTable(QTextCursor& cursor, const PlannerResult& result) {
   const std::vector<std::size_t> columns = Columns(result);
   std::vector<QString> header;
-  for (const std::size_t column : columns) header.push_back(Utf8(kOpeningColumns[column]));
+  for (const std::size_t column : columns) header.push_back(Utf8(OpeningColumnTitle(column)));
   QTextTableFormat format = RuledTableFormat();
   format.setColumnWidthConstraints(ColumnWidths(result, columns, format.cellPadding()));
   format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
@@ -168,7 +174,7 @@ std::unique_ptr<QTextDocument> PlannerDocument(const PlannerResult& result) {
   QTextCursor cursor(document.get());
   WriteHeading(cursor, result);
   if (result.rows.empty())
-    cursor.insertText(Utf8(kNoOpenings), Text(kBodySize, false, colours::kNotice));
+    cursor.insertText(Utf8(NoOpeningsText()), Text(kBodySize, false, colours::kNotice));
   else
     WriteTable(cursor, result);
   if (PeriodOf(result.query).cutAtLastYear) {
@@ -177,6 +183,12 @@ std::unique_ptr<QTextDocument> PlannerDocument(const PlannerResult& result) {
     cursor.insertText(Utf8(kLastYearNote), Text(kBodySize));
   }
   return document;
+}
+
+QString PlannerFileName(const PlannerResult& result) {
+  const CataloguePoint* point = result.query.keys.size() == 1 ? FindPoint(result.query.keys.front()) : nullptr;
+  if (point) return QStringLiteral("%1 %2").arg(Utf8(ShortName(*point)), PeriodLine(result));
+  return QCoreApplication::translate("korvel::PlannerDocument", "Назначение %1").arg(PeriodLine(result));
 }
 
 void SavePlanner(const PlannerResult& result, SavedFormat format, const QString& path, std::int64_t stampUtc) {

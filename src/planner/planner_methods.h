@@ -30,8 +30,10 @@ struct PlannerReading {
 
 /// One method as the planner asks it.
 struct PlannerMethodRow {
-  std::string_view name;   ///< on the command line, in --json and iCalendar, as --json names the methods
-  std::string_view title;  ///< in the table, the check box and the calendar: «Цзы-У»
+  std::string_view name;  ///< on the command line, in --json and iCalendar, as --json names the methods
+  /// In the table, the check box and the calendar: «Цзы-У», marked for translation in the
+  /// context "korvel::PlannerMethod" and shown through MethodTitle (opening_rows.h).
+  std::string_view title;
   /// Adds to `found` how the method opens the point of `opening` in the double-hour of
   /// `signs`, if it does: `opening` carries the point, the listing and the method, and
   /// gets the kind of opening and the point it goes with.

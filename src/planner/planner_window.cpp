@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QGridLayout>
@@ -22,6 +23,7 @@
 
 #include "calendar/current_moment.h"
 #include "calendar/day_hour_signs.h"
+#include "catalogue/point_catalogue.h"
 #include "files/error_report.h"
 #include "output/clipboard_copy.h"
 #include "output/print_preview.h"
@@ -54,16 +56,11 @@ QString SuggestionText(const PointSearch& search) {
   if (search.point) return Utf8(NotOpenedText(*search.point));
   QStringList names;
   for (const StandardPoint* point : search.suggestions) names << Utf8(PointName(*point));
-  if (search.ambiguous) return QStringLiteral("Подходят: %1").arg(names.join(QStringLiteral(", ")));
-  if (names.isEmpty()) return QStringLiteral("Точка не найдена");
-  return QStringLiteral("Не найдена; возможно: %1").arg(names.join(QStringLiteral(", ")));
-}
-
-template <class Rows>
-QStringList Choices(const Rows& rows) {
-  QStringList choices;
-  for (const auto& row : rows) choices << Utf8(row.choice);
-  return choices;
+  if (search.ambiguous)
+    return QCoreApplication::translate("korvel::PlannerWindow", "Подходят: %1").arg(names.join(QStringLiteral(", ")));
+  if (names.isEmpty()) return QCoreApplication::translate("korvel::PlannerWindow", "Точка не найдена");
+  return QCoreApplication::translate("korvel::PlannerWindow", "Не найдена; возможно: %1")
+      .arg(names.join(QStringLiteral(", ")));
 }
 
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
@@ -84,7 +81,7 @@ std::vector<std::size_t> ShownColumns(const PlannerResult& result) {
 QTableWidget* MakeResultTable(QWidget* parent) {
   auto* table = new QTableWidget(0, 0, parent);
   table->setObjectName(QStringLiteral("resultTable"));
-  table->setAccessibleName(QStringLiteral("Когда точка открыта"));
+  table->setAccessibleName(QCoreApplication::translate("korvel::PlannerWindow", "Когда точка открыта"));
   MarkFocus(table);
   // The style's light blue under white text reads at under 4.5 : 1; navy reads at 14 : 1,
   // whether the table has the focus or not.
@@ -106,7 +103,7 @@ QTableWidget* MakeResultTable(QWidget* parent) {
 }  // namespace
 
 PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings& settings)
-    : FixedDialog(QStringLiteral("Когда открыта точка"), QSize(700, 480), TitleButtons::None, Background::Silver,
+    : FixedDialog(tr("Когда открыта точка"), QSize(700, 480), TitleButtons::None, Background::Silver,
                   Sizing::Resizable),
       moment_(moment),
       settings_(settings),
@@ -115,22 +112,21 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
       completer_(new QCompleter(completions_, this)),
       pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kNotice)),
       prescriptionList_(new QListWidget(this)),
-      addButton_(MakeButton(this, "addButton", QStringLiteral("Добавить"))),
-      removeButton_(MakeButton(this, "removeButton", QStringLiteral("Убрать"))),
+      addButton_(MakeButton(this, "addButton", tr("Добавить"))),
+      removeButton_(MakeButton(this, "removeButton", tr("Убрать"))),
       startDateEdit_(new DateField(this, "startDateEdit")),
       daysSpin_(new QSpinBox(this)),
       daysLabel_(MakeLabel(this, "daysLabel", QString(), colours::kNotice)),
-      fillBox_(MakeChoiceBox(this, "fillBox", Choices(kZiwuFills))),
-      fiveBox_(MakeChoiceBox(this, "fiveBox", Choices(kTortoiseFives))),
+      readingSwitches_(MakeReadingSwitches(this, settings.readings)),
       resultTable_(MakeResultTable(this)),
       summaryLabel_(MakeLabel(this, "summaryLabel", QString(), colours::kComputed)),
-      copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать"))),
-      printButton_(MakeButton(this, "printButton", QStringLiteral("Печать…"))),
-      saveButton_(MakeButton(this, "saveButton", QStringLiteral("Сохранить…"))),
-      helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом окне"))),
-      backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))) {
+      copyButton_(MakeButton(this, "copyButton", tr("Копировать"))),
+      printButton_(MakeButton(this, "printButton", tr("Печать…"))),
+      saveButton_(MakeButton(this, "saveButton", tr("Сохранить…"))),
+      helpButton_(MakeButton(this, "helpButton", tr("Об этом окне"))),
+      backButton_(MakeButton(this, "backButton", tr("Назад"))) {
   pointEdit_->setObjectName(QStringLiteral("pointEdit"));
-  pointEdit_->setPlaceholderText(QStringLiteral("название, код, иероглифы или пиньинь"));
+  pointEdit_->setPlaceholderText(tr("название, код, иероглифы или пиньинь"));
   QPalette hint = pointEdit_->palette();
   hint.setColor(QPalette::PlaceholderText, kHintText);
   pointEdit_->setPalette(hint);
@@ -141,31 +137,32 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   daysSpin_->setRange(0, kMostDaysTyped);
   daysSpin_->setValue(kDefaultPlannerDays);
   prescriptionList_->setObjectName(QStringLiteral("prescriptionList"));
-  prescriptionList_->setAccessibleName(QStringLiteral("Назначение"));
+  prescriptionList_->setAccessibleName(tr("Назначение"));
   MarkFocus(prescriptionList_);
-  // Room for the longest names and a few of them, at whatever font the desktop has.
+  // Room for the longest names and a few of them, at whatever font the desktop has; an
+  // English name is narrower than its Russian one.
   const QFontMetrics metrics = prescriptionList_->fontMetrics();
   prescriptionList_->setMinimumSize(metrics.horizontalAdvance(QStringLiteral("Шэнь-тин (VG.24)")) * 3 / 2,
                                     metrics.lineSpacing() * kListedLines + 2 * prescriptionList_->frameWidth());
   pointLabel_->setWordWrap(true);
 
   auto* point = new QHBoxLayout;
-  point->addWidget(Caption(this, "pointCaption", QStringLiteral("Точка:"), pointEdit_));
+  point->addWidget(Caption(this, "pointCaption", tr("Точка:"), pointEdit_));
   point->addWidget(pointEdit_, 1);
   point->addWidget(addButton_);
   pointLabel_->setBuddy(pointEdit_);
 
   auto* list = new QVBoxLayout;
-  list->addWidget(Caption(this, "prescriptionCaption", QStringLiteral("Назначение:"), prescriptionList_));
+  list->addWidget(Caption(this, "prescriptionCaption", tr("Назначение:"), prescriptionList_));
   list->addWidget(prescriptionList_);
   list->addWidget(removeButton_, 0, Qt::AlignRight);
   list->addStretch();
 
   auto* period = new QHBoxLayout;
-  period->addWidget(Caption(this, "startCaption", QStringLiteral("С даты:"), startDateEdit_));
+  period->addWidget(Caption(this, "startCaption", tr("С даты:"), startDateEdit_));
   period->addWidget(startDateEdit_);
   period->addSpacing(12);
-  period->addWidget(Caption(this, "daysCaption", QStringLiteral("дней:"), daysSpin_));
+  period->addWidget(Caption(this, "daysCaption", tr("дней:"), daysSpin_));
   period->addWidget(daysSpin_);
   period->addWidget(daysLabel_);
   daysLabel_->setBuddy(daysSpin_);
@@ -173,10 +170,10 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 
   // Two a row, beside the prescription's list.
   auto* methods = new QGridLayout;
-  methods->addWidget(MakeLabel(this, "methodsCaption", QStringLiteral("Методы:"), Qt::black), 0, 0);
+  methods->addWidget(MakeLabel(this, "methodsCaption", tr("Методы:"), Qt::black), 0, 0);
   for (const PlannerMethodRow& method : settings_.methods) {
     const int i = static_cast<int>(methodChecks_.size());
-    QCheckBox* check = new QCheckBox(Utf8(method.title), this);
+    QCheckBox* check = new QCheckBox(Utf8(MethodTitle(method)), this);
     check->setObjectName(Utf8(method.name) + QStringLiteral("Check"));
     check->setChecked(true);
     methodChecks_.push_back(check);
@@ -186,10 +183,10 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 
   // The same readings as the method windows' switches.
   auto* readings = new QGridLayout;
-  readings->addWidget(Caption(this, "fillCaption", QStringLiteral("Закрытые часы:"), fillBox_), 0, 0);
-  readings->addWidget(fillBox_, 0, 1);
-  readings->addWidget(Caption(this, "fiveCaption", QStringLiteral("Остаток 5:"), fiveBox_), 1, 0);
-  readings->addWidget(fiveBox_, 1, 1);
+  for (std::size_t row = 0; row < readingSwitches_.size(); ++row) {
+    readings->addWidget(readingSwitches_[row].caption, static_cast<int>(row), 0);
+    readings->addWidget(readingSwitches_[row].box, static_cast<int>(row), 1);
+  }
   readings->setColumnStretch(2, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -232,8 +229,9 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
   connect(pointEdit_, &QLineEdit::returnPressed, this, Guarded([this] { addPoint(); }));
   connect(addButton_, &QPushButton::clicked, this, Guarded([this] { addPoint(); }));
   connect(removeButton_, &QPushButton::clicked, this, Guarded([this] { removePoint(); }));
-  connect(fillBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFill(index); }));
-  connect(fiveBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFive(index); }));
+  for (const ReadingSwitch& reading : readingSwitches_)
+    connect(reading.box, &QComboBox::activated, this,
+            Guarded([this, &read = *reading.reading](int index) { chooseReading(read, index); }));
   prescriptionList_->installEventFilter(this);
   connect(startDateEdit_, &QDateEdit::dateChanged, this, Guarded([this] { answerQuery(); }));
   connect(daysSpin_, &QSpinBox::valueChanged, this, Guarded([this] { answerQuery(); }));
@@ -256,8 +254,8 @@ PlannerWindow::PlannerWindow(const CurrentMoment& moment, const PlannerSettings&
 }
 
 void PlannerWindow::refresh() {
-  fillBox_->setCurrentIndex(static_cast<int>(settings_.ziwuFill));
-  fiveBox_->setCurrentIndex(static_cast<int>(settings_.tortoiseFive));
+  for (const ReadingSwitch& reading : readingSwitches_)
+    reading.box->setCurrentIndex(static_cast<int>(settings_.chosen.of(*reading.reading)));
   shownToday_ = today();
   startDateEdit_->setDate(shownToday_);
   answerQuery();
@@ -313,14 +311,8 @@ void PlannerWindow::addPoint() {
   pointEdit_->clear();
 }
 
-void PlannerWindow::chooseFill(int index) {
-  settings_.ziwuFill = kZiwuFills[static_cast<std::size_t>(index)].fill;
-  answerQuery();
-  emit readingsChanged();
-}
-
-void PlannerWindow::chooseFive(int index) {
-  settings_.tortoiseFive = kTortoiseFives[static_cast<std::size_t>(index)].five;
+void PlannerWindow::chooseReading(const MethodReading& reading, int index) {
+  settings_.chosen.choose(reading, static_cast<std::size_t>(index));
   answerQuery();
   emit readingsChanged();
 }
@@ -355,19 +347,16 @@ void PlannerWindow::answerQuery() {
   query.days = daysSpin_->value();
   for (std::size_t i = 0; i < methodChecks_.size(); ++i)
     if (methodChecks_[i]->isChecked()) query.methods.push_back(&settings_.methods[i]);
-  query.ziwuFill = settings_.ziwuFill;
-  query.tortoiseFive = settings_.tortoiseFive;
+  query.readings = settings_.chosen;
   const bool daysAllowed = query.days >= 1 && query.days <= kMaxPlannerDays;
   const bool answered = !query.keys.empty() && daysAllowed;
   result_ = answered ? Plan(query, settings_.times) : PlannerResult{query, settings_.times, {}};
 
   const bool empty = pointEdit_->text().trimmed().isEmpty();
   const bool left = point && std::find(query.keys.begin(), query.keys.end(), point->key) == query.keys.end();
-  const QString full =
-      QStringLiteral("В назначении уже %1 точек: уберите одну, чтобы добавить эту.").arg(kMaxPrescriptionPoints);
+  const QString full = tr("В назначении уже %1 точек: уберите одну, чтобы добавить эту.").arg(kMaxPrescriptionPoints);
   TellAboutField(pointLabel_, pointEdit_, left ? full : point || empty ? QString() : SuggestionText(search));
-  TellAboutField(daysLabel_, daysSpin_,
-                 daysAllowed ? QString() : QStringLiteral("Число дней — от 1 до %1").arg(kMaxPlannerDays));
+  TellAboutField(daysLabel_, daysSpin_, daysAllowed ? QString() : tr("Число дней — от 1 до %1").arg(kMaxPlannerDays));
   fillTable();
   addButton_->setEnabled(point != nullptr && !left);
   removeButton_->setEnabled(prescriptionList_->count() > 0);
@@ -375,8 +364,7 @@ void PlannerWindow::answerQuery() {
   printButton_->setEnabled(answered);
   saveButton_->setEnabled(answered);
   QString summary;
-  if (answered)
-    summary = result_.rows.empty() ? Utf8(kNoOpenings) : QStringLiteral("Открытий: %1").arg(result_.rows.size());
+  if (answered) summary = result_.rows.empty() ? Utf8(NoOpeningsText()) : tr("Открытий: %1").arg(result_.rows.size());
   if (answered && PeriodOf(query).cutAtLastYear) summary += u'\n' + Utf8(kLastYearNote);
   summaryLabel_->setText(summary);
   SetTextColour(summaryLabel_, result_.rows.empty() ? colours::kNotice : colours::kComputed);
@@ -409,7 +397,7 @@ void PlannerWindow::setColumns(std::vector<std::size_t> columns) {
   columns_ = std::move(columns);
   resultTable_->setColumnCount(static_cast<int>(columns_.size()));
   QStringList headings;
-  for (const std::size_t column : columns_) headings << Utf8(kOpeningColumns[column]);
+  for (const std::size_t column : columns_) headings << Utf8(OpeningColumnTitle(column));
   resultTable_->setHorizontalHeaderLabels(headings);
   for (std::size_t shown = 0; shown < columns_.size(); ++shown)
     if (columns_[shown] < kColumnWidths.size())
@@ -429,7 +417,7 @@ void PlannerWindow::makeLink(QTableWidgetItem& role, std::string_view with) {
   QFont underlined = resultTable_->font();
   underlined.setUnderline(true);
   role.setFont(underlined);
-  role.setToolTip(role.text() + QStringLiteral("\nОткрыть карточку точки ") + Utf8(PointName(*FindPoint(with))));
+  role.setToolTip(tr("%1\nОткрыть карточку точки %2").arg(role.text(), Utf8(PointName(*FindPoint(with)))));
 }
 
 QString PlannerWindow::linkedPoint(int row) const {
@@ -472,10 +460,7 @@ void PlannerWindow::save() {
       {SavedFormat::Ics, "iCalendar (*.ics)", "ics"},
       {SavedFormat::Csv, "CSV (*.csv)", "csv"},
   };
-  const CataloguePoint* point = result_.query.keys.size() == 1 ? FindPoint(result_.query.keys.front()) : nullptr;
-  const QString name =
-      QStringLiteral("%1 %2").arg(point ? Utf8(ShortName(*point)) : QStringLiteral("Назначение"), PeriodLine(result_));
-  const auto place = AskWhereToSave(this, QStringLiteral("Сохранить"), name, kFormats);
+  const auto place = AskWhereToSave(this, tr("Сохранить"), PlannerFileName(result_), kFormats);
   if (place) SavePlanner(result_, place->format, place->path, QDateTime::currentSecsSinceEpoch());
 }
 

@@ -8,6 +8,7 @@
 #include "planner/opening_rows.h"
 #include "planner/planner_fields.h"
 #include "widgets/fixed_dialog.h"
+#include "widgets/reading_switch.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,14 +26,15 @@ class QTableWidgetItem;
 namespace korvel {
 
 class CurrentMoment;
+struct CataloguePoint;
 
 /// How the run reads the methods and the time: the readings are the run's own, which the
 /// method windows' switches and the planner's own change alike.
 struct PlannerSettings {
   std::span<const PlannerMethodRow> methods;  ///< every method the planner may ask, in order
-  ZiwuFill& ziwuFill;
-  TortoiseFive& tortoiseFive;
-  const DoubleHourTimes& times;  ///< by the clock, with the clock column, when a longitude is given
+  MethodReadingList readings;                 ///< the methods' readings, a switch for each
+  ReadingChoices& chosen;                     ///< the run's choice of each
+  const DoubleHourTimes& times;               ///< by the clock, with the clock column, when a longitude is given
 };
 
 /// «Когда открыта точка»: a point, or a prescription of several (the list beside the
@@ -78,8 +80,7 @@ class PlannerWindow : public FixedDialog {
   void offerCompletions(const QString& text);
   void addPoint();
   void removePoint();
-  void chooseFill(int index);
-  void chooseFive(int index);
+  void chooseReading(const MethodReading& reading, int index);
   std::vector<std::string_view> prescription(const CataloguePoint* typed) const;
   /// Asks the query the fields make and shows its answer.
   void answerQuery();
@@ -110,11 +111,10 @@ class PlannerWindow : public FixedDialog {
   QPushButton* removeButton_;
   QDateEdit* startDateEdit_;
   QSpinBox* daysSpin_;
-  QLabel* daysLabel_;                     ///< what is wrong with the number of days
-  std::vector<QCheckBox*> methodChecks_;  ///< one for each of the settings' methods
-  QComboBox* fillBox_;
-  QComboBox* fiveBox_;
-  std::vector<std::size_t> columns_;  ///< which of kOpeningColumns the table shows
+  QLabel* daysLabel_;                           ///< what is wrong with the number of days
+  std::vector<QCheckBox*> methodChecks_;        ///< one for each of the settings' methods
+  std::vector<ReadingSwitch> readingSwitches_;  ///< one for each of the settings' readings
+  std::vector<std::size_t> columns_;            ///< which of kOpeningColumns the table shows
   QTableWidget* resultTable_;
   QLabel* summaryLabel_;
   QPushButton* copyButton_;

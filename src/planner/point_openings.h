@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "calendar/stems_branches.h"
+#include "catalogue/method_reading.h"
 #include "planner/planner_methods.h"
-#include "tortoise/tortoise_method.h"
-#include "ziwu/ziwu_fill.h"
 
 namespace korvel {
 
@@ -28,8 +27,7 @@ struct PlannerQuery {
   int day = 1;
   int days = kDefaultPlannerDays;  ///< 1..kMaxPlannerDays; the period never runs past the last year
   PlannerMethods methods;          ///< the methods to ask, in order; with none, nothing opens
-  ZiwuFill ziwuFill = ZiwuFill::None;
-  TortoiseFive tortoiseFive = TortoiseFive::ZhaoHai;
+  ReadingChoices readings{};       ///< the methods' readings, which their look-ups read
 };
 
 /// The days of a query as day numbers (DayNumber), first and last: at most

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "settings/settings_methods.h"
 #include "settings/user_settings.h"
 
 namespace korvel {
@@ -11,16 +12,17 @@ namespace korvel {
 /// application «Lomeran», in $XDG_CONFIG_HOME/Lomeran/Lomeran.conf on Linux
 /// (~/.config/… without it) and in HKEY_CURRENT_USER\Software\Lomeran\Lomeran on Windows.
 /// An INI file is checked before QSettings reads it and written whole through the
-/// program's one safe writer; QSettings writes only into the registry.
+/// program's one safe writer; QSettings writes only into the registry. The methods'
+/// readings it keeps are those of the methods it is given.
 class SettingsStorage {
  public:
-  SettingsStorage();
+  explicit SettingsStorage(const SettingsMethods& methods);
   /// Settings in the INI file at `path` instead, on either system.
-  explicit SettingsStorage(const QString& iniPath);
+  SettingsStorage(const QString& iniPath, const SettingsMethods& methods);
   /// Where the system keeps settings in the registry: under
   /// HKEY_CURRENT_USER\Software\<organization>\Lomeran instead, so that a test keeps
   /// its own. Nothing where the system keeps them in a file.
-  static std::optional<SettingsStorage> inRegistry(const QString& organization);
+  static std::optional<SettingsStorage> inRegistry(const QString& organization, const SettingsMethods& methods);
 
   struct Reading {
     UserSettings settings;
@@ -38,6 +40,7 @@ class SettingsStorage {
  private:
   std::optional<QString> iniPath_;  ///< nothing: the registry
   QString organization_;            ///< the registry key's, "Lomeran"
+  SettingsMethods methods_;
 };
 
 }  // namespace korvel

@@ -1,12 +1,18 @@
 #include "settings/settings_text.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSettings>
 #include <QStringDecoder>
 #include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
 
 #include "calendar/longitude.h"
 #include "settings/settings_keys.h"
+#include "text/edition_names.h"
+#include "text/translated.h"
 #include "text/utf8.h"
 
 namespace korvel {
@@ -29,10 +35,10 @@ bool IsSettingsLine(QStringView line) {
   return equals > 0;
 }
 
-QString Quoted(const QString& value) { return QStringLiteral("«%1»").arg(value); }
+QString Quoted(const QString& value) { return QCoreApplication::translate("korvel::SettingsText", "«%1»").arg(value); }
 
-QString Problem(const char* key, const QString& value, const char* need) {
-  return QStringLiteral("%1=%2: %3").arg(QLatin1String(key), Quoted(value), QString::fromUtf8(need));
+QString Problem(const QString& key, const QString& value, const QString& need) {
+  return QStringLiteral("%1=%2: %3").arg(key, Quoted(value), need);
 }
 
 // A text value quoted as QSettings reads it back whole, a comma or a quote inside too.
@@ -54,7 +60,7 @@ QString IniString(const QString& value) {
 
 // A value as text. QSettings splits an INI value at its commas, as in "-74,01" written by
 // hand; a registry value is kept whole.
-QString TextOf(const QSettings& stored, const char* key) { return stored.value(key).toStringList().join(u','); }
+QString TextOf(const QSettings& stored, const QString& key) { return stored.value(key).toStringList().join(u','); }
 
 QString LongitudeText(double longitude) { return QString::number(longitude, 'g', QLocale::FloatingPointShortest); }
 
@@ -68,30 +74,45 @@ void ReadTime(const QSettings& stored, ReadSettings& read) {
   const QString text = TextOf(stored, kLongitudeKey).trimmed();
   read.settings.longitude = ParseLongitude(text.toStdString());
   if (!read.settings.longitude) {
-    read.problems << Problem(kLongitudeKey, text, "нужно число градусов от −180 до 180");
+    read.problems << Problem(
+        kLongitudeKey, text,
+        QCoreApplication::translate("korvel::SettingsText", "нужно число градусов от −180 до 180"));
     return;
   }
   read.settings.place = TextOf(stored, kPlaceKey);
 }
 
-void ReadReadings(const QSettings& stored, ReadSettings& read) {
-  if (stored.contains(kZiwuFillKey)) {
-    const QString text = TextOf(stored, kZiwuFillKey);
-    if (const auto fill = ZiwuFillNamed(text.toStdString()))
-      read.settings.ziwuFill = *fill;
+void ReadReadings(const QSettings& stored, MethodReadingList readings, ReadSettings& read) {
+  for (const MethodReading* reading : readings) {
+    const QString key = Utf8(reading->key);
+    if (!stored.contains(key)) continue;
+    const QString text = TextOf(stored, key);
+    if (const auto value = reading->valueNamed(text.toStdString()))
+      read.settings.readings.choose(*reading, *value);
     else
-      read.problems << Problem(kZiwuFillKey, text, "нужно none, partner или full");
-  }
-  if (stored.contains(kTortoiseFiveKey)) {
-    const QString text = TextOf(stored, kTortoiseFiveKey);
-    if (const auto five = TortoiseFiveNamed(text.toStdString()))
-      read.settings.tortoiseFive = *five;
-    else
-      read.problems << Problem(kTortoiseFiveKey, text, "нужно zhaohai или yinyang");
+      read.problems << Problem(key, text, Translated(reading->context, reading->need));
   }
 }
 
-void ReadPlanner(const QSettings& stored, ReadSettings& read) {
+void ReadLanguage(const QSettings& stored, ReadSettings& read) {
+  if (!stored.contains(kLanguageKey)) return;
+  const QString text = TextOf(stored, kLanguageKey);
+  read.settings.language = EditionNamed(text);
+  if (!read.settings.language)
+    read.problems << Problem(kLanguageKey, text,
+                             QCoreApplication::translate("korvel::SettingsText", "нужно ru или en"));
+}
+
+// "a, b или c": the methods' names, as a message offers them.
+QString MethodNames(std::span<const PlannerMethodRow> methods) {
+  QStringList names;
+  for (const PlannerMethodRow& method : methods) names << Utf8(method.name);
+  const QString last = names.isEmpty() ? QString() : names.takeLast();
+  if (names.isEmpty()) return last;
+  return QCoreApplication::translate("korvel::SettingsText", "%1 или %2").arg(names.join(QStringLiteral(", ")), last);
+}
+
+void ReadPlanner(const QSettings& stored, std::span<const PlannerMethodRow> methods, ReadSettings& read) {
   PlannerFields& planner = read.settings.planner;
   planner.point = TextOf(stored, kPlannerPointKey);
   if (stored.contains(kPlannerMethodsKey)) {
@@ -102,7 +123,9 @@ void ReadPlanner(const QSettings& stored, ReadSettings& read) {
     if (std::all_of(names.begin(), names.end(), IsMethodName))
       planner.methods = names;
     else
-      read.problems << Problem(kPlannerMethodsKey, text.trimmed(), "нужны ziwu, linggui, nazi или feiteng");
+      read.problems << Problem(
+          kPlannerMethodsKey, text.trimmed(),
+          QCoreApplication::translate("korvel::SettingsText", "нужны %1").arg(MethodNames(methods)));
   }
   if (stored.contains(kPlannerDaysKey)) {
     const QString text = TextOf(stored, kPlannerDaysKey);
@@ -111,17 +134,36 @@ void ReadPlanner(const QSettings& stored, ReadSettings& read) {
     if (number && days >= 1 && days <= kMaxPlannerDays)
       planner.days = days;
     else
-      read.problems << Problem(kPlannerDaysKey, text, "нужно от 1 до 60");
+      read.problems << Problem(kPlannerDaysKey, text,
+                               QCoreApplication::translate("korvel::SettingsText", "нужно от 1 до 60"));
   }
 }
 
-void ReadLanguage(const QSettings& stored, ReadSettings& read) {
-  if (!stored.contains(kLanguageKey)) return;
-  const QString text = TextOf(stored, kLanguageKey).trimmed();
-  if (text == u"ru" || text == u"en")
-    read.settings.language = text;
-  else
-    read.problems << Problem(kLanguageKey, text, "нужно ru или en");
+// A setting as the store keeps it: its key, its text, and whether the INI file quotes it.
+struct StoredValue {
+  QString key;
+  QString text;
+  bool quoted = false;
+};
+
+// The keys a setting may leave absent: no longitude, no methods checked, no language chosen.
+const std::array<const char*, 4> kOptionalKeys{kLongitudeKey, kPlaceKey, kPlannerMethodsKey, kLanguageKey};
+
+// Every setting the store keeps; the absent ones are left out.
+std::vector<StoredValue> StoredValues(const UserSettings& settings, MethodReadingList readings) {
+  std::vector<StoredValue> values;
+  if (settings.longitude) {
+    values.push_back({kLongitudeKey, LongitudeText(*settings.longitude)});
+    values.push_back({kPlaceKey, settings.place, true});
+  }
+  for (const MethodReading* reading : readings)
+    values.push_back({Utf8(reading->key), Utf8(reading->values[settings.readings.of(*reading)].name)});
+  values.push_back({kPlannerPointKey, settings.planner.point, true});
+  if (settings.planner.methods)
+    values.push_back({kPlannerMethodsKey, settings.planner.methods->join(QStringLiteral(", ")), true});
+  values.push_back({kPlannerDaysKey, QString::number(settings.planner.days)});
+  if (settings.language) values.push_back({kLanguageKey, NameOfEdition(*settings.language)});
+  return values;
 }
 
 }  // namespace
@@ -129,7 +171,8 @@ void ReadLanguage(const QSettings& stored, ReadSettings& read) {
 std::optional<QString> SettingsTextProblem(const QByteArray& bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8);
   const QString text = decoder.decode(bytes);
-  if (decoder.hasError() || !IsText(text)) return QStringLiteral("это не текст UTF-8");
+  if (decoder.hasError() || !IsText(text))
+    return QCoreApplication::translate("korvel::SettingsText", "это не текст UTF-8");
   const QStringList lines = text.split(u'\n');
   bool continued = false;
   for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -137,58 +180,41 @@ std::optional<QString> SettingsTextProblem(const QByteArray& bytes) {
     if (i == 0 && line.startsWith(QChar(0xFEFF))) line = line.mid(1);
     if (line.endsWith(u'\r')) line.chop(1);
     if (!continued && !IsSettingsLine(line))
-      return QStringLiteral("строка %1 — не «[группа]», не «ключ=значение» и не комментарий").arg(i + 1);
+      return QCoreApplication::translate("korvel::SettingsText",
+                                         "строка %1 — не «[группа]», не «ключ=значение» и не комментарий")
+          .arg(i + 1);
     continued = line.endsWith(u'\\');
   }
   return std::nullopt;
 }
 
-ReadSettings SettingsFrom(const QSettings& stored) {
+ReadSettings SettingsFrom(const QSettings& stored, const SettingsMethods& methods) {
   ReadSettings read;
   ReadTime(stored, read);
-  ReadReadings(stored, read);
-  ReadPlanner(stored, read);
+  ReadReadings(stored, methods.readings, read);
+  ReadPlanner(stored, methods.methods, read);
   ReadLanguage(stored, read);
   return read;
 }
 
-void StoreSettings(const UserSettings& settings, QSettings& stored) {
-  if (settings.longitude) {
-    stored.setValue(kLongitudeKey, LongitudeText(*settings.longitude));
-    stored.setValue(kPlaceKey, settings.place);
-  } else {
-    stored.remove(kLongitudeKey);
-    stored.remove(kPlaceKey);
-  }
-  stored.setValue(kZiwuFillKey, Utf8(ZiwuFillOf(settings.ziwuFill).name));
-  stored.setValue(kTortoiseFiveKey, Utf8(kTortoiseFives[static_cast<std::size_t>(settings.tortoiseFive)].name));
-  stored.setValue(kPlannerPointKey, settings.planner.point);
-  if (settings.planner.methods)
-    stored.setValue(kPlannerMethodsKey, settings.planner.methods->join(QStringLiteral(", ")));
-  else
-    stored.remove(kPlannerMethodsKey);
-  stored.setValue(kPlannerDaysKey, QString::number(settings.planner.days));
-  if (settings.language.isEmpty())
-    stored.remove(kLanguageKey);
-  else
-    stored.setValue(kLanguageKey, settings.language);
+void StoreSettings(const UserSettings& settings, const SettingsMethods& methods, QSettings& stored) {
+  for (const char* key : kOptionalKeys) stored.remove(key);
+  for (const StoredValue& value : StoredValues(settings, methods.readings)) stored.setValue(value.key, value.text);
 }
 
-QByteArray SettingsText(const UserSettings& settings) {
-  QString text = QStringLiteral("[planner]\n");
-  text += QStringLiteral("days=%1\n").arg(settings.planner.days);
-  if (settings.planner.methods)
-    text += QStringLiteral("methods=%1\n").arg(IniString(settings.planner.methods->join(QStringLiteral(", "))));
-  text += QStringLiteral("point=%1\n").arg(IniString(settings.planner.point));
-  if (settings.longitude) {
-    text += QStringLiteral("\n[time]\n");
-    text += QStringLiteral("longitude=%1\n").arg(LongitudeText(*settings.longitude));
-    text += QStringLiteral("place=%1\n").arg(IniString(settings.place));
+// The groups in order and the keys of each in order, as QSettings writes them.
+QByteArray SettingsText(const UserSettings& settings, const SettingsMethods& methods) {
+  std::map<QString, std::map<QString, QString>> groups;
+  for (const StoredValue& value : StoredValues(settings, methods.readings)) {
+    const qsizetype slash = value.key.indexOf(u'/');
+    groups[value.key.left(slash)][value.key.mid(slash + 1)] = value.quoted ? IniString(value.text) : value.text;
   }
-  text += QStringLiteral("\n[tortoise]\nfive=%1\n")
-              .arg(Utf8(kTortoiseFives[static_cast<std::size_t>(settings.tortoiseFive)].name));
-  if (!settings.language.isEmpty()) text += QStringLiteral("\n[ui]\nlanguage=%1\n").arg(settings.language);
-  text += QStringLiteral("\n[ziwu]\nfill=%1\n").arg(Utf8(ZiwuFillOf(settings.ziwuFill).name));
+  QString text;
+  for (const auto& [group, keys] : groups) {
+    if (!text.isEmpty()) text += u'\n';
+    text += QStringLiteral("[%1]\n").arg(group);
+    for (const auto& [key, value] : keys) text += key + u'=' + value + u'\n';
+  }
   return text.toUtf8();
 }
 

@@ -47,9 +47,9 @@ QStringList FiveChoices() {
 }  // namespace
 
 TortoiseWindow::TortoiseWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times,
-                               TortoiseFive& five)
+                               ReadingChoices& readings)
     : MethodWindow(title, moment, times),
-      five_(five),
+      readings_(readings),
       pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kComputed)),
       trigramPicture_(MakePicture(this, "trigramPicture", {24, 24})),
       vesselLabel_(MakeLabel(this, "vesselLabel", QString(), colours::kComputed)),
@@ -67,7 +67,7 @@ TortoiseWindow::TortoiseWindow(const QString& title, const CurrentMoment& moment
 QLayout* TortoiseWindow::makeFiveSwitch() {
   QLabel* caption = MakeLabel(this, "fiveCaption", tr("Остаток 5:"), Qt::black);
   caption->setBuddy(fiveBox_);
-  fiveBox_->setCurrentIndex(static_cast<int>(five_));
+  fiveBox_->setCurrentIndex(static_cast<int>(five()));
   // The caption stands above the list, so the column need not widen for both.
   auto* rows = new QVBoxLayout;
   rows->setSpacing(1);
@@ -77,7 +77,7 @@ QLayout* TortoiseWindow::makeFiveSwitch() {
 }
 
 void TortoiseWindow::chooseFive(int index) {
-  five_ = kTortoiseFives[static_cast<std::size_t>(index)].five;
+  ChooseTortoiseFive(readings_, kTortoiseFives[static_cast<std::size_t>(index)].five);
   refresh();
   emit readingChanged();
 }
@@ -95,17 +95,17 @@ void TortoiseWindow::reserveTextWidths() {
 
 const ConfluentPoint& TortoiseWindow::openPoint() const {
   const DoubleHourSigns now = SignsOf(moment());
-  return OpenConfluentPoint(TortoiseRemainder(now), now.dayBranch, five_);
+  return OpenConfluentPoint(TortoiseRemainder(now), now.dayBranch, five());
 }
 
 void TortoiseWindow::showOpening() {
   const ConfluentPoint& point = openPoint();
-  fiveBox_->setCurrentIndex(static_cast<int>(five_));
+  fiveBox_->setCurrentIndex(static_cast<int>(five()));
   pointLabel_->setText(Utf8(PointName(*FindPoint(point.key))));
   vesselLabel_->setText(Utf8(VesselOf(point.key)));
 }
 
-Outlook TortoiseWindow::outlook() const { return TortoiseOutlook(SignsOf(moment()), five_); }
+Outlook TortoiseWindow::outlook() const { return TortoiseOutlook(SignsOf(moment()), five()); }
 
 // The point and its trigram come from one look-up of the module, which holds both.
 void TortoiseWindow::showPictures() {

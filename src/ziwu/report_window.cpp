@@ -18,12 +18,12 @@
 
 namespace korvel {
 
-ReportWindow::ReportWindow(const Clock& clock, const DoubleHourTimes& times, const ZiwuFill& fill)
+ReportWindow::ReportWindow(const Clock& clock, const DoubleHourTimes& times, const ReadingChoices& readings)
     : FixedDialog(QStringLiteral("Таблица открытых точек на ближайшие 10 дней"), QSize(632, 397), TitleButtons::None,
                   Background::System, Sizing::Resizable),
       clock_(clock),
       times_(times),
-      fill_(fill),
+      readings_(readings),
       reportView_(new QTextEdit(this)),
       backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
       copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать"))),
@@ -65,7 +65,7 @@ void ReportWindow::followPresent() {
 // past, but the report always begins today. It is then read-only, caret at the start.
 void ReportWindow::showReportFrom(const Moment& now) {
   // Dated before it is shown, so the view lays the report out once.
-  ShowDocument(*reportView_, TenDayReport(now, fill_, times_));
+  ShowDocument(*reportView_, TenDayReport(now, ZiwuFillIn(readings_), times_));
   period_ = TenDayReportPeriod(now);
   fileName_ = TenDayReportFileName(now);
   reportView_->setReadOnly(true);

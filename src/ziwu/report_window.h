@@ -1,7 +1,7 @@
 #pragma once
 
 #include "widgets/fixed_dialog.h"
-#include "ziwu/ziwu_fill.h"
+#include "ziwu/ziwu_reading.h"
 
 class QPushButton;
 class QTextEdit;
@@ -21,8 +21,8 @@ class ReportWindow : public FixedDialog {
 
  public:
   /// The clock is the one the signs are computed from (solar time when asked for); the
-  /// fill is the Ziwu window's, for the run.
-  ReportWindow(const Clock& clock, const DoubleHourTimes& times, const ZiwuFill& fill);
+  /// fill is the run's, as the Ziwu window's switch sets it.
+  ReportWindow(const Clock& clock, const DoubleHourTimes& times, const ReadingChoices& readings);
 
   /// Reads the clock once and builds the report of the ten days from that moment, the
   /// first of them its sexagenary day (from 23:00 the next calendar day), so template
@@ -44,7 +44,7 @@ class ReportWindow : public FixedDialog {
 
   const Clock& clock_;
   const DoubleHourTimes& times_;
-  const ZiwuFill& fill_;
+  const ReadingChoices& readings_;
   QString period_;    ///< the report's ten days, for the footer of its pages
   QString fileName_;  ///< the name its printing offers for a file
   QTextEdit* reportView_;

@@ -52,9 +52,10 @@ HeadedFrame* DutyGroup(QWidget* parent, QLabel* duty) {
 
 }  // namespace
 
-ZiwuWindow::ZiwuWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times, ZiwuFill& fill)
+ZiwuWindow::ZiwuWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times,
+                       ReadingChoices& readings)
     : MethodWindow(title, moment, times),
-      fill_(fill),
+      readings_(readings),
       dutyLabel_(MakeLabel(this, "dutyLabel", QString(), Qt::black)),
       pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kComputed)),
       noPointLabel_(MakeLabel(this, "noPointLabel", QStringLiteral("Открытых точек нет"), colours::kNotice)),
@@ -110,7 +111,7 @@ QWidget* ZiwuWindow::makeOpenPointGroup() {
 QLayout* ZiwuWindow::makeFillSwitch() {
   QLabel* caption = MakeLabel(this, "fillCaption", QStringLiteral("Закрытые часы:"), Qt::black);
   caption->setBuddy(fillBox_);
-  fillBox_->setCurrentIndex(static_cast<int>(fill_));
+  fillBox_->setCurrentIndex(static_cast<int>(fill()));
   // The caption stands above the list, so the column need not widen for both.
   auto* rows = new QVBoxLayout;
   rows->setSpacing(1);
@@ -121,7 +122,7 @@ QLayout* ZiwuWindow::makeFillSwitch() {
 
 // The switch takes effect at once, in this window and in the report.
 void ZiwuWindow::chooseFill(int index) {
-  fill_ = kZiwuFills[static_cast<std::size_t>(index)].fill;
+  ChooseZiwuFill(readings_, kZiwuFills[static_cast<std::size_t>(index)].fill);
   refresh();
   emit readingChanged();
 }
@@ -146,15 +147,15 @@ void ZiwuWindow::reserveTextWidths() {
 int ZiwuWindow::cellNumber() const { return ZiwuCellNumber(DayStem(moment()), HourBranch(moment())); }
 
 void ZiwuWindow::showOpening() {
-  showCell(ZiwuCellAt(cellNumber(), fill_));
-  fillBox_->setCurrentIndex(static_cast<int>(fill_));
+  showCell(ZiwuCellAt(cellNumber(), fill()));
+  fillBox_->setCurrentIndex(static_cast<int>(fill()));
 }
 
 // Blue with the point, red where none opens.
-Outlook ZiwuWindow::outlook() const { return ZiwuOutlook(cellNumber(), fill_); }
+Outlook ZiwuWindow::outlook() const { return ZiwuOutlook(cellNumber(), fill()); }
 
 void ZiwuWindow::showPictures() {
-  const ZiwuCell& cell = ZiwuCellAt(cellNumber(), fill_);
+  const ZiwuCell& cell = ZiwuCellAt(cellNumber(), fill());
   if (cell.hasPoint()) point().show(ZiwuPointResources(cell));
 }
 

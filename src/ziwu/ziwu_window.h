@@ -1,7 +1,7 @@
 #pragma once
 
 #include "widgets/method_window.h"
-#include "ziwu/ziwu_fill.h"
+#include "ziwu/ziwu_reading.h"
 
 class QComboBox;
 class QLabel;
@@ -16,13 +16,13 @@ struct ZiwuCell;
 /// channel on duty, the open point with its five shu type, channel, passing points,
 /// pictures and description (or the notice that none is open), and the seven following
 /// double-hours, red where no point opens. Each passing point is a link to its card. A switch fills the closed hours
-/// for the run (ZiwuFill), which the report follows too.
+/// for the run (the run's choice of kZiwuFillReading), which the report follows too.
 class ZiwuWindow : public MethodWindow {
   Q_OBJECT
 
  public:
-  /// `fill` lasts for the run: the window's switch sets it, the report reads it.
-  ZiwuWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times, ZiwuFill& fill);
+  /// `readings` last for the run: the window's switch sets the fill, the report reads it.
+  ZiwuWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times, ReadingChoices& readings);
 
  signals:
   void fiveShuTableRequested();
@@ -32,6 +32,7 @@ class ZiwuWindow : public MethodWindow {
   QWidget* makeOpenPointGroup();
   QLayout* makeFillSwitch();
   void chooseFill(int index);
+  ZiwuFill fill() const { return ZiwuFillIn(readings_); }
   void reserveTextWidths();
   int cellNumber() const;
   void showOpening() override;
@@ -42,7 +43,7 @@ class ZiwuWindow : public MethodWindow {
   void showNoPoint();
   void setOpenPointVisible(bool visible);
 
-  ZiwuFill& fill_;
+  ReadingChoices& readings_;
   QLabel* dutyLabel_;
   QLabel* pointLabel_;
   QLabel* noPointLabel_;

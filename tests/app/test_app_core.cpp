@@ -1,6 +1,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 #include <cmath>
@@ -16,6 +18,7 @@
 #include "calendar/date_line.h"
 #include "calendar/moment.h"
 #include "calendar/time_source.h"
+#include "settings/settings_text.h"
 
 using namespace korvel;
 
@@ -38,6 +41,10 @@ class TestAppCore : public QObject {
   void longitudeOption();
   void jsonFollowsTheSun();
   void everyMethodIsWhole();
+  void everyReadingIsWhole();
+  void optionsOverrideTheStoredReadings();
+  void storedReadingsAreChecked_data();
+  void storedReadingsAreChecked();
 };
 
 void TestAppCore::todayText_data() {
@@ -296,6 +303,78 @@ void TestAppCore::everyMethodIsWhole() {
   QCOMPARE(*rows.begin(), 0);
   QCOMPARE(*rows.rbegin(), static_cast<int>(Methods().size()) - 1);
   QCOMPARE(PlannerMethodRows().size(), Methods().size());
+}
+
+// Each reading as the settings, the command line and the switches take it: its key, option
+// and switch its own, a default among its values, and values named as a word of small
+// Latin letters, each once.
+void TestAppCore::everyReadingIsWhole() {
+  QVERIFY(!Readings().empty());
+  std::set<std::string_view> keys, options, controls;
+  for (const MethodReading* reading : Readings()) {
+    QVERIFY(keys.insert(reading->key).second && options.insert(reading->option).second &&
+            controls.insert(reading->control).second);
+    QVERIFY2(reading->key.find('/') != std::string_view::npos, reading->key.data());
+    QVERIFY2(reading->option.starts_with("--"), reading->option.data());
+    QVERIFY2(reading->values.size() >= 2 && reading->defaultValue < reading->values.size(), reading->key.data());
+    std::set<std::string_view> names;
+    for (const ReadingValue& value : reading->values) {
+      QVERIFY(!value.label.empty() && names.insert(value.name).second);
+      QVERIFY2(
+          !value.name.empty() && value.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos,
+          value.name.data());
+      QCOMPARE(reading->valueNamed(value.name),
+               std::optional(static_cast<std::size_t>(&value - reading->values.data())));
+    }
+    QVERIFY(!reading->valueNamed("").has_value());
+    QVERIFY(!reading->caption.empty() && !reading->help.empty() && reading->help.ends_with('\n'));
+    QVERIFY(QString::fromUtf8(reading->mistake.data()).contains(u"%1") && !reading->need.empty());
+    QCOMPARE(ReadingChoices().of(*reading), reading->defaultValue);
+    const ParsedCommandLine help = ParseCommandLine({"--help"});
+    QVERIFY(help.exit && help.exit->text.contains(QString::fromUtf8(reading->help.data())));
+  }
+}
+
+// An option changes its reading for the run, over the stored one; the others stay stored.
+void TestAppCore::optionsOverrideTheStoredReadings() {
+  UserSettings stored;
+  for (const MethodReading* reading : Readings()) stored.readings.choose(*reading, reading->values.size() - 1);
+  const MethodReading& first = *Readings().front();
+  const std::string option(first.option);
+  const std::string value(first.values[first.defaultValue].name);
+  const ParsedCommandLine parsed =
+      ParseCommandLine({QString::fromStdString(option), QString::fromStdString(value), "--json"});
+  QVERIFY(!parsed.exit);
+  const RunChoices run = ChoicesFor(parsed.options, stored);
+  for (const MethodReading* reading : Readings())
+    QCOMPARE(run.readings.of(*reading), reading == &first ? first.defaultValue : reading->values.size() - 1);
+  const ParsedCommandLine twice = ParseCommandLine(
+      {QString::fromStdString(option + "=" + value), QString::fromStdString(option), QString::fromStdString(value)});
+  QVERIFY(twice.exit && twice.exit->status == 2);
+}
+
+// A value no reading knows is named with its key and left at its default; the message
+// about the planner's methods names the registry's.
+void TestAppCore::storedReadingsAreChecked_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<QString>("problem");
+  QTest::newRow("a fill") << QByteArray("[ziwu]\nfill=half\n") << "ziwu/fill=«half»: нужно none, partner или full";
+  QTest::newRow("remainder 5") << QByteArray("[tortoise]\nfive=\n") << "tortoise/five=«»: нужно zhaohai или yinyang";
+  QTest::newRow("the planner's methods") << QByteArray("[planner]\nmethods=ziwu, Цзы-у\n")
+                                         << "planner/methods=«ziwu,Цзы-у»: нужны ziwu, linggui, nazi или feiteng";
+}
+
+void TestAppCore::storedReadingsAreChecked() {
+  QFETCH(QByteArray, text);
+  QFETCH(QString, problem);
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("Lomeran.conf"));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+  file.close();
+  const ReadSettings read = SettingsFrom(QSettings(path, QSettings::IniFormat), MethodsForSettings());
+  QCOMPARE(read.problems, QStringList{problem});
+  QVERIFY(read.settings == UserSettings{});
 }
 
 QTEST_GUILESS_MAIN(TestAppCore)

@@ -107,11 +107,12 @@ void TestKeyboard::tabFollowsTheScreen_data() {
                                               "plannerButton", "settingsButton", "aboutButton",    "exitButton"};
   QTest::newRow("settings, by the clock")
       << kPointOpen << QStringList{"main/settingsButton"} << "settings"
-      << QStringList{"clockRadio", "fillBox", "fiveBox", "okButton", "cancelButton"};
+      << QStringList{"clockRadio", "fillBox", "fiveBox", "languageBox", "okButton", "cancelButton"};
   QTest::newRow("settings, by the sun") << kPointOpen << QStringList{"main/settingsButton", "settings/solarRadio"}
                                         << "settings"
-                                        << QStringList{"solarRadio", "placeSearchEdit", "placeList", "longitudeEdit",
-                                                       "fillBox",    "fiveBox",         "okButton",  "cancelButton"};
+                                        << QStringList{"solarRadio",    "placeSearchEdit", "placeList",
+                                                       "longitudeEdit", "fillBox",         "fiveBox",
+                                                       "languageBox",   "okButton",        "cancelButton"};
   QTest::newRow("about box") << kPointOpen << QStringList{"main/aboutButton"} << "about" << QStringList{"okButton"};
   QTest::newRow("Ziwu window, a point open")
       << kPointOpen << kToZiwu << "ziwu"

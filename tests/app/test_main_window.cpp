@@ -141,7 +141,7 @@ void TestMainWindow::quickStartCreatesTheRestAfterTheFirstFrame() {
   SimulatedClock clock({2026, 12, 25, 10, 59, 0}, SimulatedClock::Pace::Stopped);
   TimeSource time(clock, std::nullopt, QTimeZone::utc());
   const QTemporaryDir settingsFolder;
-  KeptSettings settings{SettingsStorage(settingsFolder.filePath(QStringLiteral("Lomeran.conf")))};
+  KeptSettings settings{SettingsStorage(settingsFolder.filePath(QStringLiteral("Lomeran.conf")), MethodsForSettings())};
   Windows windows(
       time, [](const QString&) { QFAIL("the year is in range"); }, settings, {}, Windows::Creation::MainWindowFirst);
   QVERIFY(windows.set().about == nullptr && windows.set().methods.empty());

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTimer>
@@ -16,6 +17,8 @@
 #include "planner/planner_window.h"
 #include "settings/settings_storage.h"
 #include "support/window_tour.h"
+#include "tortoise/tortoise_reading.h"
+#include "ziwu/ziwu_reading.h"
 
 using namespace korvel;
 using namespace korvel::testing;
@@ -143,11 +146,51 @@ class TestSettingsWindow : public QObject {
     Find<QComboBox>(tour.window(), "fillBox")->setCurrentIndex(1);
     Find<QComboBox>(tour.window(), "fiveBox")->setCurrentIndex(1);
     Click(tour.window(), "okButton");
-    QCOMPARE(tour.stored().ziwuFill, ZiwuFill::Partner);
-    QCOMPARE(tour.stored().tortoiseFive, TortoiseFive::YinYang);
-    QCOMPARE(tour.windows.readings().ziwuFill, ZiwuFill::Partner);
+    QCOMPARE(ZiwuFillIn(tour.stored().readings), ZiwuFill::Partner);
+    QCOMPARE(TortoiseFiveIn(tour.stored().readings), TortoiseFive::YinYang);
+    QCOMPARE(ZiwuFillIn(tour.windows.readings()), ZiwuFill::Partner);
     tour.follow({"main/ziwuButton"});
     QCOMPARE(Find<QComboBox>(tour.windows.set().method("ziwu"), "fillBox")->currentIndex(), 1);
+  }
+
+  // The language is kept for the next start, and this run goes on in its own. Until one
+  // is chosen nothing is stored, so that a start follows the system's language; «OK»
+  // with the list as it opened stores none either.
+  void languageForTheNextStart() {
+    SettingsTour tour;
+    tour.open();
+    auto* language = Find<QComboBox>(tour.window(), "languageBox");
+    QCOMPARE(language->count(), 2);
+    QCOMPARE(language->currentText(), QStringLiteral("русский"));
+    QCOMPARE(language->itemText(1), QStringLiteral("English"));
+    QCOMPARE(Text(tour.window(), "languageCaption"), QStringLiteral("Язык интерфейса:"));
+    QCOMPARE(Text(tour.window(), "languageNoteLabel"),
+             QStringLiteral("Язык сменится при следующем запуске программы."));
+    QVERIFY(Find<QLabel>(tour.window(), "languageNoteLabel")->isVisible());
+    Click(tour.window(), "okButton");
+    QVERIFY(tour.storeWritten());
+    QCOMPARE(tour.stored().language, std::nullopt);
+    tour.open();
+    language->setCurrentIndex(1);
+    Click(tour.window(), "okButton");
+    QCOMPARE(tour.stored().language, std::optional(Edition::English));
+    QCOMPARE(CurrentEdition(), Edition::Russian);
+    tour.open();
+    QCOMPARE(language->currentIndex(), 1);
+    language->setCurrentIndex(0);
+    Click(tour.window(), "okButton");
+    QCOMPARE(tour.stored().language, std::optional(Edition::Russian));
+  }
+
+  // A run in English without a choice stored offers English, and «OK» leaves it unchosen.
+  void languageOfTheRunIsNoChoice() {
+    ChooseEdition(Edition::English);
+    auto russianAgain = qScopeGuard([] { ChooseEdition(Edition::Russian); });
+    SettingsTour tour;
+    tour.open();
+    QCOMPARE(Find<QComboBox>(tour.window(), "languageBox")->currentIndex(), 1);
+    Click(tour.window(), "okButton");
+    QCOMPARE(tour.stored().language, std::nullopt);
   }
 
   // Enter is «OK» from every control but «Отмена», which it presses.
@@ -168,7 +211,7 @@ class TestSettingsWindow : public QObject {
     tour.press(Qt::Key_Return);
     QVERIFY(!tour.window()->isVisible());
     QCOMPARE(tour.storeWritten(), kept);
-    QCOMPARE(tour.windows.readings().tortoiseFive, kept ? TortoiseFive::YinYang : TortoiseFive::ZhaoHai);
+    QCOMPARE(TortoiseFiveIn(tour.windows.readings()), kept ? TortoiseFive::YinYang : TortoiseFive::ZhaoHai);
   }
 
   // «Отмена» and Esc keep nothing, and the window shows the kept settings when opened again.
@@ -191,7 +234,7 @@ class TestSettingsWindow : public QObject {
     }
     QVERIFY(!tour.window()->isVisible());
     QVERIFY(!tour.storeWritten());
-    QCOMPARE(tour.windows.readings().ziwuFill, ZiwuFill::None);
+    QCOMPARE(ZiwuFillIn(tour.windows.readings()), ZiwuFill::None);
     tour.open();
     QVERIFY(Find<QRadioButton>(tour.window(), "clockRadio")->isChecked());
     QCOMPARE(Find<QComboBox>(tour.window(), "fillBox")->currentIndex(), 0);
@@ -204,13 +247,13 @@ class TestSettingsWindow : public QObject {
     auto* fill = Find<QComboBox>(tour.windows.set().method("ziwu"), "fillBox");
     fill->setCurrentIndex(2);
     emit fill->activated(2);
-    QCOMPARE(tour.stored().ziwuFill, ZiwuFill::Full);
+    QCOMPARE(ZiwuFillIn(tour.stored().readings), ZiwuFill::Full);
     tour.follow({"ziwu/backButton", "main/tortoiseButton"});
     auto* five = Find<QComboBox>(tour.windows.set().method("tortoise"), "fiveBox");
     five->setCurrentIndex(1);
     emit five->activated(1);
-    QCOMPARE(tour.stored().tortoiseFive, TortoiseFive::YinYang);
-    QCOMPARE(tour.stored().ziwuFill, ZiwuFill::Full);
+    QCOMPARE(TortoiseFiveIn(tour.stored().readings), TortoiseFive::YinYang);
+    QCOMPARE(ZiwuFillIn(tour.stored().readings), ZiwuFill::Full);
     tour.follow({"tortoise/backButton", "main/settingsButton"});
     QCOMPARE(Find<QComboBox>(tour.window(), "fillBox")->currentIndex(), 2);
     QCOMPARE(Find<QComboBox>(tour.window(), "fiveBox")->currentIndex(), 1);
@@ -219,8 +262,8 @@ class TestSettingsWindow : public QObject {
     auto* plannerFill = Find<QComboBox>(tour.windows.set().planner, "fillBox");
     plannerFill->setCurrentIndex(1);
     emit plannerFill->activated(1);
-    QCOMPARE(tour.stored().ziwuFill, ZiwuFill::Partner);
-    QCOMPARE(tour.stored().tortoiseFive, TortoiseFive::YinYang);
+    QCOMPARE(ZiwuFillIn(tour.stored().readings), ZiwuFill::Partner);
+    QCOMPARE(TortoiseFiveIn(tour.stored().readings), TortoiseFive::YinYang);
   }
 
   // The planner's point, methods and days, kept as it closes and offered at the next start.
@@ -229,7 +272,7 @@ class TestSettingsWindow : public QObject {
     const QString file = folder.filePath(QStringLiteral("Lomeran.conf"));
     {
       SettingsTour tour;
-      KeptSettings kept{SettingsStorage(file)};
+      KeptSettings kept{SettingsStorage(file, MethodsForSettings())};
       Windows windows(
           tour.time, [](const QString&) {}, kept);
       windows.set().main->show();
@@ -240,12 +283,12 @@ class TestSettingsWindow : public QObject {
       Click(planner, "naziCheck");
       Click(planner, "backButton");
     }
-    const PlannerFields kept = SettingsStorage(file).read().settings.planner;
+    const PlannerFields kept = SettingsStorage(file, MethodsForSettings()).read().settings.planner;
     QCOMPARE(kept.point, QStringLiteral("E.36"));
     QCOMPARE(kept.days, 5);
     QCOMPARE(kept.methods, QStringList({"ziwu", "linggui", "feiteng"}));
     SettingsTour again;
-    KeptSettings read{SettingsStorage(file)};
+    KeptSettings read{SettingsStorage(file, MethodsForSettings())};
     Windows windows(
         again.time, [](const QString&) {}, read);
     QCOMPARE(windows.set().planner->fields(), kept);
@@ -284,7 +327,7 @@ class TestSettingsWindow : public QObject {
       out.write(damaged);
     }
     SettingsTour tour;
-    KeptSettings kept{SettingsStorage(file)};
+    KeptSettings kept{SettingsStorage(file, MethodsForSettings())};
     QVERIFY(kept.readProblem().contains(u"ziwu/fill"));
     Windows windows(
         tour.time, [](const QString&) {}, kept);
@@ -301,9 +344,9 @@ class TestSettingsWindow : public QObject {
     Click(windows.set().main, "settingsButton");
     QVERIFY(Find<QRadioButton>(windows.set().settings, "solarRadio")->isChecked());
     Click(windows.set().settings, "okButton");
-    const UserSettings written = SettingsStorage(file).read().settings;
+    const UserSettings written = SettingsStorage(file, MethodsForSettings()).read().settings;
     QCOMPARE(written.longitude, std::optional<double>(37.62));
-    QCOMPARE(written.ziwuFill, ZiwuFill::Partner);
+    QCOMPARE(ZiwuFillIn(written.readings), ZiwuFill::Partner);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "places/place_search.h"
+#include "text/edition.h"
 #include "text/utf8.h"
 
 using namespace korvel;
@@ -14,6 +15,17 @@ QStringList RussianNames(const std::vector<const Place*>& places) {
   for (const Place* place : places) names << Utf8(place->russian);
   return names;
 }
+
+// The English edition for one test, the Russian again after it, whatever it ends with.
+// The places have no sentences, so no translation is needed.
+struct EnglishChosen {
+  EnglishChosen() { ChooseEdition(Edition::English); }
+  ~EnglishChosen() { ChooseEdition(Edition::Russian); }
+  EnglishChosen(const EnglishChosen&) = delete;
+  EnglishChosen& operator=(const EnglishChosen&) = delete;
+};
+
+QString Title(const Place& place) { return Utf8(ShownName(place)) + QStringLiteral(", ") + Utf8(ShownCountry(place)); }
 
 }  // namespace
 
@@ -51,7 +63,9 @@ class TestPlaces : public QObject {
       const QString name = Utf8(place.russian);
       QVERIFY2(place.longitude >= -180 && place.longitude <= 180, qPrintable(name));
       QVERIFY2(place.latitude >= -90 && place.latitude <= 90, qPrintable(name));
-      QVERIFY2(!place.english.empty() && !place.country.empty() && place.population > 0, qPrintable(name));
+      QVERIFY2(
+          !place.english.empty() && !place.country.empty() && !place.englishCountry.empty() && place.population > 0,
+          qPrintable(name));
     }
     const auto moscow =
         std::find_if(places.begin(), places.end(), [](const Place& p) { return p.english == "Moscow"; });
@@ -128,6 +142,49 @@ class TestPlaces : public QObject {
     QCOMPARE(every.size(), AllPlaces().size());
     QCOMPARE(every.front(), &AllPlaces().front());
     QCOMPARE(FindPlaces(u"   ").size(), AllPlaces().size());
+  }
+
+  // The English edition shows a place by its English name and country, finds it by
+  // those and by its Russian ones, and lists the places in the order of their English names.
+  void englishEdition_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("English name") << "Rostov-on-Don"
+                                  << "Rostov-on-Don, Russia";
+    QTest::newRow("English name, without the apostrophe GeoNames gives it") << "arkhangelsk"
+                                                                            << "Arkhangelsk, Russia";
+    QTest::newRow("English name, without its umlaut") << "koln"
+                                                      << "Köln, Germany";
+    QTest::newRow("Russian name") << "москва"
+                                  << "Moscow, Russia";
+    QTest::newRow("a country in English: its largest city") << "germany"
+                                                            << "Berlin, Germany";
+    QTest::newRow("a country in Russian") << "Германия"
+                                          << "Berlin, Germany";
+  }
+  void englishEdition() {
+    QFETCH(QString, query);
+    QFETCH(QString, first);
+    const EnglishChosen english;
+    const std::vector<const Place*> found = FindPlaces(query);
+    QVERIFY2(!found.empty(), qPrintable(query));
+    QCOMPARE(Title(*found.front()), first);
+  }
+
+  void englishEditionListsInEnglishOrder() {
+    QCOMPARE(Title(AllPlaces().front()), QStringLiteral("Абу-Даби, ОАЭ"));
+    const EnglishChosen english;
+    const auto places = AllPlaces();
+    QCOMPARE(places.size(), size_t(310));
+    QCOMPARE(Title(places.front()), QStringLiteral("Abu Dhabi, United Arab Emirates"));
+    for (std::size_t i = 1; i < places.size(); ++i)
+      QVERIFY2(PlaceSearchKey(Utf8(places[i - 1].english)) <= PlaceSearchKey(Utf8(places[i].english)),
+               qPrintable(Utf8(places[i].english)));
+    // The list's order is the one a chosen place is found again in, by its Russian name as kept.
+    const auto every = FindPlaces(u"");
+    QCOMPARE(every.front(), &places.front());
+    const Place* moscow = FindPlaces(u"Moscow").front();
+    QCOMPARE(PlaceAt(u"Москва", moscow->longitude), moscow);
   }
 
   void placeAtItsLongitude() {

@@ -535,13 +535,13 @@ void TestPlannerExports::nothingOpens() {
   QVERIFY(result.rows.empty());
   const auto document = PlannerDocument(result);
   const QString text = document->toPlainText();
-  QVERIFY(text.endsWith(Utf8(kNoOpenings)));
+  QVERIFY(text.endsWith(Utf8(NoOpeningsText())));
   // Title, period and methods, the reading of the tortoise's remainder 5, the notice.
   QVERIFY(text.contains(QStringLiteral("\nОстаток 5: Чжао-хай во все дни.\n")));
   QCOMPARE(text.count(u'\n'), 3);
   // In the windows' dark red, on paper as on screen; the openings of another point are black.
   const QColor notice(0x99, 0x00, 0x00);
-  QCOMPARE(document->find(Utf8(kNoOpenings)).charFormat().foreground().color(), notice);
+  QCOMPARE(document->find(Utf8(NoOpeningsText())).charFormat().foreground().color(), notice);
   const auto openings = PlannerDocument(Houxi(1, std::nullopt));
   QCOMPARE(openings->find(QStringLiteral("01.03.2004, пн")).charFormat().foreground().color(), QColor(Qt::black));
 }

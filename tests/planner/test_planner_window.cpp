@@ -272,7 +272,7 @@ void TestPlannerWindow::nothingOpens() {
   Type(planner, QStringLiteral("E.36"));
   for (const char* check : {"ziwuCheck", "naziCheck", "feitengCheck"}) Click(planner, check);
   QCOMPARE(Find<QTableWidget>(planner, "resultTable")->rowCount(), 0);
-  QCOMPARE(Text(planner, "summaryLabel"), Utf8(kNoOpenings));
+  QCOMPARE(Text(planner, "summaryLabel"), Utf8(NoOpeningsText()));
   QCOMPARE(TextColour(planner, "summaryLabel"), colours::kNotice);
   QVERIFY(Find<QPushButton>(planner, "saveButton")->isEnabled());
   Click(planner, "naziCheck");
@@ -370,7 +370,7 @@ void TestPlannerWindow::readingsSwitch() {
   const std::size_t classical = planner->result().rows.size();
   QTest::keyClick(fill, Qt::Key_Down);
   QCOMPARE(fill->currentText(), QStringLiteral("по соединению дней"));
-  QCOMPARE(planner->result().query.ziwuFill, ZiwuFill::Partner);
+  QCOMPARE(ZiwuFillIn(planner->result().query.readings), ZiwuFill::Partner);
   QVERIFY(planner->result().rows.size() != classical);
   QVERIFY(PlannerDocument(planner->result())
               ->toPlainText()

@@ -14,6 +14,8 @@
 #include "planner/opening_rows.h"
 #include "planner/point_openings.h"
 #include "tortoise/tortoise_method.h"
+#include "tortoise/tortoise_reading.h"
+#include "ziwu/ziwu_reading.h"
 #include "ziwu/ziwu_table.h"
 
 using namespace korvel;
@@ -122,14 +124,10 @@ void TestPointOpenings::equalsForwardComputation() {
   QFETCH(int, fill);
   QFETCH(int, five);
   for (const CataloguePoint& point : kPointCatalogue) {
-    PlannerQuery query{.keys = {point.key},
-                       .year = year,
-                       .month = month,
-                       .day = day,
-                       .days = days,
-                       .methods = AllPlannerMethods(),
-                       .ziwuFill = static_cast<ZiwuFill>(fill),
-                       .tortoiseFive = static_cast<TortoiseFive>(five)};
+    PlannerQuery query{
+        .keys = {point.key}, .year = year, .month = month, .day = day, .days = days, .methods = AllPlannerMethods()};
+    ChooseZiwuFill(query.readings, static_cast<ZiwuFill>(fill));
+    ChooseTortoiseFive(query.readings, static_cast<TortoiseFive>(five));
     using Listing = std::tuple<int, int, int, Branch, const PlannerMethodRow*>;
     std::map<Listing, Forward> found;
     for (const PointOpening& o : OpeningsOf(query)) {
@@ -147,7 +145,8 @@ void TestPointOpenings::equalsForwardComputation() {
       const Moment listed = ListingDate(m);
       for (const PlannerMethodRow& method : PlannerMethodRows()) {
         const Listing listing{listed.year, listed.month, listed.day, HourBranch(m), &method};
-        const auto forward = ForwardAt(method.name, point.key, m, query.ziwuFill, query.tortoiseFive);
+        const auto forward =
+            ForwardAt(method.name, point.key, m, ZiwuFillIn(query.readings), TortoiseFiveIn(query.readings));
         const auto it = found.find(listing);
         const QByteArray where = QByteArray(point.key.data(), static_cast<qsizetype>(point.key.size())) + " " +
                                  QByteArray::number(m.year) + "-" + QByteArray::number(m.month) + "-" +

@@ -10,10 +10,16 @@
 #include "settings/kept_settings.h"
 #include "settings/settings_storage.h"
 #include "settings/settings_text.h"
+#include "tortoise/tortoise_reading.h"
+#include "ziwu/ziwu_reading.h"
 
 using namespace korvel;
 
 namespace {
+
+// The readings as the program's registry lists them; the methods' names are the registry's.
+const std::array<const MethodReading*, 2> kReadingList{&kZiwuFillReading, &kTortoiseFiveReading};
+const SettingsMethods kReadings{{}, kReadingList};
 
 QByteArray Bytes(const QString& path) {
   QFile file(path);
@@ -30,9 +36,10 @@ UserSettings Chosen() {
   UserSettings settings;
   settings.longitude = -74.00597;
   settings.place = QStringLiteral("Нью-Йорк");
-  settings.ziwuFill = ZiwuFill::Full;
-  settings.tortoiseFive = TortoiseFive::YinYang;
+  ChooseZiwuFill(settings.readings, ZiwuFill::Full);
+  ChooseTortoiseFive(settings.readings, TortoiseFive::YinYang);
   settings.planner = {QStringLiteral("a \"b\", c\\d; #e"), QStringList{"ziwu", "nazi"}, 42};
+  settings.language = Edition::English;
   return settings;
 }
 
@@ -79,9 +86,9 @@ class TestSettings : public QObject {
   void writtenTextReadsBack() {
     for (const UserSettings& settings : {UserSettings{}, Chosen()}) {
       const QString file = path("round.conf");
-      Write(file, SettingsText(settings));
+      Write(file, SettingsText(settings, kReadings));
       QVERIFY(!SettingsTextProblem(Bytes(file)));
-      const SettingsStorage::Reading reading = SettingsStorage(file).read();
+      const SettingsStorage::Reading reading = SettingsStorage(file, kReadings).read();
       QCOMPARE(reading.problem, QString());
       QVERIFY(reading.settings == settings);
     }
@@ -95,6 +102,9 @@ class TestSettings : public QObject {
     QTest::newRow("longitude not a number") << QByteArray("[time]\nlongitude=inf\n") << "time/longitude";
     QTest::newRow("an unknown fill") << QByteArray("[ziwu]\nfill=half\n") << "ziwu/fill";
     QTest::newRow("an unknown reading") << QByteArray("[tortoise]\nfive=both\n") << "tortoise/five";
+    QTest::newRow("a reading's name in capitals") << QByteArray("[ziwu]\nfill=FULL\n") << "ziwu/fill";
+    QTest::newRow("an unknown language") << QByteArray("[ui]\nlanguage=de\n") << "ui/language";
+    QTest::newRow("a language by its own name") << QByteArray("[ui]\nlanguage=English\n") << "ui/language";
     QTest::newRow("no days") << QByteArray("[planner]\ndays=0\n") << "planner/days";
     QTest::newRow("too many days") << QByteArray("[planner]\ndays=61\n") << "planner/days";
     QTest::newRow("a method not named in Latin letters")
@@ -105,12 +115,51 @@ class TestSettings : public QObject {
     QFETCH(QString, key);
     const QString file = path("range.conf");
     Write(file, line + "[tortoise]\n" + (key == u"tortoise/five" ? "" : "five=yinyang\n"));
-    const SettingsStorage::Reading reading = SettingsStorage(file).read();
+    const SettingsStorage::Reading reading = SettingsStorage(file, kReadings).read();
     QVERIFY2(reading.problem.contains(QDir::toNativeSeparators(file)), qPrintable(reading.problem));
     QVERIFY2(reading.problem.contains(key), qPrintable(reading.problem));
     UserSettings expected;
-    if (key != u"tortoise/five") expected.tortoiseFive = TortoiseFive::YinYang;
+    if (key != u"tortoise/five") ChooseTortoiseFive(expected.readings, TortoiseFive::YinYang);
     QVERIFY(reading.settings == expected);
+  }
+
+  // The file as QSettings writes one: the groups in order, and the keys of each; the
+  // optional ones (a longitude, the methods checked, the language) only when there.
+  void writtenTextIsInOrder_data() {
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("the defaults") << false
+                                  << QByteArray(
+                                         "[planner]\ndays=10\npoint=\"\"\n\n[tortoise]\nfive=zhaohai\n\n"
+                                         "[ziwu]\nfill=none\n");
+    QTest::newRow("every setting") << true
+                                   << QByteArray(
+                                          "[planner]\ndays=42\nmethods=\"ziwu, nazi\"\npoint=\"a \\\"b\\\", "
+                                          "c\\\\d; #e\"\n\n[time]\nlongitude=-74.00597\nplace=\"Нью-Йорк\"\n\n"
+                                          "[tortoise]\nfive=yinyang\n\n[ui]\nlanguage=en\n\n[ziwu]\nfill=full\n");
+  }
+  void writtenTextIsInOrder() {
+    QFETCH(bool, chosen);
+    QFETCH(QByteArray, text);
+    QCOMPARE(SettingsText(chosen ? Chosen() : UserSettings{}, kReadings), text);
+  }
+
+  // The settings read the readings of the list they are given, and no others: a key of no
+  // reading there is left alone. A reading stored at its default is no choice, and a
+  // language stored is a choice, Russian too.
+  void readingsAreThoseOfTheList() {
+    const QString file = path("list.conf");
+    Write(file, "[ziwu]\nfill=full\n[tortoise]\nfive=zhaohai\n[ui]\nlanguage=ru\n");
+    const SettingsStorage::Reading withoutReadings = SettingsStorage(file, SettingsMethods{}).read();
+    QCOMPARE(withoutReadings.problem, QString());
+    UserSettings expected;
+    expected.language = Edition::Russian;
+    QVERIFY(withoutReadings.settings == expected);
+    const SettingsStorage::Reading read = SettingsStorage(file, kReadings).read();
+    QCOMPARE(read.problem, QString());
+    QCOMPARE(ZiwuFillIn(read.settings.readings), ZiwuFill::Full);
+    ChooseZiwuFill(expected.readings, ZiwuFill::Full);
+    QVERIFY(read.settings == expected);
   }
 
   void storeThatCannotBeRead_data() {
@@ -128,14 +177,14 @@ class TestSettings : public QObject {
       QVERIFY(QDir().mkpath(file));
     else
       Write(file, bytes);
-    const SettingsStorage::Reading reading = SettingsStorage(file).read();
+    const SettingsStorage::Reading reading = SettingsStorage(file, kReadings).read();
     QVERIFY2(reading.problem.contains(QDir::toNativeSeparators(file)), qPrintable(reading.problem));
     QVERIFY(reading.settings == UserSettings{});
     if (!folder) QCOMPARE(Bytes(file), bytes);
   }
 
   void missingStoreIsTheDefaults() {
-    const SettingsStorage::Reading reading = SettingsStorage(path("none/Lomeran.conf")).read();
+    const SettingsStorage::Reading reading = SettingsStorage(path("none/Lomeran.conf"), kReadings).read();
     QCOMPARE(reading.problem, QString());
     QVERIFY(reading.settings == UserSettings{});
   }
@@ -145,33 +194,33 @@ class TestSettings : public QObject {
     const QString file = path("held.conf");
     const QByteArray damaged("[ziwu]\nfill=ful\n");
     Write(file, damaged);
-    KeptSettings kept{SettingsStorage(file)};
+    KeptSettings kept{SettingsStorage(file, kReadings)};
     QVERIFY(!kept.readProblem().isEmpty());
     UserSettings changed = kept.settings();
-    changed.ziwuFill = ZiwuFill::Partner;
+    ChooseZiwuFill(changed.readings, ZiwuFill::Partner);
     kept.change(changed);
     QVERIFY(kept.settings() == changed);
     QCOMPARE(Bytes(file), damaged);
     kept.confirm(changed);
-    QVERIFY(SettingsStorage(file).read().settings == changed);
-    changed.tortoiseFive = TortoiseFive::YinYang;
+    QVERIFY(SettingsStorage(file, kReadings).read().settings == changed);
+    ChooseTortoiseFive(changed.readings, TortoiseFive::YinYang);
     kept.change(changed);
-    QVERIFY(SettingsStorage(file).read().settings == changed);
+    QVERIFY(SettingsStorage(file, kReadings).read().settings == changed);
   }
 
   void soundStoreIsWrittenAtEachChange() {
     const QString file = path("new/Lomeran.conf");
-    KeptSettings kept{SettingsStorage(file)};
+    KeptSettings kept{SettingsStorage(file, kReadings)};
     QCOMPARE(kept.readProblem(), QString());
     kept.change(Chosen());
-    QVERIFY(SettingsStorage(file).read().settings == Chosen());
+    QVERIFY(SettingsStorage(file, kReadings).read().settings == Chosen());
   }
 
   // The registry, where the system keeps settings there, under a key of the test's own
   // that it removes: what is written reads back, and a value out of range is named.
   void registryReadsBack() {
     const QString organization = QStringLiteral("LomeranTest%1").arg(QCoreApplication::applicationPid());
-    const auto storage = SettingsStorage::inRegistry(organization);
+    const auto storage = SettingsStorage::inRegistry(organization, kReadings);
     if (!storage) QSKIP("the settings live in a file here");
     const auto removeKey = [&] {
       QSettings software(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat);
@@ -204,7 +253,7 @@ class TestSettings : public QObject {
   void unwritableStoreKeepsTheChange() {
     const QString blocker = path("blocker");
     Write(blocker, "not a folder");
-    KeptSettings kept{SettingsStorage(blocker + QStringLiteral("/Lomeran.conf"))};
+    KeptSettings kept{SettingsStorage(blocker + QStringLiteral("/Lomeran.conf"), kReadings)};
     try {
       kept.confirm(Chosen());
       QFAIL("no error");

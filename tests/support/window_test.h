@@ -13,6 +13,7 @@
 #include <QTimeZone>
 
 #include "app/application.h"
+#include "app/method_registry.h"
 #include "app/startup.h"
 #include "calendar/clock.h"
 #include "calendar/time_source.h"
@@ -90,7 +91,7 @@ struct WindowSession {
                          const QTimeZone& zone = QTimeZone::utc())
       : clock(start, SimulatedClock::Pace::Stopped),
         time(clock, longitude, zone),
-        settings(SettingsStorage(settingsFolder.filePath(QStringLiteral("Lomeran.conf")))),
+        settings(SettingsStorage(settingsFolder.filePath(QStringLiteral("Lomeran.conf")), MethodsForSettings())),
         windows(
             time, [this](const QString& message) { refusals << message; }, settings) {}
 

@@ -18,12 +18,7 @@
                             (восточной; западная со знаком минус), например 37.62
   --clock                   считать по часам компьютера, даже если в настройках
                             выбрано место
-  --ziwu-fill СПОСОБ        закрытые часы Цзы-У: none — не заполнять (по умолчанию),
-                            partner — по соединению дней, full — по соединению дней
-                            и по правилу 1-4-2-5-3-0
-  --tortoise-five ПРОЧТЕНИЕ остаток 5 метода черепахи: zhaohai — Чжао-хай во все дни
-                            (по умолчанию), yinyang — Нэй-гуань в инь-дни
-  --lang ЯЗЫК               язык программы на этот запуск: ru — русский, en — английский
+%2  --lang ЯЗЫК               язык программы на этот запуск: ru — русский, en — английский
   --json                    вывести расчет для текущего момента в JSON и выйти
   --when ТОЧКИ              когда открыты точки, одна или до 20 через запятую:
                             название (Цзу-сань-ли), код (E.36, ST36), иероглифы
@@ -52,12 +47,7 @@ program remembers them. The options below change them for this run only.
                             (east; west with a minus sign), for example 37.62
   --clock                   count by the computer&apos;s clock, even if a place is
                             chosen in the settings
-  --ziwu-fill WAY           the closed hours of Ziwu: none — not filled (the default),
-                            partner — by the joined days, full — by the joined days
-                            and by the rule 1-4-2-5-3-0
-  --tortoise-five READING   remainder 5 of the tortoise method: zhaohai — Zhàohǎi on
-                            all days (the default), yinyang — Nèiguān on yin days
-  --lang LANGUAGE           the program&apos;s language for this run: ru — Russian,
+%2  --lang LANGUAGE           the program&apos;s language for this run: ru — Russian,
                             en — English
   --json                    print the calculation for the current moment as JSON and exit
   --when POINTS             when the points are open, one or up to 20 separated by commas:
