@@ -1,7 +1,10 @@
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextEdit>
+#include <algorithm>
 
 #include "app/main_window.h"
 #include "app/startup.h"
@@ -56,6 +59,28 @@ struct Session : WindowSession {
 
 QString Description(const char* module, int id) { return ModuleText(ResourceModule(QString::fromLatin1(module)), id); }
 
+bool HasCyrillic(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+// Every text a window shows or tells a screen reader: its title, each control's text,
+// name and description, a list's items, a description's and a help text's words.
+QStringList ShownTexts(const QWidget* window) {
+  QStringList texts{window->windowTitle()};
+  QList<const QWidget*> widgets{window};
+  for (const QWidget* child : window->findChildren<const QWidget*>()) widgets << child;
+  for (const QWidget* widget : widgets) {
+    texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+    if (const auto* box = qobject_cast<const QComboBox*>(widget))
+      for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(widget)) texts << edit->toPlainText();
+    if (const auto* browser = qobject_cast<const QTextEdit*>(widget)) texts << browser->toPlainText();
+  }
+  return texts;
+}
+
 QImage ModuleImage(const char* module, const char* name) {
   return ModulePicture(ResourceModule(QString::fromLatin1(module)), name);
 }
@@ -77,6 +102,8 @@ class TestReferenceWindows : public QObject {
   void cardIsRefilledInPlace();
   void englishCard_data();
   void englishCard();
+  void englishWindowsHaveNoRussian_data();
+  void englishWindowsHaveNoRussian();
   void backHidesCardAndHelp_data();
   void backHidesCardAndHelp();
   void missingPictureLeavesItsControlEmpty();
@@ -232,6 +259,36 @@ void TestReferenceWindows::englishCard() {
   const QImage picture = ModuleImage(qPrintable(module), qPrintable("B_" + key + "_EN"));
   QVERIFY(picture != ModuleImage(qPrintable(module), qPrintable("B_" + key)));
   QCOMPARE(Shown(Find<QLabel>(card, "locationPicture")), picture.convertToFormat(QImage::Format_RGB32));
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// The windows of the confluent points, the tables, a card and a help text, as a user
+// reaches them in the English edition, say nothing in Russian.
+void TestReferenceWindows::englishWindowsHaveNoRussian_data() {
+  QTest::addColumn<QString>("window");
+  for (const char* window : {"five shu", "eight vessels", "help"}) QTest::newRow(window) << window;
+}
+
+void TestReferenceWindows::englishWindowsHaveNoRussian() {
+  QFETCH(QString, window);
+  const EnglishEdition english;
+  Session session;
+  const QWidget* shown = nullptr;
+  if (window == u"tortoise" || window == u"feiteng") {
+    session.set().main->show();
+    Click(session.set().main, qPrintable(window + "Button"));
+    shown = session.set().method(window.toStdString());
+  } else if (window == u"five shu" || window == u"eight vessels") {
+    shown = session.open(window == u"five shu" ? Table::FiveShu : Table::EightVessels);
+  } else if (window == u"card") {
+    session.clickPoint(Table::EightVessels, QStringLiteral("pointButton1"));
+    shown = session.set().pointCard;
+  } else {
+    Click(session.open(Table::FiveShu), "helpButton");
+    shown = session.set().help;
+  }
+  QVERIFY(shown->isVisible());
+  for (const QString& text : ShownTexts(shown)) QVERIFY2(!HasCyrillic(text), qPrintable(text));
   QCOMPARE(session.errors.messages, QStringList{});
 }
 
