@@ -34,8 +34,9 @@ given point is open under any of the four methods.
 The ten-day table and the planner print, with a preview, copy into a word
 processor and save as PDF or RTF files, the table also as HTML, the planner
 also as CSV and as iCalendar for a calendar program; the same is at hand on
-the command line. The interface is in Russian; the calculation covers the
-years 1901 to 2099.
+the command line. The interface is in Russian or English: the system's
+language chooses at the first start, then the settings or the option --lang.
+The calculation covers the years 1901 to 2099.
 .
 It counts by the computer's clock or, with the option --longitude, by local
 apparent solar time at that longitude, as the classical methods do: every

@@ -24,6 +24,9 @@ struct OutlookRow {
   /// The points that pass with it, which `point` only marks " + ...", for its tooltip and
   /// a screen reader: "Тай-си (R.3), Да-лин (MC.7)"; empty when none does.
   std::string passing{};
+  /// The open point in the catalogue, whose card the row opens; empty where none opens or
+  /// the row names a channel.
+  std::string_view key{};
 };
 
 /// How `point` marks that points pass with it, where the row has room for the open one only.

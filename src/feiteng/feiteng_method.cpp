@@ -63,8 +63,9 @@ Outlook FeitengOutlook(Stem hourStem, Branch hourBranch) {
   Outlook outlook;
   for (int k = 1; k <= kOutlookRows; ++k) {
     const FeitengRow& row = RowOf((hourStem - 1 + k) % kStemCount + 1);
-    outlook[static_cast<std::size_t>(k - 1)] = {DoubleHourLabel(BranchAfter(hourBranch, k)),
-                                                std::string(PointName(*FindPoint(row.open)))};
+    outlook[static_cast<std::size_t>(k - 1)] = {.time = DoubleHourLabel(BranchAfter(hourBranch, k)),
+                                                .point = std::string(PointName(*FindPoint(row.open))),
+                                                .key = row.open};
   }
   return outlook;
 }

@@ -32,14 +32,15 @@ QStringList EveryOpening(Field field) {
 
 FeitengWindow::FeitengWindow(const QString& title, const CurrentMoment& moment, const DoubleHourTimes& times)
     : MethodWindow(title, moment, times),
-      pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kComputed)),
+      pointLabel_(new PointLink(this, "pointLabel")),
       trigramPicture_(MakePicture(this, "trigramPicture", {24, 24})),
       trigramLabel_(MakeLabel(this, "trigramLabel", QString(), Qt::black)),
       vesselLabel_(MakeLabel(this, "vesselLabel", QString(), colours::kComputed)),
-      partnerLabel_(MakeLabel(this, "partnerLabel", QString(), colours::kComputed)),
+      partnerLabel_(new PointLink(this, "partnerLabel")),
       partnerVesselLabel_(MakeLabel(this, "partnerVesselLabel", QString(), colours::kComputed)),
       fiveShu_(this) {
-  connect(fiveShu_.link(), &PointLink::pointRequested, this, &MethodWindow::pointRequested);
+  for (PointLink* link : {pointLabel_, partnerLabel_, fiveShu_.link()})
+    connect(link, &PointLink::pointRequested, this, &MethodWindow::pointRequested);
   QWidget* openPoint = makeOpenPointGroup();
   QWidget* partner = makePartnerGroup();
   reserveTextWidths();
@@ -88,10 +89,10 @@ FeitengOpening FeitengWindow::opening() const { return FeitengOpeningAt(HourStem
 
 void FeitengWindow::showOpening() {
   const FeitengOpening open = opening();
-  pointLabel_->setText(Utf8(open.displayName));
+  pointLabel_->showPoint(Utf8(open.displayName), Utf8(open.key));
   trigramLabel_->setText(Utf8(open.trigramName));
   vesselLabel_->setText(Utf8(open.vessel));
-  partnerLabel_->setText(Utf8(open.partnerName));
+  partnerLabel_->showPoint(Utf8(open.partnerName), Utf8(open.partnerKey));
   partnerVesselLabel_->setText(Utf8(open.partnerVessel));
   fiveShu_.show(open.key);
 }

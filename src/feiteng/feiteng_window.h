@@ -13,6 +13,7 @@ struct FeitengOpening;
 /// its hour stem opens with its trigram, vessel, pictures and description, the partner
 /// it is used with, and the points of the seven following double-hours. The point's card is
 /// its card as a confluent point; one that is also a five shu point links to that card too.
+/// The point's and its partner's names are links to their cards.
 class FeitengWindow : public MethodWindow {
   Q_OBJECT
 
@@ -28,11 +29,11 @@ class FeitengWindow : public MethodWindow {
   Outlook outlook() const override;
   void showPictures() override;
 
-  QLabel* pointLabel_;
+  PointLink* pointLabel_;
   QLabel* trigramPicture_;
   QLabel* trigramLabel_;
   QLabel* vesselLabel_;
-  QLabel* partnerLabel_;
+  PointLink* partnerLabel_;
   QLabel* partnerVesselLabel_;
   FiveShuLink fiveShu_;
 };

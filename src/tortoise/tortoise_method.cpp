@@ -61,10 +61,12 @@ const ConfluentPoint& ConfluentPointAfter(const DoubleHourSigns& signs, int k, T
 
 Outlook TortoiseOutlook(const DoubleHourSigns& signs, TortoiseFive five) {
   Outlook outlook;
-  for (int k = 1; k <= kOutlookRows; ++k)
-    outlook[static_cast<std::size_t>(k - 1)] = {
-        DoubleHourLabel(BranchAfter(signs.hourBranch, k)),
-        std::string(PointName(*FindPoint(ConfluentPointAfter(signs, k, five).key)))};
+  for (int k = 1; k <= kOutlookRows; ++k) {
+    const ConfluentPoint& open = ConfluentPointAfter(signs, k, five);
+    outlook[static_cast<std::size_t>(k - 1)] = {.time = DoubleHourLabel(BranchAfter(signs.hourBranch, k)),
+                                                .point = std::string(PointName(*FindPoint(open.key))),
+                                                .key = open.key};
+  }
   return outlook;
 }
 

@@ -16,6 +16,7 @@
 #include "tortoise/tortoise_reads.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
+#include "widgets/point_link.h"
 
 namespace korvel {
 namespace {
@@ -50,7 +51,7 @@ TortoiseWindow::TortoiseWindow(const QString& title, const CurrentMoment& moment
                                ReadingChoices& readings)
     : MethodWindow(title, moment, times),
       readings_(readings),
-      pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kComputed)),
+      pointLabel_(new PointLink(this, "pointLabel")),
       trigramPicture_(MakePicture(this, "trigramPicture", {24, 24})),
       vesselLabel_(MakeLabel(this, "vesselLabel", QString(), colours::kComputed)),
       fiveBox_(MakeChoiceBox(this, "fiveBox", FiveChoices())),
@@ -59,6 +60,7 @@ TortoiseWindow::TortoiseWindow(const QString& title, const CurrentMoment& moment
   QLayout* fiveSwitch = makeFiveSwitch();
   reserveTextWidths();
   layOutColumns({openPoint}, {fiveSwitch, eightVesselsButton_}, CharactersPlace::Elsewhere);
+  connect(pointLabel_, &PointLink::pointRequested, this, &MethodWindow::pointRequested);
   connect(eightVesselsButton_, &QPushButton::clicked, this, &TortoiseWindow::eightVesselsTableRequested);
   connect(fiveBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFive(index); }));
 }
@@ -101,7 +103,7 @@ const ConfluentPoint& TortoiseWindow::openPoint() const {
 void TortoiseWindow::showOpening() {
   const ConfluentPoint& point = openPoint();
   fiveBox_->setCurrentIndex(static_cast<int>(five()));
-  pointLabel_->setText(Utf8(PointName(*FindPoint(point.key))));
+  pointLabel_->showPoint(Utf8(PointName(*FindPoint(point.key))), Utf8(point.key));
   vesselLabel_->setText(Utf8(VesselOf(point.key)));
 }
 

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace korvel {
 
+class PointLink;
+
 /// The eight methods of the sacred tortoise for the double-hour of CurrentMoment: the
 /// signs, the open confluent point with its trigram, vessel, pictures and description,
 /// and the points of the seven following double-hours. A switch chooses for the run what
@@ -35,7 +37,7 @@ class TortoiseWindow : public MethodWindow {
   void showPictures() override;
 
   ReadingChoices& readings_;
-  QLabel* pointLabel_;
+  PointLink* pointLabel_;
   QLabel* trigramPicture_;
   QLabel* vesselLabel_;
   QComboBox* fiveBox_;

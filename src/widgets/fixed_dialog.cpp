@@ -1,13 +1,17 @@
 #include "widgets/fixed_dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "styles/colours.h"
@@ -76,9 +80,51 @@ void FixedDialog::settleSize() {
       resize(width(), std::max(height(), least + margins.top() + margins.bottom()));
     }
   }
-  if (sizing_ == Sizing::Fixed) return setFixedSize(size());
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    resize(size().boundedTo(screen->availableGeometry().size() - kFrameAllowance).expandedTo(minimumSize()));
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize room = screen != nullptr ? screen->availableGeometry().size() - kFrameAllowance : size();
+  // Where the screen is smaller than the window, the window gives up the room it has
+  // beyond its layout's least, and only beyond that does it scroll.
+  const QSize least = minimumSize();
+  if (least.width() > room.width() || least.height() > room.height()) scrollInside(room);
+  resize(size().boundedTo(room).expandedTo(minimumSize()));
+  if (sizing_ == Sizing::Fixed) setFixedSize(size());
+}
+
+// A screen too small for the window (a small one at 125 %, a large desktop font): what the
+// window holds scrolls within as much as the screen has room for, rather than reach past
+// its edge. Only then, so that a window the screen has room for stays as it is laid out.
+void FixedDialog::scrollInside(QSize room) {
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("scrolledContent"));
+  // No smaller than the window's layout has laid it out at this font, wrapped texts and all.
+  content->setMinimumSize(minimumSize());
+  // The content takes the window's layout, and with it every widget the layout places.
+  content->setLayout(layout());
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("scrollArea"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  // Tab goes to the controls inside; the one that takes the focus, by Tab, the arrows or
+  // the window's opening, comes into view.
+  scroll->setFocusPolicy(Qt::NoFocus);
+  connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* focused) {
+    if (focused != nullptr && scroll->isAncestorOf(focused)) scroll->ensureWidgetVisible(focused);
+  });
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(content);
+  // The window's own background shows through.
+  scroll->viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
+  auto* whole = new QVBoxLayout(this);
+  whole->setContentsMargins(0, 0, 0, 0);
+  whole->addWidget(scroll);
+  // Room for the scroll bar across the side that scrolls, where the screen has it.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+  QSize scrolled = size();
+  if (scrolled.height() > room.height()) scrolled.rwidth() += bar;
+  if (scrolled.width() > room.width()) scrolled.rheight() += bar;
+  // The least size the window's own layout set gives way to the scroll area's.
+  setMinimumSize(whole->totalMinimumSize());
+  resize(scrolled.boundedTo(room));
 }
 
 // Every control is in its place by the first showing, and stays there. The size is settled

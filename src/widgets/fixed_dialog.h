@@ -80,6 +80,8 @@ class FixedDialog : public QWidget {
   /// the screen, then Tab and the mnemonics.
   void prepare();
   void settleSize();
+  /// Puts what the window holds into a scroll area, at most `room` large.
+  void scrollInside(QSize room);
 
   Sizing sizing_;
   bool prepared_ = false;

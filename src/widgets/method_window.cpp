@@ -10,6 +10,7 @@
 #include "files/user_error.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
+#include "widgets/point_link.h"
 
 namespace korvel {
 
@@ -36,6 +37,8 @@ MethodWindow::MethodWindow(const QString& title, const CurrentMoment& moment, co
   pressOnKey(QKeySequence::HelpContents, helpButton_);
   connect(backButton_, &QPushButton::clicked, this, &MethodWindow::backRequested);
   connect(helpButton_, &QPushButton::clicked, this, &MethodWindow::helpRequested);
+  for (int row = 1; row <= OutlookGroup::kRows; ++row)
+    connect(outlook_.point(row), &PointLink::pointRequested, this, &MethodWindow::pointRequested);
 }
 
 const Moment& MethodWindow::moment() const { return moment_.get(); }

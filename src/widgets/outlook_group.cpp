@@ -10,6 +10,7 @@
 #include "text/utf8.h"
 #include "widgets/controls.h"
 #include "widgets/headed_frame.h"
+#include "widgets/point_link.h"
 
 namespace korvel {
 namespace {
@@ -30,7 +31,7 @@ OutlookGroup::OutlookGroup(QWidget* parent)
   group_->body()->setSpacing(1);
   for (int row = 1; row <= kRows; ++row) {
     QLabel* time = MakeLabel(group_, RowName("outlookTime", row).constData(), QString(), Qt::black);
-    QLabel* point = MakeLabel(group_, RowName("outlookPoint", row).constData(), QString(), colours::kComputed);
+    auto* point = new PointLink(group_, RowName("outlookPoint", row).constData());
     point->setIndent(12);
     group_->body()->addWidget(time);
     group_->body()->addWidget(point);
@@ -48,10 +49,10 @@ void OutlookGroup::show(const Outlook& outlook, const DoubleHourTimes& times, co
   for (int row = 1; row <= kRows; ++row) {
     const OutlookRow& next = outlook[static_cast<std::size_t>(row - 1)];
     SetTextColour(point(row), next.mark == OutlookMark::NoPoint ? colours::kNotice : colours::kComputed);
-    point(row)->setText(QString::fromStdString(next.point));
+    point(row)->showPoint(QString::fromStdString(next.point), Utf8(next.key));
     // The mark says only that points pass; the tooltip and a screen reader name them.
     const QString passing = QString::fromStdString(next.passing);
-    point(row)->setToolTip(passing.isEmpty() ? QString() : QStringLiteral("Проходит: ") + passing);
+    if (!passing.isEmpty()) point(row)->setToolTip(QStringLiteral("Проходит: ") + passing);
     point(row)->setAccessibleName(passing.isEmpty() ? point(row)->text()
                                                     : OpenPoint(next) + QStringLiteral(", проходит: ") + passing);
     time(row)->setText(QString::fromStdString(times.after(moment, row)));

@@ -12,10 +12,12 @@ namespace korvel {
 
 class DoubleHourTimes;
 class HeadedFrame;
+class PointLink;
 struct Moment;
 
 /// " Затем будут открыты: ": the seven following double-hours of a method window, each a
-/// time label (black) above a point label, named outlookTime1 … 7 and outlookPoint1 … 7.
+/// time label (black) above a point label, named outlookTime1 … 7 and outlookPoint1 … 7;
+/// a point the catalogue has is a link to its card.
 class OutlookGroup {
  public:
   static constexpr int kRows = kOutlookRows;
@@ -32,12 +34,12 @@ class OutlookGroup {
   void show(const Outlook& outlook, const DoubleHourTimes& times, const Moment& moment);
   /// Row 1 is the double-hour after the current one.
   QLabel* time(int row) const { return times_[static_cast<std::size_t>(row - 1)]; }
-  QLabel* point(int row) const { return points_[static_cast<std::size_t>(row - 1)]; }
+  PointLink* point(int row) const { return points_[static_cast<std::size_t>(row - 1)]; }
 
  private:
   HeadedFrame* group_;
   std::array<QLabel*, kRows> times_{};
-  std::array<QLabel*, kRows> points_{};
+  std::array<PointLink*, kRows> points_{};
 };
 
 }  // namespace korvel

@@ -13,10 +13,6 @@ namespace korvel {
 PointLink::PointLink(QWidget* parent, const char* name) : QLabel(parent) {
   setObjectName(QString::fromLatin1(name));
   SetTextColour(this, colours::kComputed);
-  // Underlined, so that it reads as a link beside the blue values that are not.
-  QFont underlined = font();
-  underlined.setUnderline(true);
-  setFont(underlined);
   clearPoint();
 }
 
@@ -24,6 +20,10 @@ void PointLink::showPoint(const QString& name, const QString& key) {
   key_ = name.isEmpty() ? QString() : key;
   setText(name);
   const bool link = !key_.isEmpty();
+  // Underlined, so that it reads as a link beside the blue values that are not.
+  QFont underlined = font();
+  underlined.setUnderline(link);
+  setFont(underlined);
   setFocusPolicy(link ? Qt::StrongFocus : Qt::NoFocus);
   setCursor(link ? Qt::PointingHandCursor : Qt::ArrowCursor);
   setToolTip(link ? QStringLiteral("Открыть карточку точки") : QString());

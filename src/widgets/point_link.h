@@ -6,7 +6,8 @@ namespace korvel {
 
 /// A point's name that opens its card: blue and underlined, the pointing hand over it; it
 /// takes the keyboard focus, shown by a dotted frame, and a click, Enter or Space asks for
-/// the point by its key. Empty, it is neither a link nor in the tab order.
+/// the point by its key. Empty or without a key, it is neither a link nor in the tab
+/// order, and not underlined.
 class PointLink : public QLabel {
   Q_OBJECT
 

@@ -211,6 +211,7 @@ Outlook ZiwuOutlook(int number, ZiwuFill fill) {
     else if (next.filledBy != ZiwuFill::None)
       row.mark = OutlookMark::Filled;
     row.point = next.hasPoint() ? std::string(next.pointText) : "открытых точек нет";
+    row.key = next.point;
     if (next.passingCount() > 0) row.point += kPassingMark;
     for (int i = 0; i < next.passingCount(); ++i)
       row.passing += (i > 0 ? ", " : "") + std::string(next.passing[static_cast<std::size_t>(i)]);

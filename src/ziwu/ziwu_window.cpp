@@ -57,7 +57,7 @@ ZiwuWindow::ZiwuWindow(const QString& title, const CurrentMoment& moment, const 
     : MethodWindow(title, moment, times),
       readings_(readings),
       dutyLabel_(MakeLabel(this, "dutyLabel", QString(), Qt::black)),
-      pointLabel_(MakeLabel(this, "pointLabel", QString(), colours::kComputed)),
+      pointLabel_(new PointLink(this, "pointLabel")),
       noPointLabel_(MakeLabel(this, "noPointLabel", QStringLiteral("Открытых точек нет"), colours::kNotice)),
       fiveShuTypeLabel_(MakeLabel(this, "fiveShuTypeLabel", QString(), Qt::black)),
       channelLabel_(MakeLabel(this, "channelLabel", QString(), Qt::black)),
@@ -81,8 +81,8 @@ ZiwuWindow::ZiwuWindow(const QString& title, const CurrentMoment& moment, const 
   layOutColumns({duty, openPoint}, {fillSwitch, fiveShuButton_}, CharactersPlace::AboveLocation, {reportButton_});
   connect(fiveShuButton_, &QPushButton::clicked, this, &ZiwuWindow::fiveShuTableRequested);
   connect(reportButton_, &QPushButton::clicked, this, &ZiwuWindow::reportRequested);
-  for (PointLink* passing : {firstPassingLabel_, secondPassingLabel_})
-    connect(passing, &PointLink::pointRequested, this, &MethodWindow::pointRequested);
+  for (PointLink* link : {pointLabel_, firstPassingLabel_, secondPassingLabel_})
+    connect(link, &PointLink::pointRequested, this, &MethodWindow::pointRequested);
   connect(fillBox_, &QComboBox::activated, this, Guarded([this](int index) { chooseFill(index); }));
 }
 
@@ -171,7 +171,7 @@ void ZiwuWindow::showCell(const ZiwuCell& cell) {
 }
 
 void ZiwuWindow::showOpenPoint(const ZiwuCell& cell) {
-  pointLabel_->setText(Utf8(cell.pointText));
+  pointLabel_->showPoint(Utf8(cell.pointText), Utf8(cell.point));
   fiveShuTypeLabel_->setText(Utf8(cell.fiveShuType));
   channelLabel_->setText(Utf8(cell.channel));
   passingCaption_->setText(cell.passingCount() > 0 ? QStringLiteral("Проходит:") : QString());

@@ -15,8 +15,8 @@ struct ZiwuCell;
 /// The Ziwu method by heavenly stems for the double-hour of CurrentMoment: the signs, the
 /// channel on duty, the open point with its five shu type, channel, passing points,
 /// pictures and description (or the notice that none is open), and the seven following
-/// double-hours, red where no point opens. Each passing point is a link to its card. A switch fills the closed hours
-/// for the run (the run's choice of kZiwuFillReading), which the report follows too.
+/// double-hours, red where no point opens. The open point and each passing point are links to their cards. A switch
+/// fills the closed hours for the run (the run's choice of kZiwuFillReading), which the report follows too.
 class ZiwuWindow : public MethodWindow {
   Q_OBJECT
 
@@ -45,7 +45,7 @@ class ZiwuWindow : public MethodWindow {
 
   ReadingChoices& readings_;
   QLabel* dutyLabel_;
-  QLabel* pointLabel_;
+  PointLink* pointLabel_;
   QLabel* noPointLabel_;
   QLabel* fiveShuTypeLabel_;
   QLabel* channelLabel_;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusFrame>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -77,6 +78,8 @@ class TestKeyboard : public QObject {
   void tabFollowsTheScreen();
   void keysPressTheFocusedButton_data();
   void keysPressTheFocusedButton();
+  void pointNamesOpenTheirCards_data();
+  void pointNamesOpenTheirCards();
   void escLeavesAsTheWindowsOwnButton_data();
   void escLeavesAsTheWindowsOwnButton();
   void arrowsWalkTheTables_data();
@@ -116,20 +119,30 @@ void TestKeyboard::tabFollowsTheScreen_data() {
   QTest::newRow("about box") << kPointOpen << QStringList{"main/aboutButton"} << "about" << QStringList{"okButton"};
   QTest::newRow("Ziwu window, a point open")
       << kPointOpen << kToZiwu << "ziwu"
-      << QStringList{"backButton", "fillBox", "fiveShuButton", "helpButton", "descriptionBox", "reportButton"};
+      << QStringList{"backButton",    "pointLabel",     "fillBox",       "fiveShuButton",
+                     "helpButton",    "descriptionBox", "outlookPoint2", "outlookPoint4",
+                     "outlookPoint5", "outlookPoint7",  "reportButton"};
+  // The outlook's points are links to their cards; a row where none opens is passed over.
   QTest::newRow("Ziwu window, no point: the hidden description is passed over")
       << kNoPointOpen << kToZiwu << "ziwu"
-      << QStringList{"backButton", "fillBox", "fiveShuButton", "helpButton", "reportButton"};
+      << QStringList{"backButton",    "fillBox",       "fiveShuButton", "helpButton",  "outlookPoint1",
+                     "outlookPoint3", "outlookPoint4", "outlookPoint6", "reportButton"};
   QTest::newRow("ten-day report") << kPointOpen << kToReport << "report"
                                   << QStringList{"reportView", "copyButton", "printButton", "saveButton", "backButton"};
   QTest::newRow("tortoise window") << kPointOpen << kToTortoise << "tortoise"
-                                   << QStringList{"backButton", "fiveBox", "eightVesselsButton", "helpButton",
-                                                  "descriptionBox"};
+                                   << QStringList{"backButton",         "pointLabel",    "fiveBox",
+                                                  "eightVesselsButton", "helpButton",    "descriptionBox",
+                                                  "outlookPoint1",      "outlookPoint2", "outlookPoint3",
+                                                  "outlookPoint4",      "outlookPoint5", "outlookPoint6",
+                                                  "outlookPoint7"};
   // Of a group of choices, Tab stops at the chosen one; the arrows choose within it.
   QTest::newRow("Ziwu by the branches") << kPointOpen << QStringList{"main/naziButton"} << "nazi"
                                         << QStringList{"backButton", "pointButton1", "helpButton", "descriptionBox"};
-  QTest::newRow("the flying eight methods") << kPointOpen << QStringList{"main/feitengButton"} << "feiteng"
-                                            << QStringList{"backButton", "helpButton", "descriptionBox"};
+  QTest::newRow("the flying eight methods")
+      << kPointOpen << QStringList{"main/feitengButton"} << "feiteng"
+      << QStringList{"backButton",     "pointLabel",    "partnerLabel",  "helpButton",
+                     "descriptionBox", "outlookPoint1", "outlookPoint2", "outlookPoint3",
+                     "outlookPoint4",  "outlookPoint5", "outlookPoint6", "outlookPoint7"};
   // A table is one stop, at its first cell until the arrows choose another.
   QTest::newRow("five shu table") << kPointOpen << kToFiveShu << "fiveShu"
                                   << QStringList{"backButton", "cellButton1_1", "helpButton"};
@@ -241,6 +254,71 @@ void TestKeyboard::keysPressTheFocusedButton() {
   Press(shown, static_cast<Qt::Key>(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
   QCOMPARE(tour.visibleWindows(), visibleAfter);
   if (check != nullptr && check->isCheckable()) QCOMPARE(check->isChecked(), wasChecked);
+  QCOMPARE(tour.errors.messages, QStringList{});
+}
+
+// Every point's name a method window shows in blue is a link to its card, which a click,
+// or Tab to it and Enter or Space, opens beside the window; a row where nothing opens is no
+// link.
+void TestKeyboard::pointNamesOpenTheirCards_data() {
+  QTest::addColumn<Moment>("moment");
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("link");
+  QTest::addColumn<int>("key");  // 0: a click
+  QTest::addColumn<QString>("card");
+  constexpr Moment kPassing{2005, 6, 15, 16, 0, 0};
+  const struct {
+    const char* name;
+    Moment moment;
+    const char* window;
+    const char* link;
+    const char* card;  // the card's title, empty for none
+  } kLinks[] = {
+      {"Ziwu, the open point", kPointOpen, "ziwu", "pointLabel", "Ян-фу (VB.38)"},
+      {"Ziwu, a passing point", kPassing, "ziwu", "firstPassingLabel", "Хэ-гу (GI.4)"},
+      {"Ziwu, the outlook", kPointOpen, "ziwu", "outlookPoint2", "Сяо-хай (IG.8)"},
+      {"tortoise, the open point", kPointOpen, "tortoise", "pointLabel", "Гун-сунь (RP.4)"},
+      {"tortoise, the outlook", kPointOpen, "tortoise", "outlookPoint1", "Цзу-линь-ци (VB.41)"},
+      {"flying eight, the open point", kPointOpen, "feiteng", "pointLabel", "Гун-сунь (RP.4)"},
+      {"flying eight, the partner", kPointOpen, "feiteng", "partnerLabel", "Нэй-гуань (MC.6)"},
+      {"flying eight, the outlook", kPointOpen, "feiteng", "outlookPoint7", "Хоу-си (IG.3)"},
+  };
+  const std::pair<const char*, int> ways[] = {{"click", 0}, {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space}};
+  for (const auto& link : kLinks)
+    for (const auto& [way, key] : ways)
+      QTest::addRow("%s, %s", link.name, way)
+          << link.moment << link.window << link.link << key << QString::fromUtf8(link.card);
+  QTest::newRow("Ziwu, an outlook row where none opens, click") << kPointOpen << "ziwu"
+                                                                << "outlookPoint1" << 0 << QString();
+}
+
+void TestKeyboard::pointNamesOpenTheirCards() {
+  QFETCH(Moment, moment);
+  QFETCH(QString, window);
+  QFETCH(QString, link);
+  QFETCH(int, key);
+  QFETCH(QString, card);
+  WindowTour tour(moment);
+  tour.follow({"main/" + window + "Button"});
+  FixedDialog* shown = tour.window(window);
+  QVERIFY(Active(shown));
+  auto* name = Find<QLabel>(shown, qPrintable(link));
+  if (key == 0) {
+    QTest::mouseClick(name, Qt::LeftButton);
+  } else {
+    TabTo(shown, link);
+    Press(shown, static_cast<Qt::Key>(key));
+  }
+  FixedDialog* pointCard = tour.window("pointCard");
+  QCOMPARE(pointCard->isVisible(), !card.isEmpty());
+  if (!card.isEmpty()) {
+    QCOMPARE(pointCard->windowTitle(), card);
+    QVERIFY(name->font().underline());
+    QVERIFY(shown->isVisible());
+  } else {
+    QVERIFY(!name->font().underline());
+    QCOMPARE(name->focusPolicy(), Qt::NoFocus);
+  }
   QCOMPARE(tour.errors.messages, QStringList{});
 }
 

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <optional>
 
 #include "support/english_edition.h"
@@ -23,8 +24,10 @@ namespace {
 constexpr Moment kPointOpen{2004, 2, 29, 23, 15, 0};
 constexpr Moment kNoPoint{2005, 6, 15, 16, 0, 0};
 
+// What the window system's title bar and borders take around a window.
+constexpr QSize kFrameAllowance(16, 40);
 // A 1024×600 screen at 125 % in the windows' own pixels, less the title bar and borders.
-constexpr QSize kSmallScreen(1024 * 4 / 5 - 16, 600 * 4 / 5 - 40);
+constexpr QSize kSmallScreen = QSize(1024 * 4 / 5, 600 * 4 / 5) - kFrameAllowance;
 
 // How a user opens each window from the main window.
 struct Way {
@@ -85,10 +88,13 @@ QString ButtonFault(const QAbstractButton* button) {
       .arg(button->height());
 }
 
-// Every label and button with text of a shown window that does not show it whole.
+// Every label and button with text of a shown window that does not show it whole. In a
+// window that scrolls, the whole is what it scrolls over.
 QStringList CutTexts(QWidget* window) {
   if (window->layout() != nullptr) window->layout()->activate();
   QApplication::processEvents();
+  const auto* scroll = window->findChild<QScrollArea*>();
+  QWidget* whole = scroll != nullptr ? scroll->widget() : window;
   QStringList faults;
   for (QWidget* widget : window->findChildren<QWidget*>()) {
     if (!widget->isVisibleTo(window)) continue;
@@ -100,13 +106,56 @@ QStringList CutTexts(QWidget* window) {
       fault = ButtonFault(button);
     else
       continue;
-    const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    if (fault.isEmpty() && !window->rect().contains(inWindow))
+    if (widget == whole) continue;
+    const QRect inWindow(widget->mapTo(whole, QPoint(0, 0)), widget->size());
+    if (fault.isEmpty() && !whole->rect().contains(inWindow))
       fault = QStringLiteral("%1 «%2» reaches past the window's edge")
                   .arg(widget->objectName(), widget->property("text").toString());
     if (!fault.isEmpty()) faults << fault;
   }
   return faults;
+}
+
+// Whole in the view, or, across a side longer than the view's, over some of it.
+bool InView(const QRect& place, const QRect& view) {
+  const auto along = [](int start, int length, int viewLength) {
+    return length > viewLength ? start < viewLength && start + length > 0 : start >= 0 && start + length <= viewLength;
+  };
+  return along(place.x(), place.width(), view.width()) && along(place.y(), place.height(), view.height());
+}
+
+// A window larger than its screen with the frame; a window that scrolls though the screen
+// has room for what it holds; in one that scrolls, a control that has the focus and is not
+// in view.
+QString ScreenFault(QWidget* window) {
+  const QSize screen = window->screen()->availableGeometry().size();
+  const QSize framed = window->size() + kFrameAllowance;
+  if (framed.width() > screen.width() || framed.height() > screen.height())
+    return QStringLiteral("%1×%2 on %3×%4")
+        .arg(framed.width())
+        .arg(framed.height())
+        .arg(screen.width())
+        .arg(screen.height());
+  const auto* scroll = window->findChild<QScrollArea*>();
+  if (scroll == nullptr) return {};
+  const QSize content = scroll->widget()->minimumSizeHint() + kFrameAllowance;
+  if (content.width() <= screen.width() && content.height() <= screen.height())
+    return QStringLiteral("scrolls, though the screen has room for it");
+  if (!QTest::qWaitForWindowActive(window)) return QStringLiteral("never active");
+  QStringList hidden;
+  QList<QWidget*> visited;
+  for (QWidget* focused = window->focusWidget(); focused != nullptr && !visited.contains(focused);
+       focused = window->focusWidget()) {
+    visited << focused;
+    // Of a text box, its cursor; of any other control, the whole of it.
+    const QRect cursor = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const bool hasCursor = cursor != focused->QWidget::inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRect mark = hasCursor ? cursor : focused->rect();
+    const QRect place(focused->mapTo(scroll->viewport(), mark.topLeft()), mark.size());
+    if (!InView(place, scroll->viewport()->rect())) hidden << focused->objectName();
+    QTest::keyClick(focused, Qt::Key_Tab);
+  }
+  return hidden.isEmpty() ? QString() : QStringLiteral("out of view when focused: ") + hidden.join(u' ');
 }
 
 }  // namespace
@@ -118,6 +167,8 @@ class TestWindowFit : public QObject {
   void textsShowWhole_data();
   void textsShowWhole();
   void windowsFitASmallScreen();
+  void windowsFitTheScreenOrScroll_data();
+  void windowsFitTheScreenOrScroll();
   void contentWindowsResize();
   void placesBesideTheOpener_data();
   void placesBesideTheOpener();
@@ -245,6 +296,56 @@ void TestWindowFit::windowsFitASmallScreen() {
              qPrintable(QStringLiteral("%1: %2×%3").arg(way.window).arg(least.width()).arg(least.height())));
     for (const auto& [name, shown] : tour.namedWindows()) shown->hide();
   }
+}
+
+// Every window as it opens, with the window system's title bar and borders, on the screen
+// the test is given (window_fit_small: 1024×600 at a scale of 125 %). A window the screen
+// is too small for scrolls what it holds, and each control Tab reaches comes into view; one
+// the screen has room for does not scroll, so that it looks as it is laid out (on that
+// screen, at the usual font, none scrolls).
+void TestWindowFit::windowsFitTheScreenOrScroll_data() {
+  QTest::addColumn<QString>("family");
+  QTest::addColumn<int>("points");
+  QTest::addColumn<Edition>("edition");
+  const struct {
+    const char* name;
+    QString family;
+    int points;
+  } kFonts[] = {
+      {"the usual font", QString(), 0}, {"Cantarell 11", "Cantarell", 11}, {"DejaVu Sans 12", "DejaVu Sans", 12}};
+  for (const auto& [language, edition] : {std::pair("", Edition::Russian), std::pair(", in English", Edition::English)})
+    for (const auto& font : kFonts) QTest::addRow("%s%s", font.name, language) << font.family << font.points << edition;
+}
+
+void TestWindowFit::windowsFitTheScreenOrScroll() {
+  QFETCH(QString, family);
+  QFETCH(int, points);
+  QFETCH(Edition, edition);
+  std::optional<EnglishEdition> english;
+  if (edition == Edition::English) {
+    english.emplace();
+    QVERIFY(english->files() > 0);
+  }
+  const QFont usual = QApplication::font();
+  if (!family.isEmpty()) {
+    if (!QFontDatabase::families().contains(family)) QSKIP(qPrintable(family + " is not installed"));
+    QApplication::setFont(QFont(family, points));
+  }
+  QStringList faults;
+  {
+    WindowTour tour(kPointOpen);
+    for (const Way& way : EveryWindow()) {
+      tour.follow(way.clicks);
+      FixedDialog* window = tour.window(QString::fromLatin1(way.window));
+      const QString fault = ScreenFault(window);
+      if (!fault.isEmpty()) faults << QString::fromLatin1(way.window) + ": " + fault;
+      for (const auto& [name, shown] : tour.namedWindows()) shown->hide();
+    }
+    QCOMPARE(tour.errors.messages, QStringList{});
+  }
+  QApplication::setFont(usual);
+  for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
+  QVERIFY2(faults.isEmpty(), "windows past the screen, as listed above");
 }
 
 // The windows whose text or list can be long may be made larger, and smaller down to their layout's

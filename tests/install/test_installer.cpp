@@ -1,9 +1,9 @@
-// The Windows installer as a user runs it, silently: it installs for the current user into
-// a folder named in Cyrillic with a space, lists the program under «Установка и удаление
-// программ» and in the Start menu, and the installed program runs from anywhere and
-// prints what the Linux build prints (KORVEL_LINUX_JSON, written by the Linux program
-// for the same moment, longitude and zone, the test's own TZ). Its uninstaller refuses
-// while the program runs, and then leaves nothing behind. The folder carries the licence.
+// The Windows installer as a user runs it, silently, in Russian and in English: it installs
+// for the current user into a folder named in Cyrillic with a space, lists the program under
+// «Установка и удаление программ» and in the Start menu by the name of its language, and the installed program runs
+// from anywhere and prints what the Linux build prints (KORVEL_LINUX_JSON, written by the Linux program for the same
+// moment, longitude and zone, the test's own TZ). Its uninstaller refuses while the program runs, and then leaves
+// nothing behind. The folder carries the licence.
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -39,14 +39,16 @@ Run Start(const QString& program, const QString& nativeArguments, const QString&
           process.readAllStandardError()};
 }
 
-QString StartMenuEntry() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation))
-      .filePath(QStringLiteral("Ломеран.lnk"));
+// The program's name in each of the installer's languages, which the shortcut bears.
+const QStringList kProductNames{QStringLiteral("Ломеран"), QStringLiteral("Lomeran")};
+
+QString StartMenuEntry(const QString& product) {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)).filePath(product + ".lnk");
 }
 
 // Whether the shortcut's own file is there, whatever it leads to.
-bool InStartMenu() {
-  const QFileInfo shortcut(StartMenuEntry());
+bool InStartMenu(const QString& product) {
+  const QFileInfo shortcut(StartMenuEntry(product));
   return shortcut.dir().entryList(QDir::Files | QDir::System).contains(shortcut.fileName());
 }
 
@@ -57,10 +59,11 @@ class TestInstaller : public QObject {
 
  private slots:
   void initTestCase();
+  void installsRunsAndUninstalls_data();
   void installsRunsAndUninstalls();
 
  private:
-  void checkInstalled(const QString& folder);
+  void checkInstalled(const QString& folder, const QString& product, const QString& publisher);
   void checkProgramRuns(const QString& program, const QString& elsewhere);
   void checkUninstallRefusedWhileRunning(const QString& folder, const QString& elsewhere);
   void checkUninstalled(const QString& folder);
@@ -77,22 +80,34 @@ void TestInstaller::initTestCase() {
   if (!QFileInfo::exists(uninstaller)) {
     entry.remove(QString());
     entry.sync();
-    QFile::remove(StartMenuEntry());
+    for (const QString& product : kProductNames) QFile::remove(StartMenuEntry(product));
   } else {
     Start(uninstaller, uninstall.section(u'"', 2).trimmed(), QDir::tempPath());
   }
   checkUninstalled(folder);
 }
 
+void TestInstaller::installsRunsAndUninstalls_data() {
+  QTest::addColumn<QString>("language");  // the Windows language ID /LANG= picks
+  QTest::addColumn<QString>("product");
+  QTest::addColumn<QString>("publisher");
+  QTest::newRow("Russian") << "1049" << kProductNames[0] << QStringLiteral("команда проекта «Ломеран»");
+  QTest::newRow("English") << "1033" << kProductNames[1] << QStringLiteral("Lomeran project team");
+}
+
 void TestInstaller::installsRunsAndUninstalls() {
+  QFETCH(QString, language);
+  QFETCH(QString, product);
+  QFETCH(QString, publisher);
   QTemporaryDir root;
   QTemporaryDir elsewhere;
   QVERIFY(root.isValid() && elsewhere.isValid());
   const QString folder = QDir::toNativeSeparators(root.filePath(QStringLiteral("Ломеран тест")));
 
-  const Run install = Start(QStringLiteral(KORVEL_INSTALLER), "/S /CurrentUser /D=" + folder, elsewhere.path());
+  const Run install =
+      Start(QStringLiteral(KORVEL_INSTALLER), "/S /CurrentUser /LANG=" + language + " /D=" + folder, elsewhere.path());
   QCOMPARE(install.status, 0);
-  checkInstalled(folder);
+  checkInstalled(folder, product, publisher);
   if (QTest::currentTestFailed()) return;
   checkProgramRuns(QDir(folder).filePath(QStringLiteral("Korvel.exe")), elsewhere.path());
 
@@ -107,7 +122,7 @@ void TestInstaller::installsRunsAndUninstalls() {
   checkUninstalled(folder);
 }
 
-void TestInstaller::checkInstalled(const QString& folder) {
+void TestInstaller::checkInstalled(const QString& folder, const QString& product, const QString& publisher) {
   const QDir installed(folder);
   for (const char* name : {"Korvel.exe", "Kwzg.dll", "Kzw.dll", "Klg.dll", "Ziwu.dat", "gan10.dat", "README.md",
                            "LICENSE.txt", "docs/snapshots/main.png", "uninstall.exe"})
@@ -117,8 +132,8 @@ void TestInstaller::checkInstalled(const QString& folder) {
            (QStringList{"Klg.dll", "Kwzg.dll", "Kzw.dll"}));
 
   const QSettings entry(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat);
-  QCOMPARE(entry.value("DisplayName").toString(), QStringLiteral("Ломеран"));
-  QCOMPARE(entry.value("Publisher").toString(), QStringLiteral("команда проекта «Ломеран»"));
+  QCOMPARE(entry.value("DisplayName").toString(), product);
+  QCOMPARE(entry.value("Publisher").toString(), publisher);
   QCOMPARE(entry.value("DisplayVersion").toString(), QStringLiteral(KORVEL_VERSION));
   QCOMPARE(entry.value("DisplayIcon").toString(),
            installed.filePath(QStringLiteral("Korvel.exe")).replace(u'/', u'\\') + ",0");
@@ -127,16 +142,24 @@ void TestInstaller::checkInstalled(const QString& folder) {
 
   // The shortcut names the installed program. (Wine keeps a shortcut's folder in the
   // narrow code page, which has no Cyrillic, so only the file it leads to is compared.)
-  QVERIFY2(InStartMenu(), qUtf8Printable(StartMenuEntry()));
-  QCOMPARE(QFileInfo(QFileInfo(StartMenuEntry()).symLinkTarget()).fileName(), QStringLiteral("Korvel.exe"));
+  QVERIFY2(InStartMenu(product), qUtf8Printable(StartMenuEntry(product)));
+  QCOMPARE(QFileInfo(QFileInfo(StartMenuEntry(product)).symLinkTarget()).fileName(), QStringLiteral("Korvel.exe"));
+  // One shortcut, in the language installed.
+  for (const QString& other : kProductNames)
+    if (other != product) QVERIFY2(!InStartMenu(other), qUtf8Printable(other));
 }
 
 void TestInstaller::checkProgramRuns(const QString& program, const QString& elsewhere) {
-  const Run version = Start(program, QStringLiteral("--version"), elsewhere);
+  // The program speaks the system's language, whatever the installer spoke, or the one
+  // --lang names: each is asked for by name.
+  const Run version = Start(program, QStringLiteral("--lang ru --version"), elsewhere);
   QCOMPARE(version.status, 0);
   QCOMPARE(version.out, QByteArray("Ломеран " KORVEL_VERSION "\n"));
+  const Run english = Start(program, QStringLiteral("--lang en --version"), elsewhere);
+  QCOMPARE(english.status, 0);
+  QCOMPARE(english.out, QByteArray("Lomeran " KORVEL_VERSION "\n"));
 
-  const Run check = Start(program, QStringLiteral("--check-data"), elsewhere);
+  const Run check = Start(program, QStringLiteral("--lang ru --check-data"), elsewhere);
   QCOMPARE(check.status, 0);
   QVERIFY2(check.out.startsWith("Данные в порядке."), check.out.constData());
 
@@ -174,7 +197,7 @@ void TestInstaller::checkUninstalled(const QString& folder) {
   const QDeadlineTimer deadline(60000);
   while (QFileInfo::exists(folder) && !deadline.hasExpired()) QThread::msleep(100);
   QVERIFY2(!QFileInfo::exists(folder), qUtf8Printable(QDir(folder).entryList(QDir::AllEntries).join(u' ')));
-  QVERIFY(!InStartMenu());
+  for (const QString& product : kProductNames) QVERIFY2(!InStartMenu(product), qUtf8Printable(product));
   QVERIFY(!QSettings(QString::fromLatin1(kUninstallKey), QSettings::NativeFormat).contains("DisplayName"));
 }
 

@@ -109,12 +109,14 @@ struct WindowSession {
 
 }  // namespace korvel::testing
 
-/// A main() for window tests: offscreen, with the program's own QApplication.
-#define KORVEL_WINDOW_TEST_MAIN(TestClass)                 \
-  int main(int argc, char** argv) {                        \
-    qputenv("QT_QPA_PLATFORM", "offscreen");               \
-    korvel::Application app(argc, argv);                   \
-    korvel::Application::setQuitOnLastWindowClosed(false); \
-    TestClass test;                                        \
-    return QTest::qExec(&test, argc, argv);                \
+/// A main() for window tests: offscreen, with the program's own QApplication; a test given
+/// an offscreen screen of its own (offscreen:size=1024x600) keeps it.
+#define KORVEL_WINDOW_TEST_MAIN(TestClass)                                               \
+  int main(int argc, char** argv) {                                                      \
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen"))) \
+      qputenv("QT_QPA_PLATFORM", "offscreen");                                           \
+    korvel::Application app(argc, argv);                                                 \
+    korvel::Application::setQuitOnLastWindowClosed(false);                               \
+    TestClass test;                                                                      \
+    return QTest::qExec(&test, argc, argv);                                              \
   }

@@ -205,7 +205,8 @@ void TestZiwuWindow::plainWithoutPassingPoints() {
 }
 
 // " + ..." only marks that points pass; the row's tooltip and its name for a screen reader
-// say which, and a row without them says nothing more, whatever the refresh before showed.
+// say which, and a row without them says only that it is a link, whatever the refresh
+// before showed.
 void TestZiwuWindow::outlookNamesThePassingPoints() {
   Session session(kCell1);
   session.openAt(kCell1);
@@ -214,12 +215,12 @@ void TestZiwuWindow::outlookNamesThePassingPoints() {
   QCOMPARE(shenmen->text(), "Шэнь-мэнь (C.7) + ...");
   QCOMPARE(shenmen->toolTip(), "Проходит: Тай-си (R.3), Да-лин (MC.7)");
   QCOMPARE(shenmen->accessibleName(), "Шэнь-мэнь (C.7), проходит: Тай-си (R.3), Да-лин (MC.7)");
-  QCOMPARE(Row(w, "Point", 1)->toolTip(), QString());
+  QCOMPARE(Row(w, "Point", 1)->toolTip(), "Открыть карточку точки");
   QCOMPARE(Row(w, "Point", 1)->accessibleName(), "Син-цзянь (F.2)");
   session.openAt(CellMoment(3));
   QCOMPARE(Row(w, "Point", 1)->text(), "Шэнь-мэнь (C.7) + ...");
   QCOMPARE(Row(w, "Point", 1)->toolTip(), "Проходит: Тай-си (R.3), Да-лин (MC.7)");
-  QCOMPARE(Row(w, "Point", 3)->toolTip(), QString());
+  QCOMPARE(Row(w, "Point", 3)->toolTip(), "Открыть карточку точки");
 }
 
 // Each refresh shows exactly the current cell: the point or the notice, its own passing line.
