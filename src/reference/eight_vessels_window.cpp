@@ -29,7 +29,7 @@ QWidget* FramedText(QWidget* parent, const QString& name, const QString& text, c
   return framed.frame;
 }
 
-// A heading or a place of the table, which holds them untranslated.
+// A heading or a place, which the table holds in Russian.
 QString TableText(std::string_view text) {
   return QCoreApplication::translate("korvel::EightVesselsTable", text.data());
 }

@@ -23,7 +23,7 @@ std::size_t CellIndex(int row, int column) {
   return static_cast<std::size_t>((row - 1) * kFiveShuColumns + column - 1);
 }
 
-// A heading of the table, which holds its headings untranslated.
+// A heading, which the table holds in Russian.
 QString TableText(std::string_view text) { return QCoreApplication::translate("korvel::FiveShuTable", text.data()); }
 
 QWidget* FramedLabel(QWidget* parent, const QString& name, const QString& text, Qt::Alignment alignment) {
