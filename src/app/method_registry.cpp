@@ -113,8 +113,9 @@ void PhotographZiwuWindows(Camera& camera, WindowSet& windows, MethodWindow* ziw
 // A template must hold each placeholder the report replaces once; its name and the
 // placeholders are the report's own.
 QStringList ReportTemplateProblems(const QString& fileName, const QString& text) {
-  const bool isTemplate = std::any_of(kStems.begin(), kStems.end(),
-                                      [&](const StemRow& stem) { return ReportTemplateName(stem.stem) == fileName; });
+  const bool isTemplate = std::any_of(kStems.begin(), kStems.end(), [&](const StemRow& stem) {
+    return ReportTemplateName(stem.stem) == fileName || ReportTemplateName(stem.stem, Edition::English) == fileName;
+  });
   QStringList problems;
   if (!isTemplate) return problems;
   for (int day = 1; day <= kReportDays; ++day) {

@@ -33,12 +33,17 @@ QString TimeText(int hour, int minute) {
 
 }  // namespace
 
-// A date's form is the edition's, as its month names are: "5 января 2004 года   9:05",
-// "5 January 2004   9:05"; three spaces before the time in both.
-std::string TodayText(int day, int month, int year, int hour, int minute) {
+// A date's form is the edition's, as its month names are: "5 января 2004 года",
+// "5 January 2004".
+std::string DateInWords(int day, int month, int year) {
   const QString form =
-      CurrentEdition() == Edition::English ? QStringLiteral("%1 %2 %3   %4") : QStringLiteral("%1 %2 %3 года   %4");
-  return form.arg(QString::number(day), MonthName(month), QString::number(year), TimeText(hour, minute)).toStdString();
+      CurrentEdition() == Edition::English ? QStringLiteral("%1 %2 %3") : QStringLiteral("%1 %2 %3 года");
+  return form.arg(QString::number(day), MonthName(month), QString::number(year)).toStdString();
+}
+
+// Three spaces before the time in both editions.
+std::string TodayText(int day, int month, int year, int hour, int minute) {
+  return DateInWords(day, month, year) + "   " + TimeText(hour, minute).toStdString();
 }
 
 namespace {

@@ -13,6 +13,9 @@ namespace korvel {
 /// in the English edition "5 January 2004   9:05", the same whatever the system's language.
 std::string TodayText(int day, int month, int year, int hour, int minute);
 
+/// The date of that line alone, "5 января 2004 года" or "5 January 2004".
+std::string DateInWords(int day, int month, int year);
+
 /// The main window's whole date line: the clock's date and time, then, when the signs
 /// follow the sun, "   солнечное время 13:07" ("   solar time 13:07") in the same form.
 std::string DateLine(const Moment& clock, const std::optional<Moment>& solar);

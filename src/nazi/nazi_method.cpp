@@ -1,8 +1,13 @@
 #include "nazi/nazi_method.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "catalogue/channels.h"
 #include "catalogue/point_catalogue.h"
 #include "nazi/nazi_hours.h"
+#include "text/edition.h"
+#include "text/utf8.h"
 
 namespace korvel {
 namespace {
@@ -10,23 +15,39 @@ namespace {
 using nazi::kNaziHours;
 using nazi::NaziHour;
 
+constexpr char kContext[] = "korvel::NaziMethod";
+
 struct RoleRow {
   NaziRole role;
   std::string_view name;
   std::string_view use;
-  std::string_view brief;  ///< what the point does, beside its name where room is short
-  /// Why a point of the channel before is used now; its texts then name that channel, as
-  /// without it the mother point reads as the present channel's.
-  std::string_view whyNow;
+  /// The role among the point's roles, as the planner names them; a %1 stands for the
+  /// channel the point lies on, which the mother point's names, as without it the mother
+  /// point reads as the present channel's.
+  const char* text;
+  /// The same for the caption above the point, with what it does where room is short.
+  const char* caption;
 };
 
 constexpr std::array<RoleRow, 4> kRoles{{
-    {NaziRole::Reduce, "точка-сын", "седация канала этого периода при избытке", "седация", ""},
-    {NaziRole::Reinforce, "точка-мать", "тонизация канала прошедшего периода при недостаточности", "тонизация",
-     "тонизация при недостаточности; канал прошедшего периода"},
-    {NaziRole::Own, "собственная точка", "канал этого периода без избытка и недостаточности", "", ""},
-    {NaziRole::Source, "точка-юань", "канал этого периода без избытка и недостаточности", "", ""},
+    {NaziRole::Reduce, "точка-сын", "седация канала этого периода при избытке",
+     QT_TRANSLATE_NOOP("korvel::NaziMethod", "точка-сын"),
+     QT_TRANSLATE_NOOP("korvel::NaziMethod", "точка-сын (седация)")},
+    {NaziRole::Reinforce, "точка-мать", "тонизация канала прошедшего периода при недостаточности",
+     QT_TRANSLATE_NOOP("korvel::NaziMethod", "точка-мать %1 (тонизация при недостаточности; канал прошедшего периода)"),
+     QT_TRANSLATE_NOOP("korvel::NaziMethod", "точка-мать %1 (тонизация)")},
+    {NaziRole::Own, "собственная точка", "канал этого периода без избытка и недостаточности",
+     QT_TRANSLATE_NOOP("korvel::NaziMethod", "собственная точка"),
+     QT_TRANSLATE_NOOP("korvel::NaziMethod", "собственная точка")},
+    {NaziRole::Source, "точка-юань", "канал этого периода без избытка и недостаточности",
+     QT_TRANSLATE_NOOP("korvel::NaziMethod", "точка-юань"), QT_TRANSLATE_NOOP("korvel::NaziMethod", "точка-юань")},
 }};
+
+// A text of the method's own in the edition of the run: what a machine reads is made in
+// the Russian edition, which the translations installed for the English leave alone.
+QString Translated(const char* text) {
+  return CurrentEdition() == Edition::Russian ? QString::fromUtf8(text) : QCoreApplication::translate(kContext, text);
+}
 
 // Branch 1 (23:00—1:00) belongs to the gall bladder, the eleventh channel of the flow
 // that begins with the lungs at branch 3.
@@ -75,6 +96,19 @@ void AddRole(NaziOpening& opening, std::string_view key, NaziRole role) {
   opening.points[static_cast<std::size_t>(opening.pointCount++)] = {key, PointName(catalogued), ChannelOf(key), bit};
 }
 
+// The roles of a set of bits in one of their forms, the channel of the point in its place.
+std::string RolesIn(unsigned roles, std::string_view key, const char* RoleRow::*form) {
+  QString text;
+  for (const RoleRow& row : kRoles) {
+    if ((roles & (1u << static_cast<unsigned>(row.role))) == 0) continue;
+    if (!text.isEmpty()) text += QStringLiteral(", ");
+    QString role = Translated(row.*form);
+    if (role.contains(QStringLiteral("%1"))) role = role.arg(Utf8(ChannelOf(key)));
+    text += role;
+  }
+  return text.toStdString();
+}
+
 }  // namespace
 
 static_assert([] {
@@ -86,28 +120,10 @@ static_assert([] {
 std::string_view NaziRoleName(NaziRole role) { return RoleOf(role).name; }
 std::string_view NaziRoleUse(NaziRole role) { return RoleOf(role).use; }
 
-std::string NaziRolesText(unsigned roles, std::string_view key) {
-  std::string text;
-  for (const RoleRow& row : kRoles) {
-    if ((roles & (1u << static_cast<unsigned>(row.role))) == 0) continue;
-    if (!text.empty()) text += ", ";
-    text += row.name;
-    // Appended piece by piece: MinGW's GCC 12 takes " " + std::string(…) for an overlapping copy.
-    if (!row.whyNow.empty()) text.append(" ").append(ChannelOf(key)).append(" (").append(row.whyNow).append(")");
-  }
-  return text;
-}
+std::string NaziRolesText(unsigned roles, std::string_view key) { return RolesIn(roles, key, &RoleRow::text); }
 
 std::string NaziRolesCaption(const NaziPoint& point) {
-  std::string caption;
-  for (const RoleRow& row : kRoles) {
-    if (!point.has(row.role)) continue;
-    if (!caption.empty()) caption += ", ";
-    caption += row.name;
-    if (!row.whyNow.empty()) caption.append(" ").append(point.channel);
-    if (!row.brief.empty()) caption.append(" (").append(row.brief).append(")");
-  }
-  return caption + ":";
+  return RolesIn(point.roles, point.key, &RoleRow::caption) + ":";
 }
 
 // Every role has its point: one not among the others is the last.

@@ -37,12 +37,13 @@ struct NaziPoint {
 /// The roles of a set of bits, one for each NaziRole, in the order of the roles, as the
 /// planner names them for the point of `key`; the mother point's also names the channel
 /// it lies on and why it is used now: "собственная точка, точка-юань", "точка-мать
-/// канала желудка (тонизация при недостаточности; канал прошедшего периода)".
+/// канала желудка (тонизация при недостаточности; канал прошедшего периода)". In the
+/// words of the run's edition; what a machine reads is made in the Russian edition.
 std::string NaziRolesText(unsigned roles, std::string_view key);
 
 /// The roles a point serves, for a caption above it, short enough for the window's
 /// column: "точка-сын (седация):", "собственная точка, точка-юань:", "точка-мать канала
-/// желудка (тонизация):".
+/// желудка (тонизация):". In the words of the run's edition.
 std::string NaziRolesCaption(const NaziPoint& point);
 
 /// What the method shows in one double-hour.

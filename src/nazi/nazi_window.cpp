@@ -74,7 +74,7 @@ NaziWindow::NaziWindow(const QString& title, const CurrentMoment& moment, const 
 // under the roles it serves. One frame holds both, so that the mother point's caption,
 // which also names its own channel, has room for a second line.
 QWidget* NaziWindow::makeHourGroup() {
-  auto* group = new HeadedFrame(this, QStringLiteral(" ЧАС МАКСИМУМА: "));
+  auto* group = new HeadedFrame(this, tr(" ЧАС МАКСИМУМА: "));
   group->body()->setSpacing(1);
   channelLabel_->setParent(group);
   group->body()->addWidget(channelLabel_);

@@ -1,6 +1,7 @@
 #include "ziwu/report_document.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -17,6 +18,7 @@
 #include "text/utf8.h"
 #include "ziwu/ten_day_report.h"
 #include "ziwu/ziwu_table.h"
+#include "ziwu/ziwu_texts.h"
 
 namespace korvel {
 namespace {
@@ -38,10 +40,10 @@ struct Column {
 // the same fits an A4 page in a word processor. Each column holds its longest text on
 // one line, with room for padding, rule and a reader whose font runs a little wider.
 constexpr std::array<Column, 4> kColumns{{
-    {"Время", 94.0},
-    {"Открытая точка", 176.0},
-    {"Тип точки", 110.0},
-    {"Канал", 180.0},
+    {QT_TRANSLATE_NOOP("korvel::TenDayReport", "Время"), 94.0},
+    {QT_TRANSLATE_NOOP("korvel::TenDayReport", "Открытая точка"), 176.0},
+    {QT_TRANSLATE_NOOP("korvel::TenDayReport", "Тип точки"), 110.0},
+    {QT_TRANSLATE_NOOP("korvel::TenDayReport", "Канал"), 180.0},
 }};
 constexpr int kTimeColumn = 0;
 constexpr int kPointColumn = 1;
@@ -74,10 +76,11 @@ void StartParagraph(QTextCursor& cursor, const QTextBlockFormat& format) {
 
 void WriteTitle(QTextCursor& cursor) {
   StartParagraph(cursor, Spacing(0.0, 2.0));
-  cursor.insertText(QStringLiteral("Таблица открытых точек на ближайшие 10 дней"),
-                    Text(kTitleSize, true, colours::kNavy));
+  cursor.insertText(TenDayReportTitle(), Text(kTitleSize, true, colours::kNavy));
   StartParagraph(cursor, Spacing(0.0, 2.0));
-  cursor.insertText(QStringLiteral("Метод выливания и вливания Цзы-У по «небесным стволам»"), Text(kBodySize));
+  cursor.insertText(
+      QCoreApplication::translate("korvel::TenDayReport", "Метод выливания и вливания Цзы-У по «небесным стволам»"),
+      Text(kBodySize));
   // The double-hour 23:00—1:00 opens the day, so on the calendar it begins the evening before.
   StartParagraph(cursor, Spacing(0.0, 0.0));
   cursor.insertText(DayStartNote(), Text(kSmallSize));
@@ -85,9 +88,19 @@ void WriteTitle(QTextCursor& cursor) {
 
 void WriteDayHeading(QTextCursor& cursor, int day, Stem stem) {
   StartParagraph(cursor, Spacing(12.0, 4.0));
+  // The placeholder, the words and the stem each keep their own format; the words stand
+  // between the two wherever a translation puts them.
+  const QString line = QCoreApplication::translate("korvel::TenDayReport", "%1 — небесный ствол дня: %2");
+  const qsizetype date = line.indexOf(QStringLiteral("%1"));
+  const qsizetype name = line.indexOf(QStringLiteral("%2"));
+  const auto words = [&](qsizetype from, qsizetype to) {
+    if (to > from) cursor.insertText(line.mid(from, to - from), Text(kDaySize));
+  };
+  words(0, date);
   cursor.insertText(ReportPlaceholder(day), Text(kDaySize, true, colours::kNavy));
-  cursor.insertText(QStringLiteral(" — небесный ствол дня: "), Text(kDaySize));
+  words(date + 2, name);
   cursor.insertText(Utf8(StemName(stem)), Text(kDaySize, true));
+  words(name + 2, line.size());
 }
 
 QTextTableFormat TableFormat() {
@@ -106,7 +119,8 @@ void WriteHeaderRow(QTextTable& table) {
   for (int c = 0; c < table.columns(); ++c) {
     ShadeHeaderCell(table.cellAt(0, c));
     CellCursor(table, 0, c)
-        .insertText(QString::fromUtf8(kColumns[static_cast<std::size_t>(c)].heading), Text(kBodySize, true));
+        .insertText(QCoreApplication::translate("korvel::TenDayReport", kColumns[static_cast<std::size_t>(c)].heading),
+                    Text(kBodySize, true));
   }
 }
 
@@ -121,7 +135,7 @@ void WriteLineBelow(QTextCursor& cursor, const QString& line) {
 void WritePassing(QTextCursor& cursor, const ZiwuCell& cell) {
   for (int i = 0; i < cell.passingCount(); ++i) {
     QString line = Utf8(cell.passing[static_cast<std::size_t>(i)]);
-    if (i == 0) line.prepend(QStringLiteral("Проходит: "));
+    if (i == 0) line = QCoreApplication::translate("korvel::TenDayReport", "Проходит: %1").arg(line);
     if (i + 1 < cell.passingCount()) line += u',';
     WriteLineBelow(cursor, line);
   }
@@ -131,15 +145,14 @@ void WriteDoubleHour(QTextTable& table, int row, const ZiwuCell& cell) {
   CellCursor(table, row, kTimeColumn).insertText(Utf8(DoubleHourLabel(cell.hourBranch)), Text(kBodySize));
   if (!cell.hasPoint()) {
     table.mergeCells(row, kPointColumn, 1, kChannelColumn - kPointColumn + 1);
-    CellCursor(table, row, kPointColumn)
-        .insertText(QStringLiteral("открытых точек нет"), Text(kBodySize, false, colours::kNotice));
+    CellCursor(table, row, kPointColumn).insertText(ZiwuNoPointText(), Text(kBodySize, false, colours::kNotice));
     return;
   }
   QTextCursor point = CellCursor(table, row, kPointColumn);
   point.insertText(Utf8(cell.pointText), Text(kBodySize, true));
   if (cell.passingCount() > 0) WritePassing(point, cell);
-  if (cell.filledBy != ZiwuFill::None) WriteLineBelow(point, Utf8(ZiwuFillOf(cell.filledBy).note));
-  CellCursor(table, row, kWushuColumn).insertText(Utf8(cell.fiveShuType), Text(kBodySize));
+  if (cell.filledBy != ZiwuFill::None) WriteLineBelow(point, ZiwuFillText(ZiwuFillOf(cell.filledBy).note));
+  CellCursor(table, row, kWushuColumn).insertText(ZiwuFiveShuTypeText(cell), Text(kBodySize));
   CellCursor(table, row, kChannelColumn).insertText(Utf8(cell.channel), Text(kBodySize));
 }
 
@@ -163,7 +176,7 @@ void MarkHeaderRows(QTextDocument& report) {
 
 // The user's template as it stands; a filled table only the program can write.
 std::unique_ptr<QTextDocument> ReportOf(Stem firstDayStem, ZiwuFill fill) {
-  if (fill == ZiwuFill::None) return ReadRichTextFile(ReportTemplateName(firstDayStem));
+  if (fill == ZiwuFill::None) return ReadRichTextFile(ReportTemplateToRead(firstDayStem));
   auto report = std::make_unique<QTextDocument>();
   BuildReportDocument(firstDayStem, fill, *report);
   report->setUndoRedoEnabled(false);
@@ -182,7 +195,7 @@ void StopAtLastYear(QTextDocument& report, int days) {
   }
   cursor.movePosition(QTextCursor::End);
   if (!cursor.block().text().isEmpty()) cursor.insertBlock();
-  cursor.insertText(Utf8(kLastYearNote), Text(kBodySize));
+  cursor.insertText(QCoreApplication::translate("korvel::DayHourSigns", kLastYearNote.data()), Text(kBodySize));
 }
 
 }  // namespace
@@ -202,8 +215,7 @@ void BuildReportDocument(Stem firstDayStem, ZiwuFill fill, QTextDocument& docume
 std::unique_ptr<QTextDocument> TenDayReport(const Moment& now, ZiwuFill fill, const DoubleHourTimes& times) {
   std::unique_ptr<QTextDocument> report = ReportOf(DayStem(now), fill);
   // The PDF's Title and the HTML's <title>, whatever the template holds.
-  report->setMetaInformation(QTextDocument::DocumentTitle,
-                             QStringLiteral("Таблица открытых точек на ближайшие 10 дней"));
+  report->setMetaInformation(QTextDocument::DocumentTitle, TenDayReportTitle());
   const ReportDateList dates = ReportDates(now);
   StopAtLastYear(*report, ReportDaysInYears(dates));
   WriteReportDates(*report, dates);
@@ -220,7 +232,13 @@ QString TenDayReportPeriod(const Moment& now) {
 }
 
 QString TenDayReportFileName(const Moment& now) {
-  return QStringLiteral("Открытые точки на %1 дней с %2").arg(kReportDays).arg(ReportDate(ReportDates(now).front()));
+  return QCoreApplication::translate("korvel::TenDayReport", "Открытые точки на %1 дней с %2")
+      .arg(kReportDays)
+      .arg(ReportDate(ReportDates(now).front()));
+}
+
+QString TenDayReportTitle() {
+  return QCoreApplication::translate("korvel::TenDayReport", "Таблица открытых точек на ближайшие 10 дней");
 }
 
 }  // namespace korvel

@@ -1,11 +1,11 @@
 #pragma once
 // The ten-day report as a document. The report window reads it from the template of the
-// first day's stem (gan01.dat … gan10.dat, which users may edit in a word processor) and
-// dates it. The templates themselves are built by templategen from the Ziwu table: a
-// title, then for each day its placeholder (ReportPlaceholder, where the report writes
-// the date) with the day's stem, and a table of its twelve double-hours with the open
-// point, five shu type and channel of each. For a table whose closed hours are filled,
-// which no template holds, the window builds the same document itself.
+// first day's stem (gan01.dat … gan10.dat, which users may edit in a word processor; in
+// the English edition gan01.en.dat … gan10.en.dat where they are) and dates it. The templates themselves are built by
+// templategen from the Ziwu table: a title, then for each day its placeholder (ReportPlaceholder, where the report
+// writes the date) with the day's stem, and a table of its twelve double-hours with the open point, five shu type and
+// channel of each. For a table whose closed hours are filled, which no template holds, the window builds the same
+// document itself.
 
 #include <QString>
 #include <memory>
@@ -38,5 +38,9 @@ QString TenDayReportPeriod(const Moment& now);
 
 /// The name a file of that report is offered under: «Открытые точки на 10 дней с 01.03.2004».
 QString TenDayReportFileName(const Moment& now);
+
+/// The report's title, «Таблица открытых точек на ближайшие 10 дней», its first line and
+/// the title of its PDF and HTML.
+QString TenDayReportTitle();
 
 }  // namespace korvel

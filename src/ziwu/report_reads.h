@@ -4,7 +4,8 @@
 
 namespace korvel {
 
-/// The ten templates the ten-day report may load, one for each day stem.
+/// The ten templates the ten-day report may load, one for each day stem; in the English
+/// edition also those of its own that are there.
 WindowReads ReportWindowReads();
 
 }  // namespace korvel

@@ -19,18 +19,18 @@
 namespace korvel {
 
 ReportWindow::ReportWindow(const Clock& clock, const DoubleHourTimes& times, const ReadingChoices& readings)
-    : FixedDialog(QStringLiteral("Таблица открытых точек на ближайшие 10 дней"), QSize(632, 397), TitleButtons::None,
+    : FixedDialog(tr("Таблица открытых точек на ближайшие 10 дней"), QSize(632, 397), TitleButtons::None,
                   Background::System, Sizing::Resizable),
       clock_(clock),
       times_(times),
       readings_(readings),
       reportView_(new QTextEdit(this)),
-      backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
-      copyButton_(MakeButton(this, "copyButton", QStringLiteral("Копировать"))),
-      printButton_(MakeButton(this, "printButton", QStringLiteral("Печать…"))),
-      saveButton_(MakeButton(this, "saveButton", QStringLiteral("Сохранить…"))) {
+      backButton_(MakeButton(this, "backButton", tr("Назад"))),
+      copyButton_(MakeButton(this, "copyButton", tr("Копировать"))),
+      printButton_(MakeButton(this, "printButton", tr("Печать…"))),
+      saveButton_(MakeButton(this, "saveButton", tr("Сохранить…"))) {
   reportView_->setObjectName(QStringLiteral("reportView"));
-  reportView_->setAccessibleName(QStringLiteral("Таблица на 10 дней"));
+  reportView_->setAccessibleName(tr("Таблица на 10 дней"));
   reportView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   reportView_->setTabChangesFocus(true);
   MarkFocus(reportView_);
@@ -86,8 +86,7 @@ void ReportWindow::save() {
       {SavedFormat::Rtf, "RTF (*.rtf)", "rtf"},
       {SavedFormat::Html, "HTML (*.html)", "html"},
   };
-  const auto place =
-      AskWhereToSave(this, QStringLiteral("Сохранить таблицу"), QStringLiteral("Таблица открытых точек"), kFormats);
+  const auto place = AskWhereToSave(this, tr("Сохранить таблицу"), tr("Таблица открытых точек"), kFormats);
   if (place) SaveDocument(*reportView_->document(), place->format, place->path, period_);
 }
 

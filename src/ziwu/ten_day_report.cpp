@@ -1,5 +1,7 @@
 #include "ziwu/ten_day_report.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QString>
 #include <QTextBlock>
@@ -11,8 +13,10 @@
 #include <cmath>
 #include <vector>
 
+#include "calendar/date_line.h"
 #include "calendar/day_hour_signs.h"
 #include "calendar/double_hour_times.h"
+#include "files/rich_text_file.h"
 
 namespace korvel {
 
@@ -42,11 +46,22 @@ int ReportDaysInYears(const ReportDateList& dates) {
 
 QString ReportPlaceholder(int day) { return QStringLiteral("DAY_%1").arg(day, 2, 10, QLatin1Char('0')); }
 
-QString ReportTemplateName(Stem firstDayStem) {
-  return QStringLiteral("gan%1.dat").arg(firstDayStem, 2, 10, QLatin1Char('0'));
+QString ReportTemplateName(Stem firstDayStem, Edition edition) {
+  return QStringLiteral("gan%1%2.dat")
+      .arg(firstDayStem, 2, 10, QLatin1Char('0'))
+      .arg(edition == Edition::English ? QStringLiteral(".en") : QString());
 }
 
-QString ReportDate(const QDate& date) { return QLocale(QLocale::Russian).toString(date, QLocale::ShortFormat); }
+QString ReportTemplateToRead(Stem firstDayStem) {
+  const QString own = ReportTemplateName(firstDayStem, CurrentEdition());
+  return QFileInfo(FindDataFile(own)).isFile() ? own : ReportTemplateName(firstDayStem);
+}
+
+QString ReportDate(const QDate& date) {
+  if (CurrentEdition() == Edition::English)
+    return QString::fromStdString(DateInWords(date.day(), date.month(), date.year()));
+  return QLocale(QLocale::Russian).toString(date, QLocale::ShortFormat);
+}
 
 void WriteReportDates(QTextDocument& document, const ReportDateList& dates) {
   // Plain-text positions are cursor positions. Writing from the placeholder furthest in
@@ -93,7 +108,8 @@ void WriteDayTimes(QTextTable& table, const QDate& date, const DoubleHourTimes& 
     for (int column = 0; column < table.columns(); ++column) {
       const QTextTableCell cell = table.cellAt(row, column);
       const QString text = CellText(cell);
-      if (text == QStringLiteral("Время")) ReplaceCellText(cell, QStringLiteral("По часам"));
+      if (text == QCoreApplication::translate("korvel::TenDayReport", "Время"))
+        ReplaceCellText(cell, QCoreApplication::translate("korvel::TenDayReport", "По часам"));
       for (const BranchRow& branch : kBranches) {
         if (text !=
             QString::fromUtf8(branch.doubleHourLabel.data(), static_cast<qsizetype>(branch.doubleHourLabel.size())))
@@ -113,8 +129,12 @@ QString ClockDayStartNote(const QDate& first, const DoubleHourTimes& times) {
   const Moment start = FromWallSeconds(ToWallSeconds(interval.start) + 30);
   const QString hour = QString::asprintf("%d:%02d", start.hour, start.minute);
   return DateOf(start) < first
-             ? QStringLiteral("Сутки начинаются в 23:00 по солнцу, по часам — около %1 предыдущего дня.").arg(hour)
-             : QStringLiteral("Сутки начинаются в 23:00 по солнцу, по часам — около %1 того же дня.").arg(hour);
+             ? QCoreApplication::translate("korvel::TenDayReport",
+                                           "Сутки начинаются в 23:00 по солнцу, по часам — около %1 предыдущего дня.")
+                   .arg(hour)
+             : QCoreApplication::translate("korvel::TenDayReport",
+                                           "Сутки начинаются в 23:00 по солнцу, по часам — около %1 того же дня.")
+                   .arg(hour);
 }
 
 // The line of DayStartNote, where the template has it, in its own format.
@@ -129,16 +149,24 @@ void WriteClockDayStart(QTextDocument& document, const QDate& first, const Doubl
   }
 }
 
-// "37,62° в. д.", as a Russian reader writes a longitude.
+// "37,62° в. д.", as a Russian reader writes a longitude; "37.62° E" in English.
 QString LongitudeText(double east) {
-  return QLocale(QLocale::Russian).toString(std::abs(east), 'f', 2) +
-         (east < 0 ? QStringLiteral("°\u00a0з.\u00a0д.") : QStringLiteral("°\u00a0в.\u00a0д."));
+  const QString degrees = CurrentEdition() == Edition::English
+                              ? QLocale(QLocale::English).toString(std::abs(east), 'f', 2)
+                              : QLocale(QLocale::Russian).toString(std::abs(east), 'f', 2);
+  // The side of the world in short words, which never part from the degrees.
+  QString side = east < 0 ? QCoreApplication::translate("korvel::TenDayReport", "з. д.")
+                          : QCoreApplication::translate("korvel::TenDayReport", "в. д.");
+  side.replace(u' ', QChar(0x00a0));
+  return degrees + u'°' + QChar(0x00a0) + side;
 }
 
 }  // namespace
 
 QString DayStartNote() {
-  return QStringLiteral("Сутки начинаются в 23:00: первый час каждой даты, 23:00—1:00, идет с вечера предыдущего дня.");
+  return QCoreApplication::translate(
+      "korvel::TenDayReport",
+      "Сутки начинаются в 23:00: первый час каждой даты, 23:00—1:00, идет с вечера предыдущего дня.");
 }
 
 void WriteClockTimes(QTextDocument& document, const ReportDateList& dates, const DoubleHourTimes& times) {
@@ -160,10 +188,11 @@ void WriteClockTimes(QTextDocument& document, const ReportDateList& dates, const
   note.movePosition(QTextCursor::EndOfBlock);
   const QTextCharFormat format = after.begin().atEnd() ? QTextCharFormat() : after.begin().fragment().charFormat();
   note.insertBlock(after.blockFormat(), format);
-  note.insertText(
-      QStringLiteral("Время — по часам компьютера; двойные часы — по истинному солнечному времени на долготе ") +
-          LongitudeText(*times.longitudeEast()),
-      format);
+  note.insertText(QCoreApplication::translate(
+                      "korvel::TenDayReport",
+                      "Время — по часам компьютера; двойные часы — по истинному солнечному времени на долготе %1")
+                      .arg(LongitudeText(*times.longitudeEast())),
+                  format);
 }
 
 }  // namespace korvel

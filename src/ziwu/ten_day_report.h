@@ -10,6 +10,7 @@
 
 #include "calendar/moment.h"
 #include "calendar/stems_branches.h"
+#include "text/edition.h"
 
 class QString;
 class QTextDocument;
@@ -34,12 +35,18 @@ int ReportDaysInYears(const ReportDateList& dates);
 /// "DAY_01" … "DAY_10": the six characters a template holds where date `day` (1..10) goes.
 QString ReportPlaceholder(int day);
 
-/// "gan01.dat" … "gan10.dat": the template of the ten days whose first day has this stem.
-QString ReportTemplateName(Stem firstDayStem);
+/// "gan01.dat" … "gan10.dat": the template of the ten days whose first day has this stem;
+/// the English edition's are "gan01.en.dat" … "gan10.en.dat".
+QString ReportTemplateName(Stem firstDayStem, Edition edition = Edition::Russian);
 
-/// A date as the report writes it, "01.03.2004": in the Russian form, as every other
-/// text of the program is, whatever the system's region, so that a page never mixes
-/// "3/1/04" with the template's own dates.
+/// The template the report reads: the edition's where it is found (FindDataFile), else the
+/// Russian one, which every edition has.
+QString ReportTemplateToRead(Stem firstDayStem);
+
+/// A date as the report writes it, in the edition's form whatever the system's region, so
+/// that a page never mixes "3/1/04" with the template's own dates: "01.03.2004" as every
+/// other Russian text of the program writes it, "1 March 2004" in the English edition, as
+/// its date line does (DateInWords).
 QString ReportDate(const QDate& date);
 
 /// Writes each date, as ReportDate writes it, over the first occurrence of its

@@ -1,8 +1,11 @@
 #include "ziwu/ziwu_fill.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+#include <string>
 
 #include "catalogue/channels.h"
+#include "text/edition.h"
 #include "ziwu/ziwu_rows.h"
 
 namespace korvel {
@@ -35,6 +38,11 @@ static_assert([] {
 }());
 
 }  // namespace
+
+QString ZiwuFillText(std::string_view text) {
+  if (CurrentEdition() == Edition::Russian) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return text.empty() ? QString() : QCoreApplication::translate(kZiwuFillContext, std::string(text).c_str());
+}
 
 std::string_view RulePoint(Stem hourStem, Branch hourBranch) {
   const std::size_t step =

@@ -4,6 +4,8 @@
 // or in full, the combined days first and the rule 1-4-2-5-3-0 for the rest. An open cell
 // of the classical table keeps its point in every mode. The run counts by one mode at a time.
 
+#include <QString>
+#include <QtGlobal>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -14,6 +16,10 @@ namespace korvel {
 
 enum class ZiwuFill { None, Partner, Full };
 
+/// The context of the modes' notes and choices among the program's translations: a window
+/// that shows them translates them with ZiwuFillText.
+inline constexpr char kZiwuFillContext[] = "korvel::ZiwuFill";
+
 struct ZiwuFillRow {
   ZiwuFill fill;
   std::string_view name;    ///< on the command line and in --json, "partner"
@@ -22,10 +28,15 @@ struct ZiwuFillRow {
 };
 
 inline constexpr std::array<ZiwuFillRow, 3> kZiwuFills{{
-    {ZiwuFill::None, "none", "", "не заполнять"},
-    {ZiwuFill::Partner, "partner", "по соединению дней", "по соединению дней"},
-    {ZiwuFill::Full, "full", "по правилу 1-4-2-5-3-0", "полностью (1-4-2-5-3-0)"},
+    {ZiwuFill::None, "none", "", QT_TRANSLATE_NOOP("korvel::ZiwuFill", "не заполнять")},
+    {ZiwuFill::Partner, "partner", QT_TRANSLATE_NOOP("korvel::ZiwuFill", "по соединению дней"),
+     QT_TRANSLATE_NOOP("korvel::ZiwuFill", "по соединению дней")},
+    {ZiwuFill::Full, "full", QT_TRANSLATE_NOOP("korvel::ZiwuFill", "по правилу 1-4-2-5-3-0"),
+     QT_TRANSLATE_NOOP("korvel::ZiwuFill", "полностью (1-4-2-5-3-0)")},
 }};
+
+/// A mode's note or choice in the edition of the run; empty stays empty.
+QString ZiwuFillText(std::string_view text);
 
 constexpr const ZiwuFillRow& ZiwuFillOf(ZiwuFill fill) { return kZiwuFills[static_cast<std::size_t>(fill)]; }
 

@@ -3,6 +3,7 @@
 // passing points and the ten duty periods. ziwu_table.cpp makes the 120 cells of them;
 // the static_asserts below check the rules the table follows.
 
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 
@@ -10,9 +11,12 @@
 
 namespace korvel::ziwu {
 
-/// The five shu points in the order they follow one another along a channel.
-inline constexpr std::array<std::string_view, 5> kFiveShuTypes{"точка-исток", "точка-ручей", "точка-быстрина",
-                                                               "точка-река", "точка-устье"};
+/// The five shu points in the order they follow one another along a channel; the windows
+/// show them translated (ZiwuFiveShuTypeText).
+inline constexpr std::array<std::string_view, 5> kFiveShuTypes{
+    QT_TRANSLATE_NOOP("korvel::ZiwuTable", "точка-исток"), QT_TRANSLATE_NOOP("korvel::ZiwuTable", "точка-ручей"),
+    QT_TRANSLATE_NOOP("korvel::ZiwuTable", "точка-быстрина"), QT_TRANSLATE_NOOP("korvel::ZiwuTable", "точка-река"),
+    QT_TRANSLATE_NOOP("korvel::ZiwuTable", "точка-устье")};
 
 struct OpenCell {
   int cell;

@@ -7,6 +7,7 @@
 #include "catalogue/point_catalogue.h"
 #include "text/edition.h"
 #include "ziwu/ziwu_rows.h"
+#include "ziwu/ziwu_texts.h"
 
 namespace korvel {
 namespace ziwu {
@@ -210,7 +211,7 @@ Outlook ZiwuOutlook(int number, ZiwuFill fill) {
       row.mark = OutlookMark::NoPoint;
     else if (next.filledBy != ZiwuFill::None)
       row.mark = OutlookMark::Filled;
-    row.point = next.hasPoint() ? std::string(next.pointText) : "открытых точек нет";
+    row.point = next.hasPoint() ? std::string(next.pointText) : ZiwuNoPointText().toStdString();
     row.key = next.point;
     if (next.passingCount() > 0) row.point += kPassingMark;
     for (int i = 0; i < next.passingCount(); ++i)

@@ -17,16 +17,17 @@
 #include "widgets/point_link.h"
 #include "ziwu/ziwu_reads.h"
 #include "ziwu/ziwu_table.h"
+#include "ziwu/ziwu_texts.h"
 
 namespace korvel {
 namespace {
 
 // Every text one field of the table's cells shows, in every way of filling it.
-template <class Field>
-QStringList CellTexts(Field field) {
+template <class Text>
+QStringList CellTexts(Text text) {
   QStringList texts;
   for (const ZiwuFillRow& fill : kZiwuFills)
-    for (const ZiwuCell& cell : ZiwuTable(fill.fill)) texts << Utf8(field(cell));
+    for (const ZiwuCell& cell : ZiwuTable(fill.fill)) texts << text(cell);
   return texts;
 }
 
@@ -40,12 +41,12 @@ QStringList OutlookTexts() {
 
 QStringList FillChoices() {
   QStringList choices;
-  for (const ZiwuFillRow& row : kZiwuFills) choices << Utf8(row.choice);
+  for (const ZiwuFillRow& row : kZiwuFills) choices << ZiwuFillText(row.choice);
   return choices;
 }
 
 HeadedFrame* DutyGroup(QWidget* parent, QLabel* duty) {
-  auto* group = new HeadedFrame(parent, QStringLiteral(" ДЕНЬ «ДЕЖУРСТВА»: "));
+  auto* group = new HeadedFrame(parent, ZiwuWindow::tr(" ДЕНЬ «ДЕЖУРСТВА»: "));
   group->body()->addWidget(duty);
   return group;
 }
@@ -58,7 +59,7 @@ ZiwuWindow::ZiwuWindow(const QString& title, const CurrentMoment& moment, const 
       readings_(readings),
       dutyLabel_(MakeLabel(this, "dutyLabel", QString(), Qt::black)),
       pointLabel_(new PointLink(this, "pointLabel")),
-      noPointLabel_(MakeLabel(this, "noPointLabel", QStringLiteral("Открытых точек нет"), colours::kNotice)),
+      noPointLabel_(MakeLabel(this, "noPointLabel", tr("Открытых точек нет"), colours::kNotice)),
       fiveShuTypeLabel_(MakeLabel(this, "fiveShuTypeLabel", QString(), Qt::black)),
       channelLabel_(MakeLabel(this, "channelLabel", QString(), Qt::black)),
       passingCaption_(MakeLabel(this, "passingCaption", QString(), Qt::black)),
@@ -66,8 +67,8 @@ ZiwuWindow::ZiwuWindow(const QString& title, const CurrentMoment& moment, const 
       secondPassingLabel_(new PointLink(this, "secondPassingLabel")),
       filledByLabel_(MakeLabel(this, "filledByLabel", QString(), Qt::black)),
       fillBox_(MakeChoiceBox(this, "fillBox", FillChoices())),
-      fiveShuButton_(MakeButton(this, "fiveShuButton", QStringLiteral("Таблица Пяти шу-точек"))),
-      reportButton_(MakeButton(this, "reportButton", QStringLiteral("Расчет на 10 дней"))) {
+      fiveShuButton_(MakeButton(this, "fiveShuButton", tr("Таблица Пяти шу-точек"))),
+      reportButton_(MakeButton(this, "reportButton", tr("Расчет на 10 дней"))) {
   for (QWidget* widget : std::initializer_list<QWidget*>{pointLabel_, noPointLabel_, fiveShuTypeLabel_, channelLabel_,
                                                          point().charactersPicture(), point().locationPicture(),
                                                          point().descriptionBox()})
@@ -89,7 +90,7 @@ ZiwuWindow::ZiwuWindow(const QString& title, const CurrentMoment& moment, const 
 // " ОТКРЫТАЯ ТОЧКА: ": the point or, in its place, the notice; its type and channel; the
 // passing line "Проходит:" with the first passing point beside it and the second below.
 QWidget* ZiwuWindow::makeOpenPointGroup() {
-  auto* group = new HeadedFrame(this, QStringLiteral(" ОТКРЫТАЯ ТОЧКА: "));
+  auto* group = new HeadedFrame(this, tr(" ОТКРЫТАЯ ТОЧКА: "));
   auto* grid = new QGridLayout;
   grid->setVerticalSpacing(1);
   grid->addWidget(pointLabel_, 0, 0, 1, 2);
@@ -109,7 +110,7 @@ QWidget* ZiwuWindow::makeOpenPointGroup() {
 
 // «Закрытые часы:» and its switch, beneath the groups.
 QLayout* ZiwuWindow::makeFillSwitch() {
-  QLabel* caption = MakeLabel(this, "fillCaption", QStringLiteral("Закрытые часы:"), Qt::black);
+  QLabel* caption = MakeLabel(this, "fillCaption", tr("Закрытые часы:"), Qt::black);
   caption->setBuddy(fillBox_);
   fillBox_->setCurrentIndex(static_cast<int>(fill()));
   // The caption stands above the list, so the column need not widen for both.
@@ -129,15 +130,15 @@ void ZiwuWindow::chooseFill(int index) {
 
 // Every text of the table, so the columns never move with the cell shown.
 void ZiwuWindow::reserveTextWidths() {
-  ReserveWidthFor({dutyLabel_}, CellTexts([](const ZiwuCell& cell) { return cell.duty; }));
-  ReserveWidthFor({pointLabel_}, CellTexts([](const ZiwuCell& cell) { return cell.pointText; }));
-  ReserveWidthFor({fiveShuTypeLabel_}, CellTexts([](const ZiwuCell& cell) { return cell.fiveShuType; }));
-  ReserveWidthFor({channelLabel_}, CellTexts([](const ZiwuCell& cell) { return cell.channel; }));
-  ReserveWidthFor({firstPassingLabel_}, CellTexts([](const ZiwuCell& cell) { return cell.passing[0]; }));
-  ReserveWidthFor({secondPassingLabel_}, CellTexts([](const ZiwuCell& cell) { return cell.passing[1]; }));
-  ReserveWidthFor({passingCaption_}, {QStringLiteral("Проходит:")});
+  ReserveWidthFor({dutyLabel_}, CellTexts([](const ZiwuCell& cell) { return Utf8(cell.duty); }));
+  ReserveWidthFor({pointLabel_}, CellTexts([](const ZiwuCell& cell) { return Utf8(cell.pointText); }));
+  ReserveWidthFor({fiveShuTypeLabel_}, CellTexts([](const ZiwuCell& cell) { return ZiwuFiveShuTypeText(cell); }));
+  ReserveWidthFor({channelLabel_}, CellTexts([](const ZiwuCell& cell) { return Utf8(cell.channel); }));
+  ReserveWidthFor({firstPassingLabel_}, CellTexts([](const ZiwuCell& cell) { return Utf8(cell.passing[0]); }));
+  ReserveWidthFor({secondPassingLabel_}, CellTexts([](const ZiwuCell& cell) { return Utf8(cell.passing[1]); }));
+  ReserveWidthFor({passingCaption_}, {tr("Проходит:")});
   QStringList notes;
-  for (const ZiwuFillRow& row : kZiwuFills) notes << Utf8(row.note);
+  for (const ZiwuFillRow& row : kZiwuFills) notes << ZiwuFillText(row.note);
   ReserveWidthFor({filledByLabel_}, notes);
   reserveOutlookWidth(OutlookTexts());
 }
@@ -172,12 +173,12 @@ void ZiwuWindow::showCell(const ZiwuCell& cell) {
 
 void ZiwuWindow::showOpenPoint(const ZiwuCell& cell) {
   pointLabel_->showPoint(Utf8(cell.pointText), Utf8(cell.point));
-  fiveShuTypeLabel_->setText(Utf8(cell.fiveShuType));
+  fiveShuTypeLabel_->setText(ZiwuFiveShuTypeText(cell));
   channelLabel_->setText(Utf8(cell.channel));
-  passingCaption_->setText(cell.passingCount() > 0 ? QStringLiteral("Проходит:") : QString());
+  passingCaption_->setText(cell.passingCount() > 0 ? tr("Проходит:") : QString());
   firstPassingLabel_->showPoint(Utf8(cell.passing[0]), Utf8(cell.passingKeys[0]));
   secondPassingLabel_->showPoint(Utf8(cell.passing[1]), Utf8(cell.passingKeys[1]));
-  filledByLabel_->setText(Utf8(ZiwuFillOf(cell.filledBy).note));
+  filledByLabel_->setText(ZiwuFillText(ZiwuFillOf(cell.filledBy).note));
 }
 
 void ZiwuWindow::showNoPoint() {

@@ -124,8 +124,8 @@ void TestInstaller::installsRunsAndUninstalls() {
 
 void TestInstaller::checkInstalled(const QString& folder, const QString& product, const QString& publisher) {
   const QDir installed(folder);
-  for (const char* name : {"Korvel.exe", "Kwzg.dll", "Kzw.dll", "Klg.dll", "Ziwu.dat", "gan10.dat", "README.md",
-                           "LICENSE.txt", "docs/snapshots/main.png", "uninstall.exe"})
+  for (const char* name : {"Korvel.exe", "Kwzg.dll", "Kzw.dll", "Klg.dll", "Ziwu.dat", "gan10.dat", "gan10.en.dat",
+                           "README.md", "LICENSE.txt", "docs/snapshots/main.png", "uninstall.exe"})
     QVERIFY2(installed.exists(QString::fromLatin1(name)), name);
   // One program, with the system's DLLs only: no runtime beside it.
   QCOMPARE(installed.entryList({QStringLiteral("*.dll")}, QDir::Files),

@@ -1,9 +1,14 @@
+#include <QJsonDocument>
 #include <QTest>
 #include <bit>
 
+#include "calendar/moment.h"
 #include "catalogue/point_catalogue.h"
 #include "nazi/nazi_hours.h"
+#include "nazi/nazi_json.h"
 #include "nazi/nazi_method.h"
+#include "support/english_edition.h"
+#include "support/marking_translator.h"
 #include "text/utf8.h"
 
 using namespace korvel;
@@ -28,6 +33,8 @@ class TestNaziMethod : public QObject {
   void motherPointNamesItsChannel();
   void outlook_data();
   void outlook();
+  void englishRoles();
+  void jsonInRussianWithTheTranslationsInstalled();
 };
 
 // The channel of each double-hour, in the order of the flow from the lungs at 寅.
@@ -216,6 +223,39 @@ void TestNaziMethod::outlook() {
   }
   QCOMPARE(gotTimes, times);
   QCOMPARE(gotTexts, texts);
+}
+
+// In the English edition each role is one text of the translation, the mother point's
+// with its channel inside where English wants it.
+void TestNaziMethod::englishRoles() {
+  const testing::EnglishEdition english;
+  const NaziOpening chou = NaziOpeningAt(2);
+  const NaziPoint& mother = chou.withRole(NaziRole::Reinforce);
+  QCOMPARE(QString::fromStdString(NaziRolesCaption(mother)),
+           QStringLiteral("mother point of the Gallbladder channel (tonification):"));
+  QCOMPARE(
+      QString::fromStdString(NaziRolesText(mother.roles, mother.key)),
+      QStringLiteral(
+          "mother point of the Gallbladder channel (tonification in deficiency; the channel of the period just past)"));
+  QCOMPARE(QString::fromStdString(NaziRolesCaption(chou.withRole(NaziRole::Reduce))),
+           QStringLiteral("child point (sedation):"));
+  const NaziPoint& spleen = NaziOpeningAt(6).withRole(NaziRole::Own);
+  QCOMPARE(QString::fromStdString(NaziRolesText(spleen.roles, spleen.key)),
+           QStringLiteral("own point, yuan-source point"));
+}
+
+// --json is made in the Russian edition, also where the English translations are
+// installed: none of its texts goes through them.
+void TestNaziMethod::jsonInRussianWithTheTranslationsInstalled() {
+  // The double-hour of branch b begins at 2(b − 1) o'clock, the first at 23:00.
+  const auto hourOf = [](Branch b) { return Moment{2001, 1, 1, b == 1 ? 0 : 2 * (b - 1), 30, 0}; };
+  QList<QByteArray> russian;
+  for (const BranchRow& branch : kBranches) russian << QJsonDocument(NaziJson(hourOf(branch.branch))).toJson();
+  const testing::EnglishEdition english;
+  const testing::MarkingTranslator marking;
+  ChooseEdition(Edition::Russian);
+  for (const BranchRow& branch : kBranches)
+    QCOMPARE(QJsonDocument(NaziJson(hourOf(branch.branch))).toJson(), russian[branch.branch - 1]);
 }
 
 QTEST_GUILESS_MAIN(TestNaziMethod)

@@ -9,6 +9,7 @@
 #include "files/resource_module.h"
 #include "nazi/nazi_window.h"
 #include "reference/help_window.h"
+#include "support/english_edition.h"
 #include "support/readable_text.h"
 #include "support/window_test.h"
 #include "support/window_tour.h"
@@ -58,6 +59,7 @@ class TestNaziWindow : public QObject {
   void choosingAPointShowsIt();
   void everyDoubleHourShowsItsWholeText();
   void buttons();
+  void inEnglish();
 };
 
 void TestNaziWindow::showsTheChannelAndItsPoints_data() {
@@ -154,6 +156,27 @@ void TestNaziWindow::buttons() {
   QCOMPARE(set.help->windowTitle(), "Справка: Метод выливания и вливания Цзы-У по «земным ветвям»");
   Click(session.window(), "backButton");
   QVERIFY(!session.window()->isVisible() && !set.help->isVisible() && set.main->isVisible());
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// The English edition's words for what the window itself writes: its group, the channel,
+// the roles and points, the outlook's channels.
+void TestNaziWindow::inEnglish() {
+  const EnglishEdition english;
+  Session session(HourOf(2));
+  session.openAt(HourOf(2));
+  NaziWindow* window = session.window();
+  QCOMPARE(Text(window, "channelLabel"), "Liver channel");
+  QCOMPARE(PointRows(window), (QStringList{"child point (sedation): Xíngjiān (LR2)", "own point: Dàdūn (LR1)",
+                                           "yuan-source point: Tàichōng (LR3)",
+                                           "mother point of the Gallbladder channel (tonification): Xiáxī (GB43)"}));
+  QCOMPARE(Find<QRadioButton>(window, "pointButton4")->toolTip(),
+           "mother point of the Gallbladder channel (tonification in deficiency; the channel of the period just past)");
+  QCOMPARE(Text(window, "outlookPoint1"), "Lung (LU)");
+  QStringList headings;
+  for (const QLabel* label : window->findChildren<QLabel*>()) headings << label->text();
+  QVERIFY(headings.contains(" HOUR OF MAXIMUM: "));
+  QCOMPARE(ClippedLabels(window), QStringList{});
   QCOMPARE(session.errors.messages, QStringList{});
 }
 

@@ -12,6 +12,7 @@
 #include "calendar/clock.h"
 #include "calendar/day_hour_signs.h"
 #include "formats/rtf/rich_text_file.h"
+#include "support/english_edition.h"
 #include "support/window_test.h"
 #include "text/utf8.h"
 #include "ziwu/report_window.h"
@@ -87,6 +88,7 @@ class TestReportWindow : public QObject {
   void followsTheFillSwitch_data();
   void followsTheFillSwitch();
   void timesByTheClock();
+  void inEnglish();
 };
 
 // The report reads the clock when it opens: it always starts today, whatever moment the
@@ -231,6 +233,27 @@ void TestReportWindow::timesByTheClock() {
   QVERIFY(text.contains(QStringLiteral("Сутки начинаются в 23:00 по солнцу, по часам — около 23:29 предыдущего дня.")));
   QVERIFY(!text.contains(QStringLiteral("первый час каждой даты")));
   VerifyDatedDays(text, DateTexts({2026, 12, 25, 5, 0, 0}), DayStem({2026, 12, 25, 5, 0, 0}));
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// In the English edition the window, its buttons and the report it shows are English,
+// from the English template of the first day, dated in English.
+void TestReportWindow::inEnglish() {
+  const EnglishEdition english;
+  const Moment moment{2004, 3, 1, 10, 0, 0};
+  Session session(moment);
+  session.openReportAt(moment);
+  ReportWindow* report = session.report();
+  QCOMPARE(report->windowTitle(), "Table of the open points for the next 10 days");
+  QStringList buttons;
+  for (const char* name : {"copyButton", "printButton", "saveButton", "backButton"})
+    buttons << Find<QPushButton>(report, name)->text().remove(u'&');
+  QCOMPARE(buttons, (QStringList{"Copy", "Print…", "Save…", "Back"}));
+  const QString text = View(report)->toPlainText();
+  QVERIFY(text.startsWith(QStringLiteral("Table of the open points for the next 10 days\n")));
+  QVERIFY(text.contains(QStringLiteral("\n1 March 2004 — heavenly stem of the day: Jǐ (6)\n")));
+  QVERIFY(text.contains(QStringLiteral("\n10 March 2004 — heavenly stem of the day: Wù (5)\n")));
+  QVERIFY(!text.contains(QStringLiteral("открытых")));
   QCOMPARE(session.errors.messages, QStringList{});
 }
 

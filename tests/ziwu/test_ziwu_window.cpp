@@ -11,6 +11,7 @@
 #include "reference/help_window.h"
 #include "reference/point_card.h"
 #include "styles/colours.h"
+#include "support/english_edition.h"
 #include "support/readable_text.h"
 #include "support/window_test.h"
 #include "support/window_tour.h"
@@ -97,6 +98,7 @@ class TestZiwuWindow : public QObject {
   void fillSwitch_data();
   void fillSwitch();
   void outlookByTheClock();
+  void inEnglish();
 };
 
 void TestZiwuWindow::cellWithoutPoint() {
@@ -409,6 +411,39 @@ void TestZiwuWindow::outlookByTheClock() {
   QCOMPARE(Text(w, "outlookTime1"), "7:29—9:29");
   QCOMPARE(Text(w, "outlookTime7"), "19:30—21:30");
   QCOMPARE(ClippedLabels(session.window()), QStringList{});
+}
+
+// The English edition's words for everything the window itself writes: its groups, the
+// cell's texts from the catalogue and the translations, the switch, the buttons.
+void TestZiwuWindow::inEnglish() {
+  const EnglishEdition english;
+  Session session(kCell4);
+  session.openAt(kCell4);
+  ZiwuWindow* w = session.window();
+  QCOMPARE(Text(w, "dutyLabel"), "Kidney channel");
+  QCOMPARE(Text(w, "pointLabel"), "Shénmén (HT7)");
+  QCOMPARE(Text(w, "fiveShuTypeLabel"), "shu-stream point");
+  QCOMPARE(Text(w, "channelLabel"), "Heart channel");
+  QCOMPARE(Text(w, "passingCaption"), "Passing:");
+  QCOMPARE(Text(w, "firstPassingLabel") + ' ' + Text(w, "secondPassingLabel"), "Tàixī (KI3) Dàlíng (PC7)");
+  QCOMPARE(Text(w, "fillCaption"), "Closed hours:");
+  QCOMPARE(Find<QPushButton>(w, "fiveShuButton")->text().remove(u'&'), "Table of the Five Shu Points");
+  QCOMPARE(Find<QPushButton>(w, "reportButton")->text().remove(u'&'), "10-day calculation");
+  QStringList headings;
+  for (const QLabel* label : w->findChildren<QLabel*>())
+    if (label->text().startsWith(u' ')) headings << label->text();
+  QVERIFY2(headings.contains(" DAY ON DUTY: ") && headings.contains(" OPEN POINT: "), qPrintable(headings.join('|')));
+  QCOMPARE(Text(w, "outlookPoint1"), "no open points");
+  auto* box = Find<QComboBox>(w, "fillBox");
+  QStringList choices;
+  for (int i = 0; i < box->count(); ++i) choices << box->itemText(i);
+  QCOMPARE(choices, (QStringList{"do not fill", "by the joined days", "fully (1-4-2-5-3-0)"}));
+  session.openAt(kCell1);
+  QTest::keyClick(box, Qt::Key_Down);
+  QCOMPARE(Text(w, "pointLabel"), "Yángfǔ (GB38)");
+  QCOMPARE(Text(w, "filledByLabel"), "by the joined days");
+  QCOMPARE(ClippedLabels(w), QStringList{});
+  QCOMPARE(session.errors.messages, QStringList{});
 }
 
 KORVEL_WINDOW_TEST_MAIN(TestZiwuWindow)
