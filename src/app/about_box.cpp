@@ -13,7 +13,6 @@
 #include "app/about_credits.h"
 #include "app/readme_location.h"
 #include "styles/colours.h"
-#include "text/utf8.h"
 #include "widgets/controls.h"
 
 namespace korvel {
@@ -53,7 +52,7 @@ class ShadowedLabel : public QLabel {
 QWidget* ProductName(QWidget* parent) {
   auto* box = new QWidget(parent);
   constexpr int kSize = 22;
-  auto* name = new ShadowedLabel(QStringLiteral("Ломеран"), box);
+  auto* name = new ShadowedLabel(AboutBox::tr("Ломеран"), box);
   name->setObjectName(QStringLiteral("productName"));
   SetTextColour(name, colours::kNavy);
   name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -81,13 +80,13 @@ QFrame* Rule(QWidget* parent) {
 }  // namespace
 
 AboutBox::AboutBox()
-    : FixedDialog(QStringLiteral("О программе"), QSize(340, 240), TitleButtons::None, Background::Grey),
+    : FixedDialog(tr("О программе"), QSize(340, 240), TitleButtons::None, Background::Grey),
       bannerPicture_(MakePicture(this, "bannerPicture", {75, 200})),
-      okButton_(MakeButton(this, "okButton", QStringLiteral("OK"))) {
+      okButton_(MakeButton(this, "okButton", tr("OK"))) {
   // QIcon takes banner@2x.png beside banner.png on a screen of twice the density.
   bannerPicture_->setPixmap(
       QIcon(QStringLiteral(":/about/banner.png")).pixmap(bannerPicture_->size(), devicePixelRatioF()));
-  bannerPicture_->setAccessibleName(QStringLiteral("子午流注, Цзы-У лю-чжу"));
+  bannerPicture_->setAccessibleName(tr("子午流注, Цзы-У лю-чжу"));
   okButton_->setDefault(true);
   setFocusOnShow(okButton_);
   setCloseButton(okButton_);
@@ -95,12 +94,12 @@ AboutBox::AboutBox()
   auto* column = new QVBoxLayout;
   column->addWidget(ProductName(this));
   column->addWidget(Rule(this));
-  column->addWidget(RightAligned(this, "versionLabel", QStringLiteral("Версия 1.0"), 12));
+  column->addWidget(RightAligned(this, "versionLabel", tr("Версия 1.0"), 12));
   column->addSpacing(10);
-  column->addWidget(RightAligned(this, "translationLine", QStringLiteral("Перевод с китайского"), 0));
-  column->addWidget(RightAligned(this, "compilationLine", QStringLiteral("и составление программы:"), 0));
-  column->addWidget(RightAligned(this, "authorLabel", Utf8(kAboutCredits.author), 0));
-  column->addWidget(RightAligned(this, "placeLabel", Utf8(kAboutCredits.place), 0));
+  column->addWidget(RightAligned(this, "translationLine", tr("Перевод с китайского"), 0));
+  column->addWidget(RightAligned(this, "compilationLine", tr("и составление программы:"), 0));
+  column->addWidget(RightAligned(this, "authorLabel", AboutCreditLine(kAboutCredits.author), 0));
+  column->addWidget(RightAligned(this, "placeLabel", AboutCreditLine(kAboutCredits.place), 0));
   // The README is a link, blue, only where there is one to open.
   const QString programFolder = QCoreApplication::applicationDirPath();
   QLabel* remarks = RightAligned(this, "contactLabel", RemarksLink(programFolder), 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
 #include <string_view>
 
 namespace korvel {
@@ -13,12 +15,17 @@ struct AboutCredits {
 };
 
 inline constexpr AboutCredits kAboutCredits{
-    "команда проекта «Ломеран»",
-    "по классическим источникам",
+    QT_TRANSLATE_NOOP("korvel::AboutCredits", "команда проекта «Ломеран»"),
+    QT_TRANSLATE_NOOP("korvel::AboutCredits", "по классическим источникам"),
 };
 
-// Remarks go to the README; the line ends with the file, by its path where installed.
-inline constexpr std::string_view kRemarksLead = "замечания — в файле";
+/// A credit line in the run's language.
+inline QString AboutCreditLine(std::string_view line) {
+  return QCoreApplication::translate("korvel::AboutCredits", line.data());
+}
+
+// Remarks go to the README; %1 is the file, by its path where installed.
+inline constexpr std::string_view kRemarksLine = QT_TRANSLATE_NOOP("korvel::AboutCredits", "замечания — в файле %1");
 inline constexpr std::string_view kReadmeName = "README";
 
 }  // namespace korvel

@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
   if (withoutWindows) return RunWithoutWindows(time, options, choices.readings);
 
   if (!ScreenAvailable()) {
-    WriteTo(Stream::Error, QString::fromUtf8(kNoDisplayMessage));
+    WriteTo(Stream::Error, NoDisplayMessage());
     return 1;
   }
   // Windows hide rather than close; the program ends with the main window alone.

@@ -51,7 +51,7 @@ std::vector<QPushButton*> MakeMethodButtons(QWidget* parent) {
   std::vector<QPushButton*> buttons;
   for (const MethodEntry& method : Methods()) {
     const QByteArray name = QByteArray::fromStdString(std::string(method.key)) + "Button";
-    buttons.push_back(MakeButton(parent, name.constData(), Utf8(method.button)));
+    buttons.push_back(MakeButton(parent, name.constData(), MethodButtonText(method)));
   }
   return buttons;
 }
@@ -79,20 +79,20 @@ QHBoxLayout* PlannerRow(QPushButton* planner, const QFrame* methods) {
 }  // namespace
 
 MainWindow::MainWindow(MomentTicker& ticker, DateRefusal refuse)
-    : FixedDialog(QStringLiteral("Ломеран"), QSize(540, 270), TitleButtons::Close, Background::System),
+    : FixedDialog(tr("Ломеран"), QSize(540, 270), TitleButtons::Close, Background::System),
       ticker_(ticker),
       refuse_(std::move(refuse)),
       signs_(this),
       todayLabel_(MakeLabel(this, "todayLabel", QString(), palette().color(QPalette::WindowText))),
       methodButtons_(MakeMethodButtons(this)),
-      plannerButton_(MakeButton(this, "plannerButton", QStringLiteral("Когда открыта точка"))),
-      settingsButton_(MakeButton(this, "settingsButton", QStringLiteral("Настройки…"))),
-      aboutButton_(MakeButton(this, "aboutButton", QStringLiteral("О программе"))),
-      exitButton_(MakeButton(this, "exitButton", QStringLiteral("Выход"))) {
+      plannerButton_(MakeButton(this, "plannerButton", tr("Когда открыта точка"))),
+      settingsButton_(MakeButton(this, "settingsButton", tr("Настройки…"))),
+      aboutButton_(MakeButton(this, "aboutButton", tr("О программе"))),
+      exitButton_(MakeButton(this, "exitButton", tr("Выход"))) {
   // The window grows by the planner's button and nothing else, so the rest stays where it was.
   plannerButton_->ensurePolished();
   resize(width(), height() + plannerButton_->sizeHint().height() + kPlannerSpacing);
-  QLabel* today = MakeLabel(this, "todayHeading", QStringLiteral("СЕГОДНЯ"), palette().color(QPalette::WindowText));
+  QLabel* today = MakeLabel(this, "todayHeading", tr("СЕГОДНЯ"), palette().color(QPalette::WindowText));
   SetBold(today);
 
   auto* groups = new QVBoxLayout;

@@ -1,5 +1,6 @@
 #include "app/method_registry.h"
 
+#include <QCoreApplication>
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
@@ -23,7 +24,7 @@
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
-#include "text/utf8.h"
+#include "text/edition.h"
 #include "tortoise/tortoise_json.h"
 #include "tortoise/tortoise_reading.h"
 #include "tortoise/tortoise_reads.h"
@@ -33,6 +34,7 @@
 #include "ziwu/report_reads.h"
 #include "ziwu/report_window.h"
 #include "ziwu/ten_day_report.h"
+#include "ziwu/ziwu_fill.h"
 #include "ziwu/ziwu_json.h"
 #include "ziwu/ziwu_reading.h"
 #include "ziwu/ziwu_reads.h"
@@ -45,7 +47,7 @@ namespace {
 // A method window of its entry's title, from the context its constructor takes.
 template <class Window>
 std::unique_ptr<MethodWindow> MakeWindow(const MethodEntry& entry, const MethodWindowContext& context) {
-  return std::make_unique<Window>(Utf8(entry.title), context.moment, context.times);
+  return std::make_unique<Window>(MethodWindowTitle(entry), context.moment, context.times);
 }
 
 // The Ziwu by the stems: the open point of the cell, or a point passing with it.
@@ -55,7 +57,7 @@ void ZiwuLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOp
   if (!cell.hasPoint()) return;
   if (cell.point == opening.key) {
     opening.kind = OpeningKind::Open;
-    opening.filledBy = ZiwuFillOf(cell.filledBy).note;
+    opening.filledBy = ZiwuFillText(ZiwuFillOf(cell.filledBy).note).toStdString();
     found.push_back(opening);
     return;
   }
@@ -121,7 +123,8 @@ QStringList ReportTemplateProblems(const QString& fileName, const QString& text)
   for (int day = 1; day <= kReportDays; ++day) {
     const qsizetype count = text.count(ReportPlaceholder(day));
     if (count != 1)
-      problems << QStringLiteral("%1: %2 должен встречаться ровно один раз, а встречается: %3")
+      problems << QCoreApplication::translate("korvel::MethodRegistry",
+                                              "%1: %2 должен встречаться ровно один раз, а встречается: %3")
                       .arg(fileName, ReportPlaceholder(day))
                       .arg(count);
   }
@@ -141,9 +144,17 @@ const MethodReport kTenDayReport{
     .templateProblems = ReportTemplateProblems,
 };
 
-std::string_view ZiwuFillChoice(const PlannerQuery& query) { return query.readings.labelOf(kZiwuFillReading); }
+// A reading's choice as its method's switch shows it.
+std::string ChoiceText(const PlannerQuery& query, const MethodReading& reading) {
+  const std::string label(query.readings.labelOf(reading));
+  return CurrentEdition() == Edition::Russian
+             ? label
+             : QCoreApplication::translate(reading.context, label.c_str()).toStdString();
+}
 
-std::string_view TortoiseFiveChoice(const PlannerQuery& query) { return query.readings.labelOf(kTortoiseFiveReading); }
+std::string ZiwuFillChoice(const PlannerQuery& query) { return ChoiceText(query, kZiwuFillReading); }
+
+std::string TortoiseFiveChoice(const PlannerQuery& query) { return ChoiceText(query, kTortoiseFiveReading); }
 
 // The tortoise: the confluent point its remainder opens, or the other of its pair.
 void TortoiseLookup(const PlannerQuery& query, const DoubleHourSigns& signs, PointOpening opening,
@@ -195,56 +206,61 @@ void FeitengLookup(const PlannerQuery&, const DoubleHourSigns& signs, PointOpeni
 // (docs/naming.md).
 const std::array<MethodEntry, 4> kMethods{{
     {.key = "ziwu",
-     .button = "Цзы-У по «небесным стволам»",
+     .button = QT_TRANSLATE_NOOP("korvel::MethodButton", "Цзы-У по «небесным стволам»"),
      .buttonRow = 0,
-     .title = "Метод выливания и вливания Цзы-У по «небесным стволам»",
-     .help = {"Метод выливания и вливания Цзы-У по «небесным стволам»", "Ziwu.dat"},
+     .title = QT_TRANSLATE_NOOP("korvel::MethodTitle", "Метод выливания и вливания Цзы-У по «небесным стволам»"),
+     .help = {QT_TRANSLATE_NOOP("korvel::HelpTopic", "Метод выливания и вливания Цзы-У по «небесным стволам»"),
+              "Ziwu.dat"},
      .reads = ZiwuWindowReads,
      .json = [](const Moment& m, const MethodReadings& readings) { return ZiwuJson(m, ZiwuFillIn(readings)); },
      .planner = {"ziwu",
                  QT_TRANSLATE_NOOP("korvel::PlannerMethod", "Цзы-У"),
                  ZiwuLookup,
                  nullptr,
-                 {"Закрытые часы Цзы-У", "закрытые часы Цзы-У", ZiwuFillChoice}},
+                 {QT_TRANSLATE_NOOP("korvel::PlannerReading", "Закрытые часы Цзы-У"),
+                  QT_TRANSLATE_NOOP("korvel::PlannerReading", "закрытые часы Цзы-У"), ZiwuFillChoice}},
      .makeWindow = [](const MethodEntry& entry, const MethodWindowContext& context) -> std::unique_ptr<MethodWindow> {
-       return std::make_unique<ZiwuWindow>(Utf8(entry.title), context.moment, context.times, context.readings);
+       return std::make_unique<ZiwuWindow>(MethodWindowTitle(entry), context.moment, context.times, context.readings);
      },
      .connectOwnWindows = ConnectZiwuWindows,
      .photographOwnWindows = PhotographZiwuWindows,
      .report = &kTenDayReport,
      .reading = &kZiwuFillReading},
     {.key = "tortoise",
-     .button = "Восемь методов Священной черепахи",
+     .button = QT_TRANSLATE_NOOP("korvel::MethodButton", "Восемь методов Священной черепахи"),
      .buttonRow = 2,
-     .title = "Восемь методов Священной черепахи",
-     .help = {"Восемь методов Священной черепахи", "Linggui.dat"},
+     .title = QT_TRANSLATE_NOOP("korvel::MethodTitle", "Восемь методов Священной черепахи"),
+     .help = {QT_TRANSLATE_NOOP("korvel::HelpTopic", "Восемь методов Священной черепахи"), "Linggui.dat"},
      .reads = TortoiseWindowReads,
      .json = [](const Moment& m, const MethodReadings& readings) { return TortoiseJson(m, TortoiseFiveIn(readings)); },
      .planner = {"linggui",
                  QT_TRANSLATE_NOOP("korvel::PlannerMethod", "Священная черепаха"),
                  TortoiseLookup,
                  nullptr,
-                 {"Остаток 5", "остаток 5", TortoiseFiveChoice}},
+                 {QT_TRANSLATE_NOOP("korvel::PlannerReading", "Остаток 5"),
+                  QT_TRANSLATE_NOOP("korvel::PlannerReading", "остаток 5"), TortoiseFiveChoice}},
      .makeWindow = [](const MethodEntry& entry, const MethodWindowContext& context) -> std::unique_ptr<MethodWindow> {
-       return std::make_unique<TortoiseWindow>(Utf8(entry.title), context.moment, context.times, context.readings);
+       return std::make_unique<TortoiseWindow>(MethodWindowTitle(entry), context.moment, context.times,
+                                               context.readings);
      },
      .connectOwnWindows = ConnectTortoiseWindows,
      .photographOwnWindows = PhotographTortoiseWindows,
      .reading = &kTortoiseFiveReading},
     {.key = "nazi",
-     .button = "Цзы-У по «земным ветвям»",
+     .button = QT_TRANSLATE_NOOP("korvel::MethodButton", "Цзы-У по «земным ветвям»"),
      .buttonRow = 1,
-     .title = "Метод выливания и вливания Цзы-У по «земным ветвям»",
-     .help = {"Метод выливания и вливания Цзы-У по «земным ветвям»", "Nazi.dat"},
+     .title = QT_TRANSLATE_NOOP("korvel::MethodTitle", "Метод выливания и вливания Цзы-У по «земным ветвям»"),
+     .help = {QT_TRANSLATE_NOOP("korvel::HelpTopic", "Метод выливания и вливания Цзы-У по «земным ветвям»"),
+              "Nazi.dat"},
      .reads = NaziWindowReads,
      .json = [](const Moment& m, const MethodReadings&) { return NaziJson(m); },
      .planner = {"nazi", QT_TRANSLATE_NOOP("korvel::PlannerMethod", "Цзы-У по ветвям"), NaziLookup, NaziRolesText},
      .makeWindow = MakeWindow<NaziWindow>},
     {.key = "feiteng",
-     .button = "Восемь методов Фэй-тэн",
+     .button = QT_TRANSLATE_NOOP("korvel::MethodButton", "Восемь методов Фэй-тэн"),
      .buttonRow = 3,
-     .title = "Восемь методов Фэй-тэн",
-     .help = {"Восемь методов Фэй-тэн", "Feiteng.dat"},
+     .title = QT_TRANSLATE_NOOP("korvel::MethodTitle", "Восемь методов Фэй-тэн"),
+     .help = {QT_TRANSLATE_NOOP("korvel::HelpTopic", "Восемь методов Фэй-тэн"), "Feiteng.dat"},
      .reads = FeitengWindowReads,
      .json = [](const Moment& m, const MethodReadings&) { return FeitengJson(m); },
      .planner = {"feiteng", QT_TRANSLATE_NOOP("korvel::PlannerMethod", "Фэй-тэн"), FeitengLookup},
@@ -292,6 +308,14 @@ const MethodReport& DaysReport() {
   return *std::find_if(kMethods.begin(), kMethods.end(), [](const MethodEntry& m) {
             return m.report != nullptr;
           })->report;
+}
+
+QString MethodButtonText(const MethodEntry& method) {
+  return QCoreApplication::translate("korvel::MethodButton", method.button.data());
+}
+
+QString MethodWindowTitle(const MethodEntry& method) {
+  return QCoreApplication::translate("korvel::MethodTitle", method.title.data());
 }
 
 const MethodEntry& MethodOf(std::string_view key) {

@@ -59,7 +59,9 @@ struct MethodReport {
 };
 
 struct MethodEntry {
-  std::string_view key;     ///< the main window's button is "<key>Button", the tests' window "<key>"
+  std::string_view key;  ///< the main window's button is "<key>Button", the tests' window "<key>"
+  // The texts are the Russian sources of the translations; MethodButtonText and
+  // MethodWindowTitle give them in the run's language.
   std::string_view button;  ///< the main window's button
   int buttonRow;            ///< its place among the main window's method buttons, from the top
   std::string_view title;   ///< its window's
@@ -103,6 +105,10 @@ PlannerSettings PlannerSettingsOf(MethodReadings& readings, const DoubleHourTime
 
 /// The report of the days ahead, which one method gives.
 const MethodReport& DaysReport();
+
+/// The main window's button of the method and its window's title, in the run's language.
+QString MethodButtonText(const MethodEntry& method);
+QString MethodWindowTitle(const MethodEntry& method);
 
 /// The method of that key ("tortoise"); the program has it.
 const MethodEntry& MethodOf(std::string_view key);

@@ -1,21 +1,34 @@
 #include "app/qt_messages.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <array>
 #include <cstdlib>
 
 #include "io/console.h"
+#include "text/edition.h"
 
 namespace korvel {
 
-const char kNoDisplayMessage[] =
-    "Ломерану нужен графический сеанс; для --snapshot без экрана задайте QT_QPA_PLATFORM=offscreen. "
+namespace {
+
+constexpr char kNoDisplayRussian[] =
+    "Ломерану нужен графический сеанс; для --snapshot без экрана задайте QT_QPA_PLATFORM=offscreen. ";
+constexpr char kNoDisplayEnglish[] =
     "Lomeran needs a graphical session; for --snapshot without a screen, set QT_QPA_PLATFORM=offscreen.\n";
 
-const char kThreadRefusedMessage[] =
+}  // namespace
+
+QString NoDisplayMessage() {
+  const QString english = QString::fromUtf8(kNoDisplayEnglish);
+  return CurrentEdition() == Edition::English ? english : QString::fromUtf8(kNoDisplayRussian) + english;
+}
+
+const char kThreadRefusedMessage[] = QT_TRANSLATE_NOOP(
+    "korvel::QtMessages",
     "Система не дала программе нового потока (не хватает памяти или достигнут предел числа процессов): "
-    "программа закрывается.\n";
+    "программа закрывается.\n");
 
 namespace {
 
@@ -48,13 +61,13 @@ bool Contains(const QString& message, const auto& parts) {
 void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   // Qt would abort next; the display is named but cannot be opened.
   if (type == QtFatalMsg && message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
-    WriteTo(Stream::Error, QString::fromUtf8(kNoDisplayMessage));
+    WriteTo(Stream::Error, NoDisplayMessage());
     std::_Exit(1);
   }
   // Qt's painting hands parts of a picture to helper threads and waits for them all; a
   // thread that never started would keep it waiting for ever, the program frozen.
   if (Contains(message, kThreadRefused)) {
-    WriteTo(Stream::Error, QString::fromUtf8(kThreadRefusedMessage));
+    WriteTo(Stream::Error, QCoreApplication::translate("korvel::QtMessages", kThreadRefusedMessage));
     std::_Exit(1);
   }
   if (type != QtFatalMsg && Contains(message, kMeaningless)) return;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QString>
+
 namespace korvel {
 
-/// The one line the program says when it has no display to open, in Russian and English.
-extern const char kNoDisplayMessage[];
+/// The one line the program says when it has no display to open: in Russian and English,
+/// and in the English edition in English alone. Qt fails before the program's
+/// translations are installed, so the edition picks the line itself.
+QString NoDisplayMessage();
 
-/// The line the program ends with when the system refuses it a thread.
+/// The line the program ends with when the system refuses it a thread, the source of its translation.
 extern const char kThreadRefusedMessage[];
 
 /// Keeps Qt's messages that mean nothing to a user off the terminal (a missing runtime

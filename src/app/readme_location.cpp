@@ -38,14 +38,16 @@ QString ReadmeFile(const QString& programFolder) {
 }
 
 QString RemarksLink(const QString& programFolder) {
-  const QString lead = Utf8(kRemarksLead).toHtmlEscaped();
+  const QString line = AboutCreditLine(kRemarksLine).toHtmlEscaped();
   const QString shown = ShownReadme(programFolder).toHtmlEscaped();
   const QString readme = ReadmeFile(programFolder);
-  if (readme.isEmpty()) return lead + u' ' + shown;
-  return QStringLiteral("%1 <a href=\"%2\">%3</a>")
-      .arg(lead, QUrl::fromLocalFile(readme).toString(QUrl::FullyEncoded), shown);
+  if (readme.isEmpty()) return line.arg(shown);
+  return line.arg(
+      QStringLiteral("<a href=\"%1\">%2</a>").arg(QUrl::fromLocalFile(readme).toString(QUrl::FullyEncoded), shown));
 }
 
-QString RemarksLine(const QString& programFolder) { return Utf8(kRemarksLead) + u' ' + ShownReadme(programFolder); }
+QString RemarksLine(const QString& programFolder) {
+  return AboutCreditLine(kRemarksLine).arg(ShownReadme(programFolder));
+}
 
 }  // namespace korvel

@@ -64,8 +64,8 @@ void Camera::click(QAbstractButton* button) {
 
 void Camera::click(QWidget* window, const char* buttonName) {
   if (auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(buttonName))) return click(button);
-  WriteTo(Stream::Error,
-          QStringLiteral("Нет кнопки %1 в окне «%2»\n").arg(QLatin1String(buttonName), window->windowTitle()));
+  WriteTo(Stream::Error, QCoreApplication::translate("korvel::Snapshot", "Нет кнопки %1 в окне «%2»\n")
+                             .arg(QLatin1String(buttonName), window->windowTitle()));
   failed_ = true;
 }
 
@@ -77,7 +77,8 @@ void Camera::take(QWidget* window, const QString& fileName) {
   QImageWriter writer(&png, "png");
   writer.setCompression(kPngCompression);
   if (!writer.write(WithoutHover(window))) {
-    WriteTo(Stream::Error, WriteFailureMessage(path, QStringLiteral("снимок не сжат в PNG")) + u'\n');
+    WriteTo(Stream::Error,
+            WriteFailureMessage(path, QCoreApplication::translate("korvel::Snapshot", "снимок не сжат в PNG")) + u'\n');
     failed_ = true;
     return;
   }
@@ -91,8 +92,8 @@ void Camera::take(QWidget* window, const QString& fileName) {
 
 int RunSnapshot(WindowSet& windows, const QString& folder) {
   if (!QDir().mkpath(folder)) {
-    WriteTo(Stream::Error,
-            QStringLiteral("Не удалось создать каталог %1\n").arg(Printable(QDir::toNativeSeparators(folder))));
+    WriteTo(Stream::Error, QCoreApplication::translate("korvel::Snapshot", "Не удалось создать каталог %1\n")
+                               .arg(Printable(QDir::toNativeSeparators(folder))));
     return 1;
   }
   Camera camera(folder);

@@ -1,5 +1,6 @@
 #include "files/error_report.h"
 
+#include <QCoreApplication>
 #include <new>
 
 #include "files/user_error.h"
@@ -17,6 +18,10 @@ ErrorSink& Sink() {
 
 }  // namespace
 
+QString UnexpectedErrorMessage() {
+  return QCoreApplication::translate("korvel::ErrorReport", "Внутренняя ошибка программы: действие не выполнено");
+}
+
 void SetErrorSink(ErrorSink sink) { Sink() = sink ? std::move(sink) : PrintOnStandardError; }
 
 void ReportErrors(const std::function<void()>& operation) {
@@ -26,13 +31,14 @@ void ReportErrors(const std::function<void()>& operation) {
     Sink()(error.message());
   } catch (const std::bad_alloc&) {
     // A file's reader names the file itself; this is memory running out anywhere else.
-    Sink()(QStringLiteral("Не хватило памяти: действие не выполнено"));
+    Sink()(QCoreApplication::translate("korvel::ErrorReport", "Не хватило памяти: действие не выполнено"));
   } catch (const std::exception& error) {
     // Anything else is our fault, but the user's other windows must survive it. The
     // library's own words are English and mean little to the user; they are kept on
     // stderr for whoever looks into it.
-    WriteTo(Stream::Error, QStringLiteral("Непредвиденная ошибка: %1\n").arg(QString::fromUtf8(error.what())));
-    Sink()(kUnexpectedErrorMessage);
+    WriteTo(Stream::Error, QCoreApplication::translate("korvel::ErrorReport", "Непредвиденная ошибка: %1\n")
+                               .arg(QString::fromUtf8(error.what())));
+    Sink()(UnexpectedErrorMessage());
   }
 }
 

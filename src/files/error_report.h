@@ -18,7 +18,7 @@ void SetErrorSink(ErrorSink sink);
 
 /// What the user is told when an operation fails by anything but a UserError or memory
 /// running out: a fault of the program, whose own (English) text goes to stderr only.
-inline const QString kUnexpectedErrorMessage = QStringLiteral("Внутренняя ошибка программы: действие не выполнено");
+QString UnexpectedErrorMessage();
 
 /// Runs an operation; a failure it raises is told to the sink, and only it stops.
 void ReportErrors(const std::function<void()>& operation);

@@ -1,22 +1,24 @@
 #include "files/open_failure_reason.h"
 
+#include <QCoreApplication>
+
 namespace korvel {
 
 QString OpenFailureReason(OpenFailure failure) {
   switch (failure) {
     case OpenFailure::None:
     case OpenFailure::NotFound:
-      return QStringLiteral("нет такого файла");
+      return QCoreApplication::translate("korvel::OpenFailureReason", "нет такого файла");
     case OpenFailure::Folder:
-      return QStringLiteral("это папка, а не файл");
+      return QCoreApplication::translate("korvel::OpenFailureReason", "это папка, а не файл");
     case OpenFailure::NotRegularFile:
-      return QStringLiteral("это не обычный файл");
+      return QCoreApplication::translate("korvel::OpenFailureReason", "это не обычный файл");
     case OpenFailure::NoAccess:
-      return QStringLiteral("нет доступа к файлу");
+      return QCoreApplication::translate("korvel::OpenFailureReason", "нет доступа к файлу");
     case OpenFailure::Unreadable:
       break;
   }
-  return QStringLiteral("файл не читается");
+  return QCoreApplication::translate("korvel::OpenFailureReason", "файл не читается");
 }
 
 }  // namespace korvel

@@ -52,14 +52,15 @@ void ResourceModule::open(const QString& path) {
     return;
   }
   if (file->size() == 0) {
-    problem_ = QStringLiteral("файл пуст");
+    problem_ = QCoreApplication::translate("korvel::ResourceModule", "файл пуст");
     return;
   }
   auto parsed = pe::ResourceFile::parse(std::make_unique<ModuleFile>(std::move(file)));
   if (!parsed) {
-    problem_ = parsed.error().code == pe::ErrorCode::Unreadable
-                   ? QStringLiteral("файл не читается")
-                   : QStringLiteral("файл поврежден или не является модулем ресурсов");
+    problem_ =
+        parsed.error().code == pe::ErrorCode::Unreadable
+            ? QCoreApplication::translate("korvel::ResourceModule", "файл не читается")
+            : QCoreApplication::translate("korvel::ResourceModule", "файл поврежден или не является модулем ресурсов");
     return;
   }
   resources_ = std::make_unique<pe::ResourceFile>(std::move(*parsed));
@@ -100,7 +101,8 @@ void RequireReadable(const ResourceModule& module) {
 QImage Decoded(const ResourceModule& module, std::string_view name, const pe::Result<std::vector<std::uint8_t>>& file,
                const char* format) {
   if (!file && file.error().code == pe::ErrorCode::Unreadable)
-    throw ModuleUnavailableError(module.fileName(), QStringLiteral("файл изменился, пока его читали"));
+    throw ModuleUnavailableError(
+        module.fileName(), QCoreApplication::translate("korvel::ResourceModule", "файл изменился, пока его читали"));
   if (!file) throw MissingPictureError(Utf8Name(name), module.fileName());
   QImage image = QImage::fromData(file->data(), static_cast<int>(file->size()), format);
   if (image.isNull()) throw MissingPictureError(Utf8Name(name), module.fileName());

@@ -34,9 +34,9 @@ void LetGo(std::unique_ptr<QTextDocument> document) {
 }  // namespace
 
 std::optional<QString> DamageOf(const rtf::LoadResult& loaded) {
-  if (loaded.empty) return QStringLiteral("файл пуст");
-  if (loaded.endsEarly) return QStringLiteral("текст RTF обрывается на середине");
-  if (loaded.garbled) return QStringLiteral("вместо текста нечитаемые знаки");
+  if (loaded.empty) return QCoreApplication::translate("korvel::RichTextFile", "файл пуст");
+  if (loaded.endsEarly) return QCoreApplication::translate("korvel::RichTextFile", "текст RTF обрывается на середине");
+  if (loaded.garbled) return QCoreApplication::translate("korvel::RichTextFile", "вместо текста нечитаемые знаки");
   return std::nullopt;
 }
 
@@ -48,19 +48,22 @@ std::unique_ptr<QTextDocument> ReadRichTextFile(const QString& fileName) {
     loaded = rtf::LoadFile(FindDataFile(fileName), *document);
   } catch (const std::bad_alloc&) {
     LetGo(std::move(document));
-    throw UserError(QStringLiteral("Не хватило памяти, чтобы прочитать файл %1").arg(fileName));
+    throw UserError(QCoreApplication::translate("korvel::RichTextFile", "Не хватило памяти, чтобы прочитать файл %1")
+                        .arg(fileName));
   }
   switch (loaded.problem) {
     case FileProblem::None:
       break;
     case FileProblem::CannotOpen:
-      throw UserError(QStringLiteral("Не удалось открыть файл %1").arg(fileName));
+      throw UserError(QCoreApplication::translate("korvel::RichTextFile", "Не удалось открыть файл %1").arg(fileName));
     case FileProblem::TooLarge:
       throw FileTooLargeError(fileName, rtf::kMaxFileSize);
   }
-  if (loaded.empty) throw UserError(QStringLiteral("Файл %1 пуст или поврежден").arg(fileName));
+  if (loaded.empty)
+    throw UserError(QCoreApplication::translate("korvel::RichTextFile", "Файл %1 пуст или поврежден").arg(fileName));
   if (const std::optional<QString> damage = DamageOf(loaded))
-    throw UserError(QStringLiteral("Файл %1 поврежден: %2").arg(fileName, *damage));
+    throw UserError(
+        QCoreApplication::translate("korvel::RichTextFile", "Файл %1 поврежден: %2").arg(fileName, *damage));
   // The views are read-only: nothing to undo.
   document->setUndoRedoEnabled(false);
   return document;

@@ -1,5 +1,6 @@
 #include "files/saved_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <array>
 
@@ -15,22 +16,23 @@ struct FailureReason {
   const char* reason;
 };
 constexpr std::array<FailureReason, 10> kReasons{{
-    {WriteFailure::NoSpace, "на диске нет места"},
-    {WriteFailure::NoAccess, "нет прав на запись"},
-    {WriteFailure::ReadOnlyDisk, "диск защищен от записи"},
-    {WriteFailure::Busy, "файл занят другой программой"},
-    {WriteFailure::NoFolder, "нет такой папки"},
-    {WriteFailure::Folder, "это папка, а не файл"},
-    {WriteFailure::NotRegularFile, "это не обычный файл, а устройство, канал или сокет"},
-    {WriteFailure::OutOfMemory, "не хватило памяти"},
-    {WriteFailure::NameTooLong, "слишком длинное имя"},
-    {WriteFailure::Unwritable, "ошибка системы %1"},
+    {WriteFailure::NoSpace, QT_TRANSLATE_NOOP("korvel::SavedFile", "на диске нет места")},
+    {WriteFailure::NoAccess, QT_TRANSLATE_NOOP("korvel::SavedFile", "нет прав на запись")},
+    {WriteFailure::ReadOnlyDisk, QT_TRANSLATE_NOOP("korvel::SavedFile", "диск защищен от записи")},
+    {WriteFailure::Busy, QT_TRANSLATE_NOOP("korvel::SavedFile", "файл занят другой программой")},
+    {WriteFailure::NoFolder, QT_TRANSLATE_NOOP("korvel::SavedFile", "нет такой папки")},
+    {WriteFailure::Folder, QT_TRANSLATE_NOOP("korvel::SavedFile", "это папка, а не файл")},
+    {WriteFailure::NotRegularFile,
+     QT_TRANSLATE_NOOP("korvel::SavedFile", "это не обычный файл, а устройство, канал или сокет")},
+    {WriteFailure::OutOfMemory, QT_TRANSLATE_NOOP("korvel::SavedFile", "не хватило памяти")},
+    {WriteFailure::NameTooLong, QT_TRANSLATE_NOOP("korvel::SavedFile", "слишком длинное имя")},
+    {WriteFailure::Unwritable, QT_TRANSLATE_NOOP("korvel::SavedFile", "ошибка системы %1")},
 }};
 
 QString ReasonOf(const WriteResult& result) {
   for (const FailureReason& entry : kReasons) {
     if (entry.failure != result.failure) continue;
-    const QString reason = QString::fromUtf8(entry.reason);
+    const QString reason = QCoreApplication::translate("korvel::SavedFile", entry.reason);
     return result.failure == WriteFailure::Unwritable ? reason.arg(result.systemError) : reason;
   }
   return QString::number(result.systemError);
@@ -39,7 +41,8 @@ QString ReasonOf(const WriteResult& result) {
 }  // namespace
 
 QString WriteFailureMessage(const QString& path, const QString& reason) {
-  return QStringLiteral("Не удалось записать файл %1: %2").arg(Printable(QDir::toNativeSeparators(path)), reason);
+  return QCoreApplication::translate("korvel::SavedFile", "Не удалось записать файл %1: %2")
+      .arg(Printable(QDir::toNativeSeparators(path)), reason);
 }
 
 void SaveFile(const QString& path, QByteArrayView bytes) {

@@ -1,4 +1,6 @@
 #include <windows.h>
+
+#include <QCoreApplication>
 // After windows.h, which it needs.
 #include <shellapi.h>
 
@@ -22,7 +24,7 @@ QString SystemMessage(DWORD error) {
       FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   const QString message = length > 0 ? QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed()
-                                     : QStringLiteral("ошибка %1").arg(error);
+                                     : QCoreApplication::translate("korvel::Console", "ошибка %1").arg(error);
   LocalFree(text);
   return message;
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -18,6 +19,7 @@
 
 #include "files/saved_file.h"
 #include "files/user_error.h"
+#include "text/edition.h"
 
 namespace korvel {
 namespace {
@@ -64,8 +66,9 @@ void DrawFooter(QPainter& painter, const Pages& pages, const QFont& font, const 
   painter.setFont(font);
   const QRectF line(0, pages.footerTop, pages.body.width(), QFontMetricsF(font, painter.device()).height());
   painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, period);
-  painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages.count));
+  painter.drawText(
+      line, Qt::AlignRight | Qt::AlignVCenter,
+      QCoreApplication::translate("korvel::PagePrinter", "Страница %1 из %2").arg(page + 1).arg(pages.count));
   painter.restore();
 }
 
@@ -150,10 +153,13 @@ void PrintPages(const QTextDocument& source, QPainter& painter, QPagedPaintDevic
   }
 }
 
-// Text drawn in no face comes out as black bars: a PDF without fonts is no document.
+// Text drawn in no face comes out as black bars: a PDF without fonts is no document. The
+// letter is one of the edition's own alphabet, which a face for its documents must have.
 void RequireFonts(const QTextDocument& document, const QString& path) {
-  if (!QFontMetricsF(document.defaultFont()).inFont(QChar(u'Р')))
-    throw UserError(WriteFailureMessage(path, QStringLiteral("в системе нет шрифтов, чтобы написать текст")));
+  const QChar letter = CurrentEdition() == Edition::English ? QChar(u'A') : QChar(u'Р');
+  if (!QFontMetricsF(document.defaultFont()).inFont(letter))
+    throw UserError(WriteFailureMessage(
+        path, QCoreApplication::translate("korvel::PagePrinter", "в системе нет шрифтов, чтобы написать текст")));
 }
 
 }  // namespace
@@ -168,9 +174,9 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer, const QStri
   QPainter painter;
   if (!painter.begin(&printer)) {
     const QString file = printer.outputFileName();
-    throw UserError(file.isEmpty()
-                        ? QStringLiteral("Не удалось начать печать.")
-                        : QStringLiteral("Не удалось записать файл %1.").arg(QDir::toNativeSeparators(file)));
+    throw UserError(file.isEmpty() ? QCoreApplication::translate("korvel::PagePrinter", "Не удалось начать печать.")
+                                   : QCoreApplication::translate("korvel::PagePrinter", "Не удалось записать файл %1.")
+                                         .arg(QDir::toNativeSeparators(file)));
   }
   PrintPages(document, painter, printer, period, {printer.fromPage(), printer.toPage()});
 }
@@ -181,7 +187,7 @@ QByteArray PdfOf(const QTextDocument& document, const QString& period, PageRange
   {
     QPdfWriter writer(&pdf);
     writer.setResolution(kPdfDotsPerInch);
-    writer.setCreator(QStringLiteral("Ломеран"));
+    writer.setCreator(QCoreApplication::translate("korvel::PagePrinter", "Ломеран"));
     writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
     SetUpPaper(writer);
     writer.setPageSize(QPageSize(QPageSize::A4));

@@ -84,8 +84,9 @@ void PrintThroughDialog(const PrintJob& job) {
 // Without a printer Qt prints to a PDF file only, and Windows' print dialog cannot: the
 // file is asked for and saved as «Сохранить…» saves a PDF, on both systems.
 void SavePdf(const PrintJob& job) {
-  const auto place = AskWhereToSave(&job.preview, QStringLiteral("Сохранить в PDF"), job.fileName,
-                                    {{SavedFormat::Pdf, "PDF (*.pdf)", "pdf"}});
+  const auto place =
+      AskWhereToSave(&job.preview, QCoreApplication::translate("korvel::PrintPreview", "Сохранить в PDF"), job.fileName,
+                     {{SavedFormat::Pdf, "PDF (*.pdf)", "pdf"}});
   if (!place) return;
   SaveDocument(job.document, SavedFormat::Pdf, place->path, job.period);
   job.preview.accept();

@@ -1,5 +1,6 @@
 #include "output/saved_document.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextDocument>
 #include <array>
@@ -50,7 +51,7 @@ void SaveDocument(const QTextDocument& document, SavedFormat format, const QStri
     case SavedFormat::Csv:
       break;
   }
-  Fail(path, QStringLiteral("документ не сохраняется в этом формате"));
+  Fail(path, QCoreApplication::translate("korvel::SavedDocument", "документ не сохраняется в этом формате"));
 }
 
 }  // namespace korvel

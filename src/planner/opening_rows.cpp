@@ -32,7 +32,7 @@ std::string OpenText(const PointOpening& opening) {
   QString text = opening.with.empty() ? QCoreApplication::translate("korvel::OpeningRows", "открыта")
                                       : QCoreApplication::translate("korvel::OpeningRows", "открыта, в паре с %1")
                                             .arg(Utf8(DisplayName(opening.with)));
-  // The fill mode as its method names it, in brackets after the role.
+  // The fill mode as its method names it (in the run's edition), in brackets after the role.
   if (!opening.filledBy.empty()) text += QStringLiteral(" (") + Utf8(opening.filledBy) + u')';
   return Std(text);
 }
@@ -145,8 +145,9 @@ std::string ReadingsText(const PlannerQuery& query) {
   for (const PlannerMethodRow* method : query.methods) {
     const PlannerReading& reading = method->reading;
     if (!reading.choice) continue;
-    text += text.empty() ? std::string(reading.name) : "; " + std::string(reading.nameAfter);
-    text += ": " + std::string(reading.choice(query));
+    const char* name = text.empty() ? reading.name : reading.nameAfter;
+    if (!text.empty()) text += "; ";
+    text += Std(QCoreApplication::translate("korvel::PlannerReading", name)) + ": " + reading.choice(query);
   }
   return text;
 }

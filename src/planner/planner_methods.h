@@ -22,10 +22,12 @@ struct PointOpening;
 
 /// A reading a method is asked by, as the planner's documents name it beside its choice.
 struct PlannerReading {
-  std::string_view name;       ///< as it opens the line: «Закрытые часы Цзы-У»
-  std::string_view nameAfter;  ///< as it follows a semicolon: «закрытые часы Цзы-У»
-  /// The query's choice, as the method window's switch writes it; none for a method without a reading.
-  std::string_view (*choice)(const PlannerQuery& query) = nullptr;
+  /// Marked for translation in the context "korvel::PlannerReading".
+  const char* name = "";       ///< as it opens the line: «Закрытые часы Цзы-У»
+  const char* nameAfter = "";  ///< as it follows a semicolon: «закрытые часы Цзы-У»
+  /// The query's choice, as the method window's switch writes it in the run's edition; none
+  /// for a method without a reading.
+  std::string (*choice)(const PlannerQuery& query) = nullptr;
 };
 
 /// One method as the planner asks it.

@@ -63,7 +63,7 @@ struct PointOpening {
   unsigned roles = 0;  ///< the method's own bits, one for each role
   /// How the method filled the closed hour that opened it («по соединению дней»), as its
   /// look-up names it; empty in an hour its table holds.
-  std::string_view filledBy;
+  std::string filledBy;
 
   friend bool operator==(const PointOpening&, const PointOpening&) = default;
 };

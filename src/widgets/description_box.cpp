@@ -1,5 +1,6 @@
 #include "widgets/description_box.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -31,7 +32,7 @@ QFont DescriptionFont(const QFont& windowFont) {
 QPlainTextEdit* MakeDescriptionBox(QWidget* parent, DescriptionPlace place) {
   auto* box = new QPlainTextEdit(parent);
   box->setObjectName(QStringLiteral("descriptionBox"));
-  box->setAccessibleName(QStringLiteral("Описание точки"));
+  box->setAccessibleName(QCoreApplication::translate("korvel::DescriptionBox", "Описание точки"));
   box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

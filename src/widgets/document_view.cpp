@@ -1,5 +1,6 @@
 #include "widgets/document_view.h"
 
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -106,7 +107,7 @@ bool FollowLinkWithin(QTextEdit& view, const QUrl& link) {
   if (!link.scheme().isEmpty() || !link.path().isEmpty() || !link.hasFragment()) return false;
   const QString name = link.fragment(QUrl::FullyDecoded);
   if (!HasBookmark(*view.document(), name))
-    throw UserError(QStringLiteral("Закладка %1 не найдена в тексте").arg(name));
+    throw UserError(QCoreApplication::translate("korvel::DocumentView", "Закладка %1 не найдена в тексте").arg(name));
   view.scrollToAnchor(name);
   return true;
 }

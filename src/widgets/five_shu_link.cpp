@@ -11,7 +11,7 @@
 namespace korvel {
 
 FiveShuLink::FiveShuLink(QWidget* parent)
-    : caption_(MakeLabel(parent, "fiveShuCaption", QStringLiteral("среди пяти шу-точек:"), Qt::black)),
+    : caption_(MakeLabel(parent, "fiveShuCaption", tr("среди пяти шу-точек:"), Qt::black)),
       link_(new PointLink(parent, "fiveShuLink")) {
   caption_->setBuddy(link_);
   for (QWidget* widget : std::initializer_list<QWidget*>{caption_, link_}) {

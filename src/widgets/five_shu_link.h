@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <string_view>
 
@@ -16,6 +17,8 @@ class PointLink;
 /// the link opens the other. For the other points both are hidden, their place kept, so
 /// that nothing below them moves. The link is named fiveShuLink, its caption fiveShuCaption.
 class FiveShuLink {
+  Q_DECLARE_TR_FUNCTIONS(FiveShuLink)
+
  public:
   explicit FiveShuLink(QWidget* parent);
 

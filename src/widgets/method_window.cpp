@@ -27,8 +27,8 @@ MethodWindow::MethodWindow(const QString& title, const CurrentMoment& moment, co
       outlook_(this),
       point_(this, DescriptionPlace::MethodWindow),
       momentLabel_(MakeLabel(this, "momentLabel", QString(), palette().color(QPalette::WindowText))),
-      helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом методе"))),
-      backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))) {
+      helpButton_(MakeButton(this, "helpButton", tr("Об этом методе"))),
+      backButton_(MakeButton(this, "backButton", tr("Назад"))) {
   // The solar time, with a longitude, goes on a line of its own rather than widen the
   // middle column; a larger font widens it as it widens the other texts.
   momentLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

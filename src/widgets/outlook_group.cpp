@@ -26,8 +26,7 @@ QString OpenPoint(const OutlookRow& row) {
 
 }  // namespace
 
-OutlookGroup::OutlookGroup(QWidget* parent)
-    : group_(new HeadedFrame(parent, QStringLiteral(" Затем будут открыты: "))) {
+OutlookGroup::OutlookGroup(QWidget* parent) : group_(new HeadedFrame(parent, tr(" Затем будут открыты: "))) {
   group_->body()->setSpacing(1);
   for (int row = 1; row <= kRows; ++row) {
     QLabel* time = MakeLabel(group_, RowName("outlookTime", row).constData(), QString(), Qt::black);
@@ -52,9 +51,9 @@ void OutlookGroup::show(const Outlook& outlook, const DoubleHourTimes& times, co
     point(row)->showPoint(QString::fromStdString(next.point), Utf8(next.key));
     // The mark says only that points pass; the tooltip and a screen reader name them.
     const QString passing = QString::fromStdString(next.passing);
-    if (!passing.isEmpty()) point(row)->setToolTip(QStringLiteral("Проходит: ") + passing);
+    if (!passing.isEmpty()) point(row)->setToolTip(tr("Проходит: %1").arg(passing));
     point(row)->setAccessibleName(passing.isEmpty() ? point(row)->text()
-                                                    : OpenPoint(next) + QStringLiteral(", проходит: ") + passing);
+                                                    : tr("%1, проходит: %2").arg(OpenPoint(next), passing));
     time(row)->setText(QString::fromStdString(times.after(moment, row)));
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <array>
 
@@ -19,6 +20,8 @@ struct Moment;
 /// time label (black) above a point label, named outlookTime1 … 7 and outlookPoint1 … 7;
 /// a point the catalogue has is a link to its card.
 class OutlookGroup {
+  Q_DECLARE_TR_FUNCTIONS(OutlookGroup)
+
  public:
   static constexpr int kRows = kOutlookRows;
 

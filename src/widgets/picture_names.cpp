@@ -1,5 +1,6 @@
 #include "widgets/picture_names.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "text/utf8.h"
@@ -15,7 +16,8 @@ void NameSignPicture(QLabel* picture, std::string_view character, std::string_vi
 void NamePointPictures(QLabel* characters, QLabel* location, std::string_view pointCharacters,
                        std::string_view pointName) {
   characters->setAccessibleName(Utf8(pointCharacters) + QStringLiteral(", ") + Utf8(pointName));
-  location->setAccessibleName(Utf8(pointName) + QStringLiteral(", расположение"));
+  location->setAccessibleName(
+      QCoreApplication::translate("korvel::PictureNames", "%1, расположение").arg(Utf8(pointName)));
 }
 
 }  // namespace korvel

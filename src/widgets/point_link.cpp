@@ -26,8 +26,8 @@ void PointLink::showPoint(const QString& name, const QString& key) {
   setFont(underlined);
   setFocusPolicy(link ? Qt::StrongFocus : Qt::NoFocus);
   setCursor(link ? Qt::PointingHandCursor : Qt::ArrowCursor);
-  setToolTip(link ? QStringLiteral("Открыть карточку точки") : QString());
-  setAccessibleDescription(link ? QStringLiteral("ссылка: открывает карточку точки") : QString());
+  setToolTip(link ? tr("Открыть карточку точки") : QString());
+  setAccessibleDescription(link ? tr("ссылка: открывает карточку точки") : QString());
 }
 
 void PointLink::follow() {

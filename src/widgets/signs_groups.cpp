@@ -60,10 +60,10 @@ void Show(const SignRow& row, PictureLookup& lookup, std::string_view text, std:
 }  // namespace
 
 SignsGroups::SignsGroups(QWidget* parent)
-    : dayGroup_(MakeGroup(parent, QStringLiteral(" ДЕНЬ: "), "dayHeading")),
-      hourGroup_(MakeGroup(parent, QStringLiteral(" ЧАС: "), "hourHeading")) {
-  const QString stem = QStringLiteral("Небесный ствол:");
-  const QString branch = QStringLiteral("Земная ветвь:");
+    : dayGroup_(MakeGroup(parent, tr(" ДЕНЬ: "), "dayHeading")),
+      hourGroup_(MakeGroup(parent, tr(" ЧАС: "), "hourHeading")) {
+  const QString stem = tr("Небесный ствол:");
+  const QString branch = tr("Земная ветвь:");
   dayStem_ = AddRow(dayGroup_, 0, stem, {"dayStemCaption", "dayStemLabel", "dayStemPicture"});
   dayBranch_ = AddRow(dayGroup_, 1, branch, {"dayBranchCaption", "dayBranchLabel", "dayBranchPicture"});
   hourStem_ = AddRow(hourGroup_, 0, stem, {"hourStemCaption", "hourStemLabel", "hourStemPicture"});

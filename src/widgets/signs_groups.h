@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QLabel;
 class QWidget;
 
@@ -19,6 +21,8 @@ struct SignRow {
 /// The controls are named dayHeading, dayStemCaption, dayStemLabel, dayStemPicture, and
 /// so on for the day branch and the hour's stem and branch.
 class SignsGroups {
+  Q_DECLARE_TR_FUNCTIONS(SignsGroups)
+
  public:
   explicit SignsGroups(QWidget* parent);
 

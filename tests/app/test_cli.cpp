@@ -206,19 +206,23 @@ void TestCli::withoutDisplay_data() {
   QTest::addColumn<Screen>("screen");
   QTest::addColumn<int>("status");
   const QStringList snapshot{"--snapshot", QDir::tempPath() + "/korvel-no-display"};
-  QTest::newRow("the windows") << QStringList{"--at", "2004-02-29 23:15"} << Screen::None << 1;
-  QTest::newRow("--snapshot") << snapshot << Screen::None << 1;
+  const QStringList russian{"--lang", "ru"};
+  const QStringList english{"--lang", "en"};
+  QTest::newRow("the windows") << russian + QStringList{"--at", "2004-02-29 23:15"} << Screen::None << 1;
+  QTest::newRow("--snapshot") << russian + snapshot << Screen::None << 1;
   QTest::newRow("the windows, a display named but not there")
-      << QStringList{"--at", "2004-02-29 23:15"} << Screen::Unreachable << 1;
-  QTest::newRow("--snapshot, a display named but not there") << snapshot << Screen::Unreachable << 1;
+      << russian + QStringList{"--at", "2004-02-29 23:15"} << Screen::Unreachable << 1;
+  QTest::newRow("--snapshot, a display named but not there") << russian + snapshot << Screen::Unreachable << 1;
+  QTest::newRow("English: the windows") << english + QStringList{"--at", "2004-02-29 23:15"} << Screen::None << 1;
+  QTest::newRow("English: a display named but not there") << english + snapshot << Screen::Unreachable << 1;
   QTest::newRow("--json") << QStringList{"--json", "--at", "2004-02-29 23:15"} << Screen::None << 0;
   QTest::newRow("--check-data") << QStringList{"--check-data"} << Screen::None << 0;
   QTest::newRow("--help") << QStringList{"--help"} << Screen::None << 0;
   QTest::newRow("--version") << QStringList{"--version"} << Screen::None << 0;
 }
 
-// One line, in Russian and English, and status 1: never Qt's abort with its advice to
-// reinstall the program.
+// One line, in Russian and English (in the English edition in English alone), and status
+// 1: never Qt's abort with its advice to reinstall the program.
 void TestCli::withoutDisplay() {
   QFETCH(QStringList, arguments);
   QFETCH(Screen, screen);
@@ -235,7 +239,8 @@ void TestCli::withoutDisplay() {
   }
   const QString message = QString::fromUtf8(run.err);
   QCOMPARE(message.count(u'\n'), 1);
-  QVERIFY2(message.contains("QT_QPA_PLATFORM=offscreen") && message.contains("графический сеанс") &&
+  const bool english = arguments.contains(QStringLiteral("en"));
+  QVERIFY2(message.contains("QT_QPA_PLATFORM=offscreen") && message.contains("графический сеанс") != english &&
                message.contains("graphical session"),
            run.err.constData());
 }

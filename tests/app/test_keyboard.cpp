@@ -6,7 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
+#include "support/english_edition.h"
 #include "support/window_tour.h"
 #include "text/utf8.h"
 #include "widgets/colour_button.h"
@@ -469,27 +471,43 @@ void TestKeyboard::tabReturnsToTheCellLeft() {
   QCOMPARE(FocusName(table), "cellButton2_2");
 }
 
-// Alt and a letter, underlined, for each button: every button one, no two alike.
+// Alt and a letter, underlined, for each button: every button one, no two alike, in both
+// editions, the English one's letters given by its translations and the rest found anew.
 void TestKeyboard::buttonsHaveTheirOwnLetters_data() {
   QTest::addColumn<QStringList>("way");
   QTest::addColumn<QString>("window");
-  QTest::newRow("main window") << QStringList{} << "main";
-  QTest::newRow("about box") << QStringList{"main/aboutButton"} << "about";
-  QTest::newRow("Ziwu window") << QStringList{"main/ziwuButton"} << "ziwu";
-  QTest::newRow("Ziwu by the branches") << QStringList{"main/naziButton"} << "nazi";
-  QTest::newRow("tortoise window") << kToTortoise << "tortoise";
-  QTest::newRow("the flying eight methods") << QStringList{"main/feitengButton"} << "feiteng";
-  QTest::newRow("five shu table") << kToFiveShu << "fiveShu";
-  QTest::newRow("eight vessels table") << kToEightVessels << "eightVessels";
-  QTest::newRow("point card") << kToCard << "pointCard";
-  QTest::newRow("ten-day report") << kToReport << "report";
-  QTest::newRow("help window") << kToHelp << "help";
-  QTest::newRow("planner") << kToPlanner << "planner";
+  QTest::addColumn<Edition>("edition");
+  struct Row {
+    const char* name;
+    QStringList way;
+    const char* window;
+  };
+  const std::vector<Row> rows{
+      {"main window", {}, "main"},
+      {"about box", {"main/aboutButton"}, "about"},
+      {"Ziwu window", {"main/ziwuButton"}, "ziwu"},
+      {"Ziwu by the branches", {"main/naziButton"}, "nazi"},
+      {"tortoise window", kToTortoise, "tortoise"},
+      {"the flying eight methods", {"main/feitengButton"}, "feiteng"},
+      {"five shu table", kToFiveShu, "fiveShu"},
+      {"eight vessels table", kToEightVessels, "eightVessels"},
+      {"point card", kToCard, "pointCard"},
+      {"ten-day report", kToReport, "report"},
+      {"help window", kToHelp, "help"},
+      {"planner", kToPlanner, "planner"},
+  };
+  for (const Row& row : rows) {
+    QTest::addRow("%s", row.name) << row.way << row.window << Edition::Russian;
+    QTest::addRow("%s, English", row.name) << row.way << row.window << Edition::English;
+  }
 }
 
 void TestKeyboard::buttonsHaveTheirOwnLetters() {
   QFETCH(QStringList, way);
   QFETCH(QString, window);
+  QFETCH(Edition, edition);
+  std::optional<EnglishEdition> english;
+  if (edition == Edition::English) english.emplace();
   WindowTour tour(kPointOpen);
   tour.follow(way);
   QStringList letters;

@@ -43,7 +43,7 @@ void TestErrorReport::failureStaysInTheSlot_data() {
   QTest::addColumn<QString>("message");
   QTest::newRow("a missing picture") << 0 << QStringLiteral("Не найден рисунок B_SHAOSHANG в Kzw.dll");
   QTest::newRow("memory running out") << 1 << QStringLiteral("Не хватило памяти: действие не выполнено");
-  QTest::newRow("any other failure: in Russian") << 2 << kUnexpectedErrorMessage;
+  QTest::newRow("any other failure: in Russian") << 2 << UnexpectedErrorMessage();
 }
 
 void TestErrorReport::failureStaysInTheSlot() {

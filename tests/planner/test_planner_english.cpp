@@ -30,6 +30,16 @@ PlannerResult Confluent(std::vector<std::string_view> keys, std::optional<double
   return Plan(query, DoubleHourTimes(longitude, QTimeZone("Europe/Moscow")));
 }
 
+// Ян-фу by the Ziwu table filled in by the joined days, and the tortoise read with its
+// remainder 5 by yin and yang: the readings and the fill's note in the files.
+PlannerResult WithReadings() {
+  PlannerQuery query{.keys = {"Yangfu"}, .year = 2026, .month = 12, .day = 25, .days = 2, .methods = {}};
+  for (const PlannerMethodRow* method : AllPlannerMethods())
+    if (method->name == "ziwu" || method->name == "linggui") query.methods.push_back(method);
+  for (const MethodReading* reading : Readings()) query.readings.choose(*reading, reading->values.size() - 1);
+  return Plan(query, DoubleHourTimes(std::nullopt, QTimeZone("Europe/Moscow")));
+}
+
 // The lines unfolded, the escapes left as the file has them.
 QByteArray Unfolded(const std::string& ics) { return QByteArray::fromStdString(ics).replace("\r\n ", ""); }
 
@@ -102,6 +112,10 @@ void TestPlannerEnglish::exports_data() {
       << QStringLiteral(
              "Time is true solar time at longitude 37.62°; “Date” and “Clock” are by the computer’s "
              "clock.");
+  QTest::newRow("document: the readings beside the methods")
+      << DocumentText(WithReadings()) << QStringLiteral("Closed hours of Ziwu: ");
+  QTest::newRow("CSV: a point the fill opened, its note in brackets")
+      << QByteArray::fromStdString(CsvOf(WithReadings().rows)) << QStringLiteral(",Ziwu,open (");
   QTest::newRow("default file name") << PlannerFileName(houxi).toUtf8()
                                      << QStringLiteral("Hòuxī 01.03.2004 — 03.03.2004");
   QTest::newRow("default file name of a prescription")

@@ -10,6 +10,7 @@
 #include "common/whole_file.h"
 #include "formats/rtf/rtf_writer.h"
 #include "helpgen/help_document.h"
+#include "text/edition.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ int main(int argc, char* argv[]) {
   if (arguments.size() != 3) return Fail(QStringLiteral("usage: helpgen INPUT.md OUTPUT"));
   QFile input(arguments[1]);
   if (!input.open(QIODevice::ReadOnly)) return Fail(QStringLiteral("cannot read %1").arg(arguments[1]));
+  // An English text (ziwu.en.md) is written as the English edition writes, marked English
+  // for a word processor's spelling and hyphenation.
+  if (arguments[1].endsWith(QStringLiteral(".en.md"))) korvel::ChooseEdition(korvel::Edition::English);
   QTextDocument document;
   korvel::helpgen::BuildHelpDocument(QString::fromUtf8(input.readAll()), document);
   if (!korvel::tools::WriteWholeFile(arguments[2], korvel::rtf::WriteRtf(document)))

@@ -19,7 +19,7 @@ const QColor kWord(0x60, 0x60, 0x60);
 
 }  // namespace
 
-QString PictureWord() { return QStringLiteral("рисунок"); }
+QString PictureWord() { return QCoreApplication::translate("korvel::rtf::PicturePlaceholder", "рисунок"); }
 
 QImage PicturePlaceholder(const QSize& size) {
   QImage image(size, QImage::Format_RGB32);

@@ -1,5 +1,6 @@
 #include "formats/rtf/rich_text_file.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringTokenizer>
 #include <QTextCursor>
@@ -102,9 +103,9 @@ Reading Read(QByteArrayView bytes, QTextDocument& document) {
 
 }  // namespace
 
-QString CutLine() { return QStringLiteral("… (текст обрезан)"); }
+QString CutLine() { return QCoreApplication::translate("korvel::rtf::RichTextFile", "… (текст обрезан)"); }
 
-QString EndnotesHeading() { return QStringLiteral("Концевые сноски"); }
+QString EndnotesHeading() { return QCoreApplication::translate("korvel::rtf::RichTextFile", "Концевые сноски"); }
 
 std::optional<BudgetLimit> LoadBytes(QByteArrayView bytes, QTextDocument& document) {
   return Read(bytes, document).cutBy;

@@ -2,7 +2,9 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -18,6 +20,7 @@
 
 #include "formats/rtf/code_pages.h"
 #include "formats/rtf/qt_formats.h"
+#include "text/edition.h"
 
 namespace korvel::rtf {
 
@@ -30,10 +33,17 @@ constexpr int kPageHeight = 16838;
 constexpr int kPageMargin = 1134;
 constexpr int kPageTextWidth = kPageWidth - 2 * kPageMargin;
 
-/// Russian, for the spelling and hyphenation of word processors: the document's
-/// language, that of its Normal style, and after each \plain, so that Writer, which
-/// takes no \deflang, marks all text Russian, digits and Latin codes included.
+/// The edition's language, for the spelling and hyphenation of word processors: the
+/// document's language, that of its Normal style, and after each \plain, so that Writer,
+/// which takes no \deflang, marks all text in it, digits and Latin codes included.
 constexpr int kRussian = 1049;
+constexpr int kEnglishUs = 1033;
+
+int DocumentLanguage() { return CurrentEdition() == Edition::English ? kEnglishUs : kRussian; }
+
+/// The footer's page number and page count, fields the word processor counts.
+constexpr const char* kPageField = "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
+constexpr const char* kPagesField = "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}";
 /// Word's built-in heading styles, whose English names every word processor knows.
 constexpr int kHeadingLevels = 6;
 
@@ -77,6 +87,7 @@ class RtfWriter {
   void writeCharFormat(const QTextCharFormat& format);
   void writeImage(const QTextImageFormat& format);
   void writeText(const QString& text);
+  void writePageOfPages();
   void append(const char* control, int value);
 
   int font(const QString& family);
@@ -92,7 +103,8 @@ class RtfWriter {
 QByteArray RtfWriter::write(const QString& footer) {
   writeItems(document_.rootFrame()->begin(), 0, "\\par");
   const QByteArray footerText = footer.isNull() ? QByteArray() : footerGroup(footer);
-  QByteArray out = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang" + QByteArray::number(kRussian) + "\\uc1{\\fonttbl";
+  QByteArray out =
+      "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang" + QByteArray::number(DocumentLanguage()) + "\\uc1{\\fonttbl";
   for (qsizetype i = 0; i < fonts_.size(); ++i) {
     out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset204 ";
     for (const QChar c : fonts_[i]) {
@@ -129,21 +141,32 @@ QByteArray RtfWriter::write(const QString& footer) {
 QByteArray RtfWriter::footerGroup(const QString& footer) {
   QByteArray body = std::exchange(body_, QByteArray());
   body_ += "{\\footer\\pard\\plain";
-  append("\\lang", kRussian);
+  append("\\lang", DocumentLanguage());
   append("\\tqr\\tx", kPageTextWidth);
   body_ += " {\\f0\\fs18 ";
   writeText(footer);
   body_ += "\\tab ";
-  writeText(QStringLiteral("Страница "));
-  body_ += "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
-  writeText(QStringLiteral(" из "));
-  body_ += "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}}\\par}\r\n";
+  writePageOfPages();
+  body_ += "}\\par}\r\n";
   return std::exchange(body_, std::move(body));
+}
+
+// «Страница N из M», with the fields where the language puts %1 and %2.
+void RtfWriter::writePageOfPages() {
+  const QString line = QCoreApplication::translate("korvel::rtf::RtfWriter", "Страница %1 из %2");
+  static const QRegularExpression number(QStringLiteral("%([12])"));
+  qsizetype at = 0;
+  for (const QRegularExpressionMatch& match : number.globalMatch(line)) {
+    writeText(line.mid(at, match.capturedStart() - at));
+    body_ += match.captured(1) == u'1' ? kPageField : kPagesField;
+    at = match.capturedEnd();
+  }
+  writeText(line.mid(at));
 }
 
 // Paragraph styles for the headings, so that a word processor lists them in its outline.
 QByteArray RtfWriter::styleSheet() const {
-  QByteArray out = "{\\stylesheet{\\s0\\lang" + QByteArray::number(kRussian) + " Normal;}";
+  QByteArray out = "{\\stylesheet{\\s0\\lang" + QByteArray::number(DocumentLanguage()) + " Normal;}";
   for (const int level : headingLevels_)
     out += "{\\s" + QByteArray::number(level) + "\\outlinelevel" + QByteArray::number(level - 1) +
            "\\sbasedon0\\snext0 heading " + QByteArray::number(level) + ";}";
@@ -304,7 +327,7 @@ void RtfWriter::writeEmptyParagraph(int depth, const char* end) {
 
 void RtfWriter::writeParagraphFormat(const QTextBlockFormat& format, int depth, bool beforeTable) {
   body_ += "\\pard\\plain";
-  append("\\lang", kRussian);
+  append("\\lang", DocumentLanguage());
   if (depth > 0) body_ += "\\intbl";
   if (depth > 1) append("\\itap", depth);
   const int heading = format.headingLevel();

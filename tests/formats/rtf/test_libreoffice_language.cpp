@@ -1,5 +1,6 @@
 // The generated help texts and ten-day templates as LibreOffice Writer reads them: every
-// character of their text is marked Russian, for Writer's spelling and hyphenation. Writer
+// character of their text is marked in their language, for Writer's spelling and
+// hyphenation: Russian, and English in the English edition's files (Ziwu.en.dat). Writer
 // saves each as flat ODT (.fodt, the XML of an .odt in one file), whose styles give each
 // run of text its language. Needs LibreOffice (soffice), and is skipped without it; it
 // is not installed where CI runs, as it would add minutes:
@@ -93,8 +94,8 @@ class TestLibreOfficeLanguage : public QObject {
 
  private slots:
   void initTestCase();
-  void everyCharacterRussian_data();
-  void everyCharacterRussian();
+  void everyCharacterInItsLanguage_data();
+  void everyCharacterInItsLanguage();
 
  private:
   QTemporaryDir converted_;
@@ -125,23 +126,25 @@ void TestLibreOfficeLanguage::initTestCase() {
   QCOMPARE(writer.exitCode(), 0);
 }
 
-void TestLibreOfficeLanguage::everyCharacterRussian_data() {
+void TestLibreOfficeLanguage::everyCharacterInItsLanguage_data() {
   QTest::addColumn<QString>("fodt");
+  QTest::addColumn<QString>("language");
   const QDir app(QStringLiteral(KORVEL_APP_DIR));
   const QStringList files = app.entryList({QStringLiteral("*.dat")}, QDir::Files);
   QVERIFY(!files.isEmpty());
   for (const QString& data : files)
-    QTest::newRow(qPrintable(data)) << converted_.filePath(QFileInfo(data).completeBaseName() +
-                                                           QStringLiteral(".fodt"));
+    QTest::newRow(qPrintable(data)) << converted_.filePath(QFileInfo(data).completeBaseName() + QStringLiteral(".fodt"))
+                                    << (data.endsWith(QStringLiteral(".en.dat")) ? "en" : "ru");
 }
 
-void TestLibreOfficeLanguage::everyCharacterRussian() {
+void TestLibreOfficeLanguage::everyCharacterInItsLanguage() {
   QFETCH(QString, fodt);
+  QFETCH(QString, language);
   const Languages languages = TextLanguages(fodt);
   QStringList counts;
   for (auto it = languages.begin(); it != languages.end(); ++it)
     counts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-  QVERIFY2(languages.keys() == QStringList{"ru"}, qPrintable(QStringLiteral("characters: ") + counts.join(", ")));
+  QVERIFY2(languages.keys() == QStringList{language}, qPrintable(QStringLiteral("characters: ") + counts.join(", ")));
 }
 
 QTEST_GUILESS_MAIN(TestLibreOfficeLanguage)

@@ -1,10 +1,30 @@
 // What our writer writes, and what reading it back gives.
+#include <QCoreApplication>
 #include <QDir>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTranslator>
 
 #include "formats/rtf/rtf_writer.h"
 #include "rtf_probes.h"
+#include "text/edition.h"
+
+namespace {
+
+// The footer's one sentence as some edition translates it.
+class FooterTranslator : public QTranslator {
+ public:
+  explicit FooterTranslator(QString pageOfPages) : pageOfPages_(std::move(pageOfPages)) {}
+  bool isEmpty() const override { return false; }
+  QString translate(const char*, const char* source, const char*, int) const override {
+    return QString::fromUtf8(source) == QStringLiteral("Страница %1 из %2") ? pageOfPages_ : QString();
+  }
+
+ private:
+  QString pageOfPages_;
+};
+
+}  // namespace
 
 class TestRtfWriter : public QObject {
   Q_OBJECT
@@ -15,6 +35,8 @@ class TestRtfWriter : public QObject {
   void roundTrip_data();
   void roundTrip();
   void fragmentKeepsFormats();
+  void footerInTheEditionsLanguage_data();
+  void footerInTheEditionsLanguage();
 };
 
 // What word processors use from our files, and that the reader takes back.
@@ -129,6 +151,45 @@ void TestRtfWriter::fragmentKeepsFormats() {
   QCOMPARE(CharProperty(FormatAt(copy, "DAY"), "bold"), QVariant(true));
   QCOMPARE(CharProperty(FormatAt(copy, "DAY"), "points"), QVariant(16.0));
   QCOMPARE(CharProperty(FormatAt(copy, "n"), "bold"), QVariant(false));
+}
+
+void TestRtfWriter::footerInTheEditionsLanguage_data() {
+  QTest::addColumn<korvel::Edition>("edition");
+  QTest::addColumn<QString>("translation");
+  QTest::addColumn<QByteArray>("footer");
+  QTest::addColumn<QByteArray>("language");
+
+  const QByteArray page = "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
+  const QByteArray pages = "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}";
+  QTest::newRow("Russian, untranslated")
+      << korvel::Edition::Russian << QString()
+      << "\\tab \\u1057\\'d1\\u1090\\'f2\\u1088\\'f0\\u1072\\'e0\\u1085\\'ed\\u1080\\'e8"
+         "\\u1094\\'f6\\u1072\\'e0 " +
+             page + " \\u1080\\'e8\\u1079\\'e7 " + pages + "}\\par}"
+      << QByteArray("\\deflang1049");
+  QTest::newRow("English") << korvel::Edition::English << QStringLiteral("Page %1 of %2")
+                           << "\\tab Page " + page + " of " + pages + "}\\par}" << QByteArray("\\deflang1033");
+  // A language may put the count first; the fields follow its numbers, not their order.
+  QTest::newRow("the count first") << korvel::Edition::English << QStringLiteral("%2 pages, page %1")
+                                   << "\\tab " + pages + " pages, page " + page + "}\\par}" << QByteArray("\\lang1033");
+}
+
+// The footer's words and the language word processors spell the text in are the edition's.
+void TestRtfWriter::footerInTheEditionsLanguage() {
+  QFETCH(korvel::Edition, edition);
+  QFETCH(QString, translation);
+  QFETCH(QByteArray, footer);
+  QFETCH(QByteArray, language);
+  FooterTranslator translator(translation);
+  if (!translation.isEmpty()) QCoreApplication::installTranslator(&translator);
+  korvel::ChooseEdition(edition);
+  QTextDocument document;
+  rtf::LoadBytes("{\\rtf1 x}", document);
+  const QByteArray out = rtf::WriteRtf(document, QStringLiteral("1.01.2001"));
+  korvel::ChooseEdition(korvel::Edition::Russian);
+  QCoreApplication::removeTranslator(&translator);
+  QVERIFY2(out.contains(footer), out.constData());
+  QVERIFY2(out.contains(language), out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestRtfWriter)
