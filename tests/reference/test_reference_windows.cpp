@@ -266,7 +266,8 @@ void TestReferenceWindows::englishCard() {
 // reaches them in the English edition, say nothing in Russian.
 void TestReferenceWindows::englishWindowsHaveNoRussian_data() {
   QTest::addColumn<QString>("window");
-  for (const char* window : {"five shu", "eight vessels", "help"}) QTest::newRow(window) << window;
+  for (const char* window : {"tortoise", "feiteng", "five shu", "eight vessels", "card", "help"})
+    QTest::newRow(window) << window;
 }
 
 void TestReferenceWindows::englishWindowsHaveNoRussian() {
