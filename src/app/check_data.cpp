@@ -55,7 +55,7 @@ std::vector<WindowReads> EveryWindowsReads() {
   std::vector<WindowReads> windows{MainWindowReads()};
   for (const MethodEntry& method : Methods()) windows.push_back(method.reads());
   WindowReads help = HelpWindowReads();
-  for (const MethodEntry& method : Methods()) help.addDataFile(std::string(method.help.file));
+  for (const MethodEntry& method : Methods()) help.addDataFile(HelpFileIn(method.help));
   windows.insert(windows.end(), {PointCardReads(), help});
   for (const MethodEntry& method : Methods())
     if (method.report != nullptr) windows.push_back(method.report->reads());

@@ -26,7 +26,11 @@ std::string_view ShortName(const CataloguePoint& point) {
 }
 
 std::string CharactersPicture(std::string_view key) { return Picture("W_", key); }
-std::string LocationPicture(std::string_view key) { return Picture("B_", key); }
+std::string LocationPicture(std::string_view key) {
+  std::string name = Picture("B_", key);
+  if (CurrentEdition() == Edition::English) name += kEnglishPictureSuffix;
+  return name;
+}
 
 PointResources CataloguedResources(const CataloguePoint& point) {
   return {PointName(point),

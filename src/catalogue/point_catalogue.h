@@ -130,7 +130,11 @@ std::string_view ShortName(const CataloguePoint& point);
 /// "W_" and the key in capitals: the point's name in Chinese characters.
 std::string CharactersPicture(std::string_view key);
 
-/// "B_" and the key in capitals: where the point lies.
+/// "B_" and the key in capitals: where the point lies. Its words are drawn into it, so the
+/// English edition shows its English copy, named with kEnglishPictureSuffix.
 std::string LocationPicture(std::string_view key);
+
+/// What the name of a picture's English copy ends in: "B_ZUSANLI_EN".
+inline constexpr std::string_view kEnglishPictureSuffix = "_EN";
 
 }  // namespace korvel

@@ -50,7 +50,7 @@ FeitengWindow::FeitengWindow(const QString& title, const CurrentMoment& moment, 
 // " ОТКРЫТАЯ ТОЧКА: ": the point, its trigram by picture and name beside its characters,
 // the vessel it opens; for Хоу-си and Цзу-линь-ци, a link to their card as five shu points.
 QWidget* FeitengWindow::makeOpenPointGroup() {
-  auto* group = new HeadedFrame(this, QStringLiteral(" ОТКРЫТАЯ ТОЧКА: "));
+  auto* group = new HeadedFrame(this, tr(" ОТКРЫТАЯ ТОЧКА: "));
   auto* pictures = new QHBoxLayout;
   pictures->addWidget(trigramPicture_);
   pictures->addWidget(trigramLabel_);
@@ -59,7 +59,7 @@ QWidget* FeitengWindow::makeOpenPointGroup() {
   pictures->addStretch();
   group->body()->addWidget(pointLabel_);
   group->body()->addLayout(pictures);
-  QLabel* caption = MakeLabel(group, "vesselCaption", QStringLiteral("связана с сосудом"), Qt::black);
+  QLabel* caption = MakeLabel(group, "vesselCaption", tr("связана с сосудом"), Qt::black);
   caption->setBuddy(vesselLabel_);
   group->body()->addWidget(caption);
   group->body()->addWidget(vesselLabel_);
@@ -69,7 +69,7 @@ QWidget* FeitengWindow::makeOpenPointGroup() {
 
 // " В ПАРЕ С: ": the point of the other vessel of the pair, used together with it.
 QWidget* FeitengWindow::makePartnerGroup() {
-  auto* group = new HeadedFrame(this, QStringLiteral(" В ПАРЕ С: "));
+  auto* group = new HeadedFrame(this, tr(" В ПАРЕ С: "));
   group->body()->addWidget(partnerLabel_);
   group->body()->addWidget(partnerVesselLabel_);
   return group;
@@ -104,7 +104,7 @@ void FeitengWindow::showPictures() {
   const FeitengOpening open = opening();
   DeferredErrors errors;
   errors.run([&] { point().show(FeitengPointResources(open)); });
-  trigramPicture_->setAccessibleName(QStringLiteral("триграмма ") + Utf8(open.trigramName));
+  trigramPicture_->setAccessibleName(tr("триграмма %1").arg(Utf8(open.trigramName)));
   errors.run([&] {
     PictureLookup trigram(ModuleFileName(kTrigramModule));
     ShowPicture(*trigramPicture_, trigram, open.trigram);

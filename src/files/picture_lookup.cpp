@@ -3,13 +3,18 @@
 #include <QImage>
 
 #include "files/user_error.h"
+#include "text/edition.h"
 
 namespace korvel {
 
 PictureLookup::PictureLookup(std::string_view module)
     : module_(QString::fromUtf8(module.data(), static_cast<qsizetype>(module.size()))) {}
 
-QString PictureLookup::text(int id) const { return ModuleText(module_, id); }
+// The English edition reads the English string, which ModuleText replaces by the Russian
+// one where the module lacks it.
+QString PictureLookup::text(int id) const {
+  return ModuleText(module_, id, CurrentEdition() == Edition::English ? pe::Language::English : pe::Language::Russian);
+}
 
 QPixmap PictureLookup::pixmap(std::string_view name, QSize shown, qreal devicePixelRatio) {
   if (moduleFailure_) return {};

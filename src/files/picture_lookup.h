@@ -18,7 +18,8 @@ class PictureLookup {
  public:
   explicit PictureLookup(std::string_view module);
 
-  /// The string with that id; empty when absent or when the module cannot be read.
+  /// The string with that id in the edition's language, else in Russian; empty when absent
+  /// or when the module cannot be read.
   QString text(int id) const;
   /// The picture cut to the control's size, as ModulePixmap chooses it for the control's
   /// device pixel ratio, or a null pixmap after noting why not.

@@ -4,6 +4,7 @@
 // display name beside the vessel the point opens. The eight vessels window lays the
 // table out and asks for the point card of a row when it is clicked.
 
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 
@@ -25,16 +26,21 @@ inline constexpr std::array<std::string_view, kVesselRows> kVesselRowKeys = [] {
   return keys;
 }();
 
-/// The places where the two points of each pair meet, pair by pair.
+/// The places where the two points of each pair meet, pair by pair. These and the headings
+/// are translated in the context "korvel::EightVesselsTable".
 inline constexpr std::array<std::string_view, kVesselRows / 2> kVesselPairPlaces{
-    "желудок, сердце, грудь",
-    "плечи, шея, щеки, за ушами, наружные углы глаз",
-    "лопатки, шея, уши, внутренние углы глаз",
-    "горло, легкие, грудь, диафрагма",
+    QT_TRANSLATE_NOOP("korvel::EightVesselsTable", "желудок, сердце, грудь"),
+    QT_TRANSLATE_NOOP("korvel::EightVesselsTable", "плечи, шея, щеки, за ушами, наружные углы глаз"),
+    QT_TRANSLATE_NOOP("korvel::EightVesselsTable", "лопатки, шея, уши, внутренние углы глаз"),
+    QT_TRANSLATE_NOOP("korvel::EightVesselsTable", "горло, легкие, грудь, диафрагма"),
 };
 
 /// The column headings: points, vessels, places.
-inline constexpr std::array<std::string_view, 3> kVesselHeadings{"Точки", "Сосуды", "Места схождения (болезни)"};
+inline constexpr std::array<std::string_view, 3> kVesselHeadings{
+    QT_TRANSLATE_NOOP("korvel::EightVesselsTable", "Точки"),
+    QT_TRANSLATE_NOOP("korvel::EightVesselsTable", "Сосуды"),
+    QT_TRANSLATE_NOOP("korvel::EightVesselsTable", "Места схождения (болезни)"),
+};
 
 /// The catalogue entry of a row's point, row 1..8.
 constexpr const CataloguePoint& VesselRowPoint(int row) {

@@ -1,5 +1,6 @@
 #include "reference/eight_vessels_window.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,32 +22,37 @@ constexpr int kPairGap = 8;
 // Below the heading row, each pair takes two grid rows and a gap row after them.
 int GridRow(int tableRow) { return tableRow + (tableRow - 1) / 2; }
 
-QWidget* FramedText(QWidget* parent, const QString& name, std::string_view text, const QColor& colour,
+QWidget* FramedText(QWidget* parent, const QString& name, const QString& text, const QColor& colour,
                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-  const FramedLabel framed = MakeFramedLabel(parent, name, Utf8(text), colour, alignment);
+  const FramedLabel framed = MakeFramedLabel(parent, name, text, colour, alignment);
   framed.label->setWordWrap(true);
   return framed.frame;
+}
+
+// A heading or a place, which the table holds in Russian.
+QString TableText(std::string_view text) {
+  return QCoreApplication::translate("korvel::EightVesselsTable", text.data());
 }
 
 }  // namespace
 
 EightVesselsWindow::EightVesselsWindow()
-    : FixedDialog(QStringLiteral("Таблица точек слияния восьми сосудов"), QSize(632, 397), TitleButtons::None,
-                  Background::Silver),
-      backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
-      helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом типе точек"))) {
+    : FixedDialog(tr("Таблица точек слияния восьми сосудов"), QSize(632, 397), TitleButtons::None, Background::Silver),
+      backButton_(MakeButton(this, "backButton", tr("Назад"))),
+      helpButton_(MakeButton(this, "helpButton", tr("Об этом типе точек"))) {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(2);
   for (int column = kPoints; column <= kPlaces; ++column)
-    grid->addWidget(FramedText(this, QStringLiteral("heading%1").arg(column + 1),
-                               kVesselHeadings[static_cast<std::size_t>(column)], colours::kNavy, Qt::AlignCenter),
-                    0, column);
+    grid->addWidget(
+        FramedText(this, QStringLiteral("heading%1").arg(column + 1),
+                   TableText(kVesselHeadings[static_cast<std::size_t>(column)]), colours::kNavy, Qt::AlignCenter),
+        0, column);
   for (int row = 1; row <= kVesselRows; ++row) pointButtons_[static_cast<std::size_t>(row - 1)] = makeRow(grid, row);
   for (int pair = 1; pair <= kVesselRows / 2; ++pair) {
     const int firstRow = 2 * pair - 1;
     grid->addWidget(FramedText(this, QStringLiteral("places%1").arg(pair),
-                               kVesselPairPlaces[static_cast<std::size_t>(pair - 1)], Qt::black),
+                               TableText(kVesselPairPlaces[static_cast<std::size_t>(pair - 1)]), Qt::black),
                     GridRow(firstRow), kPlaces, 2, 1);
     if (pair > 1) grid->setRowMinimumHeight(GridRow(firstRow) - 1, kPairGap);
   }
@@ -81,8 +87,8 @@ ColourButton* EightVesselsWindow::makeRow(QGridLayout* grid, int row) {
   // A screen reader hears the vessel with the point, as the eye finds it beside the button.
   button->setAccessibleDescription(Utf8(VesselOf(point.key)));
   grid->addWidget(button, GridRow(row), kPoints);
-  grid->addWidget(FramedText(this, QStringLiteral("vessel%1").arg(row), VesselOf(point.key), Qt::black), GridRow(row),
-                  kVessels);
+  grid->addWidget(FramedText(this, QStringLiteral("vessel%1").arg(row), Utf8(VesselOf(point.key)), Qt::black),
+                  GridRow(row), kVessels);
   connect(button, &QAbstractButton::clicked, this, [this, key = Utf8(point.key)] { emit pointRequested(key); });
   return button;
 }

@@ -1,5 +1,6 @@
 #include "reference/five_shu_window.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,19 +23,25 @@ std::size_t CellIndex(int row, int column) {
   return static_cast<std::size_t>((row - 1) * kFiveShuColumns + column - 1);
 }
 
+// A heading, which the table holds in Russian.
+QString TableText(std::string_view text) { return QCoreApplication::translate("korvel::FiveShuTable", text.data()); }
+
 QWidget* FramedLabel(QWidget* parent, const QString& name, const QString& text, Qt::Alignment alignment) {
   return MakeFramedLabel(parent, name, text, colours::kNavy, alignment).frame;
 }
 
-QWidget* RowLabel(QWidget* parent, const QString& name, std::string_view text) {
-  return FramedLabel(parent, name, Utf8(text), Qt::AlignLeft | Qt::AlignVCenter);
+// In the first column: a half's heading, or the channel a row is of.
+QWidget* RowLabel(QWidget* parent, const QString& name, const QString& text) {
+  return FramedLabel(parent, name, text, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // A column heading stands on two lines, the kind above the element; it is read as one.
 QWidget* ColumnHeading(QWidget* parent, const QString& name, std::string_view text) {
-  const auto heading = MakeFramedLabel(parent, name, Utf8(text).replace(QStringLiteral(" ("), QStringLiteral("\n(")),
-                                       colours::kNavy, Qt::AlignCenter);
-  heading.label->setAccessibleName(Utf8(text));
+  const QString shown = TableText(text);
+  const auto heading =
+      MakeFramedLabel(parent, name, QString(shown).replace(QStringLiteral(" ("), QStringLiteral("\n(")), colours::kNavy,
+                      Qt::AlignCenter);
+  heading.label->setAccessibleName(shown);
   return heading.frame;
 }
 
@@ -44,9 +51,8 @@ QWidget* ColumnHeading(QWidget* parent, const QString& name, std::string_view te
 void NameCell(QWidget* cell, int row, int column, const CataloguePoint& point) {
   const FiveShuHalf& half = kFiveShuHalves[row < kFiveShuHalves[1].firstRow ? 0 : 1];
   cell->setAccessibleName(Utf8(PointName(point)));
-  cell->setAccessibleDescription(Utf8(half.columns[static_cast<std::size_t>(column - 1)]) +
-                                 QStringLiteral(", канала ") +
-                                 Utf8(half.rows[static_cast<std::size_t>(row - half.firstRow)]));
+  cell->setAccessibleDescription(FiveShuWindow::tr("%1, %2").arg(
+      TableText(half.columns[static_cast<std::size_t>(column - 1)]), Utf8(ChannelText(FiveShuRowChannel(row)))));
 }
 
 // The heading row of a half, "zangGroup", "zangColumn1" …, then its six row labels,
@@ -54,24 +60,22 @@ void NameCell(QWidget* cell, int row, int column, const CataloguePoint& point) {
 void AddHalf(QWidget* parent, QGridLayout* grid, const FiveShuHalf& half) {
   const QString name = Utf8(half.name);
   const int headingRow = GridRow(half.firstRow) - 1;
-  grid->addWidget(RowLabel(parent, name + QStringLiteral("Group"), half.heading), headingRow, 0);
+  grid->addWidget(RowLabel(parent, name + QStringLiteral("Group"), TableText(half.heading)), headingRow, 0);
   for (int c = 1; c <= kFiveShuColumns; ++c)
     grid->addWidget(
         ColumnHeading(parent, name + QStringLiteral("Column%1").arg(c), half.columns[static_cast<std::size_t>(c - 1)]),
         headingRow, c);
-  for (int r = 0; r < kFiveShuRows / 2; ++r) {
-    const int row = half.firstRow + r;
-    grid->addWidget(RowLabel(parent, QStringLiteral("row%1").arg(row), half.rows[static_cast<std::size_t>(r)]),
+  for (int row = half.firstRow; row < half.firstRow + kFiveShuRows / 2; ++row)
+    grid->addWidget(RowLabel(parent, QStringLiteral("row%1").arg(row), Utf8(ChannelRowName(FiveShuRowChannel(row)))),
                     GridRow(row), 0);
-  }
 }
 
 }  // namespace
 
 FiveShuWindow::FiveShuWindow()
-    : FixedDialog(QStringLiteral("Таблица Пяти шу-точек"), QSize(632, 397), TitleButtons::None, Background::Silver),
-      backButton_(MakeButton(this, "backButton", QStringLiteral("Назад"))),
-      helpButton_(MakeButton(this, "helpButton", QStringLiteral("Об этом типе точек"))) {
+    : FixedDialog(tr("Таблица Пяти шу-точек"), QSize(632, 397), TitleButtons::None, Background::Silver),
+      backButton_(MakeButton(this, "backButton", tr("Назад"))),
+      helpButton_(MakeButton(this, "helpButton", tr("Об этом типе точек"))) {
   auto* grid = new QGridLayout;
   grid->setSpacing(2);
   for (const FiveShuHalf& half : kFiveShuHalves) AddHalf(this, grid, half);

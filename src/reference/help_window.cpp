@@ -1,6 +1,8 @@
 #include "reference/help_window.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -17,13 +19,23 @@
 #include "widgets/focus_mark.h"
 
 namespace korvel {
+namespace {
+
+// The English edition shows the English text where it is installed, and else the Russian
+// one, which is read (and its failure told) as in the Russian edition.
+QString HelpFileName(const HelpTopic& topic) {
+  const QString shown = Utf8(HelpFileIn(topic));
+  return QFileInfo::exists(FindDataFile(shown)) ? shown : Utf8(topic.file);
+}
+
+}  // namespace
 
 HelpWindow::HelpWindow()
     : FixedDialog(QString(), QSize(632, 397), TitleButtons::None, Background::ToolTip, Sizing::Resizable),
-      closeButton_(MakeButton(this, "closeButton", QStringLiteral("Закрыть"))),
+      closeButton_(MakeButton(this, "closeButton", tr("Закрыть"))),
       textView_(new QTextBrowser(this)) {
   textView_->setObjectName(QStringLiteral("textView"));
-  textView_->setAccessibleName(QStringLiteral("Текст справки"));
+  textView_->setAccessibleName(tr("Текст справки"));
   textView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   textView_->setTabChangesFocus(true);
   MarkFocus(textView_);
@@ -44,8 +56,8 @@ HelpWindow::HelpWindow()
 // The title changes first, so a file that cannot be read leaves the new title over the old text.
 void HelpWindow::showTopic(const HelpTopic& topic) {
   // Said as help, so that it is not taken for the window it tells about, whose title it shares.
-  setWindowTitle(QStringLiteral("Справка: ") + Utf8(topic.title));
-  ShowDocument(*textView_, ReadRichTextFile(Utf8(topic.file)));
+  setWindowTitle(tr("Справка: %1").arg(QCoreApplication::translate("korvel::HelpTopic", topic.title.data())));
+  ShowDocument(*textView_, ReadRichTextFile(HelpFileName(topic)));
 }
 
 // A help text is a file anyone may edit: a link to a file or a program of this computer
@@ -55,8 +67,8 @@ void HelpWindow::openLink(const QUrl& link) {
   if (FollowLinkWithin(*textView_, link)) return;
   const QString shown = link.toDisplayString();
   if (!kOpened.contains(link.scheme(), Qt::CaseInsensitive))
-    throw UserError(QStringLiteral("Ссылка %1 не открыта: открываются только ссылки http, https и mailto").arg(shown));
-  if (!QDesktopServices::openUrl(link)) throw UserError(QStringLiteral("Не удалось открыть ссылку %1").arg(shown));
+    throw UserError(tr("Ссылка %1 не открыта: открываются только ссылки http, https и mailto").arg(shown));
+  if (!QDesktopServices::openUrl(link)) throw UserError(tr("Не удалось открыть ссылку %1").arg(shown));
 }
 
 }  // namespace korvel

@@ -31,8 +31,8 @@ PointCard::PointCard()
     : FixedDialog(QString(), QSize(212, 377), TitleButtons::None, Background::ToolTip, Sizing::Resizable),
       point_(this, DescriptionPlace::PointCard),
       charactersFrame_(FrameAround(this, point_.charactersPicture())),
-      whenOpenButton_(MakeButton(this, "whenOpenButton", QStringLiteral("Когда открыта…"))),
-      closeButton_(MakeButton(this, "closeButton", QStringLiteral("Закрыть"))) {
+      whenOpenButton_(MakeButton(this, "whenOpenButton", tr("Когда открыта…"))),
+      closeButton_(MakeButton(this, "closeButton", tr("Закрыть"))) {
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(8, 6, 8, 8);
   page->setSpacing(4);

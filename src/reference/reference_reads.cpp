@@ -16,7 +16,7 @@ WindowReads PointCardReads() {
 
 WindowReads HelpWindowReads() {
   WindowReads reads;
-  for (const HelpTopic* topic : kHelpTopics) reads.addDataFile(std::string(topic->file));
+  for (const HelpTopic* topic : kHelpTopics) reads.addDataFile(HelpFileIn(*topic));
   return reads;
 }
 

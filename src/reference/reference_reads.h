@@ -7,7 +7,7 @@ namespace korvel {
 /// Every catalogued point's description and pictures, which the point card shows.
 WindowReads PointCardReads();
 
-/// The help texts.
+/// The help texts, in the edition of the run.
 WindowReads HelpWindowReads();
 
 }  // namespace korvel

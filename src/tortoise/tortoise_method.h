@@ -5,6 +5,7 @@
 // signs; the tortoise window takes the signs of CurrentMoment and shows the result.
 // Remainder 5 has two readings (TortoiseFive); the song's is the default.
 
+#include <QtGlobal>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -50,12 +51,12 @@ enum class TortoiseFive { ZhaoHai, YinYang };
 struct TortoiseFiveRow {
   TortoiseFive five;
   std::string_view name;    ///< on the command line, "yinyang"
-  std::string_view choice;  ///< in the window's switch
+  std::string_view choice;  ///< in the window's switch, translated in the context "korvel::TortoiseFive"
 };
 
 inline constexpr std::array<TortoiseFiveRow, 2> kTortoiseFives{{
-    {TortoiseFive::ZhaoHai, "zhaohai", "Чжао-хай во все дни"},
-    {TortoiseFive::YinYang, "yinyang", "в дни инь Нэй-гуань"},
+    {TortoiseFive::ZhaoHai, "zhaohai", QT_TRANSLATE_NOOP("korvel::TortoiseFive", "Чжао-хай во все дни")},
+    {TortoiseFive::YinYang, "yinyang", QT_TRANSLATE_NOOP("korvel::TortoiseFive", "в дни инь Нэй-гуань")},
 }};
 
 /// The reading of a name, "yinyang"; nothing for any other text.

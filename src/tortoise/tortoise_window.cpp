@@ -1,6 +1,7 @@
 #include "tortoise/tortoise_window.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +23,7 @@ namespace {
 
 // " ОТКРЫТАЯ ТОЧКА: ": the point, its trigram and characters, the vessel it opens.
 HeadedFrame* OpenPointGroup(QWidget* parent, QLabel* point, QLabel* trigram, QLabel* characters, QLabel* vessel) {
-  auto* group = new HeadedFrame(parent, QStringLiteral(" ОТКРЫТАЯ ТОЧКА: "));
+  auto* group = new HeadedFrame(parent, TortoiseWindow::tr(" ОТКРЫТАЯ ТОЧКА: "));
   auto* pictures = new QHBoxLayout;
   pictures->addWidget(trigram);
   pictures->addSpacing(8);
@@ -30,7 +31,7 @@ HeadedFrame* OpenPointGroup(QWidget* parent, QLabel* point, QLabel* trigram, QLa
   pictures->addStretch();
   group->body()->addWidget(point);
   group->body()->addLayout(pictures);
-  QLabel* caption = MakeLabel(group, "vesselCaption", QStringLiteral("связана с сосудом"), Qt::black);
+  QLabel* caption = MakeLabel(group, "vesselCaption", TortoiseWindow::tr("связана с сосудом"), Qt::black);
   caption->setBuddy(vessel);
   group->body()->addWidget(caption);
   group->body()->addWidget(vessel);
@@ -39,7 +40,8 @@ HeadedFrame* OpenPointGroup(QWidget* parent, QLabel* point, QLabel* trigram, QLa
 
 QStringList FiveChoices() {
   QStringList choices;
-  for (const TortoiseFiveRow& row : kTortoiseFives) choices << Utf8(row.choice);
+  for (const TortoiseFiveRow& row : kTortoiseFives)
+    choices << QCoreApplication::translate("korvel::TortoiseFive", row.choice.data());
   return choices;
 }
 
@@ -53,7 +55,7 @@ TortoiseWindow::TortoiseWindow(const QString& title, const CurrentMoment& moment
       trigramPicture_(MakePicture(this, "trigramPicture", {24, 24})),
       vesselLabel_(MakeLabel(this, "vesselLabel", QString(), colours::kComputed)),
       fiveBox_(MakeChoiceBox(this, "fiveBox", FiveChoices())),
-      eightVesselsButton_(MakeButton(this, "eightVesselsButton", QStringLiteral("Таблица Восьми точек"))) {
+      eightVesselsButton_(MakeButton(this, "eightVesselsButton", tr("Таблица Восьми точек"))) {
   QWidget* openPoint = OpenPointGroup(this, pointLabel_, trigramPicture_, point().charactersPicture(), vesselLabel_);
   QLayout* fiveSwitch = makeFiveSwitch();
   reserveTextWidths();
@@ -65,7 +67,7 @@ TortoiseWindow::TortoiseWindow(const QString& title, const CurrentMoment& moment
 
 // «Остаток 5:» and the switch, beneath the groups.
 QLayout* TortoiseWindow::makeFiveSwitch() {
-  QLabel* caption = MakeLabel(this, "fiveCaption", QStringLiteral("Остаток 5:"), Qt::black);
+  QLabel* caption = MakeLabel(this, "fiveCaption", tr("Остаток 5:"), Qt::black);
   caption->setBuddy(fiveBox_);
   fiveBox_->setCurrentIndex(static_cast<int>(five()));
   // The caption stands above the list, so the column need not widen for both.
@@ -114,7 +116,7 @@ void TortoiseWindow::showPictures() {
   const PointResources resources = TortoisePointResources(open);
   PictureLookup lookup(resources.module);
   point().fill(resources, lookup);
-  trigramPicture_->setAccessibleName(QStringLiteral("триграмма ") + Utf8(TrigramName(open.trigram)));
+  trigramPicture_->setAccessibleName(tr("триграмма %1").arg(Utf8(TrigramName(open.trigram))));
   ShowPicture(*trigramPicture_, lookup, open.trigram);
   lookup.finish();
 }

@@ -91,6 +91,8 @@ class TestPicturegen : public QObject {
   void legibleLayout();
   void doubleSizeCopies();
   void wordsReadOnWhite();
+  void otherLanguage_data();
+  void otherLanguage();
 };
 
 void TestPicturegen::legibleLayout_data() {
@@ -185,6 +187,55 @@ void TestPicturegen::wordsReadOnWhite() {
                qPrintable(QStringLiteral("%1: %2 on white, %3 : 1").arg(file, ink.name()).arg(ratio, 0, 'f', 2)));
     }
   }
+}
+
+void TestPicturegen::otherLanguage_data() {
+  QTest::addColumn<QByteArray>("words");
+  QTest::addColumn<QByteArray>("location");
+  QTest::addColumn<QString>("error");  // what stderr must say; empty: the picture is drawn
+
+  const QByteArray both = "# the caption and the note\nword\tтест\ttest\nword\tнота\tnote\n";
+  QTest::newRow("every word translated: drawn") << both << QByteArray("K\tr\t120,60\tE.36\te\n") << QString();
+  QTest::newRow("a note untranslated") << QByteArray("word\tтест\ttest\n") << QByteArray("K\tr\t120,60\tE.36\te\n")
+                                       << QStringLiteral("region r: no translation of 'нота'");
+  QTest::newRow("a code of no standard point")
+      << both << QByteArray("K\tr\t120,60\tX.1\te\n") << QStringLiteral("K: no standard point is coded X.1");
+  // "ST36" is wider than "E.36": at the edge it would be pushed back onto its mark.
+  QTest::newRow("a code with no room on its side")
+      << both << QByteArray("K\tr\t139,60\tE.36\te\n")
+      << QStringLiteral("K on r: the label «ST36» overlaps the point's mark");
+  QTest::newRow("the same, moved to another side: drawn") << both + "side\tK\tw\n"
+                                                          << QByteArray("K\tr\t139,60\tE.36\te\n") << QString();
+  QTest::newRow("a line of neither kind")
+      << both + "sides\tK\tw\n"
+      << QByteArray("K\tr\t120,60\tE.36\te\n") << QStringLiteral("words.tsv:4: expected 'word' and two texts");
+}
+
+// With a table of words, the location pictures are drawn in its language, with the WHO
+// codes; a text or a code it cannot put into that language stops the tool, as a clash does.
+void TestPicturegen::otherLanguage() {
+  QFETCH(QByteArray, words);
+  QFETCH(QByteArray, location);
+  QFETCH(QString, error);
+  const QTemporaryDir dir;
+  QVERIFY(Write(dir.filePath(QStringLiteral("regions.txt")), Region()));
+  QVERIFY(Write(dir.filePath(QStringLiteral("locations.tsv")), location));
+  QVERIFY(Write(dir.filePath(QStringLiteral("words.tsv")), words));
+  QVERIFY(Write(dir.filePath(QStringLiteral("table.tsv")), "B_K\t180x216\tlocation\tK\n"));
+  const QString drawn = dir.filePath(QStringLiteral("out/B_K.png"));
+  if (location.contains("E.36")) {
+    QCOMPARE(Picturegen(dir, {QStringLiteral("--format"), QStringLiteral("png")}).exitCode, 0);
+    QVERIFY(QFile::rename(drawn, dir.filePath(QStringLiteral("russian.png"))));
+  }
+  const Run run =
+      Picturegen(dir, {QStringLiteral("--format"), QStringLiteral("png"), QStringLiteral("--words"), "words.tsv"});
+  QCOMPARE(run.exitCode, error.isEmpty() ? 0 : 1);
+  QCOMPARE(QFile::exists(drawn), error.isEmpty());
+  if (!error.isEmpty()) {
+    QVERIFY2(run.errors.contains(error), qPrintable(run.errors));
+    return;
+  }
+  QVERIFY(QImage(drawn) != QImage(dir.filePath(QStringLiteral("russian.png"))));
 }
 
 QTEST_GUILESS_MAIN(TestPicturegen)

@@ -121,6 +121,10 @@ void TestPictures::picturePresent_data() {
           << point.module << point.characters << kCharactersSize << false << copy;
       QTest::addRow("%s in %s%s", qPrintable(point.location), qPrintable(point.module), size)
           << point.module << point.location << kLocationSize << true << copy;
+      // Its words are drawn into it, so it has an English copy for the English edition.
+      const QString english = point.location + Utf8(kEnglishPictureSuffix);
+      QTest::addRow("%s in %s%s", qPrintable(english), qPrintable(point.module), size)
+          << point.module << english << kLocationSize << true << copy;
     }
     for (const TrigramLines& trigram : kTrigramLines) {
       const std::string name(trigram.picture);
@@ -131,8 +135,8 @@ void TestPictures::picturePresent_data() {
 }
 
 // Each picture loads from its module at the size its window gives it, and its copy at
-// twice that size; a location picture also shows the point's mark, so a point placed off
-// its drawing is caught.
+// twice that size; a location picture, Russian or English, also shows the point's mark,
+// so a point placed off its drawing is caught.
 void TestPictures::picturePresent() {
   QFETCH(QString, module);
   QFETCH(QString, picture);

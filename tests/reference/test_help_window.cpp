@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "app/method_registry.h"
@@ -24,6 +25,7 @@
 #include "formats/rtf/rich_text_file.h"
 #include "reference/help_topics.h"
 #include "reference/help_window.h"
+#include "support/english_edition.h"
 #include "support/window_test.h"
 
 using namespace korvel;
@@ -130,6 +132,8 @@ class TestHelpWindow : public QObject {
   void plainTextIsShownAsIs();
   void topicReplacesTopic();
   void missingFileKeepsTheText();
+  void editionChoosesTheText_data();
+  void editionChoosesTheText();
   void unreadableFileKeepsTheText_data();
   void unreadableFileKeepsTheText();
   void closeAndTabOrder();
@@ -190,6 +194,50 @@ void TestHelpWindow::missingFileKeepsTheText() {
   QCOMPARE(help.windowTitle(), "Справка: Восемь точек слияния с восемью сосудами");
   QCOMPARE(TextView(help)->toPlainText(), "kept");
   QVERIFY(help.isVisible());
+}
+
+// The English edition shows the English text beside the Russian one, and the Russian text
+// where the English one is not installed, with the Russian edition's message when neither
+// can be read; the Russian edition never looks at the English one.
+void TestHelpWindow::editionChoosesTheText_data() {
+  QTest::addColumn<bool>("english");
+  QTest::addColumn<QStringList>("files");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("unread");  // the file the one message names; empty: none
+  const QStringList both{"Wushu.dat", "Wushu.en.dat"};
+  QTest::newRow("English edition, both texts") << true << both << "in Wushu.en.dat" << QString();
+  QTest::newRow("English edition, no English text") << true << QStringList{"Wushu.dat"} << "in Wushu.dat" << QString();
+  QTest::newRow("English edition, neither text") << true << QStringList{} << "kept"
+                                                 << "Wushu.dat";
+  QTest::newRow("Russian edition, both texts") << false << both << "in Wushu.dat" << QString();
+  QTest::newRow("Russian edition, only the English text") << false << QStringList{"Wushu.en.dat"} << "kept"
+                                                          << "Wushu.dat";
+}
+
+void TestHelpWindow::editionChoosesTheText() {
+  QFETCH(bool, english);
+  QFETCH(QStringList, files);
+  QFETCH(QString, shown);
+  QFETCH(QString, unread);
+  std::optional<EnglishEdition> edition;
+  if (english) edition.emplace();
+  Write("Linggui.dat", "kept");
+  QFile::remove("Linggui.en.dat");
+  for (const char* file : {"Wushu.dat", "Wushu.en.dat"}) {
+    QFile::remove(QString::fromLatin1(file));
+    if (files.contains(QString::fromLatin1(file))) Write(file, QByteArray("in ") + file);
+  }
+  HelpWindow help;
+  help.show();
+  help.showTopic(MethodOf("tortoise").help);
+  ReportErrors([&] { help.showTopic(kFiveShuHelp); });
+  QCOMPARE(TextView(help)->toPlainText(), shown);
+  // Told in the edition's words, naming the Russian file, which was the last one tried.
+  QCOMPARE(errors_->messages.size(), unread.isEmpty() ? 0 : 1);
+  if (!unread.isEmpty()) {
+    const QString& message = errors_->messages.constFirst();
+    QVERIFY2(message.contains(unread) && !message.contains(QStringLiteral(".en.dat")), qPrintable(message));
+  }
 }
 
 // A FIFO would block the reading, a folder holds no text, a file that large is no help

@@ -106,7 +106,7 @@ void TestPointCatalogue::vessels() {
 
 // The five shu window's grid and the channel table the methods compute with are written
 // apart; each row of the grid is one channel's five shu points in their order.
-// Each row the channel of its points, labelled as the catalogue names the channel in a row.
+// Each row the channel of its points, which labels it.
 void TestPointCatalogue::fiveShuTableAgreesWithTheChannels() {
   QSet<QString> codes;
   for (std::size_t r = 0; r < kFiveShuGrid.size(); ++r) {
@@ -117,8 +117,8 @@ void TestPointCatalogue::fiveShuTableAgreesWithTheChannels() {
     const Channel& channel = ChannelOfCode(code);
     for (int shu = 0; shu < kFiveShuColumns; ++shu)
       QCOMPARE(Q(row[static_cast<std::size_t>(shu)]), Q(channel.fiveShu[static_cast<std::size_t>(shu)]));
-    const FiveShuHalf& half = kFiveShuHalves[r < kFiveShuGrid.size() / 2 ? 0 : 1];
-    QCOMPARE(Q(half.rows[r % half.rows.size()]), Q(ChannelRowName(channel)));
+    // The window labels the row by that channel.
+    QCOMPARE(Q(FiveShuRowChannel(static_cast<int>(r) + 1).code), Q(code));
   }
   QCOMPARE(codes.size(), 12);
 }

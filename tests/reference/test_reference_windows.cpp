@@ -1,7 +1,10 @@
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextEdit>
+#include <algorithm>
 
 #include "app/main_window.h"
 #include "app/startup.h"
@@ -11,6 +14,7 @@
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
+#include "support/english_edition.h"
 #include "support/readable_text.h"
 #include "support/window_test.h"
 #include "text/utf8.h"
@@ -55,6 +59,28 @@ struct Session : WindowSession {
 
 QString Description(const char* module, int id) { return ModuleText(ResourceModule(QString::fromLatin1(module)), id); }
 
+bool HasCyrillic(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+// Every text a window shows or tells a screen reader: its title, each control's text,
+// name and description, a list's items, a description's and a help text's words.
+QStringList ShownTexts(const QWidget* window) {
+  QStringList texts{window->windowTitle()};
+  QList<const QWidget*> widgets{window};
+  for (const QWidget* child : window->findChildren<const QWidget*>()) widgets << child;
+  for (const QWidget* widget : widgets) {
+    texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+    if (const auto* box = qobject_cast<const QComboBox*>(widget))
+      for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(widget)) texts << edit->toPlainText();
+    if (const auto* browser = qobject_cast<const QTextEdit*>(widget)) texts << browser->toPlainText();
+  }
+  return texts;
+}
+
 QImage ModuleImage(const char* module, const char* name) {
   return ModulePicture(ResourceModule(QString::fromLatin1(module)), name);
 }
@@ -74,6 +100,10 @@ class TestReferenceWindows : public QObject {
   void confluentPointsShowTheKzwCard_data();
   void confluentPointsShowTheKzwCard();
   void cardIsRefilledInPlace();
+  void englishCard_data();
+  void englishCard();
+  void englishWindowsHaveNoRussian_data();
+  void englishWindowsHaveNoRussian();
   void backHidesCardAndHelp_data();
   void backHidesCardAndHelp();
   void missingPictureLeavesItsControlEmpty();
@@ -195,6 +225,72 @@ void TestReferenceWindows::cardIsRefilledInPlace() {
   Click(table->cellButton(1, 1));
   QCOMPARE(card->windowTitle(), "Шао-шан (P.11)");
   QCOMPARE(card->focusWidget(), Find(card, "closeButton"));
+}
+
+// The English edition's card reads the point's English description from its module and
+// shows the English copy of its location picture, whose words are English.
+void TestReferenceWindows::englishCard_data() {
+  QTest::addColumn<Table>("table");
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("module");
+  QTest::addColumn<int>("descriptionId");
+  QTest::addColumn<QString>("key");
+  QTest::newRow("Цзу-сань-ли, Kzw.dll") << Table::FiveShu << "cellButton10_5"
+                                        << "Kzw.dll" << 233 << "ZUSANLI";
+  QTest::newRow("Гун-сунь, Klg.dll") << Table::EightVessels << "pointButton1"
+                                     << "Klg.dll" << 106 << "GONGSUN";
+}
+
+void TestReferenceWindows::englishCard() {
+  QFETCH(Table, table);
+  QFETCH(QString, button);
+  QFETCH(QString, module);
+  QFETCH(int, descriptionId);
+  QFETCH(QString, key);
+  const EnglishEdition english;
+  Session session;
+  session.clickPoint(table, button);
+  const PointCard* card = session.set().pointCard;
+  const ResourceModule read(module);
+  const QString description = ModuleTextIn(read, descriptionId, pe::Language::English);
+  QVERIFY(!description.isEmpty());
+  QVERIFY(description != ModuleText(read, descriptionId));
+  QCOMPARE(Description(card)->toPlainText(), description);
+  const QImage picture = ModuleImage(qPrintable(module), qPrintable("B_" + key + "_EN"));
+  QVERIFY(picture != ModuleImage(qPrintable(module), qPrintable("B_" + key)));
+  QCOMPARE(Shown(Find<QLabel>(card, "locationPicture")), picture.convertToFormat(QImage::Format_RGB32));
+  QCOMPARE(session.errors.messages, QStringList{});
+}
+
+// The windows of the confluent points, the tables, a card and a help text, as a user
+// reaches them in the English edition, say nothing in Russian.
+void TestReferenceWindows::englishWindowsHaveNoRussian_data() {
+  QTest::addColumn<QString>("window");
+  for (const char* window : {"tortoise", "feiteng", "five shu", "eight vessels", "card", "help"})
+    QTest::newRow(window) << window;
+}
+
+void TestReferenceWindows::englishWindowsHaveNoRussian() {
+  QFETCH(QString, window);
+  const EnglishEdition english;
+  Session session;
+  const QWidget* shown = nullptr;
+  if (window == u"tortoise" || window == u"feiteng") {
+    session.set().main->show();
+    Click(session.set().main, qPrintable(window + "Button"));
+    shown = session.set().method(window.toStdString());
+  } else if (window == u"five shu" || window == u"eight vessels") {
+    shown = session.open(window == u"five shu" ? Table::FiveShu : Table::EightVessels);
+  } else if (window == u"card") {
+    session.clickPoint(Table::EightVessels, QStringLiteral("pointButton1"));
+    shown = session.set().pointCard;
+  } else {
+    Click(session.open(Table::FiveShu), "helpButton");
+    shown = session.set().help;
+  }
+  QVERIFY(shown->isVisible());
+  for (const QString& text : ShownTexts(shown)) QVERIFY2(!HasCyrillic(text), qPrintable(text));
+  QCOMPARE(session.errors.messages, QStringList{});
 }
 
 void TestReferenceWindows::backHidesCardAndHelp_data() {

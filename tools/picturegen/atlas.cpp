@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "picturegen/atlas_words.h"
 #include "picturegen/location_layout.h"
 
 namespace korvel::picturegen {
@@ -20,7 +21,8 @@ const Location* Atlas::location(const QString& key) const {
   return found == locations.end() ? nullptr : &*found;
 }
 
-QString ReadAtlas(const QString& regionPath, const QString& locationPath, const QFont& labelFamily, Atlas& atlas) {
+QString ReadAtlas(const QString& regionPath, const QString& locationPath, const QString& wordsPath,
+                  const QFont& labelFamily, Atlas& atlas) {
   RegionFile regionFile = ReadRegionFile(regionPath);
   if (!regionFile.error.isEmpty()) {
     return regionFile.error;
@@ -30,6 +32,11 @@ QString ReadAtlas(const QString& regionPath, const QString& locationPath, const 
     return locationTable.error;
   }
   atlas = {std::move(regionFile.regions), std::move(locationTable.locations)};
+  if (!wordsPath.isEmpty()) {
+    if (const QString error = TranslateAtlas(wordsPath, atlas); !error.isEmpty()) {
+      return error;
+    }
+  }
   for (const Location& location : std::as_const(atlas.locations)) {
     if (atlas.region(location.region) == nullptr) {
       return QStringLiteral("%1: %2 lies on '%3', which %4 does not draw")

@@ -21,10 +21,12 @@ struct Atlas {
   const Location* location(const QString& key) const;
 };
 
-/// Reads both files into `atlas`; returns why it could not, including a location on a
-/// region the file does not draw, a key given twice, or a picture whose texts would
+/// Reads both files into `atlas`, in the language of the table of words at `wordsPath`
+/// when one is given (TranslateAtlas); returns why it could not, including a location on
+/// a region the file does not draw, a key given twice, or a picture whose texts would
 /// cover one another or the mark when drawn with `labelFamily` (see FindClash). Empty on
 /// success.
-QString ReadAtlas(const QString& regionPath, const QString& locationPath, const QFont& labelFamily, Atlas& atlas);
+QString ReadAtlas(const QString& regionPath, const QString& locationPath, const QString& wordsPath,
+                  const QFont& labelFamily, Atlas& atlas);
 
 }  // namespace korvel::picturegen

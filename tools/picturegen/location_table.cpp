@@ -20,17 +20,6 @@ constexpr std::array kCompass{
     Compass{"s", 0, 1},  Compass{"sw", -1, 1}, Compass{"w", -1, 0}, Compass{"nw", -1, -1},
 };
 
-bool ParseSide(QStringView text, QPoint& side) {
-  const auto* found = std::find_if(kCompass.begin(), kCompass.end(), [text](const Compass& compass) {
-    return text == QLatin1StringView(compass.name.data(), compass.name.size());
-  });
-  if (found == kCompass.end()) {
-    return false;
-  }
-  side = {found->dx, found->dy};
-  return true;
-}
-
 // The location of one line, or the reason it is not one.
 QString ParseLocation(const QString& line, Location& location) {
   const QStringList fields = line.split(u'\t');
@@ -53,6 +42,17 @@ QString ParseLocation(const QString& line, Location& location) {
 }
 
 }  // namespace
+
+bool ParseSide(QStringView text, QPoint& side) {
+  const auto* found = std::find_if(kCompass.begin(), kCompass.end(), [text](const Compass& compass) {
+    return text == QLatin1StringView(compass.name.data(), compass.name.size());
+  });
+  if (found == kCompass.end()) {
+    return false;
+  }
+  side = {found->dx, found->dy};
+  return true;
+}
 
 LocationTable ReadLocationTable(const QString& path) {
   LocationTable table;

@@ -26,6 +26,9 @@ struct LocationTable {
   QString error;
 };
 
+/// The step of a side's name (n, ne, e, se, s, sw, w or nw); false for any other text.
+bool ParseSide(QStringView text, QPoint& side);
+
 /// Reads a UTF-8 table of key, region, X,Y, code and label side (n, ne, e, se, s, sw,
 /// w or nw), split by tabs; blank lines and lines starting with '#' are skipped.
 LocationTable ReadLocationTable(const QString& path);

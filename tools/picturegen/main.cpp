@@ -1,11 +1,13 @@
 // picturegen --font FILE --family NAME --label-font FILE… --label-family NAME
-//            [--regions FILE --locations FILE] --out DIR [--format bmp|png]
+//            [--regions FILE --locations FILE [--words FILE]] --out DIR [--format bmp|png]
 //            [--double-size [--rc FILE]] TABLE.tsv
 // writes DIR/NAME.bmp (or .png) for every row of the table. The BMP files, which the
 // modules store, are palette bitmaps of 4 or 8 bits; the PNG files keep every colour drawn.
 // With --double-size, each picture is drawn again at twice its size into DIR/NAME.2X.png:
 // beside BMP files a palette PNG, the module's copy for denser screens, with --rc FILE
 // the .rc lines that put the copies into the module; beside PNG files, every colour drawn.
+// With --words, the location pictures are drawn in the language of that table of words,
+// for the copies an edition in that language shows.
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -75,13 +77,17 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption locationsOption(QStringLiteral("locations"),
                                            QStringLiteral("Where each point lies on the regions (.tsv)."),
                                            QStringLiteral("file"));
+  const QCommandLineOption wordsOption(
+      QStringLiteral("words"),
+      QStringLiteral("The captions and notes of the region drawings in another language (.tsv)."),
+      QStringLiteral("file"));
   const QCommandLineOption doubleSizeOption(QStringLiteral("double-size"),
                                             QStringLiteral("Also draw each picture at twice its size."));
   const QCommandLineOption rcOption(QStringLiteral("rc"),
                                     QStringLiteral("With --double-size: the .rc lines of the copies, written here."),
                                     QStringLiteral("file"));
   parser.addOptions({fontOption, familyOption, labelFontOption, labelFamilyOption, regionsOption, locationsOption,
-                     outOption, formatOption, doubleSizeOption, rcOption});
+                     wordsOption, outOption, formatOption, doubleSizeOption, rcOption});
   parser.addPositionalArgument(QStringLiteral("table"), QStringLiteral("Picture table (.tsv)."));
   parser.process(app);
 
@@ -90,6 +96,7 @@ int main(int argc, char* argv[]) {
                         parser.isSet(labelFamilyOption) && parser.isSet(outOption);
   if (parser.positionalArguments().size() != 1 || !required || (format != u"bmp" && format != u"png") ||
       parser.isSet(regionsOption) != parser.isSet(locationsOption) ||
+      (parser.isSet(wordsOption) && !parser.isSet(regionsOption)) ||
       (parser.isSet(rcOption) && !parser.isSet(doubleSizeOption))) {
     return Fail(parser.helpText());
   }
@@ -102,7 +109,7 @@ int main(int argc, char* argv[]) {
   Atlas atlas;
   if (parser.isSet(regionsOption)) {
     if (const QString error = ReadAtlas(parser.value(regionsOption), parser.value(locationsOption),
-                                        QFont(parser.value(labelFamilyOption)), atlas);
+                                        parser.value(wordsOption), QFont(parser.value(labelFamilyOption)), atlas);
         !error.isEmpty()) {
       return Fail(error);
     }
