@@ -1,9 +1,9 @@
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 #include "app/command_line.h"
@@ -181,11 +181,12 @@ void TestEdition::mistakesOfLang_data() {
   QTest::newRow("an unknown language") << QStringList{"--lang", "de"} << "C.UTF-8"
                                        << QByteArray("Неверный язык «de»: нужен ru или en.\nСм. Korvel --help\n");
   QTest::newRow("an unknown language on an English system")
-      << QStringList{"--lang=RU"} << "en_US.UTF-8" << QByteArray("Invalid language “RU”: ru or en is needed.\nSee Korvel --help\n");
+      << QStringList{"--lang=RU"} << "en_US.UTF-8"
+      << QByteArray("Invalid language “RU”: ru or en is needed.\nSee Korvel --help\n");
   QTest::newRow("no value") << QStringList{"--lang"} << "C.UTF-8"
                             << QByteArray("Параметру --lang нужно значение.\nСм. Korvel --help\n");
-  QTest::newRow("twice, told in the first")
-      << QStringList{"--lang", "en", "--lang", "ru"} << "C.UTF-8" << QByteArray("The option --lang is given twice.\nSee Korvel --help\n");
+  QTest::newRow("twice, told in the first") << QStringList{"--lang", "en", "--lang", "ru"} << "C.UTF-8"
+                                            << QByteArray("The option --lang is given twice.\nSee Korvel --help\n");
 }
 
 void TestEdition::mistakesOfLang() {
@@ -203,8 +204,8 @@ void TestEdition::jsonIsTheSameInBoth_data() {
   QTest::addColumn<QStringList>("options");
   QTest::newRow("--json") << QStringList{"--json"};
   QTest::newRow("--json by the sun at a longitude") << QStringList{"--json", "--longitude", "37.62"};
-  QTest::newRow("--when with --json")
-      << QStringList{"--when", "ST36, LU9", "--json", "--from", "2026-12-25", "--days", "3"};
+  QTest::newRow("--when with --json") << QStringList{"--when",     "ST36, LU9", "--json", "--from",
+                                                     "2026-12-25", "--days",    "3"};
 }
 
 void TestEdition::jsonIsTheSameInBoth() {

@@ -48,10 +48,10 @@ std::optional<TsFile> SourceTexts(const QString& lupdate, const QString& sources
   const QString ts = folder.filePath(QStringLiteral("sources.ts"));
   QProcess process;
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  process.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                          QStringLiteral("-no-obsolete"), QStringLiteral("-source-language"), QStringLiteral("ru_RU"),
-                          QStringLiteral("-target-language"), QStringLiteral("en_US"), sources,
-                          QStringLiteral("-ts"), ts});
+  process.start(lupdate,
+                {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                 QStringLiteral("-no-obsolete"), QStringLiteral("-source-language"), QStringLiteral("ru_RU"),
+                 QStringLiteral("-target-language"), QStringLiteral("en_US"), sources, QStringLiteral("-ts"), ts});
   if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
     error = QStringLiteral("%1 failed: %2").arg(lupdate, process.errorString());
     return std::nullopt;
@@ -99,6 +99,7 @@ int main(int argc, char* argv[]) {
                       .arg(QDir::toNativeSeparators(arguments[5])));
     return 1;
   }
-  Print(stdout, QStringLiteral("Every one of the %1 texts has an English translation.\n").arg(sources->messages.size()));
+  Print(stdout,
+        QStringLiteral("Every one of the %1 texts has an English translation.\n").arg(sources->messages.size()));
   return 0;
 }

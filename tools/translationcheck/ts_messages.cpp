@@ -60,8 +60,7 @@ TsFile ReadTsMessages(const QByteArray& bytes) {
     else
       xml.skipCurrentElement();
   }
-  if (xml.hasError())
-    file.error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+  if (xml.hasError()) file.error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
   return file;
 }
 

@@ -11,7 +11,7 @@ namespace korvel::translationcheck {
 struct TsMessage {
   QString context;
   QString source;
-  QString comment;      ///< the disambiguation, part of what tells two texts apart
+  QString comment;        ///< the disambiguation, part of what tells two texts apart
   bool finished = false;  ///< translated, and not marked unfinished, vanished or obsolete
 };
 
