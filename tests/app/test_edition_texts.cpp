@@ -62,8 +62,8 @@ QString Plain(const QString& text) {
 
 // A help text's list of sources may name Russian books by their Russian titles.
 QString WithoutSources(const QString& text) {
-  const qsizetype sources = text.indexOf(QRegularExpression(QStringLiteral("^Sources$"),
-                                                            QRegularExpression::MultilineOption));
+  const qsizetype sources =
+      text.indexOf(QRegularExpression(QStringLiteral("^Sources$"), QRegularExpression::MultilineOption));
   return sources < 0 ? text : text.left(sources);
 }
 
@@ -73,7 +73,8 @@ void AddModelTexts(const QAbstractItemModel* model, QStringList& texts) {
     texts << model->headerData(column, Qt::Horizontal).toString();
   for (int row = 0; row < model->rowCount(); ++row)
     for (int column = 0; column < model->columnCount(); ++column)
-      texts << model->index(row, column).data().toString() << model->index(row, column).data(Qt::ToolTipRole).toString();
+      texts << model->index(row, column).data().toString()
+            << model->index(row, column).data(Qt::ToolTipRole).toString();
 }
 
 // What a user reads, or a screen reader says, in a window and everything visible in it. The
@@ -108,9 +109,11 @@ QString Untranslated(const QString& text, Edition edition) {
   static const QRegularExpression kEnglishWord(QStringLiteral("\\b[A-Za-z]?[a-z]{2,}\\b"));
   // The Latin words the Russian edition shows on purpose: the language to choose, and the
   // name of the places' source.
-  static const QStringList kKeptWords{QStringLiteral("English"), QStringLiteral("GeoNames"), QStringLiteral("geonames")};
+  static const QStringList kKeptWords{QStringLiteral("English"), QStringLiteral("GeoNames")};
+  // A web address is neither language.
+  static const QRegularExpression kAddress(QStringLiteral("\\b[a-z0-9-]+(\\.[a-z0-9-]+)*\\.(org|com|net|ru)\\b"));
   if (edition == Edition::English) return kCyrillic.match(text).captured();
-  for (const QRegularExpressionMatch& word : kEnglishWord.globalMatch(text))
+  for (const QRegularExpressionMatch& word : kEnglishWord.globalMatch(QString(text).remove(kAddress)))
     if (!kKeptWords.contains(word.captured())) return word.captured();
   return {};
 }
