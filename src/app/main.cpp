@@ -49,12 +49,6 @@ struct Program {
   Q_DECLARE_TR_FUNCTIONS(korvel::Program)
 };
 
-// The date guard's message, in the run's edition: the guard's table holds it as the
-// source of its translation.
-QString DateRefusal(std::string_view message) {
-  return QCoreApplication::translate("korvel::DateLine", std::string(message).c_str());
-}
-
 // How far each further copy of the program opens from the one before.
 constexpr QPoint kCopyOffset(32, 32);
 
@@ -96,8 +90,8 @@ int ExitAtOnce(const ImmediateExit& exit) {
 // The guard looks at the moment the signs are computed from, as the main window does.
 int PrintJson(const TimeSource& time, const MethodReadings& readings) {
   const TimeSource::Reading now = time.read();
-  if (const auto refusal = DateGuardMessage(now.signs().year)) {
-    WriteTo(Stream::Error, DateRefusal(*refusal) + u'\n');
+  if (const auto refusal = DateGuardText(now.signs().year)) {
+    WriteTo(Stream::Error, *refusal + u'\n');
     return 1;
   }
   // What a machine reads is the same in both editions: the JSON names things as the
@@ -123,8 +117,8 @@ void RefuseInMessageBox(const QString& message) {
 // --when and --report.
 int RunWithoutWindows(const TimeSource& time, const Options& options, const MethodReadings& readings) {
   const TimeSource::Reading now = time.read();
-  if (const auto refusal = DateGuardMessage(now.signs().year)) {
-    WriteTo(Stream::Error, DateRefusal(*refusal) + u'\n');
+  if (const auto refusal = DateGuardText(now.signs().year)) {
+    WriteTo(Stream::Error, *refusal + u'\n');
     return 1;
   }
   const CommandResult result =

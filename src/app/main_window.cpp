@@ -147,10 +147,10 @@ void MainWindow::showPresent(const TimeSource::Reading& reading) {
 // The guard's message is told once: the program ends after it.
 bool MainWindow::acceptYear(const TimeSource::Reading& reading) {
   if (dateRefused_) return false;
-  const auto message = DateGuardMessage(reading.signs().year);
+  const auto message = DateGuardText(reading.signs().year);
   if (!message) return true;
   dateRefused_ = true;
-  refuse_(Utf8(*message));
+  refuse_(*message);
   return false;
 }
 

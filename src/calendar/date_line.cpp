@@ -1,5 +1,6 @@
 #include "calendar/date_line.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -74,6 +75,12 @@ std::optional<std::string_view> DateGuardMessage(int year) {
     return QT_TRANSLATE_NOOP("korvel::DateLine", "Дата на Вашем компьютере установлена неправильно.");
   if (year > kLastYear) return QT_TRANSLATE_NOOP("korvel::DateLine", "Программа работает только до 2099 года.");
   return std::nullopt;
+}
+
+std::optional<QString> DateGuardText(int year) {
+  const auto message = DateGuardMessage(year);
+  if (!message) return std::nullopt;
+  return QCoreApplication::translate("korvel::DateLine", message->data());
 }
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,10 @@ std::string DateLine(const Moment& clock, const std::optional<Moment>& solar);
 std::string DateLines(const Moment& clock, const std::optional<Moment>& solar);
 
 /// Why the program refuses a year, or nothing for a year of kFirstYear..kLastYear: the
-/// Russian source, shown as QCoreApplication::translate("korvel::DateLine", message->data()).
+/// Russian source, shown as DateGuardText gives it.
 std::optional<std::string_view> DateGuardMessage(int year);
+
+/// The same in the run's edition, as the user is told it.
+std::optional<QString> DateGuardText(int year);
 
 }  // namespace korvel

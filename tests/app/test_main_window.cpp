@@ -17,6 +17,7 @@
 #include "reference/five_shu_window.h"
 #include "reference/help_window.h"
 #include "reference/point_card.h"
+#include "support/english_edition.h"
 #include "support/window_test.h"
 #include "support/window_tour.h"
 #include "tortoise/tortoise_window.h"
@@ -89,16 +90,23 @@ void TestMainWindow::showsTheSigns() {
 void TestMainWindow::guardAtStart_data() {
   QTest::addColumn<Moment>("moment");
   QTest::addColumn<QString>("refusal");
-  QTest::newRow("31 Dec 1900") << Moment{1900, 12, 31, 23, 59, 0}
-                               << "Дата на Вашем компьютере установлена неправильно.";
-  QTest::newRow("1 Jan 2100") << Moment{2100, 1, 1, 0, 0, 0} << "Программа работает только до 2099 года.";
-  QTest::newRow("1 Jan 1901, 00:00") << Moment{1901, 1, 1, 0, 0, 0} << "";
-  QTest::newRow("31 Dec 2099, 23:59") << Moment{2099, 12, 31, 23, 59, 0} << "";
+  QTest::addColumn<Edition>("edition");
+  QTest::newRow("31 Dec 1900") << Moment{1900, 12, 31, 23, 59, 0} << "Дата на Вашем компьютере установлена неправильно."
+                               << Edition::Russian;
+  QTest::newRow("1 Jan 2100") << Moment{2100, 1, 1, 0, 0, 0} << "Программа работает только до 2099 года."
+                              << Edition::Russian;
+  QTest::newRow("1 Jan 2100, in English")
+      << Moment{2100, 1, 1, 0, 0, 0} << "The program works only until the year 2099." << Edition::English;
+  QTest::newRow("1 Jan 1901, 00:00") << Moment{1901, 1, 1, 0, 0, 0} << "" << Edition::Russian;
+  QTest::newRow("31 Dec 2099, 23:59") << Moment{2099, 12, 31, 23, 59, 0} << "" << Edition::Russian;
 }
 
 void TestMainWindow::guardAtStart() {
   QFETCH(Moment, moment);
   QFETCH(QString, refusal);
+  QFETCH(Edition, edition);
+  std::optional<EnglishEdition> english;
+  if (edition == Edition::English) english.emplace();
   Session session(moment);
   QCOMPARE(session.refusals, refusal.isEmpty() ? QStringList{} : QStringList{refusal});
   QCOMPARE(session.windows.dateRefused(), !refusal.isEmpty());
