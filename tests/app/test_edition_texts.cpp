@@ -16,45 +16,12 @@
 
 #include "support/english_edition.h"
 #include "support/window_tour.h"
+#include "support/window_ways.h"
 
 using namespace korvel;
 using namespace korvel::testing;
 
 namespace {
-
-constexpr Moment kPointOpen{2004, 2, 29, 23, 15, 0};
-constexpr Moment kNoPoint{2005, 6, 15, 16, 0, 0};
-
-struct Way {
-  const char* window;
-  QStringList clicks;
-};
-
-// Each window as a user opens it, and the help of every method and table.
-const std::vector<Way>& EveryWindow() {
-  static const std::vector<Way> kWays{
-      {"main", {}},
-      {"about", {"main/aboutButton"}},
-      {"ziwu", {"main/ziwuButton"}},
-      {"nazi", {"main/naziButton"}},
-      {"tortoise", {"main/tortoiseButton"}},
-      {"feiteng", {"main/feitengButton"}},
-      {"fiveShu", {"main/ziwuButton", "ziwu/fiveShuButton"}},
-      {"pointCard", {"main/ziwuButton", "ziwu/fiveShuButton", "fiveShu/cellButton1_1"}},
-      {"eightVessels", {"main/tortoiseButton", "tortoise/eightVesselsButton"}},
-      {"report", {"main/ziwuButton", "ziwu/reportButton"}},
-      {"help", {"main/ziwuButton", "ziwu/helpButton"}},
-      {"help", {"main/naziButton", "nazi/helpButton"}},
-      {"help", {"main/tortoiseButton", "tortoise/helpButton"}},
-      {"help", {"main/feitengButton", "feiteng/helpButton"}},
-      {"help", {"main/ziwuButton", "ziwu/fiveShuButton", "fiveShu/helpButton"}},
-      {"help", {"main/tortoiseButton", "tortoise/eightVesselsButton", "eightVessels/helpButton"}},
-      {"help", {"main/plannerButton", "planner/helpButton"}},
-      {"planner", {"main/plannerButton"}},
-      {"settings", {"main/settingsButton"}},
-  };
-  return kWays;
-}
 
 QString Plain(const QString& text) {
   return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
@@ -144,7 +111,9 @@ void TestEditionTexts::everyTextInItsEdition() {
   QStringList faults;
   {
     WindowTour tour(moment);
-    for (const Way& way : EveryWindow()) {
+    std::vector<Way> ways = EveryWindow();
+    ways.insert(ways.end(), EveryOtherHelp().begin(), EveryOtherHelp().end());
+    for (const Way& way : ways) {
       tour.follow(way.clicks);
       QWidget* window = tour.window(QString::fromLatin1(way.window));
       for (const QString& text : ShownTexts(window, edition))

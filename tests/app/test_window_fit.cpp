@@ -14,45 +14,17 @@
 
 #include "support/english_edition.h"
 #include "support/window_tour.h"
+#include "support/window_ways.h"
 
 using namespace korvel;
 using namespace korvel::testing;
 
 namespace {
 
-// A double-hour with an open point in every method, and one in which the Ziwu table has none.
-constexpr Moment kPointOpen{2004, 2, 29, 23, 15, 0};
-constexpr Moment kNoPoint{2005, 6, 15, 16, 0, 0};
-
 // What the window system's title bar and borders take around a window.
 constexpr QSize kFrameAllowance(16, 40);
 // A 1024×600 screen at 125 % in the windows' own pixels, less the title bar and borders.
 constexpr QSize kSmallScreen = QSize(1024 * 4 / 5, 600 * 4 / 5) - kFrameAllowance;
-
-// How a user opens each window from the main window.
-struct Way {
-  const char* window;
-  QStringList clicks;
-};
-
-const std::vector<Way>& EveryWindow() {
-  static const std::vector<Way> kWays{
-      {"main", {}},
-      {"about", {"main/aboutButton"}},
-      {"ziwu", {"main/ziwuButton"}},
-      {"nazi", {"main/naziButton"}},
-      {"tortoise", {"main/tortoiseButton"}},
-      {"feiteng", {"main/feitengButton"}},
-      {"fiveShu", {"main/ziwuButton", "ziwu/fiveShuButton"}},
-      {"pointCard", {"main/ziwuButton", "ziwu/fiveShuButton", "fiveShu/cellButton1_1"}},
-      {"eightVessels", {"main/tortoiseButton", "tortoise/eightVesselsButton"}},
-      {"report", {"main/ziwuButton", "ziwu/reportButton"}},
-      {"help", {"main/ziwuButton", "ziwu/helpButton"}},
-      {"planner", {"main/plannerButton"}},
-      {"settings", {"main/settingsButton"}},
-  };
-  return kWays;
-}
 
 // The room a text takes as the widget draws it, against the room the widget gives it.
 QString LabelFault(const QLabel* label) {

@@ -290,23 +290,4 @@ Open the card of the point %2</translation>
         <translation>Wed</translation>
     </message>
 </context>
-<context>
-    <name>korvel::PlannerMethod</name>
-    <message>
-        <source>Цзы-У</source>
-        <translation>Ziwu</translation>
-    </message>
-    <message>
-        <source>Священная черепаха</source>
-        <translation>Sacred Tortoise</translation>
-    </message>
-    <message>
-        <source>Цзы-У по ветвям</source>
-        <translation>Ziwu by the branches</translation>
-    </message>
-    <message>
-        <source>Фэй-тэн</source>
-        <translation>Feiteng</translation>
-    </message>
-</context>
 </TS>
