@@ -239,7 +239,8 @@ void TestNaziMethod::englishRoles() {
           "mother point of the Gallbladder channel (tonification in deficiency; the channel of the period just past)"));
   QCOMPARE(QString::fromStdString(NaziRolesCaption(chou.withRole(NaziRole::Reduce))),
            QStringLiteral("child point (sedation):"));
-  const NaziPoint& spleen = NaziOpeningAt(6).withRole(NaziRole::Own);
+  const NaziOpening spleenHour = NaziOpeningAt(6);
+  const NaziPoint& spleen = spleenHour.withRole(NaziRole::Own);
   QCOMPARE(QString::fromStdString(NaziRolesText(spleen.roles, spleen.key)),
            QStringLiteral("own point, yuan-source point"));
 }
