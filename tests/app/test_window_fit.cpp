@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <optional>
+#include <utility>
 
 #include "support/english_edition.h"
 #include "support/window_tour.h"
@@ -25,6 +26,37 @@ namespace {
 constexpr QSize kFrameAllowance(16, 40);
 // A 1024×600 screen at 125 % in the windows' own pixels, less the title bar and borders.
 constexpr QSize kSmallScreen = QSize(1024 * 4 / 5, 600 * 4 / 5) - kFrameAllowance;
+
+// The fonts people's desktops use: Qt's own, GNOME's and a larger one.
+struct DesktopFont {
+  const char* name;
+  const char* family;  ///< none for Qt's own
+  int points;
+};
+constexpr DesktopFont kDesktopFonts[] = {
+    {"the usual font", nullptr, 0}, {"Cantarell 11", "Cantarell", 11}, {"DejaVu Sans 12", "DejaVu Sans", 12}};
+
+constexpr std::pair<const char*, Edition> kEditions[] = {{"", Edition::Russian}, {", in English", Edition::English}};
+
+// The edition and the application's font of a test's row, set before the windows are made,
+// as a desktop's are, and put back after.
+class RowLook {
+ public:
+  RowLook(const QString& family, int points, Edition edition) : usual_(QApplication::font()) {
+    if (edition == Edition::English) english_.emplace();
+    if (!family.isEmpty()) QApplication::setFont(QFont(family, points));
+  }
+  ~RowLook() { QApplication::setFont(usual_); }
+  RowLook(const RowLook&) = delete;
+  RowLook& operator=(const RowLook&) = delete;
+
+  /// Whether the edition's translations were found.
+  bool translated() const { return !english_ || english_->files() > 0; }
+
+ private:
+  QFont usual_;
+  std::optional<EnglishEdition> english_;
+};
 
 // The room a text takes as the widget draws it, against the room the widget gives it.
 QString LabelFault(const QLabel* label) {
@@ -210,16 +242,11 @@ void TestWindowFit::textsShowWhole_data() {
   QTest::addColumn<int>("points");
   QTest::addColumn<Moment>("moment");
   QTest::addColumn<Edition>("edition");
-  const struct {
-    const char* name;
-    QString family;
-    int points;
-  } kFonts[] = {
-      {"the usual font", QString(), 0}, {"Cantarell 11", "Cantarell", 11}, {"DejaVu Sans 12", "DejaVu Sans", 12}};
-  for (const auto& [language, edition] : {std::pair("", Edition::Russian), std::pair(", in English", Edition::English)})
-    for (const auto& font : kFonts)
+  for (const auto& [language, edition] : kEditions)
+    for (const DesktopFont& font : kDesktopFonts)
       for (const auto& [when, moment] : {std::pair("an open point", kPointOpen), std::pair("no point", kNoPoint)})
-        QTest::addRow("%s, %s%s", font.name, when, language) << font.family << font.points << moment << edition;
+        QTest::addRow("%s, %s%s", font.name, when, language)
+            << QString::fromLatin1(font.family) << font.points << moment << edition;
 }
 
 // The font is the application's, set before the windows are made, as a desktop's is; so is
@@ -229,16 +256,9 @@ void TestWindowFit::textsShowWhole() {
   QFETCH(int, points);
   QFETCH(Moment, moment);
   QFETCH(Edition, edition);
-  std::optional<EnglishEdition> english;
-  if (edition == Edition::English) {
-    english.emplace();
-    QVERIFY(english->files() > 0);
-  }
-  const QFont usual = QApplication::font();
-  if (!family.isEmpty()) {
-    if (!QFontDatabase::families().contains(family)) QSKIP(qPrintable(family + " is not installed"));
-    QApplication::setFont(QFont(family, points));
-  }
+  if (!family.isEmpty() && !QFontDatabase::families().contains(family)) QSKIP(qPrintable(family + " is not installed"));
+  const RowLook look(family, points, edition);
+  QVERIFY(look.translated());
   QStringList faults;
   {
     WindowTour tour(moment);
@@ -252,7 +272,6 @@ void TestWindowFit::textsShowWhole() {
     }
     QCOMPARE(tour.errors.messages, QStringList{});
   }
-  QApplication::setFont(usual);
   for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
   QVERIFY2(faults.isEmpty(), "texts cut, as listed above");
 }
@@ -279,30 +298,18 @@ void TestWindowFit::windowsFitTheScreenOrScroll_data() {
   QTest::addColumn<QString>("family");
   QTest::addColumn<int>("points");
   QTest::addColumn<Edition>("edition");
-  const struct {
-    const char* name;
-    QString family;
-    int points;
-  } kFonts[] = {
-      {"the usual font", QString(), 0}, {"Cantarell 11", "Cantarell", 11}, {"DejaVu Sans 12", "DejaVu Sans", 12}};
-  for (const auto& [language, edition] : {std::pair("", Edition::Russian), std::pair(", in English", Edition::English)})
-    for (const auto& font : kFonts) QTest::addRow("%s%s", font.name, language) << font.family << font.points << edition;
+  for (const auto& [language, edition] : kEditions)
+    for (const DesktopFont& font : kDesktopFonts)
+      QTest::addRow("%s%s", font.name, language) << QString::fromLatin1(font.family) << font.points << edition;
 }
 
 void TestWindowFit::windowsFitTheScreenOrScroll() {
   QFETCH(QString, family);
   QFETCH(int, points);
   QFETCH(Edition, edition);
-  std::optional<EnglishEdition> english;
-  if (edition == Edition::English) {
-    english.emplace();
-    QVERIFY(english->files() > 0);
-  }
-  const QFont usual = QApplication::font();
-  if (!family.isEmpty()) {
-    if (!QFontDatabase::families().contains(family)) QSKIP(qPrintable(family + " is not installed"));
-    QApplication::setFont(QFont(family, points));
-  }
+  if (!family.isEmpty() && !QFontDatabase::families().contains(family)) QSKIP(qPrintable(family + " is not installed"));
+  const RowLook look(family, points, edition);
+  QVERIFY(look.translated());
   QStringList faults;
   {
     WindowTour tour(kPointOpen);
@@ -315,7 +322,6 @@ void TestWindowFit::windowsFitTheScreenOrScroll() {
     }
     QCOMPARE(tour.errors.messages, QStringList{});
   }
-  QApplication::setFont(usual);
   for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
   QVERIFY2(faults.isEmpty(), "windows past the screen, as listed above");
 }
