@@ -124,7 +124,8 @@ void TestHostileFiles::windows() {
   QCOMPARE(run.status, hostile->windowMessage == nullptr ? 0 : 1);
   if (hostile->windowMessage != nullptr)
     QVERIFY2(run.err.contains(QString::fromUtf8(hostile->windowMessage)), qPrintable(run.err));
-  QVERIFY(QFile::exists(pictures.filePath("help.png")));
+  // What the program said tells why a picture is missing.
+  QVERIFY2(QFile::exists(pictures.filePath("help.png")), qPrintable(run.err));
 #ifndef KORVEL_SANITIZED
   QCOMPARE_LE(peakChildMemory(), 300 * 1024 * 1024);
 #endif
