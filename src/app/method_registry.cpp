@@ -25,6 +25,7 @@
 #include "reference/help_window.h"
 #include "reference/point_card.h"
 #include "text/edition.h"
+#include "text/translated.h"
 #include "tortoise/tortoise_json.h"
 #include "tortoise/tortoise_reading.h"
 #include "tortoise/tortoise_reads.h"
@@ -146,10 +147,7 @@ const MethodReport kTenDayReport{
 
 // A reading's choice as its method's switch shows it.
 std::string ChoiceText(const PlannerQuery& query, const MethodReading& reading) {
-  const std::string label(query.readings.labelOf(reading));
-  return CurrentEdition() == Edition::Russian
-             ? label
-             : QCoreApplication::translate(reading.context, label.c_str()).toStdString();
+  return EditionText(reading.context, query.readings.labelOf(reading)).toStdString();
 }
 
 std::string ZiwuFillChoice(const PlannerQuery& query) { return ChoiceText(query, kZiwuFillReading); }

@@ -7,6 +7,7 @@
 #include "catalogue/point_catalogue.h"
 #include "nazi/nazi_hours.h"
 #include "text/edition.h"
+#include "text/translated.h"
 #include "text/utf8.h"
 
 namespace korvel {
@@ -45,9 +46,7 @@ constexpr std::array<RoleRow, 4> kRoles{{
 
 // A text of the method's own in the edition of the run: what a machine reads is made in
 // the Russian edition, which the translations installed for the English leave alone.
-QString Translated(const char* text) {
-  return CurrentEdition() == Edition::Russian ? QString::fromUtf8(text) : QCoreApplication::translate(kContext, text);
-}
+QString Translated(const char* text) { return EditionText(kContext, text); }
 
 // Branch 1 (23:00—1:00) belongs to the gall bladder, the eleventh channel of the flow
 // that begins with the lungs at branch 3.

@@ -6,6 +6,7 @@
 
 #include "catalogue/channels.h"
 #include "text/edition.h"
+#include "text/translated.h"
 #include "ziwu/ziwu_rows.h"
 
 namespace korvel {
@@ -39,10 +40,7 @@ static_assert([] {
 
 }  // namespace
 
-QString ZiwuFillText(std::string_view text) {
-  if (CurrentEdition() == Edition::Russian) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  return text.empty() ? QString() : QCoreApplication::translate(kZiwuFillContext, std::string(text).c_str());
-}
+QString ZiwuFillText(std::string_view text) { return text.empty() ? QString() : EditionText(kZiwuFillContext, text); }
 
 std::string_view RulePoint(Stem hourStem, Branch hourBranch) {
   const std::size_t step =

@@ -4,15 +4,13 @@
 #include <string>
 
 #include "text/edition.h"
+#include "text/translated.h"
 #include "text/utf8.h"
 #include "ziwu/ziwu_table.h"
 
 namespace korvel {
 
-QString ZiwuText(std::string_view text) {
-  if (text.empty() || CurrentEdition() == Edition::Russian) return Utf8(text);
-  return QCoreApplication::translate("korvel::ZiwuTable", std::string(text).c_str());
-}
+QString ZiwuText(std::string_view text) { return EditionText("korvel::ZiwuTable", text); }
 
 QString ZiwuFiveShuTypeText(const ZiwuCell& cell) { return ZiwuText(cell.fiveShuType); }
 
